@@ -1,0 +1,150 @@
+#include "contenido.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <limits>
+
+#include "maquina.h"
+#include "numeros.h"
+#include "scanner_mem.h"
+#include "scanner_pla.h"
+
+namespace {
+
+// Decimal text to the nearest float, independent of the C locale. A value too
+// large for a float becomes an infinity, one too small a zero.
+float convertirFlotante(const std::string& texto) {
+    const char* p = texto.data();
+    const char* fin = p + texto.size();
+    bool negativo = false;
+    if (p < fin && (*p == '+' || *p == '-')) {
+        negativo = *p == '-';
+        ++p;
+    }
+    float v = 0.0f;
+    const auto r = std::from_chars(p, fin, v, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Tell overflow from underflow by the decimal exponent of the text.
+        double d = 0.0;
+        std::from_chars(p, fin, d, std::chars_format::general);
+        v = std::fabs(d) >= 1.0 ? std::numeric_limits<float>::infinity() : 0.0f;
+    }
+    return negativo ? -v : v;
+}
+
+// A number text that has no digit before its exponent (a lone sign, "e5")
+// repeats the last value of its section.
+bool tieneMantisa(const std::string& texto) {
+    for (char c : texto) {
+        if (c == 'e' || c == 'E') return false;
+        if (c >= '0' && c <= '9') return true;
+    }
+    return false;
+}
+
+int32_t leerIndice(const std::string& texto) {
+    // "[digits]": saturate, the caller clamps to the section's last element.
+    int64_t n = 0;
+    for (size_t i = 1; i + 1 < texto.size(); ++i) {
+        n = n * 10 + (texto[i] - '0');
+        if (n > INT32_MAX) return INT32_MAX;
+    }
+    return static_cast<int32_t>(n);
+}
+
+}  // namespace
+
+int cargarContenidoTexto(const std::string& texto, TMaquina& destino) {
+    TScannerMem scanner;
+    scanner.abrirTexto(texto);
+    int tok = scanner.siguienteToken();
+    if (tok != TOKM_FIN && tok != TOKM_GPR && tok != TOKM_FPR && tok != TOKM_MEM) return CONTENIDO_SINTAXIS;
+
+    // Fill copies and commit at the end, so nothing is half-loaded.
+    TRegistros<int32_t> gpr = destino.gpr;
+    TRegistros<float> fpr = destino.fpr;
+    TMemoria memoria = destino.memoria;
+    while (tok != TOKM_FIN) {
+        const int seccion = tok;
+        const int32_t ultimo = seccion == TOKM_MEM ? TAM_MEMORIA - 1 : NUM_REGISTROS - 1;
+        int32_t posicion = 0;
+        float ultimoValor = 0.0f;
+        for (tok = scanner.siguienteToken(); tok == TOKM_INDICE || tok == TOKM_NUMERO; tok = scanner.siguienteToken()) {
+            const std::string& t = scanner.textoToken();
+            if (tok == TOKM_INDICE) {
+                posicion = leerIndice(t);
+            } else {
+                if (tieneMantisa(t)) ultimoValor = convertirFlotante(t);
+                const auto i = static_cast<size_t>(posicion);
+                if (seccion == TOKM_GPR)
+                    gpr.valor[i] = aEntero32(ultimoValor);
+                else if (seccion == TOKM_FPR)
+                    fpr.valor[i] = ultimoValor;
+                else
+                    memoria.datos[i] = ultimoValor;
+                ++posicion;
+            }
+            if (posicion > ultimo) posicion = ultimo;
+        }
+    }
+    destino.gpr = gpr;
+    destino.fpr = fpr;
+    destino.memoria = memoria;
+    return CONTENIDO_OK;
+}
+
+int cargarContenido(const std::string& fichero, TMaquina& destino) {
+    std::string texto;
+    if (!leerFichero(fichero, texto)) return CONTENIDO_NO_ABRE;
+    return cargarContenidoTexto(texto, destino);
+}
+
+std::string formatearFlotante(float v) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::general, 6);
+    return std::string(buf, r.ptr);
+}
+
+namespace {
+
+template <typename T, typename F>
+void escribirSeccion(std::string& s, const char* cabecera, const T* valores, int n, F formatear) {
+    s += cabecera;
+    bool enTramo = false;
+    for (int i = 0; i < n; ++i) {
+        if (valores[i] != 0) {
+            if (!enTramo) {
+                s += "\n[";
+                s += std::to_string(i);
+                s += ']';
+                enTramo = true;
+            }
+            s += ' ';
+            s += formatear(valores[i]);
+        } else {
+            enTramo = false;
+        }
+    }
+}
+
+}  // namespace
+
+std::string textoContenido(const TMaquina& origen) {
+    std::string s;
+    escribirSeccion(s, "#GPR", origen.gpr.valor, NUM_REGISTROS, [](int32_t v) { return std::to_string(v); });
+    s += '\n';
+    escribirSeccion(s, "#FPR", origen.fpr.valor, NUM_REGISTROS, formatearFlotante);
+    s += '\n';
+    escribirSeccion(s, "#MEM", origen.memoria.datos, TAM_MEMORIA, formatearFlotante);
+    return s;
+}
+
+int guardarContenido(const std::string& fichero, const TMaquina& origen) {
+    const std::string texto = textoContenido(origen);
+    std::ofstream f(fichero, std::ios::binary | std::ios::trunc);
+    if (!f) return CONTENIDO_NO_ESCRIBE;
+    f.write(texto.data(), static_cast<std::streamsize>(texto.size()));
+    f.close();
+    return f.fail() ? CONTENIDO_NO_ESCRIBE : CONTENIDO_OK;
+}

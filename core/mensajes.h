@@ -1,0 +1,73 @@
+#pragma once
+// Message table: every text the program shows by identifier. The texts here are
+// the built-in Spanish ones; the desktop program translates them through Qt with
+// the context "Tavexconst", so switching language changes every later message.
+
+#include <string>
+
+namespace Tavexconst {
+
+enum TMensaje : int {
+    SDestino = 65488,
+    SEtapa = 65489,
+    SInst = 65490,
+    SVerdadero = 65491,
+    SFalso = 65492,
+    SInstruccionLarga = 65493,
+    SRegistroPredicado = 65494,
+    SUnidadFuncional = 65495,
+    SUFSumEnt = 65496,
+    SUFMulEnt = 65497,
+    SUFSumFlo = 65498,
+    SUFMulFlo = 65499,
+    SUFMem = 65500,
+    SUFSal = 65501,
+    DlgIntervaloCaption1 = 65504,
+    DlgIntervaloCaption2 = 65505,
+    DlgFallosTitle = 65506,
+    DlgFallosCaption = 65507,
+    MsgFinEjecucion = 65508,
+    MsgBreakEjecucion = 65509,
+    MsgReiniEjecucion = 65510,
+    MsgConfElimInst = 65511,
+    HintBranchVLIW1 = 65512,
+    HintBranchVLIW2 = 65513,
+    HintBranchVLIW3 = 65514,
+    HintOpVLIW = 65515,
+    SAluDir = 65516,
+    SER = 65517,
+    SValor = 65518,
+    SDir = 65519,
+    SLcid = 65520,
+    ExcepcionNoControlada1 = 65521,
+    ExcepcionNoControlada2 = 65522,
+    ErrLenguaje = 65523,
+    ErrFicheroCod = 65524,
+    ErrVLIWFichero = 65525,
+    ErrVLIWConf = 65526,
+    ErrVLIWDep1 = 65527,
+    ErrVLIWDep2 = 65528,
+    ErrVLIWPred1 = 65529,
+    ErrVLIWBranch1 = 65530,
+    ErrVLIWBranch3 = 65531,
+    ErrVLIWCodIncom = 65532,
+    ErrValorInv = 65533,
+    ErrFichMR = 65534,
+    ErrFichMRSintaxis = 65535,
+};
+
+// Symbolic name as it appears in the message table ("_MsgFinEjecucion").
+const char* nombreMensaje(TMensaje id);
+
+// Built-in Spanish text, UTF-8. Unknown identifiers give "".
+const char* textoMensaje(TMensaje id);
+
+// Hook through which the desktop program supplies the text of the language in
+// force. Without a hook, textoMensaje is used.
+using TTraductor = std::string (*)(TMensaje id);
+void fijarTraductor(TTraductor traductor);
+
+// The text in force for id: the translator's when one is set, else the built-in one.
+std::string mensaje(TMensaje id);
+
+}  // namespace Tavexconst

@@ -1,0 +1,37 @@
+#include "unidad_funcional.h"
+
+#include <algorithm>
+
+void TUnidadFuncional::inicializar(int32_t lat) {
+    latencia = lat;
+    posicion = lat - 1;
+    ocupadas = 0;
+    etapas.assign(static_cast<size_t>(lat), nullptr);
+}
+
+int32_t TUnidadFuncional::insertar(TInstruccion* x) {
+    const int32_t r = ranuraEntrada();
+    etapas[static_cast<size_t>(r)] = x;
+    if (x) ++ocupadas;
+    return r;
+}
+
+void TUnidadFuncional::avanzar() {
+    if (bloqueo != 0) {
+        --bloqueo;
+        return;
+    }
+    TInstruccion*& ultima = etapas[static_cast<size_t>(posicion)];
+    if (ultima) {
+        ultima = nullptr;
+        --ocupadas;
+    }
+    posicion = (posicion + latencia - 1) % latencia;
+}
+
+void TUnidadFuncional::vaciar() {
+    std::fill(etapas.begin(), etapas.end(), nullptr);
+    posicion = latencia - 1;
+    bloqueo = 0;
+    ocupadas = 0;
+}

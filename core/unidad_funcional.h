@@ -1,0 +1,33 @@
+#pragma once
+// One pipelined functional unit: a ring of stage slots, one per cycle of
+// latency. Slot indices are stable for as long as an element is in flight, so
+// machines use them as tags and views use them as rows.
+
+#include <cstdint>
+#include <vector>
+
+#include "instruccion.h"
+
+class TUnidadFuncional {
+public:
+    int32_t ocupadas = 0;
+    int32_t posicion = 0;  // slot of the element in its last stage
+    int32_t bloqueo = 0;   // cycles left frozen
+    TTipoUF tipo = SUMAENT;
+    int32_t latencia = 0;
+    std::vector<TInstruccion*> etapas;  // non-owning
+
+    void inicializar(int32_t lat);
+    // Puts x into the entry slot and returns that slot's index.
+    int32_t insertar(TInstruccion* x);
+    void avanzar();
+    void vaciar();
+
+    int32_t ranuraEntrada() const { return (posicion + 1) % latencia; }
+    TInstruccion* ultimaEtapa() const { return etapas[static_cast<size_t>(posicion)]; }
+    bool entradaLibre() const { return etapas[static_cast<size_t>(ranuraEntrada())] == nullptr; }
+    bool ocupada() const { return ocupadas > 0; }
+    bool bloqueada() const { return bloqueo != 0; }
+    // Slot of the element in stage s (1 = inserted last, latencia = last stage).
+    int32_t ranuraEtapa(int32_t s) const { return (posicion + s) % latencia; }
+};
