@@ -1,0 +1,252 @@
+#include "maquina_vliw.h"
+
+#include <algorithm>
+
+#include "numeros.h"
+#include "roles_registros.h"
+
+TMaquinaVLIW::TMaquinaVLIW() { limpiarEstadoVLIW(); }
+
+void TMaquinaVLIW::limpiarEstadoVLIW() {
+    std::fill(std::begin(predicados), std::end(predicados), false);
+    std::fill(std::begin(natGPR), std::end(natGPR), false);
+    std::fill(std::begin(natFPR), std::end(natFPR), false);
+    predicados[0] = true;
+    estadisticas = {};
+}
+
+void TMaquinaVLIW::reiniciar(bool limpiar) {
+    TMaquina::reiniciar(limpiar);
+    limpiarEstadoVLIW();
+}
+
+TUnidadFuncional* TMaquinaVLIW::unidadDe(const TOperacionVLIW& op) {
+    const int t = op.tipoUnidad;
+    if (t >= NUM_TIPOS_UF || op.numUnidad < 0) return nullptr;
+    auto& unidades = uf[t];
+    if (static_cast<size_t>(op.numUnidad) >= unidades.size()) return nullptr;
+    // The cycle only ever advances branch unit 0.
+    if (t == SALTO && op.numUnidad != 0) return nullptr;
+    return &unidades[static_cast<size_t>(op.numUnidad)];
+}
+
+uint8_t TMaquinaVLIW::ejecutarCiclo() {
+    ++ciclo;
+    bool ocupada = false;
+
+    // Branch unit first: a branch resolving now redirects this cycle's fetch.
+    if (!uf[SALTO].empty()) {
+        TUnidadFuncional& b = uf[SALTO][0];
+        ocupada = b.ocupada();
+        if (!b.bloqueada()) {
+            if (const auto* op = static_cast<const TOperacionVLIW*>(b.ultimaEtapa())) {
+                if (predicados[op->predicado]) {
+                    pc = resolverSalto(*op);
+                    ++estadisticas.operacionesEjecutadas;
+                } else {
+                    descartar(*op);
+                }
+            }
+        }
+        b.avanzar();
+    }
+
+    for (int t = SUMAENT; t <= MEM; ++t) {
+        for (TUnidadFuncional& u : uf[t]) {
+            if (!u.ocupada()) {
+                u.avanzar();
+                continue;
+            }
+            ocupada = true;
+            if (!u.bloqueada()) {
+                if (const auto* op = static_cast<const TOperacionVLIW*>(u.ultimaEtapa())) {
+                    if (predicados[op->predicado])
+                        ejecutarOperacion(*op, u);
+                    else
+                        descartar(*op);
+                }
+            }
+            u.avanzar();
+        }
+    }
+
+    // Every result of the cycle becomes visible at once.
+    gpr.escribirPendientes();
+    fpr.escribirPendientes();
+
+    TInstruccionLarga* larga = codigo.instruccion(pc);
+    if (!larga) return ocupada ? CICLO_VACIANDO : CICLO_FIN;
+
+    // All or nothing: the first operation that cannot enter holds the whole bundle.
+    bool detenida = false;
+    for (const TOperacionVLIW& op : larga->operaciones) {
+        const TUnidadFuncional* u = unidadDe(op);
+        if (!u || !u->entradaLibre()) {
+            ++estadisticas.ciclosBloqueoUnidad;
+            detenida = true;
+            break;
+        }
+        if (dependeDeNaT(op)) {
+            ++estadisticas.ciclosBloqueoNaT;
+            detenida = true;
+            break;
+        }
+    }
+
+    if (!detenida) {
+        for (TOperacionVLIW& op : larga->operaciones) {
+            unidadDe(op)->insertar(&op);
+            if (op.opcode == LW)
+                natGPR[op.op1] = true;
+            else if (op.opcode == LF)
+                natFPR[op.op1] = true;
+            if (op.tipoUnidad == SALTO) {
+                predicados[op.predVerdadero] = false;
+                predicados[op.predFalso] = false;
+            }
+        }
+        ++pc;
+        ++estadisticas.instruccionesEmitidas;
+    }
+
+    if (larga->breakpoint) {
+        enBreakpoint = true;
+        return CICLO_BREAKPOINT;
+    }
+    return CICLO_NORMAL;
+}
+
+void TMaquinaVLIW::descartar(const TOperacionVLIW& op) {
+    ++estadisticas.operacionesAnuladas;
+    // A discarded load will never write its register, so nothing should wait on it.
+    if (op.opcode == LW)
+        natGPR[op.op1] = false;
+    else if (op.opcode == LF)
+        natFPR[op.op1] = false;
+}
+
+int32_t TMaquinaVLIW::resolverSalto(const TOperacionVLIW& op) {
+    const int32_t a = gpr.valor[op.op1];
+    const int32_t b = gpr.valor[op.op2];
+    bool tomado = false;
+    switch (op.opcode) {
+        case BEQ:
+            tomado = a == b;
+            break;
+        case BNE:
+            tomado = a != b;
+            break;
+        case BGT:
+            tomado = a > b;
+            break;
+        default:
+            break;
+    }
+    if (tomado) {
+        predicados[op.predVerdadero] = true;
+        predicados[op.predFalso] = false;
+        ++estadisticas.saltosTomados;
+        return op.op3;
+    }
+    predicados[op.predVerdadero] = false;
+    predicados[op.predFalso] = true;
+    ++estadisticas.saltosNoTomados;
+    return pc;
+}
+
+void TMaquinaVLIW::ejecutarOperacion(const TOperacionVLIW& op, TUnidadFuncional& unidad) {
+    const int32_t* r = gpr.valor;
+    const float* f = fpr.valor;
+    auto escribirEntero = [this](int32_t d, int32_t v) {
+        gpr.pendiente[d] = v;
+        gpr.ocupado[d] = true;
+    };
+    auto escribirFlotante = [this](int32_t d, float v) {
+        fpr.pendiente[d] = v;
+        fpr.ocupado[d] = true;
+    };
+    // Base plus offset wraps at 32 bits, then lands inside memory.
+    auto direccion = [&] { return limitarDireccion(sumar32(r[op.op3], op.op2)); };
+
+    bool completada = true;
+    switch (op.opcode) {
+        case ADD:
+            escribirEntero(op.op1, sumar32(r[op.op2], r[op.op3]));
+            break;
+        case SUB:
+            escribirEntero(op.op1, restar32(r[op.op2], r[op.op3]));
+            break;
+        case MULT:
+            escribirEntero(op.op1, multiplicar32(r[op.op2], r[op.op3]));
+            break;
+        case AND:
+            escribirEntero(op.op1, r[op.op2] & r[op.op3]);
+            break;
+        case OR:
+            escribirEntero(op.op1, r[op.op2] | r[op.op3]);
+            break;
+        case XOR:
+            escribirEntero(op.op1, r[op.op2] ^ r[op.op3]);
+            break;
+        case NOR:
+            escribirEntero(op.op1, ~(r[op.op2] | r[op.op3]));
+            break;
+        case ADDI:
+            escribirEntero(op.op1, sumar32(r[op.op2], op.op3));
+            break;
+        case SLLV:
+            escribirEntero(op.op1, desplazarIzquierda32(r[op.op3], r[op.op2]));
+            break;
+        case SRLV:
+            escribirEntero(op.op1, desplazarDerecha32(r[op.op3], r[op.op2]));
+            break;
+        case ADDF:
+            escribirFlotante(op.op1, f[op.op2] + f[op.op3]);
+            break;
+        case SUBF:
+            escribirFlotante(op.op1, f[op.op2] - f[op.op3]);
+            break;
+        case MULTF:
+            escribirFlotante(op.op1, f[op.op2] * f[op.op3]);
+            break;
+        case SW:
+            memoria.datos[direccion()] = static_cast<float>(r[op.op1]);
+            break;
+        case SF:
+            memoria.datos[direccion()] = f[op.op1];
+            break;
+        case LW:
+        case LF: {
+            const int32_t d = direccion();
+            const float valor = memoria.datos[d];
+            const bool disponible = accesoCarga(d, unidad);
+            // A miss that costs no extra cycle completes but leaves the word's miss flag set.
+            if (!disponible || memoria.fallo[d]) ++estadisticas.fallosCache;
+            if (!disponible) {
+                completada = false;
+            } else if (op.opcode == LW) {
+                escribirEntero(op.op1, aEntero32(valor));
+                natGPR[op.op1] = false;
+            } else {
+                escribirFlotante(op.op1, valor);
+                natFPR[op.op1] = false;
+            }
+            if (completada) ++estadisticas.cargas;
+            break;
+        }
+        default:  // NOP
+            break;
+    }
+    if (completada) ++estadisticas.operacionesEjecutadas;
+    escribirEntero(0, 0);
+    predicados[0] = true;
+}
+
+bool TMaquinaVLIW::dependeDeNaT(const TOperacionVLIW& op) const {
+    const TRolesRegistros roles = rolesRegistros(op);
+    for (int32_t i = 0; i < roles.numLecturas; ++i) {
+        const TRegistroUsado& l = roles.lecturas[i];
+        if ((l.flotante ? natFPR : natGPR)[l.numero]) return true;
+    }
+    return false;
+}

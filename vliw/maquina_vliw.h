@@ -1,0 +1,58 @@
+#pragma once
+// The statically scheduled machine: every cycle it issues the long instruction
+// at pc whole, or stalls on it. The only interlock is the NaT bit of a register
+// that a load in flight will write; branches set predicate registers that decide
+// which operations in their shadow take effect.
+
+#include <cstdint>
+
+#include "chequeo.h"
+#include "codigo_vliw.h"
+#include "maquina.h"
+
+// Counters of one run, cleared by reiniciar. Not part of the machine's state
+// as the views show it; the runner reports them.
+struct TEstadisticasVLIW {
+    int64_t instruccionesEmitidas = 0;  // long instructions issued
+    int64_t operacionesEjecutadas = 0;  // operations that completed with effect (branches included)
+    int64_t operacionesAnuladas = 0;    // operations discarded by a false predicate
+    int64_t ciclosBloqueoNaT = 0;       // cycles the long instruction at pc waited on a NaT bit
+    int64_t ciclosBloqueoUnidad = 0;    // cycles it waited on an occupied entry stage
+    int64_t saltosTomados = 0;
+    int64_t saltosNoTomados = 0;
+    int64_t cargas = 0;                 // loads completed
+    int64_t fallosCache = 0;            // load accesses that missed
+};
+
+class TMaquinaVLIW : public TMaquina {
+public:
+    TMaquinaVLIW();
+
+    bool predicados[NUM_PREDICADOS] = {};
+    bool natGPR[NUM_REGISTROS] = {};
+    bool natFPR[NUM_REGISTROS] = {};
+    TCodigoVLIW codigo;
+    TEstadisticasVLIW estadisticas;
+
+    void reiniciar(bool limpiar);
+    uint8_t ejecutarCiclo();
+
+    // Every operation names a unit of the configuration: CHEQUEO_OK or CHEQUEO_CONFIGURACION.
+    uint8_t comprobarConfiguracion() const;
+    // The first finding of the dependence check, else of the branch check. On a
+    // finding instLarga is the long instruction's index and operacion the id.
+    uint8_t chequearCodigo(int32_t& instLarga, int32_t& operacion) const;
+    uint8_t chequearDependencias(int32_t& instLarga, int32_t& operacion) const;
+    uint8_t chequearSaltos(int32_t& instLarga, int32_t& operacion) const;
+
+    // Sets the branch's predicates from its outcome; the next pc.
+    int32_t resolverSalto(const TOperacionVLIW& op);
+    void ejecutarOperacion(const TOperacionVLIW& op, TUnidadFuncional& unidad);
+    bool dependeDeNaT(const TOperacionVLIW& op) const;
+
+private:
+    void limpiarEstadoVLIW();
+    void descartar(const TOperacionVLIW& op);
+    // The unit an operation's slot names, or none outside the configuration.
+    TUnidadFuncional* unidadDe(const TOperacionVLIW& op);
+};
