@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "instruccion.h"
+
+// A reorder-buffer entry. Owns its dynamic copy until it commits or is flushed.
+struct TEntradaROB {
+    std::unique_ptr<TInstruccion> instruccion;
+    bool listo = false;
+    // The result; for a store the value to store; for a branch 1.0 taken, 0.0 not taken.
+    float resultado = 0.0f;
+    int32_t destino = -1;    // -1 for stores and branches
+    int32_t direccion = -1;  // loads and stores: -1 until the address ALU finishes
+    TEtapa etapa = ISSUE;
+};

@@ -1,0 +1,378 @@
+// The cycle's stages other than the memory and branch specifics.
+#include <algorithm>
+#include <functional>
+
+#include "maquina_super.h"
+#include "numeros.h"
+
+namespace {
+
+// Floats travel in the machine; integer operations truncate their operands
+// and come back as floats.
+float comoFlotante(int32_t v) { return static_cast<float>(v); }
+
+}  // namespace
+
+TResultadoCommit TMaquinaSuper::etapaCommit() {
+    for (int32_t n = 0; n < emision; ++n) {
+        if (rob.vacia()) return COMMIT_VACIO;
+        if (!rob.primero()->listo) return COMMIT_ESPERA;
+        const int32_t i = rob.inicio;
+        TEntradaROB& e = *rob.extraer();
+        ++estadisticas.instruccionesConfirmadas;
+        const int32_t opcode = e.instruccion->opcode;
+        switch (opcode) {
+            case ADD:
+            case ADDI:
+            case MULT:
+            case SUB:
+            case SLLV:
+            case SRLV:
+            case AND:
+            case OR:
+            case NOR:
+            case XOR:
+            case LW:
+                gpr.valor[e.destino] = aEntero32(e.resultado);
+                gpr.valor[0] = 0;
+                if (mapaGPR[e.destino] == i) gpr.ocupado[e.destino] = false;
+                if (opcode == LW) ++estadisticas.cargasConfirmadas;
+                break;
+            case ADDF:
+            case SUBF:
+            case MULTF:
+            case LF:
+                fpr.valor[e.destino] = e.resultado;
+                if (mapaFPR[e.destino] == i) fpr.ocupado[e.destino] = false;
+                if (opcode == LF) ++estadisticas.cargasConfirmadas;
+                break;
+            case SW:
+            case SF:
+                escribirMemoria(e);
+                ++estadisticas.almacenamientosConfirmados;
+                // Stores commit in program order: this one heads the ring.
+                primerAlmacenamiento_ = primerAlmacenamiento_ + 1 == rob.capacidad ? 0 : primerAlmacenamiento_ + 1;
+                --numAlmacenamientos_;
+                break;
+            case BNE:
+            case BEQ:
+            case BGT:
+                ++estadisticas.saltosConfirmados;
+                if (!resolverSalto(e)) return COMMIT_SALTO_FALLIDO;
+                break;
+            default:
+                break;
+        }
+        liberarROB(e);
+    }
+    return COMMIT_OK;
+}
+
+void TMaquinaSuper::etapaWrite() {
+    completarAlmacenamientos();
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        const auto n = static_cast<int32_t>(uf[t].size());
+        for (int32_t j = 0; j < n; ++j) {
+            TUnidadFuncional& u = uf[t][static_cast<size_t>(j)];
+            if (u.bloqueo == 0) writeBackUF(t, j);
+            u.avanzar();  // a frozen unit only counts its stall down
+        }
+    }
+}
+
+void TMaquinaSuper::writeBackUF(int t, int32_t j) {
+    TUnidadFuncional& u = uf[t][static_cast<size_t>(j)];
+    if (u.ultimaEtapa() == nullptr) return;
+    TEntradaER* e = ocupante(t, j, u.posicion);
+    const float vj = e->Vj;
+    const float vk = e->Vk;
+    float c = 0.0f;
+    const int32_t opcode = e->instruccion->opcode;
+    switch (opcode) {
+        case ADD:
+        case ADDF:
+        case ADDI:
+            c = vj + vk;
+            break;
+        case SUB:
+        case SUBF:
+            c = vj - vk;
+            break;
+        case MULT:
+        case MULTF:
+            c = vj * vk;
+            break;
+        case SLLV:
+            c = comoFlotante(desplazarIzquierda32(aEntero32(vk), aEntero32(vj)));
+            break;
+        case SRLV:
+            c = comoFlotante(desplazarDerecha32(aEntero32(vk), aEntero32(vj)));
+            break;
+        case AND:
+            c = comoFlotante(aEntero32(vj) & aEntero32(vk));
+            break;
+        case OR:
+            c = comoFlotante(aEntero32(vj) | aEntero32(vk));
+            break;
+        case XOR:
+            c = comoFlotante(aEntero32(vj) ^ aEntero32(vk));
+            break;
+        case NOR:
+            c = comoFlotante(~(aEntero32(vj) | aEntero32(vk)));
+            break;
+        case LW:
+        case LF: {
+            const int32_t a = e->A < 0 ? 0 : e->A;
+            c = memoria.datos[a];
+            const bool completa = accesoCarga(a, u);
+            // A miss leaves the word's flag set, whether or not it stalls the unit.
+            if (memoria.fallo[a]) ++estadisticas.fallosCache;
+            if (!completa) return;  // frozen: completed again when the stall runs out
+            break;
+        }
+        case BNE:
+            c = vj != vk ? 1.0f : 0.0f;
+            break;
+        case BEQ:
+            c = vj == vk ? 1.0f : 0.0f;
+            break;
+        case BGT:
+            c = vj > vk ? 1.0f : 0.0f;
+            break;
+        default:
+            break;
+    }
+    if (!esSalto(opcode)) difundir(e->indiceROB, c);
+    TEntradaROB& r = ranurasROB_[static_cast<size_t>(e->indiceROB)];
+    r.resultado = c;
+    r.etapa = WRITE;
+    r.listo = true;
+    er[t].eliminar(e);
+}
+
+// Hands a result to every station entry waiting for its tag. Only the
+// registered waiters can hold the tag, so the other entries are not visited.
+void TMaquinaSuper::difundir(int32_t etiqueta, float valor) {
+    std::vector<TEspera>& lista = esperas_[static_cast<size_t>(etiqueta)];
+    for (const TEspera& w : lista) {
+        TEntradaER* x = w.entrada;
+        const int t = tipoUF(x->instruccion->opcode);
+        if (w.operandoK) {
+            if (x->Qk != etiqueta) continue;
+            x->Vk = valor;
+            x->Qk = -1;
+            if (t == MEM) {
+                // Base known: the entry may now have its address computed.
+                if (x->unidad == -1 && ranurasROB_[static_cast<size_t>(x->indiceROB)].direccion == -1) {
+                    listos_[MEM].emplace_back(er[MEM].orden(x), x);
+                    std::push_heap(listos_[MEM].begin(), listos_[MEM].end(), std::greater<>());
+                }
+                continue;
+            }
+        } else {
+            if (x->Qj != etiqueta) continue;
+            x->Vj = valor;
+            x->Qj = -1;
+            if (t == MEM) continue;  // a store's value: store completion looks for it
+        }
+        if (x->Qj == -1 && x->Qk == -1 && x->unidad == -1) {
+            listos_[t].emplace_back(er[t].orden(x), x);
+            std::push_heap(listos_[t].begin(), listos_[t].end(), std::greater<>());
+        }
+    }
+    lista.clear();
+}
+
+void TMaquinaSuper::etapaExec() {
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        const auto n = static_cast<int32_t>(uf[t].size());
+        for (int32_t j = 0; j < n; ++j) {
+            if (!uf[t][static_cast<size_t>(j)].entradaLibre()) continue;
+            // Nothing changes between units of one type: if this one found
+            // nothing, neither will the next.
+            if (!iniciarUF(t, j)) break;
+        }
+    }
+    etapaDirecciones();
+}
+
+bool TMaquinaSuper::iniciarUF(int t, int32_t j) {
+    if (t == MEM) return iniciarCarga(j);
+    std::vector<TCandidato>& listos = listos_[t];
+    if (listos.empty()) return false;
+    // The heap's top is the oldest entry with both operands and no unit.
+    std::pop_heap(listos.begin(), listos.end(), std::greater<>());
+    TEntradaER* e = listos.back().second;
+    listos.pop_back();
+    TUnidadFuncional& u = uf[t][static_cast<size_t>(j)];
+    e->unidad = j;
+    e->ranura = u.insertar(e->instruccion);
+    ocupante(t, j, e->ranura) = e;
+    ranurasROB_[static_cast<size_t>(e->indiceROB)].etapa = EXEC;
+    return true;
+}
+
+int32_t TMaquinaSuper::etapaIssue() {
+    int32_t n = 0;
+    while (!decoder.vacia()) {
+        if (rob.llena()) break;
+        TEntradaDecoder* d = decoder.primero();
+        const int t = tipoUF(d->instruccion->opcode);
+        // In order: a full station holds back every younger instruction.
+        if (er[t].size() >= capacidadER_[t]) break;
+        const int32_t i = rob.fin;
+        TEntradaROB& r = ranurasROB_[static_cast<size_t>(i)];
+        r.resultado = 0.0f;
+        r.destino = -1;
+        r.direccion = -1;
+        rob.insertar(&r);
+        er[t].anadir(ordenDespacho_++);
+        rellenarER(t, d->instruccion.get(), i);
+        r.instruccion = std::move(d->instruccion);
+        r.listo = false;
+        r.etapa = ISSUE;
+        decoder.extraer();
+        ++n;
+    }
+    return n;
+}
+
+void TMaquinaSuper::leerOperando(int32_t registro, bool flotante, int32_t& q, float& v) const {
+    q = -1;
+    v = 0.0f;
+    const bool ocupado = flotante ? fpr.ocupado[registro] : gpr.ocupado[registro];
+    if (!ocupado) {
+        v = flotante ? fpr.valor[registro] : comoFlotante(gpr.valor[registro]);
+        return;
+    }
+    const int32_t m = flotante ? mapaFPR[registro] : mapaGPR[registro];
+    const TEntradaROB& productor = ranurasROB_[static_cast<size_t>(m)];
+    if (productor.listo)
+        v = productor.resultado;
+    else
+        q = m;
+}
+
+void TMaquinaSuper::rellenarER(int t, TInstruccion* instruccion, int32_t indiceROB) {
+    TEntradaER& e = er[t].back();
+    e.instruccion = instruccion;
+    e.indiceROB = indiceROB;
+    e.unidad = -1;
+    e.A = -1;
+    const int32_t op1 = instruccion->op1;
+    const int32_t op2 = instruccion->op2;
+    const int32_t op3 = instruccion->op3;
+    int32_t destinoGPR = -1;
+    int32_t destinoFPR = -1;
+    // Sources are read before the destination is renamed, so ADD R1 R1 R2 reads the older R1.
+    switch (instruccion->opcode) {
+        case ADD:
+        case MULT:
+        case SUB:
+        case SLLV:
+        case SRLV:
+        case AND:
+        case OR:
+        case NOR:
+        case XOR:
+            leerOperando(op2, false, e.Qj, e.Vj);
+            leerOperando(op3, false, e.Qk, e.Vk);
+            destinoGPR = op1;
+            break;
+        case ADDI:
+            leerOperando(op2, false, e.Qj, e.Vj);
+            e.Qk = -1;
+            e.Vk = comoFlotante(op3);
+            destinoGPR = op1;
+            break;
+        case ADDF:
+        case SUBF:
+        case MULTF:
+            leerOperando(op2, true, e.Qj, e.Vj);
+            leerOperando(op3, true, e.Qk, e.Vk);
+            destinoFPR = op1;
+            break;
+        case SW:
+        case SF:
+            leerOperando(op1, instruccion->opcode == SF, e.Qj, e.Vj);
+            leerOperando(op3, false, e.Qk, e.Vk);
+            e.A = op2;
+            break;
+        case LW:
+        case LF:
+            e.Qj = -1;
+            e.Vj = 0.0f;
+            leerOperando(op3, false, e.Qk, e.Vk);
+            e.A = op2;
+            if (instruccion->opcode == LW)
+                destinoGPR = op1;
+            else
+                destinoFPR = op1;
+            break;
+        case BNE:
+        case BEQ:
+        case BGT:
+            leerOperando(op1, false, e.Qj, e.Vj);
+            leerOperando(op2, false, e.Qk, e.Vk);
+            e.A = op3;
+            break;
+        default:  // NOP: nothing to read or write
+            e.Qj = e.Qk = -1;
+            break;
+    }
+    TEntradaROB& r = ranurasROB_[static_cast<size_t>(indiceROB)];
+    if (destinoGPR >= 0) {
+        mapaGPR[destinoGPR] = indiceROB;
+        gpr.ocupado[destinoGPR] = true;
+        r.destino = destinoGPR;
+    } else if (destinoFPR >= 0) {
+        mapaFPR[destinoFPR] = indiceROB;
+        fpr.ocupado[destinoFPR] = true;
+        r.destino = destinoFPR;
+    }
+
+    if (e.Qj != -1) esperas_[static_cast<size_t>(e.Qj)].push_back({&e, false});
+    if (e.Qk != -1) esperas_[static_cast<size_t>(e.Qk)].push_back({&e, true});
+    const uint64_t orden = er[t].orden(&e);
+    if (t == MEM) {
+        if (e.Qk == -1) {
+            listos_[MEM].emplace_back(orden, &e);
+            std::push_heap(listos_[MEM].begin(), listos_[MEM].end(), std::greater<>());
+        }
+        if (esAlmacenamiento(instruccion->opcode)) {
+            almacenamientosER_.push_back(&e);
+            int32_t fin = primerAlmacenamiento_ + numAlmacenamientos_;
+            if (fin >= rob.capacidad) fin -= rob.capacidad;
+            almacenamientosROB_[static_cast<size_t>(fin)] = indiceROB;
+            ++numAlmacenamientos_;
+        }
+    } else if (e.Qj == -1 && e.Qk == -1) {
+        listos_[t].emplace_back(orden, &e);
+        std::push_heap(listos_[t].begin(), listos_[t].end(), std::greater<>());
+    }
+}
+
+int32_t TMaquinaSuper::etapaDecode() {
+    while (!decoder.llena() && !prefetch.vacia()) {
+        TEntradaDecoder& d = ranurasDecoder_[static_cast<size_t>(decoder.fin)];
+        d.instruccion = std::move(prefetch.extraer()->instruccion);
+        decoder.insertar(&d);
+    }
+    return decoder.numElementos();
+}
+
+int32_t TMaquinaSuper::etapaPrefetch() {
+    const int32_t total = codigo ? codigo->numInstrucciones : 0;
+    // Unsigned, so a pc of -1 (a target block that does not exist) ends fetching.
+    while (!prefetch.llena() && static_cast<uint32_t>(pc) < static_cast<uint32_t>(total)) {
+        const TInstruccion& fuente = codigo->instrucciones[static_cast<size_t>(pc)];
+        TEntradaPrefetch& p = ranurasPrefetch_[static_cast<size_t>(prefetch.fin)];
+        p.instruccion = almacen_.nueva(fuente);
+        if (tipoUF(fuente.opcode) == SALTO && prediceTomado(pc))
+            pc = codigo->inicioBloque(fuente.op3);
+        else
+            ++pc;
+        prefetch.insertar(&p);
+    }
+    return prefetch.numElementos();
+}

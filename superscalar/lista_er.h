@@ -1,0 +1,84 @@
+#pragma once
+// The entries of one reservation station, in dispatch order (oldest first),
+// with removal from any position. Entries live in a block sized at reset, so
+// their addresses stay valid while they are in the list and nothing is
+// allocated per dispatch.
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
+#include "entrada_er.h"
+
+class TListaER {
+    struct Nodo {
+        TEntradaER entrada;  // first member: an entry's address is its node's
+        int32_t anterior = -1;
+        int32_t siguiente = -1;
+        uint64_t orden = 0;
+    };
+
+public:
+    template <typename Lista, typename Valor>
+    class Iterador {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = TEntradaER;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Valor*;
+        using reference = Valor&;
+
+        Iterador() = default;
+        Iterador(Lista* lista, int32_t i) : lista_(lista), i_(i) {}
+        reference operator*() const { return lista_->nodos_[static_cast<size_t>(i_)].entrada; }
+        pointer operator->() const { return &**this; }
+        Iterador& operator++() {
+            i_ = lista_->nodos_[static_cast<size_t>(i_)].siguiente;
+            return *this;
+        }
+        Iterador operator++(int) {
+            Iterador previo = *this;
+            ++*this;
+            return previo;
+        }
+        bool operator==(const Iterador& otro) const { return i_ == otro.i_; }
+
+    private:
+        Lista* lista_ = nullptr;
+        int32_t i_ = -1;
+    };
+    using iterator = Iterador<TListaER, TEntradaER>;
+    using const_iterator = Iterador<const TListaER, const TEntradaER>;
+
+    // Empties the list and makes room for capacidad entries.
+    void reservar(int32_t capacidad);
+    // Appends a blank entry (youngest); orden is its dispatch number.
+    TEntradaER& anadir(uint64_t orden);
+    void eliminar(TEntradaER* entrada);
+    void vaciar();
+
+    int32_t size() const { return tam_; }
+    bool empty() const { return tam_ == 0; }
+    int32_t capacidad() const { return static_cast<int32_t>(nodos_.size()); }
+    uint64_t orden(const TEntradaER* entrada) const { return nodo(entrada).orden; }
+    TEntradaER& back() { return nodos_[static_cast<size_t>(ultimo_)].entrada; }
+    TEntradaER& front() { return nodos_[static_cast<size_t>(primero_)].entrada; }
+
+    iterator begin() { return {this, primero_}; }
+    iterator end() { return {this, -1}; }
+    const_iterator begin() const { return {this, primero_}; }
+    const_iterator end() const { return {this, -1}; }
+
+private:
+    static const Nodo& nodo(const TEntradaER* entrada) { return *reinterpret_cast<const Nodo*>(entrada); }
+    int32_t indice(const TEntradaER* entrada) const {
+        return static_cast<int32_t>(&nodo(entrada) - nodos_.data());
+    }
+
+    std::vector<Nodo> nodos_;
+    int32_t primero_ = -1;
+    int32_t ultimo_ = -1;
+    int32_t libre_ = -1;  // free nodes chained through `siguiente`
+    int32_t tam_ = 0;
+};

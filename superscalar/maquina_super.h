@@ -1,0 +1,134 @@
+#pragma once
+// The dynamically scheduled machine: prefetch and decoder queues, one
+// reservation station per unit type, a reorder buffer, renaming through ROB
+// tags, address ALUs, a two-bit branch predictor with recovery at commit.
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "almacen_instrucciones.h"
+#include "codigo.h"
+#include "cola.h"
+#include "entrada_decoder.h"
+#include "entrada_er.h"
+#include "entrada_prefetch.h"
+#include "entrada_rob.h"
+#include "estadisticas_super.h"
+#include "lista_er.h"
+#include "maquina.h"
+
+enum TResultadoCommit : uint8_t {
+    COMMIT_OK = 0,             // emision entries committed; more may be waiting
+    COMMIT_VACIO = 1,          // the reorder buffer became or was empty
+    COMMIT_SALTO_FALLIDO = 2,  // a mispredicted branch flushed the machine
+    COMMIT_ESPERA = 3,         // the oldest entry has no result yet
+};
+
+constexpr int32_t TAM_TABLA_PREDICCION = 16;
+
+class TMaquinaSuper : public TMaquina {
+public:
+    TMaquinaSuper();
+    ~TMaquinaSuper();
+
+    int32_t emision = EMISION_POR_DEFECTO;
+    const TCodigo* codigo = nullptr;  // not owned
+    int32_t mapaGPR[NUM_REGISTROS];
+    int32_t mapaFPR[NUM_REGISTROS];
+    TListaER er[NUM_TIPOS_UF];
+    TCola<TEntradaROB> rob;
+    int32_t tablaPrediccion[TAM_TABLA_PREDICCION];
+    TCola<TEntradaPrefetch> prefetch;
+    TCola<TEntradaDecoder> decoder;
+    std::vector<TUnidadFuncional> aluDir;
+    TEstadisticasSuper estadisticas;
+
+    // Prepares a new run; the structures are sized from the configuration here.
+    void reiniciar(bool limpiar);
+    // One clock cycle: CICLO_NORMAL, CICLO_FIN or CICLO_BREAKPOINT.
+    uint8_t ejecutarCiclo();
+
+    // Sizes in force since the last reset.
+    int32_t capacidadER(int t) const { return capacidadER_[t]; }
+    int32_t capacidadROB() const { return capacidadROB_; }
+
+    // The two-bit counter of a program position predicts taken.
+    bool prediceTomado(int32_t posicion) const;
+    void actualizarPrediccion(int32_t posicion, bool tomado);
+
+    // No older store in the reorder buffer (older than entry indiceROB) has an
+    // unknown address or the address direccion.
+    bool sinConflictoMemoria(int32_t indiceROB, int32_t direccion) const;
+
+private:
+    enum class TConflicto : uint8_t { NINGUNO, DIRECCION_DESCONOCIDA, MISMA_DIRECCION };
+
+    // A station entry waiting for a tag, and which of its operands.
+    struct TEspera {
+        TEntradaER* entrada;
+        bool operandoK;
+    };
+    using TCandidato = std::pair<uint64_t, TEntradaER*>;  // dispatch number, entry
+
+    void dimensionar();
+    void destruirEntradas();
+
+    // Stages, in the order the cycle runs them.
+    TResultadoCommit etapaCommit();
+    void etapaWrite();
+    void etapaExec();
+    int32_t etapaIssue();
+    int32_t etapaDecode();
+    int32_t etapaPrefetch();
+
+    void leerOperando(int32_t registro, bool flotante, int32_t& q, float& v) const;
+    void rellenarER(int t, TInstruccion* instruccion, int32_t indiceROB);
+    bool iniciarUF(int t, int32_t j);
+    void writeBackUF(int t, int32_t j);
+    void difundir(int32_t etiqueta, float valor);
+
+    bool resolverSalto(TEntradaROB& e);
+    void vaciarCauce();
+
+    // Memory operations.
+    void completarAlmacenamientos();
+    void etapaDirecciones();
+    bool iniciarCarga(int32_t j);
+    TConflicto conflictoMemoria(int32_t indiceROB, int32_t direccion) const;
+    void escribirMemoria(const TEntradaROB& e);
+
+    int32_t posicionROB(int32_t indice) const;
+    void liberarROB(TEntradaROB& e);
+    TEntradaER*& ocupante(int t, int32_t j, int32_t ranura) {
+        return ocupantes_[t][static_cast<size_t>(j * latenciaUF_[t] + ranura)];
+    }
+    TEntradaER*& ocupanteDir(int32_t k, int32_t ranura) {
+        return ocupantesDir_[static_cast<size_t>(k * latenciaDir_ + ranura)];
+    }
+
+    int32_t capacidadER_[NUM_TIPOS_UF] = {};
+    int32_t capacidadROB_ = 0;
+    int32_t latenciaUF_[NUM_TIPOS_UF] = {};
+    int32_t latenciaDir_ = 1;
+
+    // Entry records live here, one per queue slot; the queues point at them.
+    std::vector<TEntradaROB> ranurasROB_;
+    std::vector<TEntradaPrefetch> ranurasPrefetch_;
+    std::vector<TEntradaDecoder> ranurasDecoder_;
+    TAlmacenInstrucciones almacen_;
+
+    // Indexes kept beside the stations so no stage walks every entry each cycle.
+    uint64_t ordenDespacho_ = 0;
+    std::vector<std::vector<TEspera>> esperas_;      // by ROB tag: who waits for it
+    std::vector<TCandidato> listos_[NUM_TIPOS_UF];  // min-heaps: ready and not started
+                                                     // (MEM: base known, address not started)
+    std::vector<TCandidato> cargasListas_;           // loads with an address, not started, by age
+    std::vector<TEntradaER*> almacenamientosER_;     // stores still in the MEM station, by age
+    std::vector<int32_t> almacenamientosROB_;        // ROB tags of uncommitted stores, ring in ROB order
+    int32_t primerAlmacenamiento_ = 0;
+    int32_t numAlmacenamientos_ = 0;
+    std::vector<TEntradaER*> ocupantes_[NUM_TIPOS_UF];  // station entry in each unit stage
+    std::vector<TEntradaER*> ocupantesDir_;            // the same for the address ALUs
+};

@@ -1,0 +1,62 @@
+// Branch prediction, resolution at commit and the misprediction flush.
+#include <algorithm>
+
+#include "maquina_super.h"
+
+namespace {
+
+int32_t entradaTabla(int32_t posicion) {
+    const int32_t i = posicion % TAM_TABLA_PREDICCION;
+    return i < 0 ? i + TAM_TABLA_PREDICCION : i;
+}
+
+}  // namespace
+
+bool TMaquinaSuper::prediceTomado(int32_t posicion) const { return tablaPrediccion[entradaTabla(posicion)] >= 2; }
+
+void TMaquinaSuper::actualizarPrediccion(int32_t posicion, bool tomado) {
+    // A weak state that sees the opposite outcome jumps to the strong state of the other side.
+    static constexpr int32_t siTomado[4] = {1, 3, 3, 3};
+    static constexpr int32_t siNoTomado[4] = {0, 0, 0, 2};
+    int32_t& v = tablaPrediccion[entradaTabla(posicion)];
+    v = tomado ? siTomado[v] : siNoTomado[v];
+}
+
+bool TMaquinaSuper::resolverSalto(TEntradaROB& e) {
+    const int32_t id = e.instruccion->id;
+    const bool tomado = e.resultado != 0.0f;
+    // Read again at commit: no instruction in flight was fetched under another direction.
+    const bool predicho = prediceTomado(id);
+    actualizarPrediccion(id, tomado);
+    if (tomado == predicho) return true;
+    pc = tomado ? codigo->inicioBloque(e.instruccion->op3) : id + 1;
+    vaciarCauce();
+    liberarROB(e);
+    ++estadisticas.fallosPrediccion;
+    ++estadisticas.vaciados;
+    return false;
+}
+
+void TMaquinaSuper::vaciarCauce() {
+    // Everything still in the ROB is younger than the branch.
+    while (!rob.vacia()) {
+        const int32_t i = rob.inicio;
+        esperas_[static_cast<size_t>(i)].clear();
+        liberarROB(*rob.extraer());
+    }
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        for (TUnidadFuncional& u : uf[t]) u.vaciar();
+        er[t].vaciar();
+        listos_[t].clear();
+    }
+    for (TUnidadFuncional& u : aluDir) u.vaciar();
+    while (TEntradaDecoder* d = decoder.extraer()) almacen_.liberar(std::move(d->instruccion));
+    while (TEntradaPrefetch* p = prefetch.extraer()) almacen_.liberar(std::move(p->instruccion));
+    std::fill(std::begin(mapaGPR), std::end(mapaGPR), -1);
+    std::fill(std::begin(mapaFPR), std::end(mapaFPR), -1);
+    std::fill(std::begin(gpr.ocupado), std::end(gpr.ocupado), false);
+    std::fill(std::begin(fpr.ocupado), std::end(fpr.ocupado), false);
+    cargasListas_.clear();
+    almacenamientosER_.clear();
+    numAlmacenamientos_ = 0;
+}

@@ -1,0 +1,141 @@
+// Sizing of the superscalar structures, reset and the dynamic instruction copies.
+#include "ayuda_super.h"
+
+namespace {
+
+struct CasoTamanos {
+    const char* nombre;
+    TConfiguracion conf;
+    std::array<int32_t, NUM_TIPOS_UF> er;
+    int32_t rob, prefetch, decoder, alus, latenciaAlu;
+};
+
+class Tamanos : public ::testing::TestWithParam<CasoTamanos> {};
+
+TEST_P(Tamanos, FollowTheConfigurationAtReset) {
+    const CasoTamanos& c = GetParam();
+    TMaquinaSuper m;
+    configurar(m, c.conf);
+    m.reiniciar(true);
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        EXPECT_EQ(m.capacidadER(t), c.er[static_cast<size_t>(t)]) << "type " << t;
+        EXPECT_EQ(static_cast<int32_t>(m.uf[t].size()), c.conf.numUF[static_cast<size_t>(t)]);
+        EXPECT_TRUE(m.er[t].empty());
+    }
+    EXPECT_EQ(m.capacidadROB(), c.rob);
+    EXPECT_EQ(m.rob.capacidad, c.rob + 1);  // tags 0..capacidadROB
+    EXPECT_EQ(m.prefetch.capacidad - 1, c.prefetch);
+    EXPECT_EQ(m.decoder.capacidad - 1, c.decoder);
+    ASSERT_EQ(static_cast<int32_t>(m.aluDir.size()), c.alus);
+    for (const TUnidadFuncional& u : m.aluDir) {
+        EXPECT_EQ(u.tipo, SUMAENT);
+        EXPECT_EQ(u.latencia, c.latenciaAlu);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Configuraciones, Tamanos,
+    ::testing::Values(CasoTamanos{"defecto", CONF_DEFECTO, {4, 6, 10, 14, 10, 3}, 47, 8, 4, 2, 1},
+                      CasoTamanos{"maxima", CONF_MAXIMA, {1010, 1010, 1010, 1010, 1010, 1010}, 6060, 32, 16, 10, 100},
+                      CasoTamanos{"minima", CONF_MINIMA, {2, 2, 2, 2, 2, 2}, 12, 4, 2, 1, 1}),
+    NombreCaso());
+
+TEST(EstructurasSuper, FreshMachineHasDefaultsAndEmptyMaps) {
+    TMaquinaSuper m;
+    EXPECT_EQ(m.emision, 4);
+    EXPECT_EQ(m.codigo, nullptr);
+    EXPECT_EQ(m.capacidadROB(), 47);
+    for (int r = 0; r < NUM_REGISTROS; ++r) {
+        EXPECT_EQ(m.mapaGPR[r], -1);
+        EXPECT_EQ(m.mapaFPR[r], -1);
+    }
+    for (int32_t v : m.tablaPrediccion) EXPECT_EQ(v, 0);
+    EXPECT_EQ(m.aluDir.size(), 2u);
+}
+
+TEST(EstructurasSuper, ConfigurationTakesEffectOnlyAtTheNextReset) {
+    TMaquinaSuper m;
+    m.numUF[MEM] = 3;
+    m.latencia[SUMAENT] = 5;
+    m.emision = 8;
+    EXPECT_EQ(m.aluDir.size(), 2u);
+    EXPECT_EQ(m.capacidadER(MEM), 10);
+    m.reiniciar(false);
+    ASSERT_EQ(m.aluDir.size(), 3u);
+    EXPECT_EQ(m.aluDir[0].latencia, 5);
+    EXPECT_EQ(m.capacidadER(MEM), 15);
+    EXPECT_EQ(m.decoder.capacidad, 9);
+    EXPECT_EQ(m.prefetch.capacidad, 17);
+}
+
+TEST(EstructurasSuper, ResetAfterAStoppedRunKeepsDataAndEmptiesEverythingElse) {
+    auto p = programa(
+        "3\n"
+        "BUCLE: ADDI R1 R1 #1\n"
+        "       MULTF F2 F1 F1\n"
+        "       BNE R1 R2 BUCLE\n");
+    TMaquinaSuper m;
+    m.codigo = p.get();
+    m.reiniciar(true);
+    m.gpr.valor[2] = 1000;
+    m.fpr.valor[1] = 1.5f;
+    m.memoria.datos[7] = 3.25f;
+    for (int i = 0; i < 40; ++i) m.ejecutarCiclo();
+    ASSERT_FALSE(m.rob.vacia());
+    ASSERT_GT(m.gpr.valor[1], 0);
+    const int32_t r1 = m.gpr.valor[1];
+
+    m.reiniciar(false);
+    EXPECT_EQ(m.gpr.valor[1], r1);
+    EXPECT_EQ(m.gpr.valor[2], 1000);
+    EXPECT_EQ(m.fpr.valor[2], 2.25f);
+    EXPECT_EQ(m.memoria.datos[7], 3.25f);
+    EXPECT_EQ(m.pc, 0);
+    EXPECT_EQ(m.ciclo, 0);
+    for (int r = 0; r < NUM_REGISTROS; ++r) {
+        EXPECT_EQ(m.mapaGPR[r], -1);
+        EXPECT_EQ(m.mapaFPR[r], -1);
+        EXPECT_FALSE(m.gpr.ocupado[r]);
+        EXPECT_FALSE(m.fpr.ocupado[r]);
+    }
+    for (int32_t v : m.tablaPrediccion) EXPECT_EQ(v, 0);
+    EXPECT_TRUE(m.rob.vacia());
+    EXPECT_TRUE(m.prefetch.vacia());
+    EXPECT_TRUE(m.decoder.vacia());
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        EXPECT_TRUE(m.er[t].empty());
+        for (const TUnidadFuncional& u : m.uf[t]) EXPECT_EQ(u.ocupadas, 0);
+    }
+    EXPECT_EQ(m.estadisticas.instruccionesConfirmadas, 0);
+
+    // The machine runs again from the kept contents.
+    m.gpr.valor[1] = 0;
+    m.gpr.valor[2] = 3;
+    TSeguimiento s;
+    ASSERT_TRUE(s.correr(m));
+    EXPECT_EQ(m.gpr.valor[1], 3);
+}
+
+TEST(EstructurasSuper, FetchedCopiesAreIndependentOfTheProgram) {
+    auto p = programa("2\nADD R1 R2 R3\nSUB R4 R5 R6\n");
+    p->instrucciones[1].breakpoint = true;
+    p->instrucciones[1].color = 0x00FF0000u;
+    TMaquinaSuper m;
+    m.codigo = p.get();
+    m.reiniciar(true);
+    m.ejecutarCiclo();
+    ASSERT_EQ(m.prefetch.numElementos(), 2);
+    TInstruccion* copia = m.prefetch.elemento(m.prefetch.siguiente(m.prefetch.inicio))->instruccion.get();
+    EXPECT_NE(copia, &p->instrucciones[1]);
+    EXPECT_EQ(copia->id, 1);
+    EXPECT_TRUE(copia->breakpoint);
+    EXPECT_EQ(copia->color, 0x00FF0000u);
+    EXPECT_EQ(copia->textoInstruccion(), "SUB R4 R5 R6");
+    // Marks changed afterwards on either side stay on that side.
+    p->instrucciones[1].breakpoint = false;
+    copia->color = 0x000000FFu;
+    EXPECT_TRUE(copia->breakpoint);
+    EXPECT_EQ(p->instrucciones[1].color, 0x00FF0000u);
+}
+
+}  // namespace
