@@ -101,6 +101,9 @@ int cargarContenido(const std::string& fichero, TMaquina& destino) {
 }
 
 std::string formatearFlotante(float v) {
+    // An infinity is written as a number too large for a float, which the
+    // reader turns back into the same infinity ("inf" would be skipped).
+    if (std::isinf(v)) return v > 0 ? "1e+39" : "-1e+39";
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::general, 6);
     return std::string(buf, r.ptr);
@@ -113,7 +116,9 @@ void escribirSeccion(std::string& s, const char* cabecera, const T* valores, int
     s += cabecera;
     bool enTramo = false;
     for (int i = 0; i < n; ++i) {
-        if (valores[i] != 0) {
+        // A NaN has no text the reader accepts; it is left out like a zero so
+        // the values after it keep their positions.
+        if (valores[i] != 0 && !std::isnan(static_cast<double>(valores[i]))) {
             if (!enTramo) {
                 s += "\n[";
                 s += std::to_string(i);

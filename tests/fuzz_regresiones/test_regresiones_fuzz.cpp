@@ -1,0 +1,99 @@
+// Findings of the fuzz targets. Every input kept under fixtures/fuzz/<target>/
+// is run again through that target's checks; the behaviours behind each
+// finding are pinned below with their expected values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "comprobar.h"
+#include "contenido.h"
+#include "maquina.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string leer(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+std::vector<fs::path> hallazgos(const char* objetivo) {
+    std::vector<fs::path> r;
+    const fs::path dir = fs::path(TAVEX_FIXTURES_DIR) / "fuzz" / objetivo;
+    if (fs::is_directory(dir))
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.is_regular_file()) r.push_back(e.path());
+    return r;
+}
+
+struct TObjetivo {
+    const char* nombre;
+    std::string (*comprobar)(std::string_view);
+};
+
+#ifdef TAVEX_CON_MAQUINAS
+std::string maquinas(std::string_view s) {
+    return comprobarMaquinas({reinterpret_cast<const uint8_t*>(s.data()), s.size()});
+}
+#endif
+
+const TObjetivo objetivos[] = {
+    {"pla", comprobarPla},
+    {"mem", comprobarMem},
+#ifdef TAVEX_CON_VLIW
+    {"vliw", comprobarVliw},
+#endif
+#ifdef TAVEX_CON_INTERVALO
+    {"intervalo", comprobarIntervalo},
+#endif
+#ifdef TAVEX_CON_MAQUINAS
+    {"maquinas", maquinas},
+#endif
+};
+
+}  // namespace
+
+class Hallazgos : public testing::TestWithParam<TObjetivo> {};
+
+TEST_P(Hallazgos, PassEveryCheckOfTheirTarget) {
+    const auto ficheros = hallazgos(GetParam().nombre);
+    for (const fs::path& p : ficheros) EXPECT_EQ(GetParam().comprobar(leer(p)), "") << p;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fuzz, Hallazgos, testing::ValuesIn(objetivos),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(Hallazgos, KeptForTheReadersThatHadFindings) {
+    EXPECT_FALSE(hallazgos("mem").empty());
+}
+
+// An infinity used to be saved as "inf", which the reader skips: the values
+// after it moved one place down. A NaN has no readable text at all.
+TEST(ContenidoNoFinito, InfinitiesSurviveAndNaNKeepsLaterValuesInPlace) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    TMaquina m;
+    m.fpr.valor[0] = nan;
+    m.fpr.valor[1] = 2.0f;
+    m.memoria.datos[0] = inf;
+    m.memoria.datos[1] = 5.0f;
+    m.memoria.datos[2] = -inf;
+    m.memoria.datos[3] = nan;
+    m.memoria.datos[4] = 7.0f;
+    const std::string texto = textoContenido(m);
+    EXPECT_EQ(texto, "#GPR\n#FPR\n[1] 2\n#MEM\n[0] 1e+39 5 -1e+39\n[4] 7");
+
+    TMaquina leida;
+    ASSERT_EQ(cargarContenidoTexto(texto, leida), CONTENIDO_OK);
+    EXPECT_EQ(leida.fpr.valor[0], 0.0f);
+    EXPECT_EQ(leida.fpr.valor[1], 2.0f);
+    const float esperado[] = {inf, 5.0f, -inf, 0.0f, 7.0f, 0.0f};
+    for (size_t i = 0; i < std::size(esperado); ++i) EXPECT_EQ(leida.memoria.datos[i], esperado[i]) << i;
+}
