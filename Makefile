@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test run clean
+.PHONY: all deps configure build test run clean fuzz test-asan
 
 all: build
 
@@ -24,3 +24,23 @@ run: build
 
 clean:
 	@rm -rf $(BUILD)
+
+# Fuzzing and the sanitizer suite use clang in their own build directories.
+CLANG_FLAGS = -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+ASAN_BUILD ?= build-asan
+ASAN_FLAGS ?=
+SAN_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+# Every fuzz target for FUZZ_SECONDS each; fails on any finding. Not part of `make test`.
+fuzz: deps
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja $(CLANG_FLAGS) -DTAVEX_FUZZ=ON -DTAVEX_UI=OFF -DTAVEX_TESTS=OFF -DTAVEX_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@bash fuzz/ejecutar.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: deps
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja $(CLANG_FLAGS) -DTAVEX_SANITIZE=ON -DTAVEX_BENCH=OFF $(ASAN_FLAGS) >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@cd $(ASAN_BUILD) && $(SAN_ENV) ctest --output-on-failure -j $(JOBS)
