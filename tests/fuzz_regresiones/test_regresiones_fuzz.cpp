@@ -24,13 +24,16 @@ std::string leer(const fs::path& p) {
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-std::vector<fs::path> hallazgos(const char* objetivo) {
+std::vector<fs::path> ficheros(const fs::path& dir) {
     std::vector<fs::path> r;
-    const fs::path dir = fs::path(TAVEX_FIXTURES_DIR) / "fuzz" / objetivo;
     if (fs::is_directory(dir))
         for (const auto& e : fs::directory_iterator(dir))
             if (e.is_regular_file()) r.push_back(e.path());
     return r;
+}
+
+std::vector<fs::path> hallazgos(const char* objetivo) {
+    return ficheros(fs::path(TAVEX_FIXTURES_DIR) / "fuzz" / objetivo);
 }
 
 struct TObjetivo {
@@ -63,8 +66,13 @@ const TObjetivo objetivos[] = {
 class Hallazgos : public testing::TestWithParam<TObjetivo> {};
 
 TEST_P(Hallazgos, PassEveryCheckOfTheirTarget) {
-    const auto ficheros = hallazgos(GetParam().nombre);
-    for (const fs::path& p : ficheros) EXPECT_EQ(GetParam().comprobar(leer(p)), "") << p;
+    for (const fs::path& p : hallazgos(GetParam().nombre)) EXPECT_EQ(GetParam().comprobar(leer(p)), "") << p;
+}
+
+// The seeds every fuzz run starts from pass too, so a run never begins on a finding.
+TEST_P(Hallazgos, SeedsPassTheirChecks) {
+    for (const fs::path& p : ficheros(fs::path(TAVEX_CORPUS_DIR) / GetParam().nombre))
+        EXPECT_EQ(GetParam().comprobar(leer(p)), "") << p;
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, Hallazgos, testing::ValuesIn(objetivos),
