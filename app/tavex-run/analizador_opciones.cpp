@@ -1,0 +1,159 @@
+#include "analizador_opciones.h"
+
+#include <charconv>
+
+namespace tavexrun {
+
+namespace {
+
+bool leerEntero64(const std::string& texto, int64_t& v) {
+    const char* inicio = texto.data();
+    const char* fin = inicio + texto.size();
+    if (inicio != fin && *inicio == '+') ++inicio;
+    const auto r = std::from_chars(inicio, fin, v);
+    return inicio != fin && r.ec == std::errc() && r.ptr == fin;
+}
+
+std::string rango(int64_t minimo, int64_t maximo) { return std::to_string(minimo) + ".." + std::to_string(maximo); }
+
+}  // namespace
+
+void TAnalizadorOpciones::bandera(const std::string& nombre, bool& destino) {
+    opciones_.push_back({nombre, false, [&destino](const std::string&, std::string&) {
+                             destino = true;
+                             return true;
+                         }});
+}
+
+void TAnalizadorOpciones::texto(const std::string& nombre, std::string& destino) {
+    opciones_.push_back({nombre, true, [&destino, nombre](const std::string& v, std::string& error) {
+                             if (v.empty()) {
+                                 error = "option " + nombre + " needs a file name";
+                                 return false;
+                             }
+                             destino = v;
+                             return true;
+                         }});
+}
+
+void TAnalizadorOpciones::entero(const std::string& nombre, int64_t minimo, int64_t maximo,
+                                 std::function<void(int64_t)> fijar) {
+    opciones_.push_back(
+        {nombre, true, [=, fijar = std::move(fijar)](const std::string& v, std::string& error) {
+             int64_t n = 0;
+             if (!leerEntero64(v, n)) {
+                 error = "option " + nombre + " needs a whole number, not '" + v + "'";
+                 return false;
+             }
+             if (n < minimo || n > maximo) {
+                 error = "option " + nombre + ": " + v + " is out of range " + rango(minimo, maximo);
+                 return false;
+             }
+             fijar(n);
+             return true;
+         }});
+}
+
+void TAnalizadorOpciones::natural64(const std::string& nombre, std::function<void(uint64_t)> fijar) {
+    opciones_.push_back({nombre, true, [=, fijar = std::move(fijar)](const std::string& v, std::string& error) {
+                             uint64_t n = 0;
+                             const auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+                             if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size()) {
+                                 error = "option " + nombre + " needs an unsigned whole number, not '" + v + "'";
+                                 return false;
+                             }
+                             fijar(n);
+                             return true;
+                         }});
+}
+
+void TAnalizadorOpciones::lista(const std::string& nombre, int cuantos, int64_t minimo, int64_t maximo,
+                                std::function<void(const std::vector<int64_t>&)> fijar) {
+    opciones_.push_back(
+        {nombre, true, [=, fijar = std::move(fijar)](const std::string& v, std::string& error) {
+             std::vector<int64_t> valores;
+             size_t inicio = 0;
+             while (true) {
+                 const size_t coma = v.find(',', inicio);
+                 const std::string parte = v.substr(inicio, coma == std::string::npos ? std::string::npos : coma - inicio);
+                 int64_t n = 0;
+                 if (!leerEntero64(parte, n)) {
+                     error = "option " + nombre + " needs " + std::to_string(cuantos) +
+                             " comma-separated whole numbers, not '" + v + "'";
+                     return false;
+                 }
+                 if (n < minimo || n > maximo) {
+                     error = "option " + nombre + ": " + parte + " is out of range " + rango(minimo, maximo);
+                     return false;
+                 }
+                 valores.push_back(n);
+                 if (coma == std::string::npos) break;
+                 inicio = coma + 1;
+             }
+             if (static_cast<int>(valores.size()) != cuantos) {
+                 error = "option " + nombre + " needs " + std::to_string(cuantos) + " comma-separated values, got " +
+                         std::to_string(valores.size());
+                 return false;
+             }
+             fijar(valores);
+             return true;
+         }});
+}
+
+void TAnalizadorOpciones::posicional(const std::string& nombre, std::string& destino) {
+    posicionales_.push_back({nombre, &destino});
+}
+
+const TAnalizadorOpciones::TOpcion* TAnalizadorOpciones::buscar(const std::string& nombre) const {
+    for (const TOpcion& o : opciones_)
+        if (o.nombre == nombre) return &o;
+    return nullptr;
+}
+
+bool TAnalizadorOpciones::analizar(const std::vector<std::string>& args, std::string& error) {
+    size_t siguientePosicional = 0;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
+            const size_t igual = a.find('=');
+            const std::string nombre = a.substr(0, igual);
+            const TOpcion* o = buscar(nombre);
+            if (!o) {
+                error = "unknown option " + nombre;
+                return false;
+            }
+            std::string valor;
+            if (igual != std::string::npos) {
+                if (!o->conValor) {
+                    error = "option " + nombre + " takes no value";
+                    return false;
+                }
+                valor = a.substr(igual + 1);
+            } else if (o->conValor) {
+                if (i + 1 == args.size()) {
+                    error = "option " + nombre + " needs a value";
+                    return false;
+                }
+                valor = args[++i];
+            }
+            if (!o->aplicar(valor, error)) return false;
+            continue;
+        }
+        if (a.size() > 1 && a[0] == '-') {
+            error = "unknown option " + a;
+            return false;
+        }
+        if (siguientePosicional == posicionales_.size()) {
+            error = "unexpected argument '" + a + "'";
+            return false;
+        }
+        *posicionales_[siguientePosicional++].destino = a;
+    }
+    if (siguientePosicional < posicionales_.size()) {
+        error = "missing " + posicionales_[siguientePosicional].nombre;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tavexrun

@@ -1,0 +1,101 @@
+#include "comando_super.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "codigo.h"
+#include "codigos_salida.h"
+#include "informe.h"
+#include "maquina_super.h"
+#include "mensajes.h"
+#include "opciones_maquina.h"
+#include "traza_super.h"
+#include "uso.h"
+
+namespace tavexrun {
+
+namespace {
+
+TInforme informeSuper(const TMaquinaSuper& m, bool terminado) {
+    const TEstadisticasSuper& e = m.estadisticas;
+    const auto n = [](int64_t v) { return static_cast<double>(v); };
+    const double ipc = m.ciclo > 0 ? n(e.instruccionesConfirmadas) / m.ciclo : 0.0;
+    return TInforme{"super",
+                    m.ciclo,
+                    terminado,
+                    &m,
+                    {
+                        {"committed", "Instructions committed", n(e.instruccionesConfirmadas), true},
+                        {"ipc", "IPC", ipc, false},
+                        {"branches", "Branches committed", n(e.saltosConfirmados), true},
+                        {"mispredictions", "Mispredictions", n(e.fallosPrediccion), true},
+                        {"flushes", "Flushes", n(e.vaciados), true},
+                        {"loads", "Loads committed", n(e.cargasConfirmadas), true},
+                        {"stores", "Stores committed", n(e.almacenamientosConfirmados), true},
+                        {"cache_misses", "Cache misses", n(e.fallosCache), true},
+                    }};
+}
+
+}  // namespace
+
+void escribirUsoSuper(std::ostream& out) {
+    out << "usage: tavex-run super PROG.pla [options]\n"
+           "Runs a sequential program on the superscalar machine until it ends, then reports\n"
+           "the cycles, the statistics and the final registers and memory.\n"
+           "Options:\n"
+           "  --issue N                issue width (2..16; default 4)\n";
+    escribirAyudaOpcionesMaquina(out);
+    out << "Exit codes: 0 finished, 1 input file rejected, 2 usage error, 3 cycle limit reached.\n";
+}
+
+int comandoSuper(const TArgumentos& args, std::ostream& out, std::ostream& err) {
+    if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+        escribirUsoSuper(out);
+        return SALIDA_TERMINADO;
+    }
+    TOpcionesMaquina o;
+    std::optional<int32_t> emision;
+    TAnalizadorOpciones analizador;
+    analizador.posicional("program file (PROG.pla)", o.programa);
+    declararOpcionesMaquina(analizador, o);
+    analizador.entero("--issue", EMISION_MIN, EMISION_MAX, [&emision](int64_t v) { emision = static_cast<int32_t>(v); });
+    std::string error;
+    if (!analizador.analizar(args, error)) return errorUso(err, error, escribirUsoSuper);
+
+    aplicarSemilla(o);
+    TCodigo codigo;
+    if (codigo.cargar(o.programa) != 0) {
+        err << "tavex-run: " << o.programa << ": " << Tavexconst::mensaje(Tavexconst::ErrFicheroCod) << "\n";
+        return SALIDA_FICHERO;
+    }
+    TMaquinaSuper m;
+    m.codigo = &codigo;
+    if (!aplicarContenido(m, o, err)) return SALIDA_FICHERO;
+    aplicarConfiguracion(m, o);
+    if (emision) m.emision = *emision;
+    m.reiniciar(false);
+
+    std::ostream& traza = o.json ? err : out;  // standard output keeps one JSON object
+    bool terminado = false;
+    m.ejecutando = true;
+    while (m.ciclo < o.maxCiclos) {
+        const uint8_t r = m.ejecutarCiclo();
+        if (o.traza) trazarCicloSuper(m, r, traza);
+        if (r == CICLO_FIN) {
+            terminado = true;
+            break;
+        }
+        m.enBreakpoint = false;  // no one to stop for: carry on as after a Continue
+    }
+    m.ejecutando = false;
+
+    const TInforme informe = informeSuper(m, terminado);
+    if (o.json)
+        escribirJSON(informe, out);
+    else
+        escribirResumen(informe, out);
+    if (!guardarContenidoFinal(m, o, err)) return SALIDA_FICHERO;
+    return terminado ? SALIDA_TERMINADO : SALIDA_LIMITE;
+}
+
+}  // namespace tavexrun

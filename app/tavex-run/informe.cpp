@@ -1,0 +1,72 @@
+#include "informe.h"
+
+#include <cstdio>
+
+#include "json.h"
+#include "maquina.h"
+
+namespace tavexrun {
+
+namespace {
+
+std::string numero(const TEstadistica& e) {
+    if (e.entera) return std::to_string(static_cast<int64_t>(e.valor));
+    char b[32];
+    std::snprintf(b, sizeof b, "%.9g", e.valor);
+    return b;
+}
+
+}  // namespace
+
+void escribirJSON(const TInforme& informe, std::ostream& out) {
+    const TMaquina& m = *informe.estado;
+    out << "{\"machine\":" << cadenaJSON(informe.maquina) << ",\"cycles\":" << informe.ciclos
+        << ",\"finished\":" << (informe.terminado ? "true" : "false") << ",\"gpr\":[";
+    for (int i = 0; i < NUM_REGISTROS; ++i) out << (i ? "," : "") << m.gpr.valor[i];
+    out << "],\"fpr\":[";
+    for (int i = 0; i < NUM_REGISTROS; ++i) out << (i ? "," : "") << flotanteJSON(m.fpr.valor[i]);
+    out << "],\"mem\":{";
+    bool primero = true;
+    for (int a = 0; a < TAM_MEMORIA; ++a) {
+        const float v = m.memoria.datos[a];
+        if (v == 0.0f) continue;  // NaN is not zero: it is listed
+        out << (primero ? "" : ",") << cadenaJSON(std::to_string(a)) << ":" << flotanteJSON(v);
+        primero = false;
+    }
+    out << "},\"stats\":{";
+    for (size_t i = 0; i < informe.estadisticas.size(); ++i) {
+        const TEstadistica& e = informe.estadisticas[i];
+        out << (i ? "," : "") << cadenaJSON(e.clave) << ":" << numero(e);
+    }
+    out << "}}\n";
+}
+
+void escribirResumen(const TInforme& informe, std::ostream& out) {
+    const TMaquina& m = *informe.estado;
+    out << "Machine: " << informe.maquina << "\n";
+    out << "Cycles: " << informe.ciclos << (informe.terminado ? " (finished)" : " (cycle limit reached)") << "\n";
+    for (const TEstadistica& e : informe.estadisticas) out << e.etiqueta << ": " << numero(e) << "\n";
+    out << "Non-zero registers:";
+    bool alguno = false;
+    for (int i = 0; i < NUM_REGISTROS; ++i) {
+        if (m.gpr.valor[i] == 0) continue;
+        out << (alguno ? "" : "\n") << "  R" << i << " = " << m.gpr.valor[i] << "\n";
+        alguno = true;
+    }
+    for (int i = 0; i < NUM_REGISTROS; ++i) {
+        if (m.fpr.valor[i] == 0.0f) continue;
+        out << (alguno ? "" : "\n") << "  F" << i << " = " << textoFlotante(m.fpr.valor[i]) << "\n";
+        alguno = true;
+    }
+    if (!alguno) out << " none\n";
+    out << "Non-zero memory words:";
+    alguno = false;
+    for (int a = 0; a < TAM_MEMORIA; ++a) {
+        if (m.memoria.datos[a] == 0.0f) continue;
+        out << (alguno ? "" : "\n") << "  M[" << a << "] = " << textoFlotante(m.memoria.datos[a]) << "\n";
+        alguno = true;
+    }
+    if (!alguno) out << " none\n";
+}
+
+}  // namespace tavexrun

@@ -1,0 +1,33 @@
+#pragma once
+// The end-of-run report of a machine subcommand, as JSON or as a short summary.
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class TMaquina;
+
+namespace tavexrun {
+
+struct TEstadistica {
+    std::string clave;     // JSON key
+    std::string etiqueta;  // label in the summary
+    double valor = 0.0;
+    bool entera = true;  // printed without decimals
+};
+
+struct TInforme {
+    std::string maquina;  // "super", "vliw"
+    int64_t ciclos = 0;
+    bool terminado = false;
+    const TMaquina* estado = nullptr;  // registers and memory at the end
+    std::vector<TEstadistica> estadisticas;
+};
+
+// {"machine":...,"cycles":N,"finished":...,"gpr":[64],"fpr":[64],"mem":{"ADDR":v,...},"stats":{...}}
+void escribirJSON(const TInforme& informe, std::ostream& out);
+// Cycles, the statistics, then the non-zero registers and memory words.
+void escribirResumen(const TInforme& informe, std::ostream& out);
+
+}  // namespace tavexrun

@@ -1,0 +1,19 @@
+#pragma once
+// The few JSON pieces the runner writes.
+
+#include <string>
+#include <string_view>
+
+namespace tavexrun {
+
+// A JSON string literal: quoted, with quotes, backslashes and control characters escaped.
+std::string cadenaJSON(std::string_view texto);
+
+// A float with 9 significant digits (enough to read back the same float);
+// infinities and NaN, which JSON has no numbers for, as "inf", "-inf", "nan".
+std::string flotanteJSON(float v);
+
+// The same 9-digit notation without quotes, for human-readable text.
+std::string textoFlotante(float v);
+
+}  // namespace tavexrun

@@ -1,0 +1,53 @@
+#pragma once
+// Options every machine subcommand shares, and the steps that apply them in
+// the order the desktop program would: contents file, then miss percentage,
+// then configuration.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "analizador_opciones.h"
+#include "instruccion.h"
+
+class TMaquina;
+
+namespace tavexrun {
+
+struct TOpcionesMaquina {
+    std::string programa;
+    std::string mem;      // --mem; empty: none
+    std::string saveMem;  // --save-mem; empty: none
+    std::optional<std::array<int32_t, NUM_TIPOS_UF>> unidades;
+    std::optional<std::array<int32_t, NUM_TIPOS_UF>> latencias;
+    std::optional<int32_t> latenciaFallo;
+    std::optional<int32_t> porcentajeFallos;
+    std::optional<uint64_t> semilla;
+    int32_t maxCiclos = 1000000;
+    bool json = false;
+    bool traza = false;
+    bool ayuda = false;
+};
+
+// Declares the shared options (all but --issue, which is the superscalar machine's own).
+void declararOpcionesMaquina(TAnalizadorOpciones& analizador, TOpcionesMaquina& opciones);
+
+// The help lines of the shared options, for a subcommand's usage text.
+void escribirAyudaOpcionesMaquina(std::ostream& out);
+
+// Pins the generator when --seed was given. Call before building any machine.
+void aplicarSemilla(const TOpcionesMaquina& opciones);
+
+// --mem through a scratch machine and copiarDatos, then --miss-percent.
+// False, with the system's message on err, when the contents file is rejected.
+bool aplicarContenido(TMaquina& maquina, const TOpcionesMaquina& opciones, std::ostream& err);
+
+// --units, --latencies and --miss-latency.
+void aplicarConfiguracion(TMaquina& maquina, const TOpcionesMaquina& opciones);
+
+// --save-mem; false, with a message on err, when the file cannot be written.
+bool guardarContenidoFinal(const TMaquina& maquina, const TOpcionesMaquina& opciones, std::ostream& err);
+
+}  // namespace tavexrun
