@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 constexpr int NUM_REGISTROS = 64;
 
@@ -14,10 +15,16 @@ struct TRegistros {
     bool ocupado[NUM_REGISTROS] = {};
 
     void escribirPendientes() {
-        for (int i = 0; i < NUM_REGISTROS; ++i) {
-            if (ocupado[i]) {
-                valor[i] = pendiente[i];
-                ocupado[i] = false;
+        // Eight flags at a time: a cycle usually writes only a few registers.
+        for (int i = 0; i < NUM_REGISTROS; i += 8) {
+            uint64_t grupo;
+            std::memcpy(&grupo, &ocupado[i], sizeof grupo);
+            if (grupo == 0) continue;
+            for (int j = i; j < i + 8; ++j) {
+                if (ocupado[j]) {
+                    valor[j] = pendiente[j];
+                    ocupado[j] = false;
+                }
             }
         }
     }

@@ -53,10 +53,8 @@ uint8_t TMaquinaVLIW::ejecutarCiclo() {
 
     for (int t = SUMAENT; t <= MEM; ++t) {
         for (TUnidadFuncional& u : uf[t]) {
-            if (!u.ocupada()) {
-                u.avanzar();
-                continue;
-            }
+            // An empty unit has nothing to move: only its ring position would turn.
+            if (!u.ocupada()) continue;
             ocupada = true;
             if (!u.bloqueada()) {
                 if (const auto* op = static_cast<const TOperacionVLIW*>(u.ultimaEtapa())) {
