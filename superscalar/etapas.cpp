@@ -156,7 +156,7 @@ void TMaquinaSuper::difundir(int32_t etiqueta, float valor) {
     std::vector<TEspera>& lista = esperas_[static_cast<size_t>(etiqueta)];
     for (const TEspera& w : lista) {
         TEntradaER* x = w.entrada;
-        const int t = tipoUF(x->instruccion->opcode);
+        const int t = w.tipo;
         if (w.operandoK) {
             if (x->Qk != etiqueta) continue;
             x->Vk = valor;
@@ -164,7 +164,7 @@ void TMaquinaSuper::difundir(int32_t etiqueta, float valor) {
             if (t == MEM) {
                 // Base known: the entry may now have its address computed.
                 if (x->unidad == -1 && ranurasROB_[static_cast<size_t>(x->indiceROB)].direccion == -1) {
-                    listos_[MEM].emplace_back(er[MEM].orden(x), x);
+                    listos_[MEM].emplace_back(w.orden, x);
                     std::push_heap(listos_[MEM].begin(), listos_[MEM].end(), std::greater<>());
                 }
                 continue;
@@ -176,7 +176,7 @@ void TMaquinaSuper::difundir(int32_t etiqueta, float valor) {
             if (t == MEM) continue;  // a store's value: store completion looks for it
         }
         if (x->Qj == -1 && x->Qk == -1 && x->unidad == -1) {
-            listos_[t].emplace_back(er[t].orden(x), x);
+            listos_[t].emplace_back(w.orden, x);
             std::push_heap(listos_[t].begin(), listos_[t].end(), std::greater<>());
         }
     }
@@ -331,9 +331,9 @@ void TMaquinaSuper::rellenarER(int t, TInstruccion* instruccion, int32_t indiceR
         r.destino = destinoFPR;
     }
 
-    if (e.Qj != -1) esperas_[static_cast<size_t>(e.Qj)].push_back({&e, false});
-    if (e.Qk != -1) esperas_[static_cast<size_t>(e.Qk)].push_back({&e, true});
     const uint64_t orden = er[t].orden(&e);
+    if (e.Qj != -1) esperas_[static_cast<size_t>(e.Qj)].push_back({&e, orden, static_cast<uint8_t>(t), false});
+    if (e.Qk != -1) esperas_[static_cast<size_t>(e.Qk)].push_back({&e, orden, static_cast<uint8_t>(t), true});
     if (t == MEM) {
         if (e.Qk == -1) {
             listos_[MEM].emplace_back(orden, &e);
@@ -363,6 +363,10 @@ int32_t TMaquinaSuper::etapaDecode() {
 
 int32_t TMaquinaSuper::etapaPrefetch() {
     const int32_t total = codigo ? codigo->numInstrucciones : 0;
+    if (codigo != codigoCopiado_) {
+        almacen_.olvidarPosiciones();
+        codigoCopiado_ = codigo;
+    }
     // Unsigned, so a pc of -1 (a target block that does not exist) ends fetching.
     while (!prefetch.llena() && static_cast<uint32_t>(pc) < static_cast<uint32_t>(total)) {
         const TInstruccion& fuente = codigo->instrucciones[static_cast<size_t>(pc)];

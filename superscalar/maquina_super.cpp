@@ -20,6 +20,7 @@ void TMaquinaSuper::reiniciar(bool limpiar) {
     std::fill(std::begin(tablaPrediccion), std::end(tablaPrediccion), 0);
     for (TListaER& lista : er) lista.vaciar();
     destruirEntradas();
+    almacen_.olvidarPosiciones();
     dimensionar();
     estadisticas = TEstadisticasSuper{};
 }

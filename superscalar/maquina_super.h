@@ -68,6 +68,8 @@ private:
     // A station entry waiting for a tag, and which of its operands.
     struct TEspera {
         TEntradaER* entrada;
+        uint64_t orden;  // the entry's dispatch number
+        uint8_t tipo;    // its station
         bool operandoK;
     };
     using TCandidato = std::pair<uint64_t, TEntradaER*>;  // dispatch number, entry
@@ -118,6 +120,7 @@ private:
     std::vector<TEntradaPrefetch> ranurasPrefetch_;
     std::vector<TEntradaDecoder> ranurasDecoder_;
     TAlmacenInstrucciones almacen_;
+    const TCodigo* codigoCopiado_ = nullptr;  // the program the recycled copies came from
 
     // Indexes kept beside the stations so no stage walks every entry each cycle.
     uint64_t ordenDespacho_ = 0;

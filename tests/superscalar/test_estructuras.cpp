@@ -138,4 +138,36 @@ TEST(EstructurasSuper, FetchedCopiesAreIndependentOfTheProgram) {
     EXPECT_EQ(p->instrucciones[1].color, 0x00FF0000u);
 }
 
+TEST(EstructurasSuper, RecycledCopiesNeverKeepTextsOfAnotherProgram) {
+    auto a = programa("3\nBUCLE: ADDI R1 R1 #1\nMULT R3 R1 R1\nBNE R1 R2 BUCLE\n");
+    auto b = programa("3\nOTRA: SUB R4 R5 R6\nLW R7 -3(R8)\nBEQ R0 R0 OTRA\n");
+    TMaquinaSuper m;
+    m.codigo = a.get();
+    m.reiniciar(true);
+    m.gpr.valor[2] = 50;
+    for (int c = 0; c < 60; ++c) m.ejecutarCiclo();  // many copies made and destroyed
+    const auto textos = [&m] {
+        std::vector<std::string> v;
+        for (int32_t i = m.prefetch.inicio; i != m.prefetch.fin; i = m.prefetch.siguiente(i))
+            v.push_back(m.prefetch.elemento(i)->instruccion->etiqueta + m.prefetch.elemento(i)->instruccion->textoInstruccion());
+        return v;
+    };
+    // Another program handed over mid-run, then after a reset: only its own texts appear.
+    for (bool conReinicio : {false, true}) {
+        m.codigo = b.get();
+        if (conReinicio) m.reiniciar(false);
+        m.pc = 0;
+        while (TEntradaPrefetch* p = m.prefetch.extraer()) p->instruccion.reset();
+        m.ejecutarCiclo();
+        const std::vector<std::string> v = textos();
+        ASSERT_FALSE(v.empty());
+        EXPECT_EQ(v[0], "OTRA:SUB R4 R5 R6");
+        for (const std::string& t : v)
+            EXPECT_TRUE(t == "OTRA:SUB R4 R5 R6" || t == "LW R7 -3(R8)" || t == "BEQ R0 R0 OTRA") << t;
+        m.codigo = a.get();
+        m.reiniciar(false);
+        for (int c = 0; c < 30; ++c) m.ejecutarCiclo();
+    }
+}
+
 }  // namespace
