@@ -1,12 +1,15 @@
 #include "subcomandos.h"
 
 #include "comando_super.h"
+#include "comando_vliw.h"
 
 namespace tavexrun {
 
 const std::vector<TSubcomando>& subcomandos() {
     static const std::vector<TSubcomando> lista{
         {"super", "run a sequential program (.pla) on the superscalar machine", comandoSuper},
+        {"vliw", "run a VLIW schedule (.vliw) of a sequential program on the VLIW machine", comandoVLIW},
+        {"check", "check a VLIW schedule against the configuration and for unsafe dependences", comandoCheck},
     };
     return lista;
 }

@@ -1,0 +1,29 @@
+#pragma once
+// What the vliw and check subcommands share: their positional arguments, the
+// refusal of --issue, and loading a sequential program with its VLIW schedule
+// the way the desktop program's load command does.
+
+#include <ostream>
+#include <string>
+
+#include "subcomandos.h"
+
+class TCodigo;
+class TMaquinaVLIW;
+
+namespace tavexrun {
+
+// The superscalar machine's own option, refused by the VLIW subcommands with a clear line.
+bool pideEmision(const TArgumentos& args);
+constexpr const char* MENSAJE_EMISION = "option --issue applies only to the superscalar machine";
+
+// Stores the VLIW machine's branch-unit count as the configuration window does: always 1.
+void fijarUnidadSalto(TMaquinaVLIW& m);
+
+// Loads pla into codigo and vliw into m's program, then runs the configuration
+// check. False, with the system's message on err, when either file is rejected
+// or the configuration cannot run the schedule (the program is then empty).
+bool cargarProgramasVLIW(const std::string& pla, const std::string& vliw, TCodigo& codigo, TMaquinaVLIW& m,
+                         std::ostream& err);
+
+}  // namespace tavexrun

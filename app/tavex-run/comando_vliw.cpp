@@ -1,0 +1,166 @@
+#include "comando_vliw.h"
+
+#include <algorithm>
+
+#include "carga_vliw.h"
+#include "codigo.h"
+#include "codigos_salida.h"
+#include "informe.h"
+#include "maquina_vliw.h"
+#include "mensajes.h"
+#include "opciones_maquina.h"
+#include "traza_vliw.h"
+#include "uso.h"
+
+namespace tavexrun {
+
+namespace {
+
+TInforme informeVLIW(const TMaquinaVLIW& m, bool terminado) {
+    const TEstadisticasVLIW& e = m.estadisticas;
+    const auto n = [](int64_t v) { return static_cast<double>(v); };
+    const double porCiclo = m.ciclo > 0 ? n(e.operacionesEjecutadas) / m.ciclo : 0.0;
+    return TInforme{"vliw",
+                    m.ciclo,
+                    terminado,
+                    &m,
+                    {
+                        {"long_instructions", "Long instructions issued", n(e.instruccionesEmitidas), true},
+                        {"operations", "Operations executed", n(e.operacionesEjecutadas), true},
+                        {"operations_per_cycle", "Operations per cycle", porCiclo, false},
+                        {"squashed", "Operations squashed by a false predicate", n(e.operacionesAnuladas), true},
+                        {"nat_stalls", "NaT stall cycles", n(e.ciclosBloqueoNaT), true},
+                        {"unit_stalls", "Busy-unit stall cycles", n(e.ciclosBloqueoUnidad), true},
+                        {"branches_taken", "Branches taken", n(e.saltosTomados), true},
+                        {"branches_not_taken", "Branches not taken", n(e.saltosNoTomados), true},
+                        {"loads", "Loads completed", n(e.cargas), true},
+                        {"cache_misses", "Cache misses", n(e.fallosCache), true},
+                    }};
+}
+
+std::array<int32_t, NUM_TIPOS_UF> seis(const std::vector<int64_t>& v) {
+    std::array<int32_t, NUM_TIPOS_UF> a{};
+    for (size_t i = 0; i < a.size(); ++i) a[i] = static_cast<int32_t>(v[i]);
+    return a;
+}
+
+bool pideAyuda(const TArgumentos& args) { return std::find(args.begin(), args.end(), "--help") != args.end(); }
+
+}  // namespace
+
+void escribirUsoVLIW(std::ostream& out) {
+    out << "usage: tavex-run vliw PROG.pla PROG.vliw [options]\n"
+           "Runs a VLIW schedule (.vliw), read against its sequential program (.pla), on the\n"
+           "VLIW machine until it ends, then reports the cycles, the statistics and the final\n"
+           "registers and memory. A checker finding is printed on standard error as a warning.\n"
+           "The machine has one branch unit: the last --units value is stored as 1.\n"
+           "Options:\n";
+    escribirAyudaOpcionesMaquina(out);
+    out << "Exit codes: 0 finished, 1 input file or configuration rejected, 2 usage error,\n"
+           "3 cycle limit reached.\n";
+}
+
+int comandoVLIW(const TArgumentos& args, std::ostream& out, std::ostream& err) {
+    if (pideAyuda(args)) {
+        escribirUsoVLIW(out);
+        return SALIDA_TERMINADO;
+    }
+    if (pideEmision(args)) return errorUso(err, MENSAJE_EMISION, escribirUsoVLIW);
+    TOpcionesMaquina o;
+    std::string vliw;
+    TAnalizadorOpciones analizador;
+    analizador.posicional("program file (PROG.pla)", o.programa);
+    analizador.posicional("VLIW schedule (PROG.vliw)", vliw);
+    declararOpcionesMaquina(analizador, o);
+    std::string error;
+    if (!analizador.analizar(args, error)) return errorUso(err, error, escribirUsoVLIW);
+
+    aplicarSemilla(o);
+    TCodigo codigo;
+    TMaquinaVLIW m;
+    if (!aplicarContenido(m, o, err)) return SALIDA_FICHERO;
+    aplicarConfiguracion(m, o);
+    fijarUnidadSalto(m);
+    if (!cargarProgramasVLIW(o.programa, vliw, codigo, m, err)) return SALIDA_FICHERO;
+    if (m.codigo.numInstrucciones == 0) {
+        err << "tavex-run: " << vliw << ": " << Tavexconst::mensaje(Tavexconst::ErrVLIWCodIncom) << "\n";
+        return SALIDA_FICHERO;
+    }
+    int32_t larga = 0, operacion = 0;
+    if (const uint8_t r = m.chequearCodigo(larga, operacion); r != CHEQUEO_OK)
+        err << "tavex-run: warning: " << mensajeChequeo(r, larga, operacion) << "\n";
+    m.reiniciar(false);
+
+    std::ostream& traza = o.json ? err : out;  // standard output keeps one JSON object
+    bool terminado = false;
+    m.ejecutando = true;
+    while (m.ciclo < o.maxCiclos) {
+        const TEstadisticasVLIW antes = m.estadisticas;
+        const uint8_t r = m.ejecutarCiclo();
+        if (o.traza) trazarCicloVLIW(m, r, antes, traza);
+        if (r == CICLO_FIN) {
+            terminado = true;
+            break;
+        }
+        m.enBreakpoint = false;  // no one to stop for: carry on as after a Continue
+    }
+    m.ejecutando = false;
+
+    const TInforme informe = informeVLIW(m, terminado);
+    if (o.json)
+        escribirJSON(informe, out);
+    else
+        escribirResumen(informe, out);
+    if (!guardarContenidoFinal(m, o, err)) return SALIDA_FICHERO;
+    return terminado ? SALIDA_TERMINADO : SALIDA_LIMITE;
+}
+
+void escribirUsoCheck(std::ostream& out) {
+    out << "usage: tavex-run check PROG.pla PROG.vliw [options]\n"
+           "Loads a VLIW schedule against its sequential program, checks that the configuration\n"
+           "has every unit it names, then runs the program checker. Prints OK, or the checker's\n"
+           "message as the desktop program shows it.\n"
+           "Options:\n"
+           "  --units a,b,c,d,e,f      units per type, in the order +Entera,xEntera,+Flotante,xFlotante,Mem,Salto"
+           " (1..10 each; default 2,2,2,2,2,1; Salto is always 1)\n"
+           "  --latencies a,b,c,d,e,f  latency per type, same order (1..100 each; default 1,2,4,6,4,2)\n"
+           "  --help                   print this help\n"
+           "Exit codes: 0 OK, 1 input file or configuration rejected, 2 usage error, 4 checker finding.\n";
+}
+
+int comandoCheck(const TArgumentos& args, std::ostream& out, std::ostream& err) {
+    if (pideAyuda(args)) {
+        escribirUsoCheck(out);
+        return SALIDA_TERMINADO;
+    }
+    if (pideEmision(args)) return errorUso(err, MENSAJE_EMISION, escribirUsoCheck);
+    TOpcionesMaquina o;
+    std::string vliw;
+    TAnalizadorOpciones analizador;
+    analizador.posicional("program file (PROG.pla)", o.programa);
+    analizador.posicional("VLIW schedule (PROG.vliw)", vliw);
+    analizador.lista("--units", NUM_TIPOS_UF, NUM_UF_MIN, NUM_UF_MAX, [&o](const std::vector<int64_t>& v) {
+        o.unidades = seis(v);
+    });
+    analizador.lista("--latencies", NUM_TIPOS_UF, LATENCIA_MIN, LATENCIA_MAX, [&o](const std::vector<int64_t>& v) {
+        o.latencias = seis(v);
+    });
+    std::string error;
+    if (!analizador.analizar(args, error)) return errorUso(err, error, escribirUsoCheck);
+
+    TCodigo codigo;
+    TMaquinaVLIW m;
+    aplicarConfiguracion(m, o);
+    fijarUnidadSalto(m);
+    if (!cargarProgramasVLIW(o.programa, vliw, codigo, m, err)) return SALIDA_FICHERO;
+    int32_t larga = 0, operacion = 0;
+    const uint8_t r = m.chequearCodigo(larga, operacion);
+    if (r == CHEQUEO_OK) {
+        out << "OK\n";
+        return SALIDA_TERMINADO;
+    }
+    out << mensajeChequeo(r, larga, operacion) << "\n";
+    return SALIDA_HALLAZGO;
+}
+
+}  // namespace tavexrun

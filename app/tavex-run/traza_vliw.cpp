@@ -1,0 +1,78 @@
+#include "traza_vliw.h"
+
+#include "maquina_vliw.h"
+
+namespace tavexrun {
+
+namespace {
+
+const char* nombreResultado(uint8_t r) {
+    switch (r) {
+        case CICLO_FIN:
+            return "end";
+        case CICLO_VACIANDO:
+            return "draining";
+        case CICLO_BREAKPOINT:
+            return "breakpoint";
+        default:
+            return "running";
+    }
+}
+
+void trazarOperacion(const TInstruccion* x, std::ostream& out) {
+    if (!x) {
+        out << "-";
+        return;
+    }
+    const auto& op = static_cast<const TOperacionVLIW&>(*x);
+    out << op.id << " " << op.textoInstruccion();
+    if (op.predicado != 0) out << " (p" << op.predicado << ")";
+}
+
+void trazarBits(const char* prefijo, const bool* bits, int desde, bool& alguno, std::ostream& out) {
+    for (int i = desde; i < NUM_REGISTROS; ++i) {
+        if (!bits[i]) continue;
+        out << " " << prefijo << i;
+        alguno = true;
+    }
+}
+
+}  // namespace
+
+void trazarCicloVLIW(const TMaquinaVLIW& m, uint8_t resultado, const TEstadisticasVLIW& antes, std::ostream& out) {
+    const TEstadisticasVLIW& e = m.estadisticas;
+    out << "cycle " << m.ciclo << ": " << nombreResultado(resultado) << ", pc " << m.pc;
+    if (e.instruccionesEmitidas != antes.instruccionesEmitidas)
+        out << ", issued long instruction " << m.pc - 1;
+    else if (e.ciclosBloqueoNaT != antes.ciclosBloqueoNaT)
+        out << ", stalled on a NaT bit";
+    else if (e.ciclosBloqueoUnidad != antes.ciclosBloqueoUnidad)
+        out << ", stalled on a busy unit";
+    out << "\n";
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        const auto& unidades = m.uf[t];
+        for (size_t j = 0; j < unidades.size(); ++j) {
+            const TUnidadFuncional& u = unidades[j];
+            if (u.ocupadas == 0) continue;
+            out << "  " << nombreTipoUF(t) << "[" << j << "]";
+            if (u.bloqueo != 0) out << " (frozen " << u.bloqueo << ")";
+            out << ":";
+            for (int32_t s = 1; s <= u.latencia; ++s) {
+                out << (s == 1 ? " " : " | ");
+                trazarOperacion(u.etapas[static_cast<size_t>(u.ranuraEtapa(s))], out);
+            }
+            out << "\n";
+        }
+    }
+    bool alguno = false;
+    out << "  predicates set:";
+    trazarBits("p", m.predicados, 1, alguno, out);  // p0 is always set
+    out << (alguno ? "\n" : " -\n");
+    alguno = false;
+    out << "  NaT:";
+    trazarBits("R", m.natGPR, 0, alguno, out);
+    trazarBits("F", m.natFPR, 0, alguno, out);
+    out << (alguno ? "\n" : " -\n");
+}
+
+}  // namespace tavexrun
