@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "codigo.h"
 #include "contenido.h"
 #include "generador.h"
+#include "maquina_super.h"
 #include "maquina_vliw.h"
 
 namespace {
@@ -133,4 +136,61 @@ TEST(EjemplosVLIW, SaltosAdelanteEnAmbosSentidos) {
         EXPECT_EQ(m.memoria.datos[2], static_cast<float>(caso.maximo));
         EXPECT_EQ(m.memoria.datos[3], static_cast<float>(caso.diferencia));
     }
+}
+
+namespace {
+
+void cargarDatos(const Ejemplo& e, TMaquina& m) {
+    if (!e.conDatos) return;
+    TMaquina datos;
+    ASSERT_EQ(cargarContenido(ruta(e.nombre, ".mem"), datos), CONTENIDO_OK) << e.nombre;
+    m.copiarDatos(datos);
+}
+
+// Every register and memory word where the two machines differ, one per line.
+std::string diferencias(const TMaquina& a, const TMaquina& b) {
+    std::ostringstream s;
+    for (int i = 0; i < NUM_REGISTROS; ++i) {
+        if (a.gpr.valor[i] != b.gpr.valor[i]) s << "R" << i << ": " << a.gpr.valor[i] << " / " << b.gpr.valor[i] << "\n";
+        if (a.fpr.valor[i] != b.fpr.valor[i]) s << "F" << i << ": " << a.fpr.valor[i] << " / " << b.fpr.valor[i] << "\n";
+    }
+    for (int d = 0; d < TAM_MEMORIA; ++d)
+        if (a.memoria.datos[d] != b.memoria.datos[d])
+            s << "M[" << d << "]: " << a.memoria.datos[d] << " / " << b.memoria.datos[d] << "\n";
+    return s.str();
+}
+
+}  // namespace
+
+// Co-simulation: each schedule leaves exactly the registers and memory that the
+// superscalar machine leaves after running the sequential program, with and
+// without cache misses.
+TEST(EjemplosVLIW, MismoEstadoFinalQueLaMaquinaSuperescalar) {
+    for (int32_t porcentaje : {0, 40}) {
+        for (const Ejemplo& e : ejemplos()) {
+            // The long loop takes a few million superscalar cycles: once is enough.
+            if (porcentaje != 0 && std::string(e.nombre) == "bucle_largo") continue;
+            generador().fijarSemilla(23);
+            TCodigo codigo;
+            TMaquinaVLIW vliw;
+            preparar(e, codigo, vliw);
+            vliw.memoria.porcentajeFallos = porcentaje;
+            while (vliw.ejecutarCiclo() != CICLO_FIN && vliw.ciclo < 10000000) {
+            }
+
+            auto super = std::make_unique<TMaquinaSuper>();
+            cargarDatos(e, *super);
+            super->codigo = &codigo;
+            super->memoria.porcentajeFallos = porcentaje;
+            super->reiniciar(false);
+            uint8_t r = CICLO_NORMAL;
+            while ((r = super->ejecutarCiclo()) != CICLO_FIN && super->ciclo < 20000000) {
+            }
+            ASSERT_EQ(r, CICLO_FIN) << e.nombre;
+
+            EXPECT_EQ(diferencias(*super, vliw), "")
+                << e.nombre << " con " << porcentaje << "% de fallos (superescalar / VLIW)";
+        }
+    }
+    generador().liberarSemilla();
 }
