@@ -18,10 +18,10 @@ void configurarMaxima(TMaquinaSuper& m) {
 }
 
 // One benchmark iteration is one call to ejecutarCiclo; a run that ends starts again.
-void BM_CicloSuper(benchmark::State& state) {
+void medirCiclos(benchmark::State& state, const std::string& fichero) {
     TCodigo codigo;
-    if (codigo.cargar(std::string(TAVEX_EXAMPLES_DIR) + "/bucle_largo.pla") != 0) {
-        state.SkipWithError("bucle_largo.pla could not be loaded");
+    if (codigo.cargar(fichero) != 0) {
+        state.SkipWithError("the program could not be loaded");
         return;
     }
     TMaquinaSuper m;
@@ -42,7 +42,15 @@ void BM_CicloSuper(benchmark::State& state) {
     state.SetLabel(state.range(0) == 1 ? "maxima" : "defecto");
 }
 
+// Integer loop without memory operations.
+void BM_CicloSuper(benchmark::State& state) { medirCiclos(state, std::string(TAVEX_EXAMPLES_DIR) + "/bucle_largo.pla"); }
+// A load and a store per iteration: address ALUs, memory ordering, misses.
+void BM_CicloSuperMemoria(benchmark::State& state) {
+    medirCiclos(state, std::string(TAVEX_BENCH_DIR) + "/bucle_memoria.pla");
+}
+
 BENCHMARK(BM_CicloSuper)->ArgNames({"conf", "fallos"})->Args({0, 0})->Args({1, 0})->Args({0, 10});
+BENCHMARK(BM_CicloSuperMemoria)->ArgNames({"conf", "fallos"})->Args({0, 0})->Args({1, 0})->Args({0, 10});
 
 }  // namespace
 

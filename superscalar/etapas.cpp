@@ -74,7 +74,7 @@ void TMaquinaSuper::etapaWrite() {
         const auto n = static_cast<int32_t>(uf[t].size());
         for (int32_t j = 0; j < n; ++j) {
             TUnidadFuncional& u = uf[t][static_cast<size_t>(j)];
-            if (u.bloqueo == 0) writeBackUF(t, j);
+            if (u.bloqueo == 0 && u.ocupadas != 0) writeBackUF(t, j);
             u.avanzar();  // a frozen unit only counts its stall down
         }
     }
