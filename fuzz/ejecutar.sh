@@ -46,6 +46,8 @@ for bin in "${binarios[@]}"; do
   opciones=(-max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
             -artifact_prefix="$dir/")
   [ -f "fuzz/$nombre.dict" ] && opciones+=(-dict="fuzz/$nombre.dict")
+  # The machine target turns bytes into a program: short inputs only make tiny ones.
+  [ "$nombre" = maquinas ] && opciones+=(-max_len=700 -len_control=0)
 
   echo "== $nombre: ${segundos}s"
   "$bin" "${opciones[@]}" "$dir/corpus" "$dir/semillas" >"$dir/registro.txt" 2>&1
