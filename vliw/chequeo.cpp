@@ -28,8 +28,8 @@ std::string mensajeChequeo(uint8_t resultado, int32_t instLarga, int32_t operaci
 }
 
 uint8_t TMaquinaVLIW::comprobarConfiguracion() const {
-    for (const TInstruccionLarga& larga : codigo.instrucciones) {
-        for (const TOperacionVLIW& op : larga.operaciones) {
+    for (int32_t k = 0; const TInstruccionLarga* larga = codigo.instruccion(k); ++k) {
+        for (const TOperacionVLIW& op : larga->operaciones) {
             const int t = op.tipoUnidad;
             if (t >= NUM_TIPOS_UF || op.numUnidad < 0) return CHEQUEO_CONFIGURACION;
             // There is one branch unit whatever numUF[SALTO] holds.
@@ -67,9 +67,10 @@ uint8_t TMaquinaVLIW::chequearDependencias(int32_t& instLarga, int32_t& operacio
     };
 
     for (int32_t k = 0; k < codigo.numInstrucciones; ++k) {
-        const TInstruccionLarga& larga = *codigo.instruccion(k);
+        const TInstruccionLarga* larga = codigo.instruccion(k);
+        if (!larga) break;
         // Writes of a bundle are recorded before its reads are checked.
-        for (const TOperacionVLIW& op : larga.operaciones) {
+        for (const TOperacionVLIW& op : larga->operaciones) {
             const TRolesRegistros roles = rolesRegistros(op);
             if (!roles.escribe) continue;
             const int32_t l = latencia[tipoUF(op.opcode)];
@@ -79,7 +80,7 @@ uint8_t TMaquinaVLIW::chequearDependencias(int32_t& instLarga, int32_t& operacio
                 e.escritor = op.id;
             }
         }
-        for (const TOperacionVLIW& op : larga.operaciones) {
+        for (const TOperacionVLIW& op : larga->operaciones) {
             const TRolesRegistros roles = rolesRegistros(op);
             for (int32_t i = 0; i < roles.numLecturas; ++i) {
                 const TEscrituraPendiente& e = entrada(roles.lecturas[i]);
@@ -101,16 +102,17 @@ uint8_t TMaquinaVLIW::chequearDependencias(int32_t& instLarga, int32_t& operacio
 uint8_t TMaquinaVLIW::chequearSaltos(int32_t& instLarga, int32_t& operacion) const {
     std::vector<TChequeo> pendientes;
     for (int32_t k = 0; k < codigo.numInstrucciones; ++k) {
-        const TInstruccionLarga& larga = *codigo.instruccion(k);
+        const TInstruccionLarga* larga = codigo.instruccion(k);
+        if (!larga) break;
         std::erase_if(pendientes, [](const TChequeo& c) { return c.ciclos == 1; });
         for (TChequeo& c : pendientes) --c.ciclos;
 
-        for (const TOperacionVLIW& op : larga.operaciones) {
+        for (const TOperacionVLIW& op : larga->operaciones) {
             if (op.tipoUnidad != SALTO) continue;
             pendientes.push_back({latencia[SALTO], op.predVerdadero});
             pendientes.push_back({latencia[SALTO], op.predFalso});
         }
-        for (const TOperacionVLIW& op : larga.operaciones) {
+        for (const TOperacionVLIW& op : larga->operaciones) {
             if (op.predicado == 0) continue;
             const TChequeo* encontrado = nullptr;
             for (const TChequeo& c : pendientes) {

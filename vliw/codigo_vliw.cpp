@@ -43,13 +43,20 @@ void TCodigoVLIW::vaciar() {
     numInstrucciones = 0;
 }
 
+namespace {
+
+// The count and the array are both public; never index past either.
+bool dentro(int32_t i, int32_t n, size_t tam) { return i >= 0 && i < n && static_cast<size_t>(i) < tam; }
+
+}  // namespace
+
 TInstruccionLarga* TCodigoVLIW::instruccion(int32_t i) {
-    if (i < 0 || i >= numInstrucciones) return nullptr;
+    if (!dentro(i, numInstrucciones, instrucciones.size())) return nullptr;
     return &instrucciones[static_cast<size_t>(i)];
 }
 
 const TInstruccionLarga* TCodigoVLIW::instruccion(int32_t i) const {
-    if (i < 0 || i >= numInstrucciones) return nullptr;
+    if (!dentro(i, numInstrucciones, instrucciones.size())) return nullptr;
     return &instrucciones[static_cast<size_t>(i)];
 }
 
@@ -126,7 +133,7 @@ std::string TCodigoVLIW::texto() const {
     std::string s = std::to_string(numInstrucciones);
     s += '\n';
     for (int32_t i = 0; i < numInstrucciones; ++i) {
-        const TInstruccionLarga& larga = instrucciones[static_cast<size_t>(i)];
+        const TInstruccionLarga& larga = *instruccion(i);
         s += std::to_string(larga.operaciones.size());
         for (const TOperacionVLIW& op : larga.operaciones) {
             s += '\t';

@@ -31,6 +31,8 @@ public:
     bool predicados[NUM_PREDICADOS] = {};
     bool natGPR[NUM_REGISTROS] = {};
     bool natFPR[NUM_REGISTROS] = {};
+    // The units point at the operations of this program while they are in
+    // flight: replacing it mid-run leaves them stale until the next reiniciar.
     TCodigoVLIW codigo;
     TEstadisticasVLIW estadisticas;
 

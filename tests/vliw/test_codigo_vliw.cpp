@@ -53,6 +53,14 @@ TEST(CodigoVLIW, InstruccionRespetaLosLimites) {
     EXPECT_EQ(p.instruccion(-1), nullptr);
     EXPECT_EQ(p.instruccion(3), nullptr);
     EXPECT_EQ(p.instruccion(2), &p.instrucciones[2]);
+    p.numInstrucciones = 5;  // a count out of step with the array never reaches past it
+    EXPECT_EQ(p.instruccion(3), nullptr);
+    TMaquinaVLIW m;
+    m.codigo = p;
+    int32_t l = 0, o = 0;
+    EXPECT_EQ(m.chequearCodigo(l, o), CHEQUEO_DEPENDENCIA);  // the branch reads R1 in its own bundle
+    EXPECT_EQ(l, 0);
+    EXPECT_EQ(m.comprobarConfiguracion(), CHEQUEO_OK);
     p.vaciar();
     EXPECT_EQ(p.numInstrucciones, 0);
     EXPECT_TRUE(p.instrucciones.empty());
