@@ -1,0 +1,74 @@
+#include "dialogos_guion.h"
+
+void TDialogosGuion::mensaje(QWidget*, const QString& texto) { llamadas.push_back({QStringLiteral("mensaje"), texto}); }
+
+bool TDialogosGuion::confirmar(QWidget*, const QString& texto) {
+    llamadas.push_back({QStringLiteral("confirmar"), texto});
+    if (respuestas.empty()) {
+        ADD_FAILURE() << "unexpected question: " << texto.toStdString();
+        return false;
+    }
+    const bool r = respuestas.front();
+    respuestas.pop_front();
+    return r;
+}
+
+QString TDialogosGuion::abrirFichero(QWidget*, const QString& titulo, const QString& filtro) {
+    llamadas.push_back({QStringLiteral("abrir"), titulo});
+    filtros << filtro;
+    if (ficheros.empty()) {
+        ADD_FAILURE() << "unexpected open dialog: " << titulo.toStdString();
+        return {};
+    }
+    const QString f = ficheros.front();
+    ficheros.pop_front();
+    return f;
+}
+
+QString TDialogosGuion::guardarFichero(QWidget*, const QString& titulo, const QString& filtro, const QString&, bool) {
+    llamadas.push_back({QStringLiteral("guardar"), titulo});
+    filtros << filtro;
+    if (ficheros.empty()) {
+        ADD_FAILURE() << "unexpected save dialog: " << titulo.toStdString();
+        return {};
+    }
+    const QString f = ficheros.front();
+    ficheros.pop_front();
+    return f;
+}
+
+std::optional<QColor> TDialogosGuion::elegirColor(QWidget*, const QColor&) {
+    llamadas.push_back({QStringLiteral("color"), QString()});
+    if (colores.empty()) {
+        ADD_FAILURE() << "unexpected colour dialog";
+        return std::nullopt;
+    }
+    const auto c = colores.front();
+    colores.pop_front();
+    return c;
+}
+
+int TDialogosGuion::ejecutar(QDialog& dialogo) {
+    llamadas.push_back({QString::fromLatin1(dialogo.metaObject()->className()), dialogo.windowTitle()});
+    if (guiones.empty()) {
+        ADD_FAILURE() << "unexpected dialog: " << dialogo.metaObject()->className();
+        return QDialog::Rejected;
+    }
+    auto guion = std::move(guiones.front());
+    guiones.pop_front();
+    return guion(dialogo);
+}
+
+QStringList TDialogosGuion::mensajes() const {
+    QStringList r;
+    for (const auto& l : llamadas)
+        if (l.tipo == QLatin1String("mensaje")) r << l.texto;
+    return r;
+}
+
+void TDialogosGuion::comprobarAgotado() const {
+    EXPECT_TRUE(respuestas.empty()) << "unused answers";
+    EXPECT_TRUE(ficheros.empty()) << "unused file names";
+    EXPECT_TRUE(colores.empty()) << "unused colours";
+    EXPECT_TRUE(guiones.empty()) << "unused dialog scripts";
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Scripted answers for every modal interaction, with a record of what was asked.
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "dialogos.h"
+
+class TDialogosGuion : public TDialogos {
+public:
+    struct Llamada {
+        QString tipo;   // "mensaje", "confirmar", "abrir", "guardar", "color", or the dialog's class name
+        QString texto;  // message, question or title
+    };
+
+    TDialogosGuion() { fijarDialogos(this); }
+    ~TDialogosGuion() override { fijarDialogos(nullptr); }
+
+    std::vector<Llamada> llamadas;
+    std::deque<bool> respuestas;
+    std::deque<QString> ficheros;
+    std::deque<std::optional<QColor>> colores;
+    std::deque<std::function<int(QDialog&)>> guiones;
+    // Filter texts given to the file dialogs, in order.
+    QStringList filtros;
+
+    void mensaje(QWidget*, const QString& texto) override;
+    bool confirmar(QWidget*, const QString& texto) override;
+    QString abrirFichero(QWidget*, const QString& titulo, const QString& filtro) override;
+    QString guardarFichero(QWidget*, const QString& titulo, const QString& filtro, const QString&, bool) override;
+    std::optional<QColor> elegirColor(QWidget*, const QColor&) override;
+    int ejecutar(QDialog& dialogo) override;
+
+    // Texts of the message boxes shown, in order.
+    QStringList mensajes() const;
+    // Every interaction answered; nothing left unused.
+    void comprobarAgotado() const;
+    void olvidar() { llamadas.clear(); }
+};

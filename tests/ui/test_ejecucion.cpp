@@ -1,0 +1,432 @@
+// The run controller: every transition of the state table for both machines,
+// with its messages, the timers and the refresh after each cycle.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTimer>
+#include <stdexcept>
+
+#include "ayuda_ui.h"
+#include "codigo.h"
+#include "dlg_guardar_cambio.h"
+#include "maquina_super.h"
+#include "maquina_vliw.h"
+#include "spin_edit.h"
+#include "ventanas_vliw.h"
+
+namespace {
+
+const QString FIN = QStringLiteral("Ejecución Completada");
+const QString BREAK = QStringLiteral("Ejecución detenida: BREAKPOINT");
+const QString REINICIAR =
+    QStringLiteral("Esto detendrá la ejecución actual e iniciará una nueva. ¿Desea reiniciar?");
+
+class Ejecucion : public ConVentana {
+protected:
+    void SetUp() override {
+        ConVentana::SetUp();
+        abrir(ejemplo("bucle_contado.pla"));
+        dialogos.olvidar();
+    }
+
+    // Ticks while the timer runs; the number of ticks.
+    int hastaQueSePare(int maximo = 2000) {
+        int n = 0;
+        while (ventana->timSimulSuper->isActive() && n < maximo) {
+            ventana->timSimulSuperTimer();
+            ++n;
+        }
+        return n;
+    }
+
+    // Commands a run forbids, for the superscalar machine.
+    void comprobarModo(bool enEjecucion) {
+        EXPECT_EQ(ventana->actAbrir->isEnabled(), !enEjecucion);
+        EXPECT_EQ(ventana->cboMaquina->isEnabled(), !enEjecucion);
+        EXPECT_EQ(habilitado(ventana->mnuSelMaquina), !enEjecucion);
+        EXPECT_EQ(ventana->actConfSuper->isEnabled(), !enEjecucion);
+        EXPECT_TRUE(ventana->actConfVLIW->isEnabled());
+        for (QAction* a : {ventana->actIni, ventana->actPaso, ventana->actPausa, ventana->actParar})
+            EXPECT_TRUE(a->isEnabled());
+    }
+};
+
+}  // namespace
+
+TEST_F(Ejecucion, IniciarTicsYFin) {
+    ventana->actIni->trigger();
+    EXPECT_TRUE(ventana->maqSuper->ejecutando);
+    EXPECT_TRUE(ventana->timSimulSuper->isActive());
+    EXPECT_EQ(ventana->timSimulSuper->interval(), 600);
+    ASSERT_TRUE(ventana->frmExeSuper);
+    EXPECT_TRUE(ventana->frmExeSuper->isMaximized());
+    EXPECT_EQ(ventana->maqSuper->ciclo, 0) << "no cycle before the first tick";
+    comprobarModo(true);
+
+    ventana->timSimulSuperTimer();
+    EXPECT_EQ(ventana->maqSuper->ciclo, 1);
+    EXPECT_EQ(ventana->txtCiclo->text(), QStringLiteral("1"));
+    const int tics = hastaQueSePare();
+    EXPECT_GT(tics, 10);
+    EXPECT_EQ(dialogos.mensajes(), QStringList({FIN}));
+    EXPECT_FALSE(ventana->maqSuper->ejecutando) << "a run ended by the timer is closed";
+    EXPECT_EQ(ventana->maqSuper->gpr.valor[1], 10);
+    EXPECT_EQ(ventana->maqSuper->memoria.datos[0], 10.0f);
+    EXPECT_EQ(ventana->txtCiclo->text(), QString::number(ventana->maqSuper->ciclo));
+    comprobarModo(false);
+    EXPECT_TRUE(ventana->frmExeSuper) << "the window stays with the last state";
+}
+
+TEST_F(Ejecucion, PausaYReinicioContestadoNoYSi) {
+    ventana->actIni->trigger();
+    for (int i = 0; i < 5; ++i) ventana->timSimulSuperTimer();
+    ventana->actPausa->trigger();
+    EXPECT_FALSE(ventana->timSimulSuper->isActive());
+    EXPECT_TRUE(ventana->maqSuper->ejecutando);
+    comprobarModo(true);
+
+    TfrmExeSuper* primera = ventana->frmExeSuper;
+    dialogos.respuestas.push_back(false);
+    ventana->actIni->trigger();
+    EXPECT_TRUE(ventana->timSimulSuper->isActive()) << "No sets the paused run going again";
+    EXPECT_EQ(ventana->maqSuper->ciclo, 5);
+    EXPECT_EQ(ventana->frmExeSuper.data(), primera);
+
+    dialogos.respuestas.push_back(true);
+    ventana->actIni->trigger();
+    EXPECT_TRUE(ventana->timSimulSuper->isActive());
+    EXPECT_EQ(ventana->maqSuper->ciclo, 0) << "Yes resets the machine";
+    EXPECT_TRUE(ventana->frmExeSuper);
+    EXPECT_NE(ventana->frmExeSuper.data(), primera);
+    ASSERT_EQ(dialogos.llamadas.size(), 2u);
+    EXPECT_EQ(dialogos.llamadas[0].texto, REINICIAR);
+    EXPECT_EQ(dialogos.llamadas[1].texto, REINICIAR);
+    dialogos.comprobarAgotado();
+}
+
+TEST_F(Ejecucion, BreakpointYReanudacion) {
+    ventana->codigoSec->instrucciones[3].breakpoint = true;  // BNE
+    ventana->actIni->trigger();
+    hastaQueSePare();
+    EXPECT_EQ(dialogos.mensajes(), QStringList({BREAK}));
+    EXPECT_TRUE(ventana->maqSuper->ejecutando);
+    EXPECT_TRUE(ventana->maqSuper->enBreakpoint);
+    comprobarModo(true);
+    const int32_t ciclo = ventana->maqSuper->ciclo;
+    TfrmExeSuper* exe = ventana->frmExeSuper;
+
+    ventana->actIni->trigger();  // resumes without a question and without a reset
+    EXPECT_TRUE(ventana->timSimulSuper->isActive());
+    EXPECT_FALSE(ventana->maqSuper->enBreakpoint);
+    EXPECT_EQ(ventana->maqSuper->ciclo, ciclo);
+    EXPECT_EQ(ventana->frmExeSuper.data(), exe);
+    EXPECT_TRUE(dialogos.respuestas.empty());
+
+    // Steps go on one cycle at a time, without a message at the breakpoint.
+    ventana->actPausa->trigger();
+    dialogos.olvidar();
+    for (int i = 0; i < 40 && ventana->maqSuper->ciclo < ciclo + 40; ++i) ventana->actPaso->trigger();
+    EXPECT_FALSE(dialogos.mensajes().contains(BREAK));
+}
+
+TEST_F(Ejecucion, PasoAPasoHastaElFinYDespues) {
+    ventana->actPaso->trigger();
+    EXPECT_TRUE(ventana->maqSuper->ejecutando);
+    EXPECT_EQ(ventana->maqSuper->ciclo, 1);
+    EXPECT_FALSE(ventana->timSimulSuper->isActive());
+    ASSERT_TRUE(ventana->frmExeSuper) << "the refresh creates the window";
+    comprobarModo(true);
+    int pasos = 1;
+    while (dialogos.mensajes().isEmpty() && pasos < 2000) {
+        ventana->actPaso->trigger();
+        ++pasos;
+    }
+    EXPECT_EQ(dialogos.mensajes(), QStringList({FIN}));
+    EXPECT_TRUE(ventana->maqSuper->ejecutando) << "a step does not clear the running flag";
+    comprobarModo(false);
+
+    // One more step on the finished machine reports the end again.
+    ventana->actPaso->trigger();
+    EXPECT_EQ(dialogos.mensajes(), QStringList({FIN, FIN}));
+
+    // Start after the end asks the restart question.
+    dialogos.respuestas.push_back(true);
+    ventana->actIni->trigger();
+    EXPECT_EQ(dialogos.llamadas.back().texto, REINICIAR);
+    EXPECT_EQ(ventana->maqSuper->ciclo, 0);
+    EXPECT_TRUE(ventana->timSimulSuper->isActive());
+}
+
+TEST_F(Ejecucion, PasoQueAbreUnaEjecucionReemplazaLaVentana) {
+    ventana->actIni->trigger();
+    hastaQueSePare();
+    ASSERT_TRUE(ventana->frmExeSuper);
+    TfrmExeSuper* vieja = ventana->frmExeSuper;
+    ventana->actPaso->trigger();
+    EXPECT_TRUE(ventana->frmExeSuper);
+    EXPECT_NE(ventana->frmExeSuper.data(), vieja);
+    EXPECT_EQ(ventana->maqSuper->ciclo, 1);
+}
+
+TEST_F(Ejecucion, PararConYSinEjecucion) {
+    ventana->actParar->trigger();
+    EXPECT_EQ(ventana->txtCiclo->text(), QStringLiteral("0"));
+    EXPECT_FALSE(ventana->frmExeSuper);
+    comprobarModo(false);
+
+    ventana->maqSuper->gpr.valor[5] = 3;
+    ventana->actIni->trigger();
+    for (int i = 0; i < 4; ++i) ventana->timSimulSuperTimer();
+    ventana->actParar->trigger();
+    EXPECT_FALSE(ventana->timSimulSuper->isActive());
+    EXPECT_FALSE(ventana->maqSuper->ejecutando);
+    EXPECT_FALSE(ventana->frmExeSuper);
+    EXPECT_EQ(ventana->txtCiclo->text(), QStringLiteral("0"));
+    EXPECT_EQ(ventana->maqSuper->ciclo, 4) << "machine state is left as it was";
+    EXPECT_EQ(ventana->maqSuper->gpr.valor[5], 3);
+    comprobarModo(false);
+    EXPECT_TRUE(dialogos.llamadas.empty());
+}
+
+TEST_F(Ejecucion, ResetearAlIniciar) {
+    ventana->maqSuper->gpr.valor[5] = 3;
+    ventana->maqSuper->memoria.datos[9] = 2.0f;
+    ventana->actIni->trigger();
+    EXPECT_EQ(ventana->maqSuper->gpr.valor[5], 3);
+    ventana->actParar->trigger();
+    ventana->opcReset->trigger();
+    EXPECT_TRUE(ventana->opcReset->isChecked());
+    ventana->actIni->trigger();
+    EXPECT_EQ(ventana->maqSuper->gpr.valor[5], 0);
+    EXPECT_EQ(ventana->maqSuper->memoria.datos[9], 0.0f);
+}
+
+TEST_F(Ejecucion, IntervaloSegunLaVelocidad) {
+    struct Caso {
+        int velocidad, intervalo;
+    } casos[] = {{1, 1000}, {5, 600}, {10, 100}};
+    for (const Caso& c : casos) {
+        ventana->spiVelocidad->setValue(c.velocidad);
+        EXPECT_EQ(ventana->intervalo(), c.intervalo);
+    }
+    ventana->spiVelocidad->editor()->setText(QStringLiteral("0"));
+    EXPECT_EQ(ventana->intervalo(), 1100) << "a typed 0 stays until the box loses the focus";
+    ventana->spiVelocidad->editor()->setText(QStringLiteral("12"));
+    EXPECT_EQ(ventana->spiVelocidad->value(), 10);
+    ventana->spiVelocidad->editor()->setText(QString());
+    EXPECT_EQ(ventana->spiVelocidad->value(), 5);
+
+    ventana->actIni->trigger();
+    EXPECT_EQ(ventana->timSimulSuper->interval(), 600);
+    ventana->spiVelocidad->setValue(9);
+    EXPECT_EQ(ventana->timSimulSuper->interval(), 600);
+    ventana->timSimulSuperTimer();
+    EXPECT_EQ(ventana->timSimulSuper->interval(), 200) << "the new speed counts from the next tick";
+}
+
+TEST_F(Ejecucion, VentanaCerradaSeCreaDeNuevo) {
+    ventana->actIni->trigger();
+    ventana->frmExeSuper->close();
+    soltarCerradas();
+    EXPECT_FALSE(ventana->frmExeSuper);
+    ventana->timSimulSuperTimer();
+    ASSERT_TRUE(ventana->frmExeSuper);
+    EXPECT_EQ(ventana->frmExeSuper->modROB->celda(1, 1), QString()) << "cycle 1 only fetches";
+    ventana->frmExeSuper->close();
+    soltarCerradas();
+    ventana->actPaso->trigger();
+    EXPECT_TRUE(ventana->frmExeSuper);
+}
+
+TEST_F(Ejecucion, ComponentesRefrescadosTrasCadaCiclo) {
+    ventana->mnuCompGPR->trigger();
+    ventana->actIni->trigger();
+    hastaQueSePare();
+    EXPECT_EQ(ventana->frmCompGPR->frmSelec->modelo->celda(1, 1), QStringLiteral("10"));
+}
+
+TEST_F(Ejecucion, CambioAVLIWDuranteUnaEjecucionSuperescalar) {
+    ventana->actIni->trigger();
+    ventana->timSimulSuperTimer();
+    ASSERT_TRUE(ventana->actNuevoVLIW->isEnabled());
+    ventana->actNuevoVLIW->trigger();
+    EXPECT_EQ(ventana->maquinaSel, 1);
+    EXPECT_FALSE(ventana->frmExeSuper) << "selecting VLIW closes the superscalar window";
+    EXPECT_TRUE(ventana->timSimulSuper->isActive());
+    ventana->timSimulSuperTimer();
+    EXPECT_TRUE(ventana->frmExeSuper) << "the next tick reopens it";
+    hastaQueSePare();
+    EXPECT_EQ(dialogos.mensajes(), QStringList({FIN}));
+}
+
+namespace {
+
+class VentanaConFallo : public TfrmPrincipal {
+public:
+    bool fallar = true;
+
+protected:
+    uint8_t cicloSuper() override {
+        if (fallar) throw std::runtime_error("fallo");
+        return TfrmPrincipal::cicloSuper();
+    }
+    uint8_t cicloVLIW() override { throw std::bad_alloc(); }
+};
+
+}  // namespace
+
+TEST(EjecucionExcepcion, ElTicSeDetieneConElMensaje) {
+    TDialogosGuion dialogos;
+    VentanaConFallo v;
+    dialogos.ficheros.push_back(ejemplo("bucle_contado.pla"));
+    v.actAbrir->trigger();
+    v.actIni->trigger();
+    v.timSimulSuperTimer();
+    EXPECT_FALSE(v.timSimulSuper->isActive());
+    EXPECT_TRUE(v.maqSuper->ejecutando) << "the run stays open";
+    EXPECT_EQ(dialogos.mensajes(),
+              QStringList({QStringLiteral(
+                  "Excepción no controlada en fichero \"Main\", función \"TfrmPrincipal::timSimulSuperTimer")}));
+    // Start then asks the restart question.
+    v.fallar = false;
+    dialogos.respuestas.push_back(true);
+    v.actIni->trigger();
+    EXPECT_TRUE(v.timSimulSuper->isActive());
+
+    v.maqVLIW->codigo.cargar(ejemplo("bucle_contado.vliw").toStdString(), *v.codigoSec);
+    v.actParar->trigger();
+    v.seleccionarMaquina(1);
+    v.actIni->trigger();
+    dialogos.olvidar();
+    v.timSimulVLIWTimer();
+    EXPECT_FALSE(v.timSimulVLIW->isActive());
+    EXPECT_EQ(dialogos.mensajes(),
+              QStringList({QStringLiteral(
+                  "Excepción no controlada en fichero \"Main\", función \"TfrmPrincipal::timSimulVLIWTimer")}));
+}
+
+namespace {
+
+class ExeVLIWFalsa : public QMdiSubWindow, public TVentanaExeVLIW {
+public:
+    explicit ExeVLIWFalsa(int* contador) : contador_(contador) { setAttribute(Qt::WA_DeleteOnClose); }
+    void refrescar() override { ++*contador_; }
+
+private:
+    int* contador_;
+};
+
+class EditorVLIWFalso : public QMdiSubWindow, public TEditorVLIW {
+public:
+    EditorVLIWFalso() { setAttribute(Qt::WA_DeleteOnClose); }
+    bool cambios = false;
+    int aceptaciones = 0, recargas = 0, marcas = 0;
+    std::vector<bool> bloqueos;
+    bool hayCambios() const override { return cambios; }
+    void aceptarCambios() override {
+        ++aceptaciones;
+        cambios = false;
+    }
+    void recargar() override {
+        ++recargas;
+        cambios = false;
+    }
+    void bloquear(bool b) override { bloqueos.push_back(b); }
+    void marcarInstruccionActual() override { ++marcas; }
+    void repintar() override {}
+};
+
+class EjecucionVLIW : public Ejecucion {
+protected:
+    void SetUp() override {
+        Ejecucion::SetUp();
+        ventana->crearExeVLIW = [this](TfrmPrincipal&) {
+            ++creadas;
+            return new ExeVLIWFalsa(&refrescos);
+        };
+        ventana->crearEditorVLIW = [this](TfrmPrincipal&) { return editor = new EditorVLIWFalso; };
+    }
+    void cargarPrograma() {
+        dialogos.ficheros.push_back(ejemplo("bucle_contado.vliw"));
+        ventana->actCargarVLIW->trigger();
+        ASSERT_GT(ventana->maqVLIW->codigo.numInstrucciones, 0);
+    }
+    int creadas = 0, refrescos = 0;
+    EditorVLIWFalso* editor = nullptr;
+};
+
+}  // namespace
+
+TEST_F(EjecucionVLIW, ProgramaVacio) {
+    ventana->actNuevoVLIW->trigger();
+    ASSERT_EQ(ventana->maquinaSel, 1);
+    ventana->actIni->trigger();
+    ventana->actPaso->trigger();
+    EXPECT_EQ(dialogos.mensajes(), QStringList(2, QStringLiteral("Debe completar el código VLIW antes de ejecutar")));
+    EXPECT_FALSE(ventana->maqVLIW->ejecutando);
+    EXPECT_FALSE(ventana->timSimulVLIW->isActive());
+    EXPECT_EQ(creadas, 0);
+}
+
+TEST_F(EjecucionVLIW, CambiosSinAceptar) {
+    cargarPrograma();
+    ASSERT_NE(editor, nullptr);
+    for (bool guardar : {true, false}) {
+        editor->cambios = true;
+        dialogos.guiones.push_back([guardar](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Guardar Cambios VLIW"));
+            return int(guardar ? QDialog::Accepted : QDialog::Rejected);
+        });
+        ventana->actIni->trigger();
+        EXPECT_FALSE(ventana->maqVLIW->ejecutando) << "the command ends without running";
+        EXPECT_FALSE(ventana->timSimulVLIW->isActive());
+    }
+    EXPECT_EQ(editor->aceptaciones, 1);
+    EXPECT_EQ(editor->recargas, 1);
+    editor->cambios = true;
+    dialogos.guiones.push_back([](QDialog&) { return int(QDialog::Accepted); });
+    ventana->actPaso->trigger();
+    EXPECT_EQ(ventana->maqVLIW->ciclo, 0);
+    ventana->actIni->trigger();  // the second start runs
+    EXPECT_TRUE(ventana->timSimulVLIW->isActive());
+    dialogos.comprobarAgotado();
+}
+
+TEST_F(EjecucionVLIW, EjecucionCompleta) {
+    cargarPrograma();
+    ventana->actIni->trigger();
+    EXPECT_TRUE(ventana->maqVLIW->ejecutando);
+    EXPECT_EQ(creadas, 1);
+    EXPECT_EQ(editor->bloqueos, std::vector<bool>({true}));
+    EXPECT_FALSE(ventana->mnuInstVLIW->isEnabled());
+    EXPECT_FALSE(ventana->actNuevoVLIW->isEnabled());
+    EXPECT_FALSE(ventana->actCargarVLIW->isEnabled());
+    EXPECT_FALSE(ventana->actConfVLIW->isEnabled());
+    EXPECT_TRUE(ventana->actConfSuper->isEnabled());
+    EXPECT_FALSE(ventana->cboMaquina->isEnabled());
+    int tics = 0;
+    while (ventana->timSimulVLIW->isActive() && tics < 1000) {
+        ventana->timSimulVLIWTimer();
+        ++tics;
+    }
+    EXPECT_EQ(dialogos.mensajes(), QStringList({FIN}));
+    EXPECT_EQ(refrescos, tics);
+    EXPECT_EQ(editor->marcas, tics);
+    EXPECT_FALSE(ventana->maqVLIW->ejecutando);
+    EXPECT_EQ(editor->bloqueos, std::vector<bool>({true, false}));
+    EXPECT_TRUE(ventana->actNuevoVLIW->isEnabled());
+    EXPECT_EQ(ventana->maqVLIW->gpr.valor[1], 10);
+    EXPECT_EQ(ventana->txtCiclo->text(), QString::number(ventana->maqVLIW->ciclo));
+
+    // A step opening a new run replaces the window; stop closes it.
+    ventana->actPaso->trigger();
+    EXPECT_EQ(creadas, 2);
+    EXPECT_EQ(ventana->maqVLIW->ciclo, 1);
+    ventana->actParar->trigger();
+    EXPECT_FALSE(ventana->frmExeVLIW);
+    EXPECT_FALSE(ventana->maqVLIW->ejecutando);
+    EXPECT_EQ(ventana->txtCiclo->text(), QStringLiteral("0"));
+}

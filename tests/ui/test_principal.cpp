@@ -1,0 +1,488 @@
+// The main window: start-up and program-loaded states of every command,
+// machine selection, component windows, the code view and the contents,
+// cache-miss and VLIW program commands.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include "ayuda_ui.h"
+#include "codigo.h"
+#include "colores.h"
+#include "contenido.h"
+#include "dlg_cantidad.h"
+#include "dlg_mem_reg.h"
+#include "maquina_super.h"
+#include "maquina_vliw.h"
+#include "modelo_codigo.h"
+#include "spin_edit.h"
+#include "ventanas_vliw.h"
+
+namespace {
+
+struct EstadoAccion {
+    const char* nombre;
+    const char* caption;
+    const char* atajo;
+    const char* hint;
+    bool habilitada;
+    int marcada;  // -1: not checkable
+};
+
+// Initial state of each command as the window starts.
+const EstadoAccion estadosIniciales[] = {
+    {"actAbrir", "&Abrir...", "Ctrl+A", "Abrir un nuevo fichero", true, -1},
+    {"FileExitItem", "&Salir", "", "Salir del programa", true, -1},
+    {"actVerBB", "Bloques Básicos", "Ctrl+B", "Colorea los bloques básicos del código", true, 0},
+    {"actVerCodigo", "Código Secuencial", "", "Muestra/Oculta el código secuencial", false, 1},
+    {"opcionBarEstandar", "Estándar", "", "", true, 1},
+    {"opcionBarEjecucion", "Ejecución", "", "", false, 0},
+    {"actConfSuper", "Configurar Super&escalar", "Alt+F2", "Establecer los parámetros de la Máquina Superescalar", true, -1},
+    {"actConfVLIW", "Configurar VLI&W", "Alt+F3", "Establecer los parámetros de la Máquina VLIW", true, -1},
+    {"mnuSalvarMemoria", "Salvar Mem/Reg a Fichero", "", "Guarda el contenido de la memoria y los registros a un fichero", true, -1},
+    {"mnuCargarMemoria", "Cargar Mem/Reg de Fichero", "", "Carga el contenido de la memoria y los registros desde un fichero", true, -1},
+    {"actNuevoVLIW", "Crear &Nuevo Programa VLIW", "", "Abre la ventana para crear códigos VLIW", false, -1},
+    {"actCargarVLIW", "Car&gar Programa VLIW...", "", "Carga la configuración de las máquinas desde un fichero", false, -1},
+    {"opcReset", "&Resetear máquina al iniciar", "", "Pone la memoria y registros de la memoria a 0 con cada nueva ejecución", true, 0},
+    {"opcChkCodigoVLIW", "C&hequear código VLIW", "", "Indica si se comprueban las inconsistencias en el código VLIW automáticamente", true, 1},
+    {"actFalloCache", "% Fallos Caché Datos", "Ctrl+F", "Establece el porcentaje de fallos de caché", true, -1},
+    {"opcEsp", "Español", "", "", true, 1},
+    {"opcIng", "Inglés", "", "", true, 0},
+    {"actSelSuper", "Seleccionar Superescalar", "F2", "Seleccionar Máquina Superescalar", true, 1},
+    {"actSelVLIW", "Seleccionar VLIW", "F3", "Seleccionar Máquina VLIW", true, 0},
+    {"actIni", "Iniciar", "F9", "Comenzar Ejecución Continua", true, -1},
+    {"actPausa", "Pausa", "F7", "Pausar la Ejecución", true, -1},
+    {"actPaso", "Paso a Paso", "F8", "Ejecución Paso a Paso", true, -1},
+    {"actParar", "Parar", "F6", "Terminar la Ejecución", true, -1},
+    {"mnuCompMem", "&Memoria", "Alt+F5", "", true, -1},
+    {"mnuCompGPR", "Registros de Propósito &General", "Alt+F6", "", true, -1},
+    {"mnuCompFPR", "Registros de Punto &Flotante", "Alt+F7", "", true, -1},
+    {"actMosaico", "&Mosaico", "", "Alinea las ventanas", true, -1},
+    {"actCascada", "&Cascada", "", "Coloca todas las ventanas en cascada", true, -1},
+    {"WindowArrangeItem", "&Restaurar todo", "", "Restaura todas las ventanas minimizadas", true, -1},
+    {"actContenidoAyuda", "&Contenido", "F1", "Contenido de la ayuda", true, -1},
+    {"actBuscarAyuda", "&Buscar Ayuda sobre...", "", "Buscar un tema específico en la ayuda", true, -1},
+    {"actComoAyuda", "Cómo &usar la Ayuda", "", "Funcionamiento de la ayuda", true, -1},
+    {"HelpAboutItem", "&Acerca...", "", "Muestra la información del programa", true, -1},
+};
+
+TAccion* buscar(TfrmPrincipal& v, const char* nombre) { return v.findChild<TAccion*>(QLatin1String(nombre)); }
+
+using Principal = ConVentana;
+
+}  // namespace
+
+TEST_F(Principal, EstadoDeArranque) {
+    EXPECT_EQ(ventana->windowTitle(), QStringLiteral("Tavex: Simulador para Planificación Dinámica y Estática"));
+    for (const EstadoAccion& e : estadosIniciales) {
+        TAccion* a = buscar(*ventana, e.nombre);
+        ASSERT_NE(a, nullptr) << e.nombre;
+        EXPECT_EQ(a->text().toStdString(), e.caption) << e.nombre;
+        EXPECT_EQ(a->shortcut().toString().toStdString(), e.atajo) << e.nombre;
+        EXPECT_EQ(a->statusTip().toStdString(), e.hint) << e.nombre;
+        EXPECT_EQ(a->isEnabled(), e.habilitada) << e.nombre;
+        if (e.marcada >= 0) {
+            EXPECT_EQ(a->isChecked(), e.marcada == 1) << e.nombre;
+        }
+    }
+    EXPECT_FALSE(ventana->mnuEjecutar->isEnabled());
+    EXPECT_FALSE(ventana->mnuInstVLIW->isEnabled());
+    EXPECT_TRUE(habilitado(ventana->mnuSelMaquina));
+    EXPECT_TRUE(ventana->tobEjecucion->isHidden());
+    EXPECT_FALSE(ventana->tobEstandar->isHidden());
+    EXPECT_TRUE(ventana->panCodigo->isHidden());
+    EXPECT_EQ(ventana->panTitulo->text(), QStringLiteral("Código Secuencial"));
+    EXPECT_EQ(ventana->cboMaquina->currentText(), QStringLiteral("Superescalar"));
+    EXPECT_EQ(ventana->cboComponentes->currentIndex(), -1);
+    EXPECT_EQ(ventana->cboComponentes->count(), 3);
+    EXPECT_EQ(ventana->txtCiclo->text(), QStringLiteral("0"));
+    EXPECT_TRUE(ventana->txtCiclo->isReadOnly());
+    EXPECT_EQ(ventana->spiVelocidad->value(), 5);
+    EXPECT_EQ(ventana->spiVelocidad->statusTip(), QStringLiteral("Velocidad de Ejecución"));
+    EXPECT_EQ(ventana->cboMaquina->toolTip(), QStringLiteral("Máquina Simulada"));
+    EXPECT_FALSE(ventana->timSimulSuper->isActive());
+    EXPECT_FALSE(ventana->timSimulVLIW->isActive());
+    EXPECT_EQ(ventana->maquinaSel, 0);
+    EXPECT_EQ(ventana->grdInstrucciones->numFilas(), 1);
+    EXPECT_EQ(ventana->grdInstrucciones->celda(1, 0), QStringLiteral("OPCODE"));
+    // The tool bars carry their buttons in the stated order.
+    const QList<QAction*> estandar = ventana->tobEstandar->actions();
+    QStringList nombres;
+    for (QAction* a : estandar) nombres << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    EXPECT_EQ(nombres, QStringList({"actAbrir", "-", "actVerBB", "actVerCodigo", "-", "actConfSuper", "actConfVLIW",
+                                    "actFalloCache", "-", "actNuevoVLIW", "actCargarVLIW"}));
+}
+
+TEST_F(Principal, EstadoConProgramaCargado) {
+    abrir(ejemplo("suma_vector.pla"));
+    EXPECT_EQ(dialogos.filtros.value(0), QStringLiteral("Ficheros fuente|*.pla"));
+    for (const char* n : {"actNuevoVLIW", "actCargarVLIW", "opcionBarEjecucion", "actVerCodigo"})
+        EXPECT_TRUE(buscar(*ventana, n)->isEnabled()) << n;
+    EXPECT_TRUE(ventana->opcionBarEjecucion->isChecked());
+    EXPECT_TRUE(ventana->actVerCodigo->isChecked());
+    EXPECT_TRUE(ventana->mnuEjecutar->isEnabled());
+    EXPECT_TRUE(ventana->mnuInstVLIW->isEnabled());
+    EXPECT_FALSE(ventana->tobEjecucion->isHidden());
+    EXPECT_FALSE(ventana->panCodigo->isHidden());
+    EXPECT_EQ(ventana->panTitulo->text(), QStringLiteral("suma_vector.pla"));
+    ASSERT_TRUE(ventana->codigoSec);
+    EXPECT_EQ(ventana->maqSuper->codigo, ventana->codigoSec.get());
+
+    TRejilla* g = ventana->grdInstrucciones;
+    EXPECT_EQ(g->numFilas(), 9);
+    EXPECT_EQ(g->celda(0, 0), QStringLiteral("#"));
+    EXPECT_EQ(g->celda(4, 0), QStringLiteral("OP3"));
+    EXPECT_EQ(g->celda(0, 1), QStringLiteral("0"));
+    EXPECT_EQ(g->celda(0, 4), QStringLiteral("3 [BUCLE:]"));
+    EXPECT_EQ(g->celda(1, 4), QStringLiteral("LW"));
+    EXPECT_EQ(g->celda(2, 4), QStringLiteral("R4"));
+    EXPECT_EQ(g->celda(3, 4), QStringLiteral("0(R1)"));
+    EXPECT_EQ(g->celda(4, 7), QStringLiteral("BUCLE"));
+    // 1 + 49 x 5 pixels, and room for the scroll bar only when the rows do not fit.
+    EXPECT_GE(ventana->panCodigo->width(), 246);
+    EXPECT_LE(ventana->panCodigo->width(), 246 + 30);
+    dialogos.comprobarAgotado();
+}
+
+TEST_F(Principal, FicheroFuenteErroneoConservaElPrograma) {
+    abrir(ejemplo("suma_vector.pla"));
+    const TCodigo* anterior = ventana->codigoSec.get();
+    abrir(escribir(dir, QStringLiteral("malo.pla"), "2\n ADD R1 R2\n"));
+    EXPECT_EQ(dialogos.mensajes(), QStringList({"Fichero de código con errores o inválido"}));
+    EXPECT_EQ(ventana->codigoSec.get(), anterior);
+    EXPECT_EQ(ventana->panTitulo->text(), QStringLiteral("suma_vector.pla"));
+    EXPECT_EQ(ventana->grdInstrucciones->numFilas(), 9);
+
+    // Cancel in the open dialog: nothing happens.
+    abrir(QString());
+    EXPECT_EQ(ventana->codigoSec.get(), anterior);
+    EXPECT_EQ(dialogos.mensajes().size(), 1);
+}
+
+TEST_F(Principal, ProgramaVacioDejaSoloLaCabecera) {
+    abrir(escribir(dir, QStringLiteral("vacio.pla"), "0\n"));
+    ASSERT_TRUE(dialogos.mensajes().isEmpty());
+    EXPECT_EQ(ventana->grdInstrucciones->numFilas(), 1);
+    EXPECT_TRUE(ventana->mnuEjecutar->isEnabled());
+    EXPECT_TRUE(ventana->actNuevoVLIW->isEnabled());
+}
+
+TEST_F(Principal, AtajosInertesBajoMenusDeshabilitados) {
+    ventana->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+    QTest::keyClick(ventana.get(), Qt::Key_F9);
+    EXPECT_FALSE(ventana->timSimulSuper->isActive());
+    QTest::keyClick(ventana.get(), Qt::Key_F3);
+    EXPECT_EQ(ventana->maquinaSel, 0);
+    abrir(ejemplo("suma_vector.pla"));
+    QTest::keyClick(ventana.get(), Qt::Key_F9);
+    EXPECT_TRUE(ventana->timSimulSuper->isActive());
+    // During a run F2 and F3 are inert.
+    QTest::keyClick(ventana.get(), Qt::Key_F3);
+    EXPECT_EQ(ventana->maquinaSel, 0);
+    ventana->actParar->trigger();
+    QTest::keyClick(ventana.get(), Qt::Key_F3);
+    EXPECT_EQ(ventana->maquinaSel, 1);
+}
+
+TEST_F(Principal, BreakpointsColoresYPistasDelCodigo) {
+    abrir(ejemplo("suma_vector.pla"));
+    ventana->show();
+    TRejilla* g = ventana->grdInstrucciones;
+    TModeloCodigo* m = ventana->modCodigo;
+    // A real double click on row 4 (instruction 3).
+    const QRect r = g->visualRect(g->model()->index(3, 2));
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_TRUE(ventana->codigoSec->instrucciones[3].breakpoint);
+    EXPECT_EQ(m->fondo(0, 4), QColor(255, 0, 0));
+    EXPECT_FALSE(m->fondo(1, 4).isValid()) << "a breakpoint shows only in the number cell";
+    ventana->grdInstruccionesDblClick(3, 4);
+    EXPECT_FALSE(ventana->codigoSec->instrucciones[3].breakpoint);
+    ventana->grdInstruccionesDblClick(1, 0);  // header row: nothing
+    for (const TInstruccion& i : ventana->codigoSec->instrucciones) EXPECT_FALSE(i.breakpoint);
+
+    ventana->actVerBB->trigger();
+    EXPECT_TRUE(ventana->actVerBB->isChecked());
+    for (int fila = 1; fila < g->numFilas(); ++fila)
+        EXPECT_EQ(m->fondo(2, fila), colorBloque(ventana->codigoSec->instrucciones[fila - 1].bloque));
+    EXPECT_EQ(colorBloque(6), colorBloque(0));
+    EXPECT_EQ(colorBloque(1), QColor(136, 208, 239));
+    ventana->actVerBB->trigger();
+    EXPECT_FALSE(m->fondo(2, 1).isValid());
+
+    EXPECT_EQ(ventana->grdInstruccionesMouseMove(0, 4), QStringLiteral("BUCLE:"));
+    EXPECT_EQ(ventana->grdInstruccionesMouseMove(0, 1), QString());
+    EXPECT_EQ(ventana->grdInstruccionesMouseMove(2, 0), QString());
+    // Over the other columns the hint is left as it was.
+    g->moverRaton(g->viewport()->geometry().topLeft() + g->visualRect(g->model()->index(3, 0)).center());
+    EXPECT_EQ(g->hint(), QStringLiteral("BUCLE:"));
+    g->moverRaton(g->viewport()->geometry().topLeft() + g->visualRect(g->model()->index(3, 3)).center());
+    EXPECT_EQ(g->hint(), QStringLiteral("BUCLE:"));
+    EXPECT_EQ(ventana->staPrincipal->currentMessage(), QStringLiteral("BUCLE:"));
+}
+
+TEST_F(Principal, MostrarYOcultarElCodigo) {
+    abrir(ejemplo("suma_vector.pla"));
+    ventana->actVerCodigo->trigger();
+    EXPECT_FALSE(ventana->actVerCodigo->isChecked());
+    EXPECT_TRUE(ventana->panCodigo->isHidden());
+    ventana->actVerCodigo->trigger();
+    EXPECT_TRUE(ventana->actVerCodigo->isChecked());
+    EXPECT_FALSE(ventana->panCodigo->isHidden());
+    emit ventana->panTitulo->dobleClic();
+    EXPECT_TRUE(ventana->panCodigo->isHidden());
+    EXPECT_FALSE(ventana->actVerCodigo->isChecked());
+
+    ventana->opcionBarEstandar->trigger();
+    EXPECT_TRUE(ventana->tobEstandar->isHidden());
+    ventana->opcionBarEjecucion->trigger();
+    EXPECT_TRUE(ventana->tobEjecucion->isHidden());
+    EXPECT_FALSE(ventana->opcionBarEjecucion->isChecked());
+}
+
+TEST_F(Principal, BarraDeEstadoMuestraLaPista) {
+    QStatusTipEvent ev(QStringLiteral("Abrir un nuevo fichero"));
+    QCoreApplication::sendEvent(ventana->tobEstandar, &ev);
+    EXPECT_EQ(ventana->staPrincipal->currentMessage(), QStringLiteral("Abrir un nuevo fichero"));
+}
+
+TEST_F(Principal, VentanasDeComponentesYSeleccionDeMaquina) {
+    abrir(ejemplo("suma_vector.pla"));
+    ventana->cboComponentes->setCurrentIndex(0);
+    emit ventana->cboComponentes->activated(0);
+    ventana->mnuCompGPR->trigger();
+    ASSERT_TRUE(ventana->frmCompMem);
+    ASSERT_TRUE(ventana->frmCompGPR);
+    EXPECT_FALSE(ventana->frmCompFPR);
+    EXPECT_EQ(ventana->frmCompMem->tipoComponente, 2);
+    EXPECT_EQ(ventana->frmCompGPR->maquinaRef, ventana->maqSuper.get());
+    TfrmComponente* gpr = ventana->frmCompGPR;
+    ventana->mnuCompGPR->trigger();
+    EXPECT_EQ(ventana->frmCompGPR.data(), gpr) << "at most one window of each kind";
+    EXPECT_EQ(ventana->mdi->subWindowList().size(), 2);
+
+    ventana->seleccionarMaquina(0);  // already selected: nothing is rebuilt
+    EXPECT_EQ(ventana->frmCompGPR.data(), gpr);
+
+    ventana->frmCompGPR->frmSelec->elementos.insert(20);
+    ventana->seleccionarMaquina(1);
+    EXPECT_EQ(ventana->maquinaSel, 1);
+    EXPECT_EQ(ventana->cboMaquina->currentIndex(), 1);
+    EXPECT_TRUE(ventana->actSelVLIW->isChecked());
+    ASSERT_TRUE(ventana->frmCompGPR);
+    EXPECT_EQ(ventana->frmCompGPR->maquinaRef, ventana->maqVLIW.get());
+    EXPECT_EQ(ventana->frmCompMem->maquinaRef, ventana->maqVLIW.get());
+    EXPECT_EQ(ventana->frmCompGPR->frmSelec->elementos.size(), 8u) << "a new window shows 0 to 7";
+    EXPECT_FALSE(ventana->frmCompFPR);
+    EXPECT_EQ(ventana->mdi->subWindowList().size(), 2);
+
+    emit ventana->cboMaquina->activated(0);
+    EXPECT_EQ(ventana->maquinaSel, 0);
+    EXPECT_TRUE(ventana->actSelSuper->isChecked());
+    EXPECT_EQ(ventana->frmCompMem->maquinaRef, ventana->maqSuper.get());
+
+    ventana->frmCompMem->close();
+    soltarCerradas();
+    EXPECT_FALSE(ventana->frmCompMem) << "closing clears the reference";
+}
+
+TEST_F(Principal, FallosDeCache) {
+    ventana->maqSuper->memoria.porcentajeFallos = 30;
+    int inicial = -1;
+    dialogos.guiones.push_back([&inicial](QDialog& d) {
+        auto& dlg = static_cast<TdlgCantidad&>(d);
+        inicial = dlg.spiCantidad->valor();
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("% Fallos caché"));
+        EXPECT_EQ(dlg.spiCantidad->maximo(), 100);
+        dlg.spiCantidad->setValue(45);
+        return int(QDialog::Accepted);
+    });
+    ventana->actFalloCache->trigger();
+    EXPECT_EQ(inicial, 30);
+    EXPECT_EQ(ventana->maqSuper->memoria.porcentajeFallos, 45);
+    EXPECT_EQ(ventana->maqVLIW->memoria.porcentajeFallos, 45);
+    dialogos.guiones.push_back([](QDialog& d) {
+        static_cast<TdlgCantidad&>(d).spiCantidad->setValue(10);
+        return int(QDialog::Rejected);
+    });
+    ventana->actFalloCache->trigger();
+    EXPECT_EQ(ventana->maqVLIW->memoria.porcentajeFallos, 45);
+}
+
+TEST_F(Principal, CargarContenidos) {
+    struct Caso {
+        const char* nombre;
+        QByteArray texto;  // empty name: a file that does not exist
+        bool super, vliw;
+        const char* mensaje;
+    } casos[] = {
+        {"", "", true, false, "Error al cargar fichero de datos de memoria/registros"},
+        {"sintaxis.mem", "[3] 5 #GPR", true, false, "Error de sintaxis en la línea 1: Se esperaba #MEM, #FPR o #GPR"},
+        {"ambas.mem", "#GPR [1] 5\n#MEM [2] 1.5", true, true, nullptr},
+        {"vliw.mem", "#GPR [1] 5", false, true, nullptr},
+        {"ninguna.mem", "#GPR [1] 5", false, false, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ventana->maqSuper->gpr.valor[1] = 77;
+        ventana->maqVLIW->gpr.valor[1] = 77;
+        ventana->maqSuper->memoria.porcentajeFallos = 20;
+        dialogos.olvidar();
+        dialogos.ficheros.push_back(*c.nombre ? escribir(dir, QLatin1String(c.nombre), c.texto)
+                                             : dir.filePath(QStringLiteral("no-existe.mem")));
+        if (!c.mensaje) {
+            dialogos.guiones.push_back([&c](QDialog& d) {
+                auto& dlg = static_cast<TdlgMemReg&>(d);
+                EXPECT_EQ(dlg.modo, 0);
+                dlg.chkSuper->setChecked(c.super);
+                dlg.chkVLIW->setChecked(c.vliw);
+                return int(QDialog::Accepted);
+            });
+        }
+        ventana->mnuCargarMemoria->trigger();
+        dialogos.comprobarAgotado();
+        if (c.mensaje) {
+            EXPECT_EQ(dialogos.mensajes(), QStringList({QString::fromUtf8(c.mensaje)}));
+            EXPECT_EQ(ventana->maqSuper->gpr.valor[1], 77);
+            continue;
+        }
+        EXPECT_TRUE(dialogos.mensajes().isEmpty());
+        EXPECT_EQ(ventana->maqSuper->gpr.valor[1], c.super ? 5 : 77);
+        EXPECT_EQ(ventana->maqVLIW->gpr.valor[1], c.vliw ? 5 : 77);
+        EXPECT_EQ(ventana->maqSuper->memoria.porcentajeFallos, c.super ? 0 : 20);
+    }
+    EXPECT_EQ(dialogos.filtros.value(0), QStringLiteral("Contenido Memoria-Registro|*.mem"));
+}
+
+TEST_F(Principal, GuardarContenidos) {
+    ventana->maqSuper->gpr.valor[2] = 9;
+    ventana->maqVLIW->fpr.valor[1] = 0.5f;
+    for (bool super : {true, false}) {
+        const QString ruta = dir.filePath(super ? QStringLiteral("s.mem") : QStringLiteral("v.mem"));
+        dialogos.guiones.push_back([super](QDialog& d) {
+            auto& dlg = static_cast<TdlgMemReg&>(d);
+            EXPECT_EQ(dlg.modo, 1);
+            if (!super) dlg.chkVLIW->click();
+            EXPECT_NE(dlg.chkSuper->isChecked(), dlg.chkVLIW->isChecked());
+            return int(QDialog::Accepted);
+        });
+        dialogos.ficheros.push_back(ruta);
+        ventana->mnuSalvarMemoria->trigger();
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const TMaquina& origen = super ? static_cast<const TMaquina&>(*ventana->maqSuper)
+                                       : static_cast<const TMaquina&>(*ventana->maqVLIW);
+        EXPECT_EQ(f.readAll().toStdString(), textoContenido(origen));
+    }
+    // A file that cannot be written is reported.
+    dialogos.guiones.push_back([](QDialog&) { return int(QDialog::Accepted); });
+    dialogos.ficheros.push_back(dir.filePath(QStringLiteral("no/existe/x.mem")));
+    ventana->mnuSalvarMemoria->trigger();
+    ASSERT_EQ(dialogos.mensajes().size(), 1);
+    EXPECT_TRUE(dialogos.mensajes()[0].contains(QStringLiteral("x.mem")));
+    // Cancel in the save dialog writes nothing.
+    dialogos.guiones.push_back([](QDialog&) { return int(QDialog::Accepted); });
+    dialogos.ficheros.push_back(QString());
+    ventana->mnuSalvarMemoria->trigger();
+    EXPECT_EQ(dialogos.mensajes().size(), 1);
+    dialogos.comprobarAgotado();
+}
+
+TEST_F(Principal, AcercaDe) {
+    QString titulo;
+    dialogos.guiones.push_back([&titulo](QDialog& d) {
+        titulo = d.windowTitle();
+        return int(QDialog::Accepted);
+    });
+    ventana->HelpAboutItem->trigger();
+    EXPECT_EQ(titulo, QStringLiteral("Acerca de..."));
+    EXPECT_EQ(dialogos.llamadas.at(0).tipo, QStringLiteral("TAboutBox"));
+}
+
+namespace {
+
+// An editor stand-in that records what the main window asks of it.
+class EditorFalso : public QMdiSubWindow, public TEditorVLIW {
+public:
+    EditorFalso() { setAttribute(Qt::WA_DeleteOnClose); }
+    bool cambios = false;
+    int recargas = 0, aceptaciones = 0, marcas = 0;
+    std::vector<bool> bloqueos;
+    bool hayCambios() const override { return cambios; }
+    void aceptarCambios() override {
+        ++aceptaciones;
+        cambios = false;
+    }
+    void recargar() override {
+        ++recargas;
+        cambios = false;
+    }
+    void bloquear(bool b) override { bloqueos.push_back(b); }
+    void marcarInstruccionActual() override { ++marcas; }
+    void repintar() override {}
+};
+
+}  // namespace
+
+TEST_F(Principal, ProgramasVLIW) {
+    abrir(ejemplo("suma_vector.pla"));
+    EditorFalso* editor = nullptr;
+    ventana->crearEditorVLIW = [&editor](TfrmPrincipal&) { return editor = new EditorFalso; };
+
+    ventana->maqVLIW->codigo.cargar(ejemplo("suma_vector.vliw").toStdString(), *ventana->codigoSec);
+    ventana->actNuevoVLIW->trigger();
+    EXPECT_EQ(ventana->maqVLIW->codigo.numInstrucciones, 0);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(ventana->frmInstVLIW.data(), editor);
+    EXPECT_EQ(ventana->maquinaSel, 1);
+
+    struct Caso {
+        QByteArray texto;  // empty: the example's own schedule
+        const char* mensaje;
+        bool cargado;
+    } casos[] = {
+        {"", nullptr, true},
+        {"1\n1\t0 4 0 0\n", "Error al cargar el código VLIW", false},
+        {"1\n1\t0 0 7 0\n", "La configuración actual de la máquina no permite ejecutar ese código", false},
+        {"1\n2\t0 0 0 0\t3 4 0 0\n", "Dependencia verdadera en la operación ", true},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(n);
+        dialogos.olvidar();
+        const int recargas = editor->recargas;
+        dialogos.ficheros.push_back(c.texto.isEmpty() ? ejemplo("suma_vector.vliw")
+                                                      : escribir(dir, QStringLiteral("p%1.vliw").arg(n++), c.texto));
+        ventana->actCargarVLIW->trigger();
+        EXPECT_EQ(ventana->maqVLIW->codigo.numInstrucciones > 0, c.cargado);
+        EXPECT_EQ(editor->recargas, recargas + 1);
+        if (c.mensaje) {
+            ASSERT_EQ(dialogos.mensajes().size(), 1);
+            EXPECT_TRUE(dialogos.mensajes()[0].startsWith(QString::fromUtf8(c.mensaje)))
+                << dialogos.mensajes()[0].toStdString();
+        } else {
+            EXPECT_TRUE(dialogos.mensajes().isEmpty());
+        }
+    }
+    EXPECT_EQ(dialogos.filtros.last(), QStringLiteral("Programa VLIW|*.vliw"));
+
+    // With checking off, the same program loads without a message.
+    ventana->opcChkCodigoVLIW->trigger();
+    dialogos.olvidar();
+    dialogos.ficheros.push_back(dir.filePath(QStringLiteral("p2.vliw")));
+    ventana->actCargarVLIW->trigger();
+    EXPECT_TRUE(dialogos.mensajes().isEmpty());
+    EXPECT_EQ(ventana->maqVLIW->codigo.numInstrucciones, 1);
+
+    // Opening a source file closes the editor.
+    abrir(ejemplo("suma_vector.pla"));
+    EXPECT_FALSE(ventana->frmInstVLIW);
+}

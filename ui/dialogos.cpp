@@ -1,0 +1,62 @@
+#include "dialogos.h"
+
+#include <QColorDialog>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace {
+
+class TDialogosQt final : public TDialogos {
+public:
+    void mensaje(QWidget* padre, const QString& texto) override {
+        QMessageBox caja(QMessageBox::NoIcon, QStringLiteral("Tavex"), texto, QMessageBox::Ok, padre);
+        caja.exec();
+    }
+
+    bool confirmar(QWidget* padre, const QString& texto) override {
+        QMessageBox caja(QMessageBox::Question, QStringLiteral("Tavex"), texto,
+                         QMessageBox::Yes | QMessageBox::No, padre);
+        return caja.exec() == QMessageBox::Yes;
+    }
+
+    QString abrirFichero(QWidget* padre, const QString& titulo, const QString& filtro) override {
+        return QFileDialog::getOpenFileName(padre, titulo, QString(), filtroQt(filtro));
+    }
+
+    QString guardarFichero(QWidget* padre, const QString& titulo, const QString& filtro,
+                           const QString& extension, bool avisarSobrescribir) override {
+        QFileDialog dlg(padre, titulo, QString(), filtroQt(filtro));
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setDefaultSuffix(extension);
+        if (!avisarSobrescribir) dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
+        return dlg.selectedFiles().first();
+    }
+
+    std::optional<QColor> elegirColor(QWidget* padre, const QColor& inicial) override {
+        const QColor c = QColorDialog::getColor(inicial, padre);
+        if (!c.isValid()) return std::nullopt;
+        return c;
+    }
+
+    int ejecutar(QDialog& dialogo) override { return dialogo.exec(); }
+};
+
+TDialogosQt dialogosQt;
+TDialogos* actual = nullptr;
+
+}  // namespace
+
+TDialogos& dialogos() { return actual ? *actual : dialogosQt; }
+
+void fijarDialogos(TDialogos* d) { actual = d; }
+
+QString filtroQt(const QString& filtro) {
+    const QStringList partes = filtro.split(QLatin1Char('|'));
+    QStringList salida;
+    for (int i = 0; i + 1 < partes.size(); i += 2)
+        salida << QStringLiteral("%1 (%2)").arg(partes[i], QString(partes[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
+    return salida.join(QStringLiteral(";;"));
+}

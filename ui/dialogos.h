@@ -1,0 +1,38 @@
+#pragma once
+// Every modal interaction of the desktop program goes through TDialogos, so
+// that tests can answer message boxes, questions, file choices, colours and
+// our small dialogs without a user.
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+class TDialogos {
+public:
+    virtual ~TDialogos() = default;
+
+    // A modal message box with an OK button.
+    virtual void mensaje(QWidget* padre, const QString& texto) = 0;
+    // A modal question with Yes and No; true for Yes.
+    virtual bool confirmar(QWidget* padre, const QString& texto) = 0;
+    // Open dialog; an empty text when the user cancels. filtro is "Name|*.ext".
+    virtual QString abrirFichero(QWidget* padre, const QString& titulo, const QString& filtro) = 0;
+    // Save dialog; an empty text when the user cancels.
+    virtual QString guardarFichero(QWidget* padre, const QString& titulo, const QString& filtro,
+                                   const QString& extension, bool avisarSobrescribir) = 0;
+    // Colour dialog (solid colours); nothing when the user cancels.
+    virtual std::optional<QColor> elegirColor(QWidget* padre, const QColor& inicial) = 0;
+    // Shows one of our own dialogs modally and returns its result (QDialog::Accepted or Rejected).
+    virtual int ejecutar(QDialog& dialogo) = 0;
+};
+
+// The implementation in force: the Qt one unless a test has installed its own.
+TDialogos& dialogos();
+// Installs d (not owned); nullptr goes back to the Qt dialogs.
+void fijarDialogos(TDialogos* d);
+
+// "Ficheros fuente|*.pla" -> "Ficheros fuente (*.pla)".
+QString filtroQt(const QString& filtro);

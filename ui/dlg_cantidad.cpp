@@ -1,0 +1,54 @@
+#include "dlg_cantidad.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dialogos.h"
+
+TdlgCantidad::TdlgCantidad(QWidget* padre) : QDialog(padre) {
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowStaysOnTopHint);
+    setWindowTitle(tr("Añadir Filas"));
+    labMensaje = new QLabel(tr("Número de Filas:"), this);
+    QFont negrita = labMensaje->font();
+    negrita.setBold(true);
+    labMensaje->setFont(negrita);
+    labMensaje->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    labMensaje->setWordWrap(true);
+    spiCantidad = new TCSpinEdit(this);
+    spiCantidad->fijarRango(1, 20);
+    spiCantidad->fijarValor(1);
+    butAceptar = new QPushButton(tr("&Aceptar"), this);
+    butCancelar = new QPushButton(tr("&Cancelar"), this);
+    butAceptar->setDefault(true);
+    connect(butAceptar, &QPushButton::clicked, this, &QDialog::accept);
+    connect(butCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    auto* fila = new QHBoxLayout;
+    fila->addWidget(labMensaje, 1);
+    fila->addWidget(spiCantidad);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(butAceptar);
+    botones->addWidget(butCancelar);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addLayout(fila);
+    raiz->addLayout(botones);
+    setMinimumWidth(260);
+}
+
+int TdlgCantidad::pedirCantidad(const QString& caption, const QString& etiqueta, int minimo, int maximo,
+                                int inicial) {
+    setWindowTitle(caption);
+    labMensaje->setText(etiqueta);
+    spiCantidad->fijarRango(minimo, maximo);
+    spiCantidad->fijarValor(inicial);
+    return mostrar();
+}
+
+int TdlgCantidad::mostrar() {
+    spiCantidad->selectAll();
+    spiCantidad->setFocus();
+    return dialogos().ejecutar(*this);
+}

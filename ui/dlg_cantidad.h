@@ -1,0 +1,25 @@
+#pragma once
+// TdlgCantidad: asks for one whole number in a range.
+
+#include <QDialog>
+
+#include "spin_edit.h"
+
+class QLabel;
+class QPushButton;
+
+class TdlgCantidad : public QDialog {
+    Q_OBJECT
+public:
+    explicit TdlgCantidad(QWidget* padre = nullptr);
+
+    // Sets caption, label, range and value, then shows the dialog modally.
+    int pedirCantidad(const QString& caption, const QString& etiqueta, int minimo, int maximo, int inicial);
+    // Shows the dialog as it stands.
+    int mostrar();
+
+    QLabel* labMensaje;
+    TCSpinEdit* spiCantidad;
+    QPushButton* butAceptar;
+    QPushButton* butCancelar;
+};

@@ -1,0 +1,11 @@
+#include "frm_componente.h"
+
+TfrmComponente::TfrmComponente(QWidget* propietario, TMaquina* maquina, int tipo)
+    : QMdiSubWindow(propietario), tipoComponente(tipo), maquinaRef(maquina) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Componente"));
+    frmSelec = new TfrmSelecMaquina(this);
+    setWidget(frmSelec);
+    frmSelec->configurar(maquina, tipo);
+    resize(150, 366);
+}

@@ -1,0 +1,336 @@
+#include "frm_exe_super.h"
+
+#include <QHBoxLayout>
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "colores.h"
+#include "dialogos.h"
+#include "maquina_super.h"
+#include "textos.h"
+
+namespace {
+
+QSplitter* divisor(Qt::Orientation o, QWidget* padre) {
+    auto* s = new QSplitter(o, padre);
+    s->setHandleWidth(3);
+    s->setChildrenCollapsible(false);
+    s->setOpaqueResize(true);
+    return s;
+}
+
+// A panel with a title bar above a grid.
+QWidget* panelConTitulo(QWidget* padre, TPanelTitulo*& titulo, const QString& texto, const QString& hint,
+                        TRejilla* rejilla) {
+    auto* p = new QWidget(padre);
+    auto* capas = new QVBoxLayout(p);
+    capas->setContentsMargins(0, 0, 0, 0);
+    capas->setSpacing(0);
+    titulo = new TPanelTitulo(texto, p);
+    fijarHint(titulo, hint);
+    capas->addWidget(titulo);
+    if (rejilla) {
+        rejilla->setParent(p);
+        capas->addWidget(rejilla, 1);
+    }
+    p->setMinimumHeight(20);
+    return p;
+}
+
+}  // namespace
+
+QString textoContador(int32_t valor) {
+    static const char* const bits[4] = {"(00)", "(01)", "(10)", "(11)"};
+    if (valor < 0 || valor > 3) return {};
+    return msg(valor >= 2 ? Tavexconst::SVerdadero : Tavexconst::SFalso) + QLatin1String(bits[valor]);
+}
+
+// ---- TModeloROB ----
+
+TModeloROB::TModeloROB(QObject* padre) : TModeloRejilla(1, 1, padre) {}
+
+void TModeloROB::fijarFilas(int filas) {
+    beginResetModel();
+    filas_.assign(static_cast<size_t>(std::max(0, filas)), Fila{});
+    for (size_t i = 0; i < filas_.size(); ++i) filas_[i].ranura = static_cast<int32_t>(i);
+    endResetModel();
+}
+
+void TModeloROB::actualizar(const std::vector<Fila>& nuevas) {
+    const size_t n = std::min(nuevas.size(), filas_.size());
+    size_t i = 0;
+    while (i < n) {
+        if (nuevas[i] == filas_[i]) {
+            ++i;
+            continue;
+        }
+        const size_t desde = i;
+        while (i < n && !(nuevas[i] == filas_[i])) {
+            filas_[i] = nuevas[i];
+            ++i;
+        }
+        filasCambiadas(static_cast<int>(desde) + 1, static_cast<int>(i));
+    }
+}
+
+QString TModeloROB::celda(int col, int fila) const {
+    if (fila == 0) {
+        switch (col) {
+            case 0: return QStringLiteral("#");
+            case 1: return msg(Tavexconst::SInst);
+            case 2: return msg(Tavexconst::SDestino);
+            case 3: return msg(Tavexconst::SValor);
+            case 4: return msg(Tavexconst::SDir);
+            case 5: return msg(Tavexconst::SEtapa);
+            default: return {};
+        }
+    }
+    if (fila < 1 || fila > static_cast<int>(filas_.size())) return {};
+    const Fila& f = filas_[static_cast<size_t>(fila - 1)];
+    if (col == 0) return QString::number(f.ranura);
+    if (!f.ocupada) return {};
+    switch (col) {
+        case 1: return QString::number(f.id);
+        case 2: return QString::number(f.destino);
+        case 3: return formatoGeneral(f.resultado);
+        case 4: return QString::number(f.direccion);
+        case 5: return f.etapa < 4 ? QString::fromLatin1(NombreEtapa[f.etapa]) : QString();
+        default: return {};
+    }
+}
+
+int TModeloROB::ranura(int fila) const {
+    if (fila < 1 || fila > static_cast<int>(filas_.size())) return -1;
+    return filas_[static_cast<size_t>(fila - 1)].ranura;
+}
+
+QColor TModeloROB::fondo(int col, int fila) const {
+    if (col < 1 || !maquina || fila < 1 || fila > static_cast<int>(filas_.size())) return {};
+    const Fila& f = filas_[static_cast<size_t>(fila - 1)];
+    if (!f.ocupada) return {};
+    const TEntradaROB* e = maquina->rob.elemento(f.ranura);
+    return e && e->instruccion ? aQColor(e->instruccion->color) : QColor();
+}
+
+// ---- TfrmExeSuper ----
+
+TfrmExeSuper::TfrmExeSuper(QWidget* propietario, TMaquinaSuper* maquina, QTimer* timSimulSuper)
+    : QMdiSubWindow(propietario), maquina_(maquina), timSimulSuper_(timSimulSuper) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Ejecución Superescalar"));
+    construir();
+
+    // Bindings made once: the machine has just been reset for this run.
+    modPrefetch->fijarFilas(2 * maquina_->emision);
+    modDecoder->fijarFilas(maquina_->emision);
+    frmUFAluMem->configurar(&maquina_->aluDir, maquina_->numUF[MEM], msg(Tavexconst::SAluDir));
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        const QString nombre = QString::fromStdString(nombreTipoUF(t));
+        frmUF[t]->configurar(&maquina_->uf[t], maquina_->numUF[t], nombre);
+        frmER[t]->configurar(maquina_, t, nombre);
+    }
+    modROB->maquina = maquina_;
+    modROB->fijarFilas(maquina_->capacidadROB());
+    filasROB_.assign(static_cast<size_t>(maquina_->capacidadROB()), TModeloROB::Fila{});
+    frmSelecROBReg1->configurar(maquina_->mapaGPR, NUM_REGISTROS, QStringLiteral("ROB<->GPR"));
+    frmSelecROBReg2->configurar(maquina_->mapaFPR, NUM_REGISTROS, QStringLiteral("ROB<->FPR"));
+    modTablaPred->fijar(0, 0, msg(Tavexconst::SDir));
+    modTablaPred->fijar(1, 0, msg(Tavexconst::SValor));
+    for (int r = 1; r <= TAM_TABLA_PREDICCION; ++r) {
+        modTablaPred->fijar(0, r, QString::number(r - 1));
+        modTablaPred->fijar(1, r, textoContador(maquina_->tablaPrediccion[r - 1]));
+    }
+}
+
+void TfrmExeSuper::construir() {
+    auto* contenido = new QWidget(this);
+    auto* raiz = new QHBoxLayout(contenido);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    auto* splPrincipal = divisor(Qt::Horizontal, contenido);
+    raiz->addWidget(splPrincipal);
+
+    // Element column.
+    auto* splElem = divisor(Qt::Vertical, splPrincipal);
+    panElem = splElem;
+    auto* panPreDec = divisor(Qt::Horizontal, splElem);
+    TPanelTitulo* titulo = nullptr;
+    modPrefetch = new TModeloTexto(0, 1, 0, 0, this);
+    grdPrefetch = new TRejilla;
+    grdPrefetch->fijarModelo(modPrefetch);
+    grdPrefetch->fijarAnchoColumnas(72);
+    grdPrefetch->calcularHint = [this](int c, int f) { return grdPrefetchMouseMove(c, f); };
+    auto* panPrefetch = panelConTitulo(panPreDec, titulo, tr("Prefetch"), tr("Unidad de Prefetch"), grdPrefetch);
+    modDecoder = new TModeloTexto(0, 1, 0, 0, this);
+    grdDecoder = new TRejilla;
+    grdDecoder->fijarModelo(modDecoder);
+    grdDecoder->fijarAnchoColumnas(72);
+    grdDecoder->calcularHint = [this](int c, int f) { return grdDecoderMouseMove(c, f); };
+    auto* panDecoder = panelConTitulo(panPreDec, titulo, tr("Decodificador"), tr("Decodificador"), grdDecoder);
+    panPreDec->addWidget(panPrefetch);
+    panPreDec->addWidget(panDecoder);
+    panPreDec->setSizes({128, 300});
+
+    auto* panVarios = divisor(Qt::Horizontal, splElem);
+    frmSelecROBReg1 = new TfrmSelecROBReg(panVarios);
+    frmSelecROBReg2 = new TfrmSelecROBReg(panVarios);
+    modTablaPred = new TModeloTexto(TAM_TABLA_PREDICCION + 1, 2, 1, 1, this);
+    grdTablaPred = new TRejilla;
+    grdTablaPred->fijarModelo(modTablaPred);
+    grdTablaPred->fijarAnchoColumnas(36);
+    grdTablaPred->fijarAnchoColumna(1, 48);
+    auto* panTablaPred = panelConTitulo(panVarios, titulo, tr("Predicción Salto"), tr("Tabla de Predicción de Salto"),
+                                        grdTablaPred);
+    panVarios->addWidget(frmSelecROBReg1);
+    panVarios->addWidget(frmSelecROBReg2);
+    panVarios->addWidget(panTablaPred);
+    panVarios->setSizes({100, 100, 110});
+
+    modROB = new TModeloROB(this);
+    grdROB = new TRejilla;
+    grdROB->fijarModelo(modROB);
+    const int anchosROB[6] = {40, 40, 40, 40, 40, 54};
+    for (int c = 0; c < 6; ++c) grdROB->fijarAnchoColumna(c, anchosROB[c]);
+    grdROB->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdROB->fijarResaltarSeleccion(false);
+    grdROB->calcularHint = [this](int c, int f) { return grdROBMouseMove(c, f); };
+    connect(grdROB, &TRejilla::dobleClic, this, [this] { grdROBDblClick(); });
+    auto* panROB = panelConTitulo(splElem, titulo, tr("Reorder Buffer"), tr("Reorder Buffer"), grdROB);
+    splElem->addWidget(panPreDec);
+    splElem->addWidget(panVarios);
+    splElem->addWidget(panROB);
+    splElem->setSizes({129, 132, 400});
+    splElem->setStretchFactor(2, 1);
+
+    // Station column.
+    panER = panelConTitulo(splPrincipal, titulo, tr("E. R."), tr("Estaciones de Reserva"), nullptr);
+    auto* splER = divisor(Qt::Vertical, panER);
+    panER->layout()->addWidget(splER);
+    QList<int> alturasER;
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        frmER[t] = new TfrmER(splER);
+        splER->addWidget(frmER[t]);
+        alturasER << 109;
+    }
+    frmER[NUM_TIPOS_UF - 1]->rellenaResto = true;
+    splER->setStretchFactor(NUM_TIPOS_UF - 1, 1);
+    splER->setSizes(alturasER);
+
+    // Unit column.
+    panUF = panelConTitulo(splPrincipal, titulo, tr("U. F."), tr("Unidades Funcionales"), nullptr);
+    auto* splUF = divisor(Qt::Vertical, panUF);
+    panUF->layout()->addWidget(splUF);
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        frmUF[t] = new TfrmUF(splUF);
+        splUF->addWidget(frmUF[t]);
+    }
+    frmUFAluMem = new TfrmUF(splUF);
+    frmUFAluMem->rellenaResto = true;
+    splUF->addWidget(frmUFAluMem);
+    splUF->setStretchFactor(NUM_TIPOS_UF, 1);
+
+    splPrincipal->addWidget(panElem);
+    splPrincipal->addWidget(panER);
+    splPrincipal->addWidget(panUF);
+    splPrincipal->setStretchFactor(0, 1);
+    splPrincipal->setSizes({500, 263, 108});
+    setWidget(contenido);
+}
+
+void TfrmExeSuper::refrescar() {
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        frmUF[t]->refrescar();
+        frmER[t]->refrescar();
+    }
+    frmUFAluMem->refrescar();
+
+    const TCola<TEntradaROB>& rob = maquina_->rob;
+    const int32_t vivas = rob.numElementos();
+    int32_t ranura = rob.inicio;
+    size_t k = 0;
+    for (; k < filasROB_.size() && static_cast<int32_t>(k) < vivas; ++k) {
+        const TEntradaROB* e = rob.elemento(ranura);
+        TModeloROB::Fila& f = filasROB_[k];
+        f.ranura = ranura;
+        f.ocupada = true;
+        f.id = e && e->instruccion ? e->instruccion->id : 0;
+        f.destino = e ? e->destino : -1;
+        f.resultado = e ? e->resultado : 0.0f;
+        f.direccion = e ? e->direccion : -1;
+        f.etapa = e ? static_cast<uint8_t>(e->etapa) : 0;
+        ranura = rob.siguiente(ranura);
+    }
+    const int32_t capacidad = std::max<int32_t>(1, maquina_->capacidadROB());
+    int32_t n = rob.fin;
+    for (; k < filasROB_.size(); ++k, ++n) filasROB_[k] = TModeloROB::Fila{n % capacidad};
+    modROB->actualizar(filasROB_);
+    grdROB->viewport()->update();
+
+    const TCola<TEntradaPrefetch>& pre = maquina_->prefetch;
+    int32_t i = pre.inicio;
+    for (int fila = 0; fila < modPrefetch->numFilas(); ++fila) {
+        const TEntradaPrefetch* e = fila < pre.numElementos() ? pre.elemento(i) : nullptr;
+        modPrefetch->fijar(0, fila, e && e->instruccion ? QString::number(e->instruccion->id) : QString());
+        i = pre.siguiente(i);
+    }
+    const TCola<TEntradaDecoder>& dec = maquina_->decoder;
+    i = dec.inicio;
+    for (int fila = 0; fila < modDecoder->numFilas(); ++fila) {
+        const TEntradaDecoder* e = fila < dec.numElementos() ? dec.elemento(i) : nullptr;
+        modDecoder->fijar(0, fila, e && e->instruccion ? QString::number(e->instruccion->id) : QString());
+        i = dec.siguiente(i);
+    }
+
+    frmSelecROBReg1->refrescar();
+    frmSelecROBReg2->refrescar();
+    for (int r = 1; r <= TAM_TABLA_PREDICCION; ++r) modTablaPred->fijar(1, r, textoContador(maquina_->tablaPrediccion[r - 1]));
+}
+
+QString TfrmExeSuper::hintInstruccion(const QString& textoId) const {
+    if (textoId.isEmpty() || !maquina_->codigo) return {};
+    const auto id = leerEntero(textoId);
+    if (!id || *id < 0 || *id >= maquina_->codigo->numInstrucciones) return {};
+    return QString::fromStdString(maquina_->codigo->instrucciones[static_cast<size_t>(*id)].textoInstruccion());
+}
+
+QString TfrmExeSuper::grdPrefetchMouseMove(int col, int fila) const {
+    if (col < 0 || fila < 0) return {};
+    return hintInstruccion(modPrefetch->celda(col, fila));
+}
+
+QString TfrmExeSuper::grdDecoderMouseMove(int col, int fila) const {
+    if (col < 0 || fila < 0) return {};
+    return hintInstruccion(modDecoder->celda(col, fila));
+}
+
+QString TfrmExeSuper::grdROBMouseMove(int col, int fila) const {
+    if (col < 0 || fila <= 0) return {};
+    return hintInstruccion(modROB->celda(1, fila));
+}
+
+void TfrmExeSuper::grdROBDblClick() {
+    const int r = grdROB->filaActual();
+    if (r <= 0 || modROB->celda(1, r).isEmpty()) return;
+    const bool enMarcha = timSimulSuper_ && timSimulSuper_->isActive();
+    if (enMarcha) timSimulSuper_->stop();
+    TEntradaROB* e = maquina_->rob.elemento(modROB->ranura(r));
+    if (e && e->instruccion) {
+        if (e->instruccion->color == clWindow) {
+            const auto c = dialogos().elegirColor(this, Qt::white);
+            if (c) e->instruccion->color = aTColor(*c);
+        } else {
+            e->instruccion->color = clWindow;
+        }
+    }
+    repintarTodo();
+    if (enMarcha) timSimulSuper_->start();
+}
+
+void TfrmExeSuper::repintarTodo() {
+    grdROB->viewport()->update();
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        frmER[t]->grdER->viewport()->update();
+        frmUF[t]->grdUF->viewport()->update();
+    }
+    frmUFAluMem->grdUF->viewport()->update();
+}

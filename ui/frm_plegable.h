@@ -1,0 +1,33 @@
+#pragma once
+// Base of the unit and station frames: a title panel over a grid; a double
+// click on the title collapses the frame to the title or expands it to show
+// every row, unless the frame fills the rest of its parent.
+
+#include <QFrame>
+
+#include "panel_titulo.h"
+#include "rejilla.h"
+
+class TfrmPlegable : public QFrame {
+    Q_OBJECT
+public:
+    explicit TfrmPlegable(QWidget* padre = nullptr);
+
+    static constexpr int ALTURA_MINIMA = 20;
+
+    TPanelTitulo* panTitulo;
+    TRejilla* rejilla = nullptr;
+    // Client alignment: the frame fills what its siblings leave.
+    bool rellenaResto = false;
+    int alturaMaxima = ALTURA_MINIMA;
+
+    void panTituloDblClick();
+    // The frame's height in its parent (its splitter pane when it sits in one).
+    int altura() const;
+    void fijarAltura(int h);
+
+protected:
+    void ponerRejilla(TRejilla* r);
+    // (row height + line width) x rows + 3 x line width + title height.
+    void calcularAlturaMaxima();
+};

@@ -1,0 +1,198 @@
+#pragma once
+// TfrmPrincipal: the main window. It owns both machines and the loaded
+// sequential program, carries the menus and tool bars, shows the sequential
+// code, and runs the machines (the run controller is the only caller of their
+// reiniciar and ejecutarCiclo).
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+#include "accion.h"
+#include "frm_componente.h"
+#include "frm_exe_super.h"
+#include "panel_titulo.h"
+#include "rejilla.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QMdiSubWindow;
+class TCSpinEdit;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+class QTranslator;
+class TAboutBox;
+class TCodigo;
+class TdlgGuardarCambio;
+class TdlgIntervalo;
+class TEditorVLIW;
+class TMaquina;
+class TMaquinaSuper;
+class TMaquinaVLIW;
+class TModeloCodigo;
+class TVentanaExeVLIW;
+
+class TfrmPrincipal : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmPrincipal(QWidget* padre = nullptr);
+    ~TfrmPrincipal() override;
+
+    // ---- state ----
+    int maquinaSel = 0;
+    std::unique_ptr<TMaquinaSuper> maqSuper;
+    std::unique_ptr<TMaquinaVLIW> maqVLIW;
+    std::unique_ptr<TCodigo> codigoSec;
+
+    QPointer<QMdiSubWindow> frmConfSuper;
+    QPointer<QMdiSubWindow> frmConfVLIW;
+    QPointer<TfrmExeSuper> frmExeSuper;
+    QPointer<QMdiSubWindow> frmExeVLIW;
+    QPointer<QMdiSubWindow> frmInstVLIW;
+    QPointer<TfrmComponente> frmCompGPR;
+    QPointer<TfrmComponente> frmCompFPR;
+    QPointer<TfrmComponente> frmCompMem;
+
+    // Windows built elsewhere, made through these when present.
+    std::function<QMdiSubWindow*(TfrmPrincipal&)> crearEditorVLIW;
+    std::function<QMdiSubWindow*(TfrmPrincipal&)> crearExeVLIW;
+    std::function<QMdiSubWindow*(TfrmPrincipal&)> crearConfSuper;
+    std::function<QMdiSubWindow*(TfrmPrincipal&)> crearConfVLIW;
+    TEditorVLIW* editorVLIW() const;
+    TVentanaExeVLIW* ventanaExeVLIW() const;
+
+    // Dialogs made at start-up.
+    TdlgGuardarCambio* dlgGuardarCambio;
+    TdlgIntervalo* dlgIntervalo;
+    TAboutBox* AboutBox;
+
+    // ---- controls ----
+    QMdiArea* mdi;
+    QToolBar* tobEstandar;
+    QToolBar* tobEjecucion;
+    QLineEdit* txtCiclo;
+    TCSpinEdit* spiVelocidad;
+    QComboBox* cboComponentes;
+    QComboBox* cboMaquina;
+    QStatusBar* staPrincipal;
+    QTimer* timSimulSuper;
+    QTimer* timSimulVLIW;
+
+    QWidget* panCodigo;
+    TPanelTitulo* panTitulo;
+    TRejilla* grdInstrucciones;
+    TModeloCodigo* modCodigo;
+
+    QMenu *mnuArchivo, *mnuVer, *mnuVerBarras, *mnuConfig, *mnuMemReg, *mnuInstVLIW, *mnuParamOpciones,
+        *mnuLenguaje, *mnuEjecutar, *mnuSelMaquina, *mnuComponentes, *mnuVentana, *mnuAyuda;
+    TAccion *actAbrir, *FileExitItem, *actVerBB, *actVerCodigo, *opcionBarEstandar, *opcionBarEjecucion,
+        *actConfSuper, *actConfVLIW, *mnuSalvarMemoria, *mnuCargarMemoria, *actNuevoVLIW, *actCargarVLIW, *opcReset,
+        *opcChkCodigoVLIW, *actFalloCache, *opcEsp, *opcIng, *actSelSuper, *actSelVLIW, *actIni, *actPausa,
+        *actPaso, *actParar, *mnuCompMem, *mnuCompGPR, *mnuCompFPR, *actMosaico, *actCascada, *WindowArrangeItem,
+        *actContenidoAyuda, *actBuscarAyuda, *actComoAyuda, *HelpAboutItem;
+
+    // ---- commands ----
+    void seleccionarMaquina(int m);
+    TMaquina* maquinaSeleccionada() const;
+    void ShowHint(const QString& hint);
+    void abrirComponente(int tipo);
+
+    // Run controller.
+    void actIniExecute();
+    void actPasoExecute();
+    void actPausaExecute();
+    void actPararExecute();
+    void iniciarSuper();
+    void iniciarVLIW();
+    void pasoSuper();
+    void pasoVLIW();
+    void pausarSuper();
+    void pausarVLIW();
+    void pararSuper();
+    void pararVLIW();
+    void timSimulSuperTimer();
+    void timSimulVLIWTimer();
+    void modoEjecucion(bool enEjecucion);
+    // 1100 - 100 x speed, with the speed box's value as it stands.
+    int intervalo() const;
+
+    // Sequential code view.
+    void actAbrirExecute();
+    // Loads a source file as the open command does once a name is chosen; false on failure.
+    bool abrirFichero(const QString& fichero);
+    void actVerBBExecute();
+    void actVerCodigoExecute();
+    void grdInstruccionesDblClick(int col, int fila);
+    QString grdInstruccionesMouseMove(int col, int fila) const;
+
+    // Other commands.
+    void actFalloCacheExecute();
+    void mnuSalvarMemoriaClick();
+    void mnuCargarMemoriaClick();
+    void actNuevoVLIWExecute();
+    void actCargarVLIWExecute();
+    void actConfSuperExecute();
+    void actConfVLIWExecute();
+    void HelpAboutItemClick();
+    void WindowArrangeItemClick();
+    void opcEspClick();
+    void opcIngClick();
+    // Language at start-up: Spanish for a Spanish-speaking user, otherwise the English module.
+    void elegirIdiomaInicial();
+    // Loads the language module of a locale identifier (3082, 1033, 2057); false when none opens.
+    bool LoadNewResourceModule(int lcid);
+    // The help file in force, relative to the program's folder.
+    QString ficheroAyuda = QStringLiteral("Ayuda/TAVEX.HLP");
+    void abrirAyuda();
+
+protected:
+    // One cycle of each machine; tests replace them to make a tick fail.
+    virtual uint8_t cicloSuper();
+    virtual uint8_t cicloVLIW();
+
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void crearAcciones();
+    void crearMenus();
+    void crearBarras();
+    void crearPanelCodigo();
+    void fijarTextos();
+    void estadoInicial();
+    void refrescoSuper();
+    void refrescoVLIW();
+    void refrescarComponentes();
+    void crearExeSuper();
+    void crearVentanaExeVLIW();
+    // The start steps shared by both machines once the checks have passed.
+    void iniciarMaquina(TMaquina& m, QTimer* tim, bool super);
+    // VLIW start and step checks: false ends the command.
+    bool comprobarVLIW();
+    void mostrarEditorVLIW();
+    void ajustarPanelCodigo();
+    void iniciarArrastre();
+    QPointer<TfrmComponente>& referenciaComponente(int tipo);
+    // Closes a child window; its reference is cleared at once when the close destroys it.
+    template <typename T>
+    static void cerrar(QPointer<T>& ventana) {
+        if (!ventana) return;
+        T* w = ventana.data();
+        const bool destruir = w->testAttribute(Qt::WA_DeleteOnClose);  // close() clears the flag
+        w->close();
+        if (destruir && w->isHidden()) ventana = nullptr;
+    }
+    TAccion* accion(const QString& nombre, QMenu* menu = nullptr);
+
+    void cambiarIdioma(int lcid, bool ingles);
+
+    std::unique_ptr<QTranslator> traductor_;
+    bool inglesMarcado_ = false;
+    QPoint origenArrastre_;
+    bool arrastrePosible_ = false;
+};

@@ -1,0 +1,191 @@
+// Commands of the main window that reach other parts: cache misses, contents
+// files, VLIW programs, configuration windows, language and help.
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMdiArea>
+#include <QTranslator>
+#include <QUrl>
+
+#include "contenido.h"
+#include "dialogos.h"
+#include "dlg_cantidad.h"
+#include "dlg_mem_reg.h"
+#include "frm_principal.h"
+#include "maquina_super.h"
+#include "maquina_vliw.h"
+#include "textos.h"
+#include "ventanas_vliw.h"
+
+void TfrmPrincipal::actFalloCacheExecute() {
+    TdlgCantidad dlg(this);
+    const int r = dlg.pedirCantidad(msg(Tavexconst::DlgFallosTitle), msg(Tavexconst::DlgFallosCaption),
+                                    PORCENTAJE_FALLOS_MIN, PORCENTAJE_FALLOS_MAX, maqSuper->memoria.porcentajeFallos);
+    if (r != QDialog::Accepted) return;
+    maqSuper->memoria.porcentajeFallos = dlg.spiCantidad->valor();
+    maqVLIW->memoria.porcentajeFallos = dlg.spiCantidad->valor();
+}
+
+void TfrmPrincipal::mnuSalvarMemoriaClick() {
+    TdlgMemReg dlg(1, this);
+    dlg.mostrar();
+    const TMaquina& origen = dlg.chkSuper->isChecked() ? static_cast<const TMaquina&>(*maqSuper)
+                                                       : static_cast<const TMaquina&>(*maqVLIW);
+    const QString fichero = dialogos().guardarFichero(this, tr("Guardar Memoria - Registros"),
+                                                      tr("Contenido Memoria-Registro|*.mem"), QString(), false);
+    if (fichero.isEmpty()) return;
+    if (guardarContenido(fichero.toStdString(), origen) != CONTENIDO_OK)
+        dialogos().mensaje(this, tr("No se ha podido escribir el fichero %1").arg(QDir::toNativeSeparators(fichero)));
+}
+
+void TfrmPrincipal::mnuCargarMemoriaClick() {
+    TMaquina temporal;
+    const QString fichero =
+        dialogos().abrirFichero(this, tr("Memoria - Registros"), tr("Contenido Memoria-Registro|*.mem"));
+    if (fichero.isEmpty()) return;
+    const int r = cargarContenido(fichero.toStdString(), temporal);
+    if (r == CONTENIDO_NO_ABRE) {
+        dialogos().mensaje(this, msg(Tavexconst::ErrFichMR));
+        return;
+    }
+    if (r != CONTENIDO_OK) {
+        dialogos().mensaje(this, msg(Tavexconst::ErrFichMRSintaxis));
+        return;
+    }
+    TdlgMemReg dlg(0, this);
+    dlg.mostrar();
+    if (dlg.chkSuper->isChecked()) maqSuper->copiarDatos(temporal);
+    if (dlg.chkVLIW->isChecked()) maqVLIW->copiarDatos(temporal);
+}
+
+void TfrmPrincipal::mostrarEditorVLIW() {
+    if (TEditorVLIW* editor = editorVLIW()) {
+        editor->recargar();
+    } else if (crearEditorVLIW) {
+        frmInstVLIW = crearEditorVLIW(*this);
+        if (frmInstVLIW && !frmInstVLIW->mdiArea()) mdi->addSubWindow(frmInstVLIW);
+    }
+    if (frmInstVLIW) {
+        frmInstVLIW->show();
+        frmInstVLIW->raise();
+    }
+}
+
+void TfrmPrincipal::actNuevoVLIWExecute() {
+    maqVLIW->codigo.vaciar();
+    mostrarEditorVLIW();
+    seleccionarMaquina(1);
+}
+
+void TfrmPrincipal::actCargarVLIWExecute() {
+    const QString fichero = dialogos().abrirFichero(this, tr("Códigos VLIW"), tr("Programa VLIW|*.vliw"));
+    if (fichero.isEmpty() || !codigoSec) return;
+    maqVLIW->codigo.vaciar();
+    if (!maqVLIW->codigo.cargar(fichero.toStdString(), *codigoSec)) {
+        dialogos().mensaje(this, msg(Tavexconst::ErrVLIWFichero));
+        if (TEditorVLIW* editor = editorVLIW()) editor->recargar();
+        return;
+    }
+    if (maqVLIW->comprobarConfiguracion() == CHEQUEO_CONFIGURACION) {
+        dialogos().mensaje(this, msg(Tavexconst::ErrVLIWConf));
+        maqVLIW->codigo.vaciar();
+        if (TEditorVLIW* editor = editorVLIW()) editor->recargar();
+        return;
+    }
+    if (opcChkCodigoVLIW->isChecked()) {
+        int32_t instLarga = 0, operacion = 0;
+        const uint8_t r = maqVLIW->chequearCodigo(instLarga, operacion);
+        if (r != CHEQUEO_OK) dialogos().mensaje(this, QString::fromStdString(mensajeChequeo(r, instLarga, operacion)));
+    }
+    mostrarEditorVLIW();
+    seleccionarMaquina(1);
+}
+
+void TfrmPrincipal::actConfSuperExecute() {
+    if (!frmConfSuper && crearConfSuper) {
+        frmConfSuper = crearConfSuper(*this);
+        if (frmConfSuper && !frmConfSuper->mdiArea()) mdi->addSubWindow(frmConfSuper);
+    }
+    if (frmConfSuper) frmConfSuper->show();
+}
+
+void TfrmPrincipal::actConfVLIWExecute() {
+    if (!frmConfVLIW && crearConfVLIW) {
+        frmConfVLIW = crearConfVLIW(*this);
+        if (frmConfVLIW && !frmConfVLIW->mdiArea()) mdi->addSubWindow(frmConfVLIW);
+    }
+    if (frmConfVLIW) frmConfVLIW->show();
+}
+
+bool TfrmPrincipal::LoadNewResourceModule(int lcid) {
+    // A module is named after the program with a code of the language; the
+    // three-letter code is tried first, then the two-letter one.
+    struct Codigos {
+        int lcid;
+        const char* largo;
+        const char* corto;
+    };
+    static const Codigos tabla[] = {{2057, "eng", "en"}, {1033, "enu", "en"}, {3082, "esn", "es"}};
+    const Codigos* c = nullptr;
+    for (const Codigos& t : tabla)
+        if (t.lcid == lcid) c = &t;
+    if (!c) return false;
+    const QString programa = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    const QString dir = QCoreApplication::applicationDirPath();
+    auto nuevo = std::make_unique<QTranslator>();
+    bool cargado = false;
+    for (const char* codigo : {c->largo, c->corto}) {
+        for (const QString& carpeta : {dir, dir + QStringLiteral("/i18n"), dir + QStringLiteral("/../i18n")}) {
+            if (nuevo->load(programa + QLatin1Char('_') + QLatin1String(codigo), carpeta)) {
+                cargado = true;
+                break;
+            }
+        }
+        if (cargado) break;
+    }
+    if (!cargado) return false;
+    if (traductor_) QCoreApplication::removeTranslator(traductor_.get());
+    traductor_ = std::move(nuevo);
+    QCoreApplication::installTranslator(traductor_.get());  // every window re-reads its texts
+    return true;
+}
+
+void TfrmPrincipal::elegirIdiomaInicial() {
+    if (QLocale().language() == QLocale::Spanish) {
+        ficheroAyuda = QStringLiteral("ESP/Tavex.hlp");
+        opcEsp->setChecked(true);
+        return;
+    }
+    const int lcid = msg(Tavexconst::SLcid).toInt();
+    if (LoadNewResourceModule(lcid)) {
+        ficheroAyuda = QStringLiteral("ENG/Tavex.hlp");
+        inglesMarcado_ = true;
+        opcIng->setChecked(true);
+    } else {
+        dialogos().mensaje(this, msg(Tavexconst::ErrLenguaje));
+    }
+}
+
+void TfrmPrincipal::cambiarIdioma(int lcid, bool ingles) {
+    if (LoadNewResourceModule(lcid)) {
+        inglesMarcado_ = ingles;
+        ficheroAyuda = ingles ? QStringLiteral("ENG/Tavex.hlp") : QStringLiteral("ESP/Tavex.hlp");
+    } else {
+        dialogos().mensaje(this, msg(Tavexconst::ErrLenguaje));
+    }
+    // The radio group has already moved its mark; it stays only on success.
+    (inglesMarcado_ ? opcIng : opcEsp)->setChecked(true);
+}
+
+void TfrmPrincipal::opcEspClick() { cambiarIdioma(3082, false); }
+
+void TfrmPrincipal::opcIngClick() { cambiarIdioma(1033, true); }
+
+void TfrmPrincipal::abrirAyuda() {
+    const QFileInfo fichero(QDir(QCoreApplication::applicationDirPath()), ficheroAyuda);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(fichero.absoluteFilePath()));
+}

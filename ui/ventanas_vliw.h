@@ -1,0 +1,26 @@
+#pragma once
+// What the main window needs of the VLIW editor and the VLIW execution window.
+// Their classes implement these and the main window creates them through
+// TfrmPrincipal::crearEditorVLIW and crearExeVLIW.
+
+class TEditorVLIW {
+public:
+    virtual ~TEditorVLIW() = default;
+    // Edits not yet accepted into the machine's program.
+    virtual bool hayCambios() const = 0;
+    virtual void aceptarCambios() = 0;
+    // Discards the edits and rebuilds the grid from the machine's program.
+    virtual void recargar() = 0;
+    // Locks the grid and its add, delete and clear buttons during a run.
+    virtual void bloquear(bool bloqueado) = 0;
+    // Marks the long instruction issued last.
+    virtual void marcarInstruccionActual() = 0;
+    // Repaints the grid (basic-block colouring switched).
+    virtual void repintar() = 0;
+};
+
+class TVentanaExeVLIW {
+public:
+    virtual ~TVentanaExeVLIW() = default;
+    virtual void refrescar() = 0;
+};
