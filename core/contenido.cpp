@@ -101,9 +101,6 @@ int cargarContenido(const std::string& fichero, TMaquina& destino) {
 }
 
 std::string formatearFlotante(float v) {
-    // An infinity is written as a number too large for a float, which the
-    // reader turns back into the same infinity ("inf" would be skipped).
-    if (std::isinf(v)) return v > 0 ? "1e+39" : "-1e+39";
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::general, 6);
     return std::string(buf, r.ptr);
@@ -133,15 +130,23 @@ void escribirSeccion(std::string& s, const char* cabecera, const T* valores, int
     }
 }
 
+// A float as a contents file holds it. An infinity is written as a number too
+// large for a float, which the reader turns back into the same infinity
+// ("inf" would be skipped and shift every later value).
+std::string textoFlotanteFichero(float v) {
+    if (std::isinf(v)) return v > 0 ? "1e+39" : "-1e+39";
+    return formatearFlotante(v);
+}
+
 }  // namespace
 
 std::string textoContenido(const TMaquina& origen) {
     std::string s;
     escribirSeccion(s, "#GPR", origen.gpr.valor, NUM_REGISTROS, [](int32_t v) { return std::to_string(v); });
     s += '\n';
-    escribirSeccion(s, "#FPR", origen.fpr.valor, NUM_REGISTROS, formatearFlotante);
+    escribirSeccion(s, "#FPR", origen.fpr.valor, NUM_REGISTROS, textoFlotanteFichero);
     s += '\n';
-    escribirSeccion(s, "#MEM", origen.memoria.datos, TAM_MEMORIA, formatearFlotante);
+    escribirSeccion(s, "#MEM", origen.memoria.datos, TAM_MEMORIA, textoFlotanteFichero);
     return s;
 }
 

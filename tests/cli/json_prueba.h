@@ -10,6 +10,9 @@
 #include <vector>
 
 struct TValorJSON {
+    // Defined after the class: clang with libstdc++ cannot instantiate the
+    // pair below while the implicit constructor is being worked out.
+    TValorJSON();
     enum Tipo { NULO, LOGICO, NUMERO, CADENA, LISTA, OBJETO } tipo = NULO;
     bool logico = false;
     double numero = 0.0;
@@ -28,6 +31,8 @@ struct TValorJSON {
         return false;
     }
 };
+
+inline TValorJSON::TValorJSON() = default;
 
 class TLectorJSON {
 public:

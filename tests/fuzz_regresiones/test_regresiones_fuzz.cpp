@@ -41,6 +41,8 @@ struct TObjetivo {
     std::string (*comprobar)(std::string_view);
 };
 
+void PrintTo(const TObjetivo& o, std::ostream* os) { *os << o.nombre; }
+
 #ifdef TAVEX_CON_MAQUINAS
 std::string maquinas(std::string_view s) {
     return comprobarMaquinas({reinterpret_cast<const uint8_t*>(s.data()), s.size()});
