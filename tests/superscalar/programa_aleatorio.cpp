@@ -1,0 +1,146 @@
+#include "programa_aleatorio.h"
+
+#include <sstream>
+#include <vector>
+
+namespace {
+
+// Data registers; R8..R11 are loop counters and never written by data operations.
+constexpr int REGISTROS_DATOS[] = {0, 1, 2, 3, 4, 5, 6, 7, 63};
+constexpr int CONTADORES[] = {8, 9, 10};
+
+class TGeneradorPrograma {
+public:
+    explicit TGeneradorPrograma(std::mt19937& rng) : rng_(rng) {}
+
+    std::string generar() {
+        const int elementos = entre(1, 14);
+        bloque(0, elementos);
+        std::ostringstream texto;
+        texto << lineas_.size() << "\n";
+        for (const std::string& l : lineas_) texto << l << "\n";
+        return texto.str();
+    }
+
+private:
+    int entre(int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng_); }
+    bool probabilidad(int porcentaje) { return entre(0, 99) < porcentaje; }
+
+    std::string reg() { return "R" + std::to_string(REGISTROS_DATOS[entre(0, 8)]); }
+    std::string fre() { return "F" + std::to_string(REGISTROS_DATOS[entre(0, 8)]); }
+    // A base register: mostly R0 so most accesses land on a handful of words.
+    std::string base() { return probabilidad(50) ? "R0" : reg(); }
+    std::string desplazamiento() {
+        const int c = entre(0, 19);
+        if (c < 14) return std::to_string(entre(0, 7));
+        if (c < 16) return std::to_string(entre(-1030, -1));
+        if (c < 18) return std::to_string(entre(1018, 1040));
+        if (c < 19) return std::to_string(entre(-5, 20));
+        return "";  // no offset: "(R3)"
+    }
+    std::string inmediato() {
+        const int c = entre(0, 9);
+        if (c < 6) return "#" + std::to_string(entre(-8, 12));
+        if (c < 8) return "#" + std::to_string(entre(-1100, 1100));
+        if (c < 9) return "#" + std::to_string(entre(16777210, 16777220));
+        return "#" + std::to_string(entre(-2147483647, 2147483647));
+    }
+
+    void emitir(const std::string& instruccion, const std::string& etiqueta = "") {
+        std::string l;
+        if (!pendiente_.empty()) {
+            l = pendiente_ + ": ";
+            pendiente_.clear();
+        } else if (!etiqueta.empty()) {
+            l = etiqueta + ": ";
+        }
+        lineas_.push_back(l + instruccion);
+    }
+
+    std::string operacion() {
+        switch (entre(0, 19)) {
+            case 0: return "ADD " + reg() + " " + reg() + " " + reg();
+            case 1: return "ADDF " + fre() + " " + fre() + " " + fre();
+            case 2: return "SUBF " + fre() + " " + fre() + " " + fre();
+            case 3: return "ADDI " + reg() + " " + reg() + " " + inmediato();
+            case 4: return "MULT " + reg() + " " + reg() + " " + reg();
+            case 5: return "MULTF " + fre() + " " + fre() + " " + fre();
+            case 6: return "SUB " + reg() + " " + reg() + " " + reg();
+            case 7: return "SLLV " + reg() + " " + reg() + " " + reg();
+            case 8: return "SRLV " + reg() + " " + reg() + " " + reg();
+            case 9: return "AND " + reg() + " " + reg() + " " + reg();
+            case 10: return "OR " + reg() + " " + reg() + " " + reg();
+            case 11: return "NOR " + reg() + " " + reg() + " " + reg();
+            case 12: return "XOR " + reg() + " " + reg() + " " + reg();
+            case 13: return "SW " + reg() + " " + desplazamiento() + "(" + base() + ")";
+            case 14: return "SF " + fre() + " " + desplazamiento() + "(" + base() + ")";
+            case 15: return "LW " + reg() + " " + desplazamiento() + "(" + base() + ")";
+            case 16: return "LF " + fre() + " " + desplazamiento() + "(" + base() + ")";
+            default: return "";  // a branch: built by the caller
+        }
+    }
+
+    void operacionSuelta() {
+        std::string op = operacion();
+        while (op.empty()) op = operacion();
+        emitir(op);
+    }
+
+    static const char* salto(int i) {
+        static const char* const nombres[] = {"BNE", "BEQ", "BGT"};
+        return nombres[i];
+    }
+
+    // A sequence of n items at loop depth `nivel`.
+    void bloque(int nivel, int n) {
+        for (int i = 0; i < n; ++i) {
+            const int c = entre(0, 99);
+            if (c < 12 && nivel < 3) {
+                bucle(nivel);
+            } else if (c < 24) {
+                siAdelante(nivel);
+            } else {
+                operacionSuelta();
+            }
+        }
+    }
+
+    // Counter = k; L: body; counter -= 1; branch back while counter > 0.
+    void bucle(int nivel) {
+        const std::string contador = "R" + std::to_string(CONTADORES[nivel]);
+        emitir("ADDI " + contador + " R0 #" + std::to_string(entre(1, nivel == 0 ? 6 : 3)));
+        const std::string etiqueta = "L" + std::to_string(etiquetas_++);
+        pendiente_ = etiqueta;
+        bloque(nivel + 1, entre(1, 4));
+        emitir("ADDI " + contador + " " + contador + " #-1");
+        if (probabilidad(50))
+            emitir(std::string("BNE ") + contador + " R0 " + etiqueta);
+        else
+            emitir(std::string("BGT ") + contador + " R0 " + etiqueta);
+    }
+
+    // A data-dependent branch over a (possibly empty) body to the next instruction.
+    void siAdelante(int nivel) {
+        const std::string etiqueta = "L" + std::to_string(etiquetas_++);
+        emitir(std::string(salto(entre(0, 2))) + " " + reg() + " " + reg() + " " + etiqueta);
+        const int n = entre(0, 3);
+        for (int i = 0; i < n; ++i) {
+            if (probabilidad(15))
+                siAdelante(nivel);
+            else
+                operacionSuelta();
+        }
+        std::string op = operacion();
+        while (op.empty()) op = operacion();
+        emitir(op, etiqueta);
+    }
+
+    std::mt19937& rng_;
+    std::vector<std::string> lineas_;
+    std::string pendiente_;
+    int etiquetas_ = 0;
+};
+
+}  // namespace
+
+std::string programaAleatorio(std::mt19937& rng) { return TGeneradorPrograma(rng).generar(); }
