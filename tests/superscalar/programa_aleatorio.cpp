@@ -5,16 +5,29 @@
 
 namespace {
 
-// Data registers; R8..R11 are loop counters and never written by data operations.
+// Data registers. R8..R10 are loop counters and R11 is their zero: data
+// operations never touch them (R0 cannot serve, since an in-flight write to it
+// is seen by later readers until it commits).
 constexpr int REGISTROS_DATOS[] = {0, 1, 2, 3, 4, 5, 6, 7, 63};
 constexpr int CONTADORES[] = {8, 9, 10};
+constexpr const char* CERO = "R11";
 
 class TGeneradorPrograma {
 public:
-    explicit TGeneradorPrograma(std::mt19937& rng) : rng_(rng) {}
+    explicit TGeneradorPrograma(std::mt19937& rng) : rng_(rng) {
+        // Some programs lean hard on a few operations (runs of stores, of loads,
+        // of slow multiplies...), which is what fills one station or the ROB.
+        for (int& p : pesos_) p = 1;
+        if (probabilidad(40)) {
+            const int n = entre(1, 3);
+            for (int i = 0; i < n; ++i) pesos_[entre(0, NUM_OPERACIONES - 1)] = 12;
+        }
+        bucles_ = entre(0, 20);
+        saltos_ = entre(0, 25);
+    }
 
     std::string generar() {
-        const int elementos = entre(1, 14);
+        const int elementos = entre(2, 24);
         bloque(0, elementos);
         std::ostringstream texto;
         texto << lineas_.size() << "\n";
@@ -58,7 +71,12 @@ private:
     }
 
     std::string operacion() {
-        switch (entre(0, 19)) {
+        int total = 0;
+        for (int p : pesos_) total += p;
+        int r = entre(0, total - 1);
+        int op = 0;
+        while (r >= pesos_[op]) r -= pesos_[op++];
+        switch (op) {
             case 0: return "ADD " + reg() + " " + reg() + " " + reg();
             case 1: return "ADDF " + fre() + " " + fre() + " " + fre();
             case 2: return "SUBF " + fre() + " " + fre() + " " + fre();
@@ -75,16 +93,11 @@ private:
             case 13: return "SW " + reg() + " " + desplazamiento() + "(" + base() + ")";
             case 14: return "SF " + fre() + " " + desplazamiento() + "(" + base() + ")";
             case 15: return "LW " + reg() + " " + desplazamiento() + "(" + base() + ")";
-            case 16: return "LF " + fre() + " " + desplazamiento() + "(" + base() + ")";
-            default: return "";  // a branch: built by the caller
+            default: return "LF " + fre() + " " + desplazamiento() + "(" + base() + ")";
         }
     }
 
-    void operacionSuelta() {
-        std::string op = operacion();
-        while (op.empty()) op = operacion();
-        emitir(op);
-    }
+    void operacionSuelta() { emitir(operacion()); }
 
     static const char* salto(int i) {
         static const char* const nombres[] = {"BNE", "BEQ", "BGT"};
@@ -95,9 +108,9 @@ private:
     void bloque(int nivel, int n) {
         for (int i = 0; i < n; ++i) {
             const int c = entre(0, 99);
-            if (c < 12 && nivel < 3) {
+            if (c < bucles_ && nivel < 2) {
                 bucle(nivel);
-            } else if (c < 24) {
+            } else if (c < bucles_ + saltos_) {
                 siAdelante(nivel);
             } else {
                 operacionSuelta();
@@ -108,15 +121,15 @@ private:
     // Counter = k; L: body; counter -= 1; branch back while counter > 0.
     void bucle(int nivel) {
         const std::string contador = "R" + std::to_string(CONTADORES[nivel]);
-        emitir("ADDI " + contador + " R0 #" + std::to_string(entre(1, nivel == 0 ? 6 : 3)));
+        emitir("ADDI " + contador + " " + CERO + " #" + std::to_string(entre(1, nivel == 0 ? 8 : 4)));
         const std::string etiqueta = "L" + std::to_string(etiquetas_++);
         pendiente_ = etiqueta;
         bloque(nivel + 1, entre(1, 4));
         emitir("ADDI " + contador + " " + contador + " #-1");
         if (probabilidad(50))
-            emitir(std::string("BNE ") + contador + " R0 " + etiqueta);
+            emitir("BNE " + contador + " " + CERO + " " + etiqueta);
         else
-            emitir(std::string("BGT ") + contador + " R0 " + etiqueta);
+            emitir("BGT " + contador + " " + CERO + " " + etiqueta);
     }
 
     // A data-dependent branch over a (possibly empty) body to the next instruction.
@@ -130,12 +143,14 @@ private:
             else
                 operacionSuelta();
         }
-        std::string op = operacion();
-        while (op.empty()) op = operacion();
-        emitir(op, etiqueta);
+        emitir(operacion(), etiqueta);
     }
 
+    static constexpr int NUM_OPERACIONES = 17;  // every operation but the branches
     std::mt19937& rng_;
+    int pesos_[NUM_OPERACIONES];
+    int bucles_ = 0;  // percent of items that open a counted loop
+    int saltos_ = 0;  // percent of items that open a forward branch
     std::vector<std::string> lineas_;
     std::string pendiente_;
     int etiquetas_ = 0;

@@ -1,7 +1,8 @@
 // Differential test: TMaquinaSuper against the plain reference model, compared
 // after every cycle on random programs and configurations and on the examples.
 // The count of random programs is TAVEX_DIFERENCIAL_PROGRAMAS (default below);
-// TAVEX_DIFERENCIAL_SEMILLA runs the single program of that seed.
+// TAVEX_DIFERENCIAL_SEMILLA runs the single program of that seed (or that many
+// programs from it); TAVEX_DIFERENCIAL_DETALLE prints one line per program.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -34,7 +35,7 @@ namespace {
 using referencia::TMaquinaReferencia;
 
 constexpr int PROGRAMAS_POR_DEFECTO = 400;
-constexpr int MAX_CICLOS = 20000;
+constexpr int MAX_CICLOS = 5000;
 
 // ------------------------------------------------------------ comparison
 
@@ -257,6 +258,8 @@ struct TCaso {
     int cicloParada;           // stop the run early (0 = run to the end)
     std::set<int> breakpoints; // instructions marked before the run
     int cambiosBreakpoint;     // per-mille chance per cycle of toggling a mark mid-run
+    int cambiosColor;          // per-mille chance per cycle of recolouring a copy in the ROB
+    int cambiosDatos;          // per-mille chance per cycle of a user edit of registers or memory
 };
 
 std::string describir(const TCaso& k) {
@@ -272,6 +275,29 @@ std::string describir(const TCaso& k) {
     return s.str();
 }
 
+// How often the rarer situations came up, so a green run is known to have seen them.
+struct TCobertura {
+    long robLleno = 0;        // cycles that ended with a full reorder buffer
+    long estacionLlena = 0;   // cycles that ended with some station full
+    long unidadBloqueada = 0; // cycles that ended with a memory unit frozen by a miss
+    long breakpoints = 0;     // cycles that returned CICLO_BREAKPOINT
+    long vaciados = 0;        // misprediction flushes
+    long fallosCache = 0;     // misses drawn
+    long recoloreados = 0;    // copies recoloured mid-run
+    long cambiosDatos = 0;    // user edits of registers, memory or the miss percentage mid-run
+
+    void contar(const TMaquinaReferencia& m) {
+        robLleno += m.rob.llena();
+        bool llena = false;
+        for (int t = 0; t < NUM_TIPOS_UF; ++t)
+            llena = llena || static_cast<int32_t>(m.er[t].size()) == m.capacidadER(t);
+        estacionLlena += llena;
+        bool bloqueada = false;
+        for (const TUnidadFuncional& u : m.uf[MEM]) bloqueada = bloqueada || u.bloqueo != 0;
+        unidadBloqueada += bloqueada;
+    }
+};
+
 struct TResultadoRun {
     std::string diferencia;  // empty when the machines agreed throughout
     int ciclos = 0;
@@ -286,10 +312,32 @@ void configurar(TMaquina& m, const TCaso& k) {
     m.latenciaFallo = k.latenciaFallo;
 }
 
+float flotanteAleatorio(std::mt19937& rng) {
+    std::uniform_int_distribution<int> d(0, 9);
+    switch (d(rng)) {
+        case 0: return 0.0f;
+        case 1: return static_cast<float>(std::uniform_int_distribution<int>(-1100, 1100)(rng)) + 0.5f;
+        case 2: return std::uniform_real_distribution<float>(-1e6f, 1e6f)(rng);
+        case 3: return static_cast<float>(std::uniform_int_distribution<int>(16777214, 16777218)(rng));
+        default: return static_cast<float>(std::uniform_int_distribution<int>(-20, 40)(rng));
+    }
+}
+
+int32_t enteroAleatorio(std::mt19937& rng) {
+    switch (std::uniform_int_distribution<int>(0, 9)(rng)) {
+        case 0: return std::uniform_int_distribution<int32_t>(INT32_MIN, INT32_MAX)(rng);
+        case 1: return std::uniform_int_distribution<int32_t>(-1100, 1100)(rng);
+        case 2: return std::uniform_int_distribution<int32_t>(16777210, 16777220)(rng);
+        default: return std::uniform_int_distribution<int32_t>(-10, 20)(rng);
+    }
+}
+
 // Runs one case on both machines in lockstep. The machines are reused from
 // case to case, as the main window reuses its one machine between runs.
-TResultadoRun correr(const TCaso& k, TMaquinaReferencia& ref, TMaquinaSuper& sup) {
+TResultadoRun correr(const TCaso& k, TMaquinaReferencia& ref, TMaquinaSuper& sup, TCobertura* cobertura = nullptr) {
     TResultadoRun res;
+    TCobertura sinUso;
+    TCobertura& cob = cobertura ? *cobertura : sinUso;
     TCodigo codigo;
     if (codigo.cargarTexto(k.texto) != 0) {
         res.diferencia = "the program does not load";
@@ -337,42 +385,78 @@ TResultadoRun correr(const TCaso& k, TMaquinaReferencia& ref, TMaquinaSuper& sup
             res.diferencia = "cycle " + std::to_string(n) + ": " + d;
             return res;
         }
+        cob.contar(ref);
         if (rr == CICLO_FIN) {
             res.terminado = true;
-            return res;
+            break;
         }
-        if (rr == CICLO_BREAKPOINT && k.bajarBreakpoint) ref.enBreakpoint = sup.enBreakpoint = false;
-        // The code view may toggle a mark while the run is paused; both machines share the program.
-        if (codigo.numInstrucciones > 0 && std::uniform_int_distribution<int>(0, 999)(rng) < k.cambiosBreakpoint) {
+        if (rr == CICLO_BREAKPOINT) {
+            ++cob.breakpoints;
+            if (k.bajarBreakpoint) ref.enBreakpoint = sup.enBreakpoint = false;
+        }
+        // Between cycles the code view may toggle a mark (both machines share the
+        // program) and the execution window may recolour a copy in the ROB.
+        std::uniform_int_distribution<int> milesima(0, 999);
+        if (codigo.numInstrucciones > 0 && milesima(rng) < k.cambiosBreakpoint) {
             auto& ins = codigo.instrucciones[std::uniform_int_distribution<size_t>(
                 0, static_cast<size_t>(codigo.numInstrucciones) - 1)(rng)];
             ins.breakpoint = !ins.breakpoint;
         }
+        // The value grids and the contents-file and miss commands stay usable
+        // while a run is paused: registers, memory, miss flags and the miss
+        // percentage may change between cycles, in-flight work or not.
+        if (milesima(rng) < k.cambiosDatos) {
+            std::uniform_int_distribution<int> registro(0, 7);
+            switch (std::uniform_int_distribution<int>(1, 5)(rng)) {
+                case 1: {
+                    const int r = registro(rng);
+                    ref.gpr.valor[r] = sup.gpr.valor[r] = std::uniform_int_distribution<int32_t>(-5, 40)(rng);
+                    break;
+                }
+                case 2: {
+                    const int r = registro(rng);
+                    ref.fpr.valor[r] = sup.fpr.valor[r] = flotanteAleatorio(rng);
+                    break;
+                }
+                case 3: {
+                    const int a = std::uniform_int_distribution<int>(0, 15)(rng);
+                    ref.memoria.datos[a] = sup.memoria.datos[a] = flotanteAleatorio(rng);
+                    ref.memoria.fallo[a] = sup.memoria.fallo[a] = !ref.memoria.fallo[a];
+                    break;
+                }
+                case 4: {
+                    static const int32_t porcentajes[] = {0, 30, 100};
+                    ref.memoria.porcentajeFallos = sup.memoria.porcentajeFallos =
+                        porcentajes[std::uniform_int_distribution<int>(0, 2)(rng)];
+                    break;
+                }
+                default: {
+                    // A contents file loaded mid-run: every ocupado flag comes back false.
+                    TMaquina fichero;
+                    for (int r = 8; r <= 10; ++r) fichero.gpr.valor[r] = 2;  // loop counters: still finite
+                    fichero.memoria.datos[1] = 3.0f;
+                    ref.copiarDatos(fichero);
+                    sup.copiarDatos(fichero);
+                    break;
+                }
+            }
+            ++cob.cambiosDatos;
+        }
+        if (!ref.rob.vacia() && milesima(rng) < k.cambiosColor) {
+            const int32_t desde = std::uniform_int_distribution<int32_t>(0, ref.rob.numElementos() - 1)(rng);
+            const int32_t i = (ref.rob.inicio + desde) % ref.rob.capacidad;
+            TInstruccion& a = *ref.rob.elemento(i)->instruccion;
+            TInstruccion& b = *sup.rob.elemento(i)->instruccion;
+            a.color = b.color = a.color == clWindow ? std::uniform_int_distribution<TColor>(0, 0xFFFFFF)(rng) : clWindow;
+            ++cob.recoloreados;
+        }
     }
+    cob.vaciados += sup.estadisticas.vaciados;
+    cob.fallosCache += sup.estadisticas.fallosCache;
     return res;
 }
 
 // ------------------------------------------------------------ random cases
-
-float flotanteAleatorio(std::mt19937& rng) {
-    std::uniform_int_distribution<int> d(0, 9);
-    switch (d(rng)) {
-        case 0: return 0.0f;
-        case 1: return static_cast<float>(std::uniform_int_distribution<int>(-1100, 1100)(rng)) + 0.5f;
-        case 2: return std::uniform_real_distribution<float>(-1e6f, 1e6f)(rng);
-        case 3: return static_cast<float>(std::uniform_int_distribution<int>(16777214, 16777218)(rng));
-        default: return static_cast<float>(std::uniform_int_distribution<int>(-20, 40)(rng));
-    }
-}
-
-int32_t enteroAleatorio(std::mt19937& rng) {
-    switch (std::uniform_int_distribution<int>(0, 9)(rng)) {
-        case 0: return std::uniform_int_distribution<int32_t>(INT32_MIN, INT32_MAX)(rng);
-        case 1: return std::uniform_int_distribution<int32_t>(-1100, 1100)(rng);
-        case 2: return std::uniform_int_distribution<int32_t>(16777210, 16777220)(rng);
-        default: return std::uniform_int_distribution<int32_t>(-10, 20)(rng);
-    }
-}
 
 TCaso casoAleatorio(uint64_t semilla, TMaquina& contenido) {
     std::mt19937 rng(static_cast<uint32_t>(semilla * 2654435761u + 12345u));
@@ -381,12 +465,14 @@ TCaso casoAleatorio(uint64_t semilla, TMaquina& contenido) {
     k.nombre = "random";
     k.semilla = semilla;
     k.texto = programaAleatorio(rng);
+    // Mostly small machines, where stations and the ROB fill up; now and then a wide one.
+    const bool ancha = entre(0, 9) == 0;
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
-        k.numUF[t] = entre(1, 3);
-        k.latencia[t] = entre(1, 6);
+        k.numUF[t] = entre(1, ancha ? 6 : 3);
+        k.latencia[t] = entre(1, ancha ? 15 : 6);
     }
-    k.latenciaFallo = entre(0, 12);
-    k.emision = entre(2, 6);
+    k.latenciaFallo = entre(0, ancha ? 30 : 12);
+    k.emision = entre(2, ancha ? 16 : 6);
     static const int porcentajes[] = {0, 30, 100};
     k.porcentajeFallos = porcentajes[entre(0, 2)];
     k.limpiar = entre(0, 3) == 0;
@@ -397,12 +483,15 @@ TCaso casoAleatorio(uint64_t semilla, TMaquina& contenido) {
         for (int i = 0; i < n; ++i) k.breakpoints.insert(entre(0, 40));
     }
     k.cambiosBreakpoint = entre(0, 4) == 0 ? 20 : 0;
+    k.cambiosColor = entre(0, 4) == 0 ? 100 : 0;
+    k.cambiosDatos = entre(0, 4) == 0 ? 30 : 0;
 
     // Contents left by an earlier run or a contents file, flags included.
     for (int i = 0; i < NUM_REGISTROS; ++i) {
         contenido.gpr.valor[i] = enteroAleatorio(rng);
         contenido.fpr.valor[i] = flotanteAleatorio(rng);
     }
+    contenido.gpr.valor[11] = 0;  // the loops' zero
     for (int a = 0; a < TAM_MEMORIA; ++a) {
         const bool cerca = a < 40 || a > TAM_MEMORIA - 10;
         contenido.memoria.datos[a] = cerca || entre(0, 9) == 0 ? flotanteAleatorio(rng) : 0.0f;
@@ -504,17 +593,22 @@ TEST(DiferencialSuper, RandomProgramsAgreeCycleByCycle) {
     int cuantos = numeroProgramas();
     if (const char* v = std::getenv("TAVEX_DIFERENCIAL_SEMILLA")) {
         primera = std::strtoull(v, nullptr, 10);
-        cuantos = 1;
+        if (!std::getenv("TAVEX_DIFERENCIAL_PROGRAMAS")) cuantos = 1;
     }
     const auto inicio = std::chrono::steady_clock::now();
+    TCobertura cob;
     long ciclos = 0;
     int terminados = 0;
     int fallos = 0;
     for (int i = 0; i < cuantos && fallos < 5; ++i) {
         TMaquina contenido;
         const TCaso k = casoAleatorio(primera + static_cast<uint64_t>(i), contenido);
-        const TResultadoRun r = correr(k, ref, sup);
+        const TResultadoRun r = correr(k, ref, sup, &cob);
         ciclos += r.ciclos;
+        if (std::getenv("TAVEX_DIFERENCIAL_DETALLE"))
+            std::printf("seed %llu: %d cycles, %s, %lld committed\n", static_cast<unsigned long long>(k.semilla),
+                        r.ciclos, r.terminado ? "end" : "stopped",
+                        static_cast<long long>(sup.estadisticas.instruccionesConfirmadas));
         terminados += r.terminado ? 1 : 0;
         if (!r.diferencia.empty()) {
             ++fallos;
@@ -525,6 +619,10 @@ TEST(DiferencialSuper, RandomProgramsAgreeCycleByCycle) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     std::printf("%d programs (%d ran to the end), %ld cycles compared in %.2f s\n", cuantos, terminados, ciclos,
                 segundos);
+    std::printf("cycles ending with: full ROB %ld, a full station %ld, a frozen memory unit %ld, a breakpoint %ld;\n"
+                "flushes %ld, cache misses %ld, copies recoloured %ld, user edits %ld\n",
+                cob.robLleno, cob.estacionLlena, cob.unidadBloqueada, cob.breakpoints, cob.vaciados, cob.fallosCache,
+                cob.recoloreados, cob.cambiosDatos);
     // The generator must produce programs that actually finish; otherwise the comparison proves little.
     EXPECT_GT(terminados, cuantos / 2);
 }
@@ -586,6 +684,67 @@ TEST(ReferenciaSuper, ExamplesGiveTheirPromisedResults) {
                 for (auto [r, v] : e.gpr) EXPECT_EQ(m.gpr.valor[r], v) << e.nombre << " R" << r;
                 for (auto [r, v] : e.fpr) EXPECT_EQ(m.fpr.valor[r], v) << e.nombre << " F" << r;
                 for (auto [a, v] : e.mem) EXPECT_EQ(m.memoria.datos[a], v) << e.nombre << " M" << a;
+            }
+        }
+    }
+}
+
+// Programs shaped to fill one structure: runs of stores behind a slow head
+// (more uncommitted stores than the MEM station holds), loads behind them,
+// branch runs, a long chain through one register.
+TEST(DiferencialSuper, ShapedProgramsAgreeCycleByCycle) {
+    auto repetir = [](const std::string& linea, int n) {
+        std::string t;
+        for (int i = 0; i < n; ++i) {
+            std::string l = linea;
+            for (size_t p = l.find('@'); p != std::string::npos; p = l.find('@'))
+                l.replace(p, 1, std::to_string(i));
+            t += l + "\n";
+        }
+        return t;
+    };
+    auto programa = [](const std::string& cuerpo) {
+        int n = 0;
+        for (char ch : cuerpo) n += ch == '\n';
+        return std::to_string(n) + "\n" + cuerpo;
+    };
+    const std::string lento = repetir("MULTF F1 F1 F1", 3);
+    const std::vector<std::pair<std::string, std::string>> programas{
+        {"stores behind a slow head",
+         programa(lento + repetir("SW R1 @(R0)", 30) + "LW R2 3(R0)\nLW R3 29(R0)\nLW R4 40(R0)\n" +
+                  repetir("SF F2 @(R1)", 10) + "LF F3 0(R1)\n")},
+        {"loads behind a slow head", programa(lento + repetir("LW R@ @(R0)", 12) + repetir("LF F@ 1(R0)", 12))},
+        {"stores with late values", programa(lento + repetir("SF F1 @(R0)", 20) + repetir("LF F@ 2(R0)", 8))},
+        {"branches behind a slow head",
+         programa(lento + repetir("BEQ R1 R1 L@\nL@: ADD R2 R2 R2", 10) + "SW R2 0(R0)\n")},
+        {"dependent chain", programa(repetir("ADDI R1 R1 #1", 40) + "SW R1 0(R0)\n")},
+        {"misses on one word", programa(repetir("LW R@ 5(R0)", 20))},
+    };
+    struct Conf {
+        std::array<int32_t, NUM_TIPOS_UF> numUF, latencia;
+        int32_t fallo, emision;
+    };
+    const Conf confs[] = {
+        {UNOS, {1, 1, 1, 6, 1, 1}, 9, 2},
+        {UNOS, {1, 1, 1, 6, 2, 1}, 0, 6},
+        {{1, 1, 1, 1, 2, 1}, {2, 1, 1, 6, 3, 1}, 12, 4},
+        {UF_DEFECTO, LAT_DEFECTO, 9, 16},
+    };
+    TMaquinaReferencia ref;
+    TMaquinaSuper sup;
+    TMaquina contenido;
+    for (int i = 0; i < 8; ++i) {
+        contenido.gpr.valor[i] = i + 1;
+        contenido.fpr.valor[i] = 1.5f + static_cast<float>(i);
+    }
+    for (const auto& [nombre, texto] : programas) {
+        for (const Conf& c : confs) {
+            for (const int32_t porcentaje : {0, 30, 100}) {
+                TCaso k = casoFijo(nombre, texto, &contenido, c.numUF, c.latencia, c.fallo, c.emision, porcentaje);
+                k.limpiar = false;
+                const TResultadoRun r = correr(k, ref, sup);
+                EXPECT_EQ(r.diferencia, "") << describir(k);
+                EXPECT_TRUE(r.terminado) << describir(k);
             }
         }
     }
