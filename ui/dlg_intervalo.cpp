@@ -30,7 +30,8 @@ bool analizarIntervalo(const QString& textoEntrada, int limite, std::set<int>& s
             int a = *inferior >= limite ? limite - 1 : *inferior;
             int z = *superior >= limite ? limite - 1 : *superior;
             if (a > z) std::swap(a, z);
-            for (int v = a; v <= z; ++v) seleccion.insert(v);
+            // The upper number may be negative ("5--3"); no element lies below 0.
+            for (int v = std::max(a, 0); v <= z; ++v) seleccion.insert(v);
         } else {
             const auto v = leerEntero(token);
             if (!v) return false;

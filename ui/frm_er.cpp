@@ -73,6 +73,7 @@ void TfrmER::configurar(TMaquinaSuper* maquina, int tipo, const QString& titulo)
     modelo->fijarFilas(maquina->capacidadER(tipo));
     filas_.assign(static_cast<size_t>(maquina->capacidadER(tipo)), TModeloER::Fila{});
     grdER->fijarAnchoColumnas(32);
+    grdER->ajustarATitulos();
     panTitulo->setText(titulo);
     calcularAlturaMaxima();
 }

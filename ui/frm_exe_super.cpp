@@ -133,6 +133,13 @@ TfrmExeSuper::TfrmExeSuper(QWidget* propietario, TMaquinaSuper* maquina, QTimer*
     modROB->maquina = maquina_;
     modROB->fijarFilas(maquina_->capacidadROB());
     filasROB_.assign(static_cast<size_t>(maquina_->capacidadROB()), TModeloROB::Fila{});
+    // Unit frames open showing all their stages; the address ALUs take the rest.
+    if (auto* splUF = qobject_cast<QSplitter*>(frmUF[0]->parentWidget())) {
+        QList<int> alturas;
+        for (int t = 0; t < NUM_TIPOS_UF; ++t) alturas << frmUF[t]->alturaMaxima;
+        alturas << 60;
+        splUF->setSizes(alturas);
+    }
     frmSelecROBReg1->configurar(maquina_->mapaGPR, NUM_REGISTROS, QStringLiteral("ROB<->GPR"));
     frmSelecROBReg2->configurar(maquina_->mapaFPR, NUM_REGISTROS, QStringLiteral("ROB<->FPR"));
     modTablaPred->fijar(0, 0, msg(Tavexconst::SDir));
@@ -169,6 +176,7 @@ void TfrmExeSuper::construir() {
     auto* panDecoder = panelConTitulo(panPreDec, titulo, tr("Decodificador"), tr("Decodificador"), grdDecoder);
     panPreDec->addWidget(panPrefetch);
     panPreDec->addWidget(panDecoder);
+    panPreDec->setStretchFactor(1, 1);
     panPreDec->setSizes({128, 300});
 
     auto* panVarios = divisor(Qt::Horizontal, splElem);
@@ -191,6 +199,7 @@ void TfrmExeSuper::construir() {
     grdROB->fijarModelo(modROB);
     const int anchosROB[6] = {40, 40, 40, 40, 40, 54};
     for (int c = 0; c < 6; ++c) grdROB->fijarAnchoColumna(c, anchosROB[c]);
+    grdROB->ajustarATitulos();
     grdROB->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdROB->fijarResaltarSeleccion(false);
     grdROB->calcularHint = [this](int c, int f) { return grdROBMouseMove(c, f); };

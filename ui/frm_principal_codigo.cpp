@@ -83,8 +83,11 @@ bool TfrmPrincipal::abrirFichero(const QString& fichero) {
 }
 
 void TfrmPrincipal::ajustarPanelCodigo() {
-    int ancho = grdInstrucciones->anchoLinea() + (ANCHO_COLUMNA_CODIGO + grdInstrucciones->anchoLinea()) * COLUMNAS_CODIGO;
     for (int c = 0; c < COLUMNAS_CODIGO; ++c) grdInstrucciones->setColumnWidth(c, ANCHO_COLUMNA_CODIGO);
+    grdInstrucciones->ajustarATitulos();
+    // Line width + (column width + line width) per column: 246 pixels with 48-pixel columns.
+    int ancho = grdInstrucciones->anchoLinea();
+    for (int c = 0; c < COLUMNAS_CODIGO; ++c) ancho += grdInstrucciones->columnWidth(c) + grdInstrucciones->anchoLinea();
     if (centralWidget() && centralWidget()->layout()) centralWidget()->layout()->activate();
     panCodigo->layout()->activate();
     // Room for the vertical scroll bar when the rows do not all fit.

@@ -98,7 +98,8 @@ void TfrmSelec::butEliminarClick() {
 }
 
 void TfrmSelec::ajustarColumnaValor(const QString& texto, int& ancho) const {
-    const int libre = grdSelec->viewport()->width() - grdSelec->columnWidth(0);
     const int medido = grdSelec->fontMetrics().horizontalAdvance(texto) + 5;
+    int libre = grdSelec->viewport()->width() - grdSelec->columnWidth(0);
+    if (!grdSelec->isVisible() || libre <= 0) libre = medido;  // not laid out yet
     if (medido > ancho) ancho = std::max(ancho, std::min(medido, libre));
 }

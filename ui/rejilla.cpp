@@ -123,9 +123,44 @@ bool TModeloTexto::setData(const QModelIndex& indice, const QVariant& valor, int
     return true;
 }
 
+// ---- TCabecera ----
+
+namespace {
+
+// The title row, painted like the grid's fixed cells: centred text cut with an
+// ellipsis, with the small margins of a string grid.
+class TCabecera : public QHeaderView {
+public:
+    explicit TCabecera(QWidget* padre) : QHeaderView(Qt::Horizontal, padre) {}
+
+protected:
+    void paintSection(QPainter* p, const QRect& r, int seccion) const override {
+        if (!r.isValid()) return;
+        const QPalette& pal = palette();
+        p->save();
+        p->fillRect(r, pal.color(QPalette::Button));
+        p->setPen(pal.color(QPalette::Mid));
+        p->drawLine(r.topRight(), r.bottomRight());
+        p->drawLine(r.bottomLeft(), r.bottomRight());
+        p->setPen(pal.color(QPalette::ButtonText));
+        const QString texto = model() ? model()->headerData(seccion, Qt::Horizontal).toString() : QString();
+        const QRect dentro = r.adjusted(2, 0, -2, 0);
+        p->drawText(dentro, Qt::AlignCenter | Qt::TextSingleLine,
+                    fontMetrics().elidedText(texto, Qt::ElideRight, dentro.width()));
+        p->restore();
+    }
+};
+
+}  // namespace
+
 // ---- TRejilla ----
 
 TRejilla::TRejilla(QWidget* padre) : QTableView(padre) {
+    // Grid cells are sized in pixels for a small font, as the desktop's string grids are.
+    QFont letra = font();
+    letra.setPointSizeF(std::min<qreal>(letra.pointSizeF() > 0 ? letra.pointSizeF() : 8.0, 8.0));
+    setFont(letra);
+    setHorizontalHeader(new TCabecera(this));
     altoFila_ = std::max(16, fontMetrics().height() + 2);
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(altoFila_);
@@ -163,6 +198,14 @@ void TRejilla::fijarAnchoColumnas(int ancho) {
 }
 
 void TRejilla::fijarAnchoColumna(int col, int ancho) { setColumnWidth(col, ancho); }
+
+void TRejilla::ajustarATitulos() {
+    if (!modelo_ || modelo_->filasFijas() == 0) return;
+    for (int c = 0; c < numColumnas(); ++c) {
+        const int necesario = horizontalHeader()->fontMetrics().horizontalAdvance(celda(c, 0)) + 6;
+        if (columnWidth(c) < necesario) setColumnWidth(c, necesario);
+    }
+}
 
 void TRejilla::celdaEn(const QPoint& pos, int& col, int& fila) const {
     col = fila = -1;
@@ -293,7 +336,7 @@ void TDelegadoRejilla::paint(QPainter* p, const QStyleOptionViewItem& opcion, co
     p->fillRect(opcion.rect, fondo);
     p->setPen(tinta);
     p->setFont(opcion.font);
-    const QRect r = opcion.rect.adjusted(2, 0, -2, 0);
+    const QRect r = opcion.rect.adjusted(1, 0, -1, 0);
     const QString texto = opcion.fontMetrics.elidedText(modelo->celda(col, fila), Qt::ElideRight, r.width());
     p->drawText(r, Qt::AlignCenter | Qt::TextSingleLine, texto);
     p->restore();

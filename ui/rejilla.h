@@ -87,6 +87,8 @@ public:
 
     void fijarAnchoColumnas(int ancho);
     void fijarAnchoColumna(int col, int ancho);
+    // Widens the columns whose title does not fit (the pixel widths assume a small font).
+    void ajustarATitulos();
     int altoFila() const { return altoFila_; }
     int anchoLinea() const { return 1; }
     // Selected cells painted highlighted (the default) or like the others.

@@ -66,6 +66,8 @@ TEST(Intervalo, TablaDeTextos) {
         {"1,,2", 64, false, {1}},
         {"2,99999999999", 64, false, {2}},
         {"1-2-3", 64, false, {}},
+        {"5--3", 64, true, {0, 1, 2, 3, 4, 5}},
+        {"0--2147483648", 64, true, {0}},
         {"0-1023", 1024, true, {}},
     };
     for (const Caso& c : casos) {
