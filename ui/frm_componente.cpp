@@ -4,6 +4,7 @@ TfrmComponente::TfrmComponente(QWidget* propietario, TMaquina* maquina, int tipo
     : QMdiSubWindow(propietario), tipoComponente(tipo), maquinaRef(maquina) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Componente"));
+    setProperty("contextoAyuda", 14);
     frmSelec = new TfrmSelecMaquina(this);
     setWidget(frmSelec);
     frmSelec->configurar(maquina, tipo);

@@ -119,6 +119,7 @@ TfrmExeSuper::TfrmExeSuper(QWidget* propietario, TMaquinaSuper* maquina, QTimer*
     : QMdiSubWindow(propietario), maquina_(maquina), timSimulSuper_(timSimulSuper) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Ejecución Superescalar"));
+    setProperty("contextoAyuda", 15);
     construir();
 
     // Bindings made once: the machine has just been reset for this run.

@@ -105,6 +105,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget* padre) : QMainWindow(padre) {
 TfrmPrincipal::~TfrmPrincipal() {
     timSimulSuper->stop();
     timSimulVLIW->stop();
+    modCodigo->fijarCodigo(nullptr);
     // Child windows refer to the machines: they go first.
     delete mdi;
     mdi = nullptr;
@@ -424,7 +425,7 @@ void TfrmPrincipal::fijarTextos() {
     cboMaquina->clear();
     cboMaquina->addItems({tr("Superescalar"), tr("VLIW")});
     cboMaquina->setCurrentIndex(maquinaSel);
-    fijarHint(grdInstrucciones, tr("Código Secuencial"));
+    grdInstrucciones->fijarHintRejilla(tr("Código Secuencial"));
     if (!codigoSec) panTitulo->setText(tr("Código Secuencial"));
 }
 

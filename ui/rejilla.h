@@ -106,6 +106,8 @@ public:
     // Hint of the cell under the mouse, recomputed on every move through calcularHint.
     std::function<QString(int col, int fila)> calcularHint;
     QString hint() const { return hint_; }
+    // The grid's own hint, in force until the mouse computes another.
+    void fijarHintRejilla(const QString& hint) { hint_ = hint; }
     // Recomputes the hint for a point in the grid's own coordinates (as a mouse move does).
     void moverRaton(const QPoint& posRejilla);
 

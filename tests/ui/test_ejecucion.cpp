@@ -132,6 +132,25 @@ TEST_F(Ejecucion, BreakpointYReanudacion) {
     EXPECT_FALSE(dialogos.mensajes().contains(BREAK));
 }
 
+TEST_F(Ejecucion, FinPorPasoConBreakpointSeReanudaSinPregunta) {
+    ventana->codigoSec->instrucciones[3].breakpoint = true;
+    ventana->actIni->trigger();
+    hastaQueSePare();
+    ASSERT_TRUE(ventana->maqSuper->enBreakpoint);
+    ventana->codigoSec->instrucciones[3].breakpoint = false;
+    dialogos.olvidar();
+    for (int i = 0; i < 2000 && dialogos.mensajes().isEmpty(); ++i) ventana->actPaso->trigger();
+    ASSERT_EQ(dialogos.mensajes(), QStringList({FIN}));
+    EXPECT_TRUE(ventana->maqSuper->enBreakpoint) << "B, once set, stays set through steps";
+    comprobarModo(false);
+    ventana->actIni->trigger();  // no question
+    EXPECT_TRUE(ventana->timSimulSuper->isActive());
+    EXPECT_TRUE(dialogos.respuestas.empty());
+    ventana->timSimulSuperTimer();
+    EXPECT_EQ(dialogos.mensajes(), QStringList({FIN, FIN})) << "the first tick reports the end again";
+    EXPECT_FALSE(ventana->maqSuper->ejecutando);
+}
+
 TEST_F(Ejecucion, PasoAPasoHastaElFinYDespues) {
     ventana->actPaso->trigger();
     EXPECT_TRUE(ventana->maqSuper->ejecutando);

@@ -124,8 +124,17 @@ TEST_F(Principal, EstadoDeArranque) {
 TEST_F(Principal, EstadoConProgramaCargado) {
     abrir(ejemplo("suma_vector.pla"));
     EXPECT_EQ(dialogos.filtros.value(0), QStringLiteral("Ficheros fuente|*.pla"));
-    for (const char* n : {"actNuevoVLIW", "actCargarVLIW", "opcionBarEjecucion", "actVerCodigo"})
-        EXPECT_TRUE(buscar(*ventana, n)->isEnabled()) << n;
+    EXPECT_EQ(dialogos.llamadas.at(0).texto, QStringLiteral("Código Secuencial"));
+    // Every command is available once a program is loaded; check marks as at start-up but for two.
+    for (const EstadoAccion& e : estadosIniciales) {
+        TAccion* a = buscar(*ventana, e.nombre);
+        EXPECT_TRUE(a->isEnabled()) << e.nombre;
+        EXPECT_TRUE(a->accesible()) << e.nombre;
+        const std::string n = e.nombre;
+        if (e.marcada >= 0 && n != "opcionBarEjecucion" && n != "actVerCodigo") {
+            EXPECT_EQ(a->isChecked(), e.marcada == 1) << e.nombre;
+        }
+    }
     EXPECT_TRUE(ventana->opcionBarEjecucion->isChecked());
     EXPECT_TRUE(ventana->actVerCodigo->isChecked());
     EXPECT_TRUE(ventana->mnuEjecutar->isEnabled());
