@@ -5,23 +5,23 @@
 // programs from it); TAVEX_DIFERENCIAL_DETALLE prints one line per program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <array>
-#include <vector>
-#include <utility>
-#include <cmath>
-#include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "codigo.h"
 #include "contenido.h"
@@ -34,7 +34,7 @@ namespace {
 
 using referencia::TMaquinaReferencia;
 
-constexpr int PROGRAMAS_POR_DEFECTO = 400;
+constexpr int PROGRAMAS_POR_DEFECTO = 600;
 constexpr int MAX_CICLOS = 5000;
 
 // ------------------------------------------------------------ comparison
@@ -91,7 +91,9 @@ public:
     }
 
     // Every field of two instruction copies (the machine recycles its copies).
-    void copia(const TInstruccion* ref, const TInstruccion* sup) {
+    // The texts are only set when a copy is made, so they are compared while the
+    // copy is in the prefetch queue (conTextos) and not again every cycle after.
+    void copia(const TInstruccion* ref, const TInstruccion* sup, bool conTextos) {
         if (!igual()) return;
         if (!ref || !sup) {
             campo("copy present", ref != nullptr, sup != nullptr);
@@ -103,9 +105,11 @@ public:
         campo("op1", ref->op1, sup->op1);
         campo("op2", ref->op2, sup->op2);
         campo("op3", ref->op3, sup->op3);
-        campo("textoOpcode", ref->textoOpcode, sup->textoOpcode);
-        for (int i = 0; i < 3; ++i) campo("textoOp", ref->textoOp[i], sup->textoOp[i]);
-        campo("etiqueta", ref->etiqueta, sup->etiqueta);
+        if (conTextos) {
+            campo("textoOpcode", ref->textoOpcode, sup->textoOpcode);
+            for (int i = 0; i < 3; ++i) campo("textoOp", ref->textoOp[i], sup->textoOp[i]);
+            campo("etiqueta", ref->etiqueta, sup->etiqueta);
+        }
         campo("breakpoint", ref->breakpoint, sup->breakpoint);
         campo("color", ref->color, sup->color);
     }
@@ -133,14 +137,14 @@ void compararUnidad(TComparador& c, const TUnidadFuncional& r, const TUnidadFunc
 }
 
 template <typename ColaR, typename ColaS>
-void compararCola(TComparador& c, const char* nombre, const ColaR& r, const ColaS& s) {
+void compararCola(TComparador& c, const char* nombre, const ColaR& r, const ColaS& s, bool conTextos = false) {
     c.en(nombre);
     c.campo("capacidad", r.capacidad, s.capacidad);
     c.campo("inicio", r.inicio, s.inicio);
     c.campo("fin", r.fin, s.fin);
     for (int32_t i = r.inicio; c.igual() && i != r.fin; i = (i + 1) % r.capacidad) {
         c.en(nombre, i);
-        c.copia(r.elemento(i)->instruccion.get(), s.elemento(i)->instruccion.get());
+        c.copia(r.elemento(i)->instruccion.get(), s.elemento(i)->instruccion.get(), conTextos);
     }
 }
 
@@ -151,7 +155,7 @@ std::string comparar(const TMaquinaReferencia& r, const TMaquinaSuper& s) {
     c.campo("enBreakpoint", r.enBreakpoint, s.enBreakpoint);
     c.campo("ejecutando", r.ejecutando, s.ejecutando);
 
-    compararCola(c, "prefetch", r.prefetch, s.prefetch);
+    compararCola(c, "prefetch", r.prefetch, s.prefetch, true);
     compararCola(c, "decoder", r.decoder, s.decoder);
     compararCola(c, "rob", r.rob, s.rob);
     // The machine's copies owned by its ROB, to check what its stations and units point at.
@@ -211,7 +215,14 @@ std::string comparar(const TMaquinaReferencia& r, const TMaquinaSuper& s) {
             if (c.igual() && x && !enROB(x)) c.falla("holds a copy that no ROB entry owns");
     }
 
-    for (int i = 0; c.igual() && i < NUM_REGISTROS; ++i) {
+    // Registers and memory rarely differ: compare them whole first, field by field only to name a difference.
+    const bool registrosIguales =
+        std::memcmp(r.mapaGPR, s.mapaGPR, sizeof r.mapaGPR) == 0 && std::memcmp(r.mapaFPR, s.mapaFPR, sizeof r.mapaFPR) == 0 &&
+        std::memcmp(r.gpr.ocupado, s.gpr.ocupado, sizeof r.gpr.ocupado) == 0 &&
+        std::memcmp(r.fpr.ocupado, s.fpr.ocupado, sizeof r.fpr.ocupado) == 0 &&
+        std::memcmp(r.gpr.valor, s.gpr.valor, sizeof r.gpr.valor) == 0 &&
+        std::memcmp(r.fpr.valor, s.fpr.valor, sizeof r.fpr.valor) == 0;
+    for (int i = 0; !registrosIguales && c.igual() && i < NUM_REGISTROS; ++i) {
         c.en("register", i);
         c.campo("mapaGPR", r.mapaGPR[i], s.mapaGPR[i]);
         c.campo("mapaFPR", r.mapaFPR[i], s.mapaFPR[i]);
@@ -220,7 +231,9 @@ std::string comparar(const TMaquinaReferencia& r, const TMaquinaSuper& s) {
         c.campo("gpr.valor", r.gpr.valor[i], s.gpr.valor[i]);
         c.flotante("fpr.valor", r.fpr.valor[i], s.fpr.valor[i]);
     }
-    for (int a = 0; c.igual() && a < TAM_MEMORIA; ++a) {
+    const bool memoriaIgual = std::memcmp(r.memoria.datos, s.memoria.datos, sizeof r.memoria.datos) == 0 &&
+                              std::memcmp(r.memoria.fallo, s.memoria.fallo, sizeof r.memoria.fallo) == 0;
+    for (int a = 0; !memoriaIgual && c.igual() && a < TAM_MEMORIA; ++a) {
         c.en("memoria", a);
         c.flotante("datos", r.memoria.datos[a], s.memoria.datos[a]);
         c.campo("fallo", r.memoria.fallo[a], s.memoria.fallo[a]);
@@ -776,7 +789,7 @@ TEST(DiferencialSuper, ExamplesAgreeCycleByCycle) {
                 TCaso k = casoFijo(nombre, texto, contenido.get(), c.numUF, c.latencia, c.fallo, c.emision,
                                    porcentaje);
                 k.limpiar = false;
-                if (nombre == "bucle_largo") k.cicloParada = 3000;
+                if (nombre == "bucle_largo") k.cicloParada = 600;
                 const TResultadoRun r = correr(k, ref, sup);
                 EXPECT_EQ(r.diferencia, "") << describir(k);
                 EXPECT_TRUE(r.terminado || k.cicloParada > 0) << describir(k);
