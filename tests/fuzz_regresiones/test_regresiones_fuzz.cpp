@@ -14,6 +14,12 @@
 #include "comprobar.h"
 #include "contenido.h"
 #include "maquina.h"
+#ifdef TAVEX_CON_INTERVALO
+#include <QString>
+#include <set>
+
+#include "dlg_intervalo.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -78,7 +84,7 @@ TEST_P(Hallazgos, SeedsPassTheirChecks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, Hallazgos, testing::ValuesIn(objetivos),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+                         [](const auto& caso) { return std::string(caso.param.nombre); });
 
 TEST(Hallazgos, KeptForTheReadersThatHadFindings) {
     EXPECT_FALSE(hallazgos("mem").empty());
@@ -107,3 +113,27 @@ TEST(ContenidoNoFinito, InfinitiesSurviveAndNaNKeepsLaterValuesInPlace) {
     const float esperado[] = {inf, 5.0f, -inf, 0.0f, 7.0f, 0.0f};
     for (size_t i = 0; i < std::size(esperado); ++i) EXPECT_EQ(leida.memoria.datos[i], esperado[i]) << i;
 }
+
+#ifdef TAVEX_CON_INTERVALO
+// An interval whose upper number is negative ("3--2147483648") used to insert
+// every number from there up, two thousand million set entries: the dialog
+// hung and exhausted memory. Numbers below 0 name no element.
+TEST(IntervaloNegativo, SelectsOnlyExistingElementsAndEndsAtOnce) {
+    struct Caso {
+        const char* texto;
+        int limite;
+        std::set<int> esperado;
+    } casos[] = {
+        {"3--2147483648", 64, {0, 1, 2, 3}},
+        {"0--5", 8, {0}},
+        {"5--3,10", 64, {0, 1, 2, 3, 4, 5, 10}},
+        {"2147483647--2147483648", 4, {0, 1, 2, 3}},
+        {"60-70", 64, {60, 61, 62, 63}},
+    };
+    for (const Caso& c : casos) {
+        std::set<int> seleccion;
+        EXPECT_TRUE(analizarIntervalo(QString::fromLatin1(c.texto), c.limite, seleccion)) << c.texto;
+        EXPECT_EQ(seleccion, c.esperado) << c.texto;
+    }
+}
+#endif
