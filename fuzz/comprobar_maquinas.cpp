@@ -229,7 +229,11 @@ std::string comprobarSuper(const TMaquinaSuper& m, const TCodigo& c) {
         if (v < 0 || v > 3) return "prediction counter outside 0..3";
 
     // Every dynamic copy is owned exactly once and is a copy of its program instruction.
-    std::vector<const TInstruccion*> copias;
+    // Buffers kept between cycles: the checks run after every one.
+    static std::vector<const TInstruccion*> copias;
+    static std::vector<int32_t> orden;
+    static std::vector<bool> conEstacion;
+    copias.clear();
     auto propia = [&](const TInstruccion* x) -> std::string {
         if (!x) return "queue entry without an instruction";
         copias.push_back(x);
@@ -250,7 +254,7 @@ std::string comprobarSuper(const TMaquinaSuper& m, const TCodigo& c) {
     }
 
     // ROB: position in program order of every live tag, -1 for free tags.
-    std::vector<int32_t> orden(static_cast<size_t>(rob.capacidad), -1);
+    orden.assign(static_cast<size_t>(rob.capacidad), -1);
     auto vivo = [&](int32_t tag) { return tag >= 0 && tag < rob.capacidad && orden[static_cast<size_t>(tag)] >= 0; };
     int32_t pos = 0;
     int32_t ultimoGPR[NUM_REGISTROS], ultimoFPR[NUM_REGISTROS];
@@ -295,7 +299,7 @@ std::string comprobarSuper(const TMaquinaSuper& m, const TCodigo& c) {
     // Stations: each entry belongs to a live, unfinished ROB entry; each such ROB entry has one.
     const int32_t numMem = m.numUF[MEM];
     if (static_cast<int32_t>(m.aluDir.size()) != numMem) return "address ALUs differ from the memory units";
-    std::vector<bool> conEstacion(static_cast<size_t>(rob.capacidad), false);
+    conEstacion.assign(static_cast<size_t>(rob.capacidad), false);
     int32_t enUnidad = 0;  // station entries in a unit stage; each names a distinct stage
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
         if (m.er[t].size() > m.capacidadER(t)) return "station over its capacity";
