@@ -19,6 +19,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
+class QMimeData;
 class QMdiSubWindow;
 class TCSpinEdit;
 class QStatusBar;
@@ -128,6 +129,8 @@ public:
     void actVerCodigoExecute();
     void grdInstruccionesDblClick(int col, int fila);
     QString grdInstruccionesMouseMove(int col, int fila) const;
+    // What a drag from the code grid carries: the instruction in the current row (owned by the caller).
+    QMimeData* datosArrastre() const;
 
     // Other commands.
     void actFalloCacheExecute();

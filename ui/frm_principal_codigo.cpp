@@ -144,11 +144,17 @@ bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* e) {
     return QMainWindow::eventFilter(objeto, e);
 }
 
-void TfrmPrincipal::iniciarArrastre() {
+QMimeData* TfrmPrincipal::datosArrastre() const {
     const int fila = grdInstrucciones->filaActual();
-    if (!codigoSec || fila < 1 || fila > codigoSec->numInstrucciones) return;
+    if (!codigoSec || fila < 1 || fila > codigoSec->numInstrucciones) return nullptr;
     auto* datos = new QMimeData;
     datos->setData(QLatin1String(MIME_INSTRUCCION), QByteArray::number(fila - 1));
+    return datos;
+}
+
+void TfrmPrincipal::iniciarArrastre() {
+    QMimeData* datos = datosArrastre();
+    if (!datos) return;
     auto* arrastre = new QDrag(grdInstrucciones);
     arrastre->setMimeData(datos);
     arrastre->exec(Qt::CopyAction);

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMdiArea>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -236,6 +237,16 @@ TEST_F(Principal, BreakpointsColoresYPistasDelCodigo) {
     g->moverRaton(g->viewport()->geometry().topLeft() + g->visualRect(g->model()->index(3, 3)).center());
     EXPECT_EQ(g->hint(), QStringLiteral("BUCLE:"));
     EXPECT_EQ(ventana->staPrincipal->currentMessage(), QStringLiteral("BUCLE:"));
+}
+
+TEST_F(Principal, ArrastreDesdeElCodigo) {
+    abrir(ejemplo("suma_vector.pla"));
+    ventana->grdInstrucciones->fijarCeldaActual(1, 0);
+    EXPECT_EQ(ventana->datosArrastre(), nullptr) << "the title row is not an instruction";
+    ventana->grdInstrucciones->fijarCeldaActual(2, 7);
+    std::unique_ptr<QMimeData> datos(ventana->datosArrastre());
+    ASSERT_TRUE(datos);
+    EXPECT_EQ(datos->data(QLatin1String(MIME_INSTRUCCION)), QByteArray("6"));
 }
 
 TEST_F(Principal, MostrarYOcultarElCodigo) {
