@@ -732,6 +732,8 @@ TEST(DiferencialSuper, ShapedProgramsAgreeCycleByCycle) {
          programa(lento + repetir("BEQ R1 R1 L@\nL@: ADD R2 R2 R2", 10) + "SW R2 0(R0)\n")},
         {"dependent chain", programa(repetir("ADDI R1 R1 #1", 40) + "SW R1 0(R0)\n")},
         {"misses on one word", programa(repetir("LW R@ 5(R0)", 20))},
+        {"empty program", "0\n"},
+        {"branch as the last instruction", "3\nL: ADDI R1 R1 #1\nADDI R2 R0 #4\nBNE R1 R2 L\n"},
     };
     struct Conf {
         std::array<int32_t, NUM_TIPOS_UF> numUF, latencia;
@@ -742,6 +744,7 @@ TEST(DiferencialSuper, ShapedProgramsAgreeCycleByCycle) {
         {UNOS, {1, 1, 1, 6, 2, 1}, 0, 6},
         {{1, 1, 1, 1, 2, 1}, {2, 1, 1, 6, 3, 1}, 12, 4},
         {UF_DEFECTO, LAT_DEFECTO, 9, 16},
+        {{10, 10, 10, 10, 10, 10}, {20, 20, 20, 20, 20, 20}, 40, 16},
     };
     TMaquinaReferencia ref;
     TMaquinaSuper sup;
