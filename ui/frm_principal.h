@@ -158,6 +158,8 @@ protected:
     virtual uint8_t cicloVLIW();
 
     bool event(QEvent* e) override;
+    // No tool-bar pop-up: the tool bars are shown and hidden only through their menu entries.
+    QMenu* createPopupMenu() override { return nullptr; }
     bool eventFilter(QObject* objeto, QEvent* e) override;
     void changeEvent(QEvent* e) override;
 
