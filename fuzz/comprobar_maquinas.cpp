@@ -490,8 +490,9 @@ std::string correrSuper(TBytes& b, const TCodigo& c, const TDatos& datos, const 
         cargarDatos(m, datos);
     }
 
+    // Only exact values make the machine follow the sequential run's path.
     const bool comparar = ref.terminado && ref.exacto;
-    const int32_t limite = ref.terminado ? 40 + 80 * LIMITE_REFERENCIA : CICLOS_SIN_FIN;
+    const int32_t limite = comparar ? 40 + 80 * LIMITE_REFERENCIA : CICLOS_SIN_FIN;
     bool fin = false;
     for (int32_t k = 0; k < limite && !fin; ++k) {
         const uint8_t r = m.ejecutarCiclo();
@@ -507,7 +508,7 @@ std::string correrSuper(TBytes& b, const TCodigo& c, const TDatos& datos, const 
             if (!superVacia(m)) return enCiclo(m.ciclo, "superscalar: end reported with instructions in flight");
         }
     }
-    if (ref.terminado && !fin) return "superscalar: a program that ends did not finish in " + std::to_string(limite) + " cycles";
+    if (comparar && !fin) return "superscalar: a program that ends did not finish in " + std::to_string(limite) + " cycles";
     if (!comparar || !fin) return {};
     for (int r = 0; r < NUM_REGISTROS; ++r) {
         if (m.gpr.valor[r] != ref.gpr[r]) return "superscalar: R" + std::to_string(r) + " differs from the sequential run";

@@ -88,6 +88,9 @@ INSTANTIATE_TEST_SUITE_P(Fuzz, Hallazgos, testing::ValuesIn(objetivos),
 
 TEST(Hallazgos, KeptForTheReadersThatHadFindings) {
     EXPECT_FALSE(hallazgos("mem").empty());
+#ifdef TAVEX_CON_INTERVALO
+    EXPECT_FALSE(hallazgos("intervalo").empty());
+#endif
 }
 
 // An infinity used to be saved as "inf", which the reader skips: the values
