@@ -197,9 +197,10 @@ struct TReferencia {
     }
 };
 
-bool mismoFlotante(float a, float b) {
-    return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
-}
+// Equal values, with -0.0 and 0.0 alike: an integer product such as -5 x 0
+// travels as -0.0 to a store that reads it before it commits as 0, and both
+// show and save as 0.
+bool mismoFlotante(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
 // ---------------------------------------------------------------- superscalar invariants
 
