@@ -3,6 +3,8 @@
 # any crash, leak, sanitizer report or timeout. Seeds come from fuzz/corpus,
 # the examples, the tests' fixtures and earlier findings; the growing corpus
 # and any crashing input are kept under fuzz-out/<target>/.
+# A finding becomes a regression test by copying the crashing input into
+# tests/fixtures/fuzz/<target>/, where tests/fuzz_regresiones replays it.
 #   usage: fuzz/ejecutar.sh [BUILD] [SECONDS]     (SECONDS also from FUZZ_SECONDS)
 set -uo pipefail
 cd "$(dirname "$0")/.."
