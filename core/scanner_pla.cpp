@@ -57,6 +57,9 @@ int TScannerPla::abrir(const std::string& fichero) {
 }
 
 void TScannerPla::abrirTexto(std::string texto) {
+    // A UTF-8 byte order mark is an encoding marker, not text: the count that
+    // follows it still stands at the start of the first line.
+    if (texto.rfind("\xEF\xBB\xBF", 0) == 0) texto.erase(0, 3);
     entrada_ = std::move(texto);
     pos_ = 0;
     sinDireccionHasta_ = 0;

@@ -80,11 +80,16 @@ bool TCodigoVLIW::cargarTexto(const std::string& texto, const TCodigo& codigo) {
 }
 
 bool TCodigoVLIW::leer(std::istream& entrada, const TCodigo& codigo) {
-    TLectorEnteros lector(entrada);
     auto fallar = [this] {
         vaciar();
         return false;
     };
+    // Editors on some platforms start a text file with a UTF-8 byte order mark.
+    if (entrada.peek() == 0xEF) {
+        char marca[3] = {};
+        if (!entrada.read(marca, 3) || marca[1] != '\xBB' || marca[2] != '\xBF') return fallar();
+    }
+    TLectorEnteros lector(entrada);
 
     const auto n = lector.siguiente();
     if (!n || *n < 0) return fallar();

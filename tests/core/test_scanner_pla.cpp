@@ -46,6 +46,8 @@ TEST(ScannerPla, TablaDeTokens) {
         {"cuenta tras comentario", "// cabecera 3\n4\n", {{TOK_NUMERO, "4"}}},
         {"cuenta en cada linea", "4\n5 6\n", {{TOK_NUMERO, "4"}, {TOK_NUMERO, "5"}}},
         {"CR LF", "2\r\nADD R1 R2 R3\r\n7", {{TOK_NUMERO, "2"}, {TOK_IDENT, "ADD"}, {TOK_REGENT, "R1"}, {TOK_REGENT, "R2"}, {TOK_REGENT, "R3"}, {TOK_NUMERO, "7"}}},
+        {"marca de orden de bytes UTF-8", "\xEF\xBB\xBF" "3\nADD", {{TOK_NUMERO, "3"}, {TOK_IDENT, "ADD"}}},
+        {"marca solo al principio", "x\xEF\xBB\xBF" "3", {{TOK_IDENT, "x"}}},
         {"bytes altos saltados", "\xC3\xB1" "ADD\xFF" "R1", {{TOK_IDENT, "ADD"}, {TOK_REGENT, "R1"}}},
         {"registro sin numero es identificador", " R Fx", {{TOK_IDENT, "R"}, {TOK_IDENT, "Fx"}}},
         {"direccion con base flotante no es direccion", " 4(F2)", {{TOK_REGFP, "F2"}}},

@@ -140,7 +140,8 @@ TEST(CodigoVLIW, SeparadoresCualesquiera) {
         unaPorLinea += blanco ? std::string("\n\n") : std::string(1, ch);
         unaLinea += blanco ? std::string(" \t ") : std::string(1, ch);
     }
-    for (const std::string& variante : {crlf, unaPorLinea, unaLinea, "  " + crlf + "\r\n\r\n"}) {
+    const std::string conMarca = "\xEF\xBB\xBF" + crlf;  // UTF-8 byte order mark
+    for (const std::string& variante : {crlf, unaPorLinea, unaLinea, "  " + crlf + "\r\n\r\n", conMarca}) {
         TCodigoVLIW p;
         ASSERT_TRUE(p.cargarTexto(variante, *c)) << variante;
         EXPECT_EQ(p.texto(), base.texto());
@@ -198,6 +199,7 @@ TEST(CodigoVLIW, FicherosRechazados) {
         {"la misma operación dos veces en una ranura", "1\n2\t2 3 0 0\t2 3 0 0\n"},
         {"campos de salto en una operación que no lo es", "1\n1\t0 0 0 0 7 1 2\n"},
         {"enteros de sobra", "1\n0\n5\n"},
+        {"marca de orden de bytes incompleta", "\xEF\xBB" "1\n0\n"},
         {"texto no numérico", "1\n1\t0 0 x 0\n"},
         {"número con decimales", "1\n1\t0 0 0 0.5\n"},
         {"número con basura pegada", "1\n1\t0 0 0 0x\n"},
