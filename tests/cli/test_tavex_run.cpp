@@ -1,62 +1,22 @@
 // The headless runner: options and their ranges, output formats, files and exit codes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "codigo.h"
 #include "contenido.h"
-#include "generador.h"
-#include "json_prueba.h"
 #include "maquina_super.h"
 #include "informe.h"
-#include "principal.h"
+#include "prueba_tavex_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace pruebarun;
 
-struct Resultado {
-    int codigo;
-    std::string out, err;
-};
-
-std::string ejemplo(const std::string& nombre) { return (fs::path(TAVEX_EXAMPLES_DIR) / nombre).string(); }
-
-class TavexRun : public ::testing::Test {
+class TavexRun : public TPruebaTavexRun {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("tavex_run_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        generador().liberarSemilla();  // --seed pins the shared generator
-        fs::remove_all(dir_);
-    }
-    Resultado correr(const std::vector<std::string>& args) {
-        std::ostringstream out, err;
-        const int c = tavexrun::ejecutarTavexRun(args, out, err);
-        return {c, out.str(), err.str()};
-    }
-    std::string fichero(const std::string& nombre, const std::string& contenido) {
-        const fs::path p = dir_ / nombre;
-        std::ofstream(p) << contenido;
-        return p.string();
-    }
-    static TValorJSON json(const Resultado& r) {
-        try {
-            return TLectorJSON::leer(r.out);
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << e.what() << "\n" << r.out;
-            return {};
-        }
-    }
-    fs::path dir_;
+    TavexRun() : TPruebaTavexRun("tavex_run_") {}
 };
 
 TEST_F(TavexRun, UsageErrorsGiveOneLineAndTheUsageOnStandardError) {
@@ -317,12 +277,6 @@ TEST_F(TavexRun, JsonStringsAreEscaped) {
 }
 
 // The real program: exit codes as the shell sees them.
-int ejecutable(const std::string& argumentos) {
-    const std::string orden = std::string(TAVEX_RUN_BIN) + " " + argumentos + " >/dev/null 2>&1";
-    const int estado = std::system(orden.c_str());
-    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-}
-
 TEST(TavexRunEjecutable, ExitCodes) {
     const std::string p = ejemplo("suma_vector.pla");
     EXPECT_EQ(ejecutable("super " + p + " --mem " + ejemplo("suma_vector.mem")), 0);

@@ -1,66 +1,28 @@
 // The runner's VLIW subcommands: vliw runs a schedule, check runs the
 // configuration check and the program checker.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "codigo.h"
 #include "contenido.h"
-#include "generador.h"
-#include "json_prueba.h"
 #include "maquina_vliw.h"
-#include "principal.h"
+#include "prueba_tavex_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Resultado {
-    int codigo;
-    std::string out, err;
-};
-
-std::string ejemplo(const std::string& nombre) { return (fs::path(TAVEX_EXAMPLES_DIR) / nombre).string(); }
+using namespace pruebarun;
 
 // Two multiplies feeding an add and a guarded store, for checker findings.
 const char* const FUENTE = "4\nMULT R1 R2 R3\nADD R4 R1 R5\nL: BEQ R4 R0 L\nSW R4 0(R0)\n";
 
-class TavexRunVLIW : public ::testing::Test {
+class TavexRunVLIW : public TPruebaTavexRun {
 protected:
+    TavexRunVLIW() : TPruebaTavexRun("tavex_run_vliw_") {}
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("tavex_run_vliw_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
+        TPruebaTavexRun::SetUp();
         pla_ = fichero("p.pla", FUENTE);
     }
-    void TearDown() override {
-        generador().liberarSemilla();
-        fs::remove_all(dir_);
-    }
-    Resultado correr(const std::vector<std::string>& args) {
-        std::ostringstream out, err;
-        const int c = tavexrun::ejecutarTavexRun(args, out, err);
-        return {c, out.str(), err.str()};
-    }
-    std::string fichero(const std::string& nombre, const std::string& contenido) {
-        const fs::path p = dir_ / nombre;
-        std::ofstream(p) << contenido;
-        return p.string();
-    }
-    static TValorJSON json(const Resultado& r) {
-        try {
-            return TLectorJSON::leer(r.out);
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << e.what() << "\n" << r.out;
-            return {};
-        }
-    }
-    fs::path dir_;
     std::string pla_;
 };
 
@@ -284,12 +246,6 @@ TEST_F(TavexRunVLIW, TraceShowsStallsPredicatesAndNaT) {
     EXPECT_NE(r.err.find("stalled on a NaT bit"), std::string::npos);
     EXPECT_NE(r.err.find("  predicates set: p2\n"), std::string::npos);
     EXPECT_NE(r.err.find("5 ADD R3 R1 R0 (p1)"), std::string::npos);
-}
-
-int ejecutable(const std::string& argumentos) {
-    const std::string orden = std::string(TAVEX_RUN_BIN) + " " + argumentos + " >/dev/null 2>&1";
-    const int estado = std::system(orden.c_str());
-    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
 }
 
 TEST(TavexRunVLIWEjecutable, ExitCodes) {
