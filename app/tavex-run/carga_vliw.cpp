@@ -5,6 +5,7 @@
 #include "codigo.h"
 #include "maquina_vliw.h"
 #include "mensajes.h"
+#include "opciones_maquina.h"
 
 namespace tavexrun {
 
@@ -17,10 +18,7 @@ void fijarUnidadSalto(TMaquinaVLIW& m) { m.numUF[SALTO] = 1; }
 
 bool cargarProgramasVLIW(const std::string& pla, const std::string& vliw, TCodigo& codigo, TMaquinaVLIW& m,
                          std::ostream& err) {
-    if (codigo.cargar(pla) != 0) {
-        err << "tavex-run: " << pla << ": " << Tavexconst::mensaje(Tavexconst::ErrFicheroCod) << "\n";
-        return false;
-    }
+    if (!cargarPrograma(pla, codigo, err)) return false;
     m.codigo.vaciar();
     if (!m.codigo.cargar(vliw, codigo)) {
         err << "tavex-run: " << vliw << ": " << Tavexconst::mensaje(Tavexconst::ErrVLIWFichero) << "\n";

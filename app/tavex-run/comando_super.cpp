@@ -1,13 +1,12 @@
 #include "comando_super.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "codigo.h"
 #include "codigos_salida.h"
+#include "ejecucion.h"
 #include "informe.h"
 #include "maquina_super.h"
-#include "mensajes.h"
 #include "opciones_maquina.h"
 #include "traza_super.h"
 #include "uso.h"
@@ -49,7 +48,7 @@ void escribirUsoSuper(std::ostream& out) {
 }
 
 int comandoSuper(const TArgumentos& args, std::ostream& out, std::ostream& err) {
-    if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+    if (pideAyuda(args)) {
         escribirUsoSuper(out);
         return SALIDA_TERMINADO;
     }
@@ -64,10 +63,7 @@ int comandoSuper(const TArgumentos& args, std::ostream& out, std::ostream& err) 
 
     aplicarSemilla(o);
     TCodigo codigo;
-    if (codigo.cargar(o.programa) != 0) {
-        err << "tavex-run: " << o.programa << ": " << Tavexconst::mensaje(Tavexconst::ErrFicheroCod) << "\n";
-        return SALIDA_FICHERO;
-    }
+    if (!cargarPrograma(o.programa, codigo, err)) return SALIDA_FICHERO;
     TMaquinaSuper m;
     m.codigo = &codigo;
     if (!aplicarContenido(m, o, err)) return SALIDA_FICHERO;
@@ -75,27 +71,14 @@ int comandoSuper(const TArgumentos& args, std::ostream& out, std::ostream& err) 
     if (emision) m.emision = *emision;
     m.reiniciar(false);
 
-    std::ostream& traza = o.json ? err : out;  // standard output keeps one JSON object
-    bool terminado = false;
-    m.ejecutando = true;
-    while (m.ciclo < o.maxCiclos) {
-        const uint8_t r = m.ejecutarCiclo();
-        if (o.traza) trazarCicloSuper(m, r, traza);
-        if (r == CICLO_FIN) {
-            terminado = true;
-            break;
-        }
-        m.enBreakpoint = false;  // no one to stop for: carry on as after a Continue
-    }
-    m.ejecutando = false;
-
-    const TInforme informe = informeSuper(m, terminado);
-    if (o.json)
-        escribirJSON(informe, out);
-    else
-        escribirResumen(informe, out);
-    if (!guardarContenidoFinal(m, o, err)) return SALIDA_FICHERO;
-    return terminado ? SALIDA_TERMINADO : SALIDA_LIMITE;
+    return ejecutarEInformar(
+        m, o, out, err,
+        [&m](std::ostream* traza) {
+            const uint8_t r = m.ejecutarCiclo();
+            if (traza) trazarCicloSuper(m, r, *traza);
+            return r;
+        },
+        [&m](bool terminado) { return informeSuper(m, terminado); });
 }
 
 }  // namespace tavexrun

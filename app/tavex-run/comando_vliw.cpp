@@ -1,10 +1,9 @@
 #include "comando_vliw.h"
 
-#include <algorithm>
-
 #include "carga_vliw.h"
 #include "codigo.h"
 #include "codigos_salida.h"
+#include "ejecucion.h"
 #include "informe.h"
 #include "maquina_vliw.h"
 #include "mensajes.h"
@@ -37,14 +36,6 @@ TInforme informeVLIW(const TMaquinaVLIW& m, bool terminado) {
                         {"cache_misses", "Cache misses", n(e.fallosCache), true},
                     }};
 }
-
-std::array<int32_t, NUM_TIPOS_UF> seis(const std::vector<int64_t>& v) {
-    std::array<int32_t, NUM_TIPOS_UF> a{};
-    for (size_t i = 0; i < a.size(); ++i) a[i] = static_cast<int32_t>(v[i]);
-    return a;
-}
-
-bool pideAyuda(const TArgumentos& args) { return std::find(args.begin(), args.end(), "--help") != args.end(); }
 
 }  // namespace
 
@@ -91,28 +82,15 @@ int comandoVLIW(const TArgumentos& args, std::ostream& out, std::ostream& err) {
         err << "tavex-run: warning: " << mensajeChequeo(r, larga, operacion) << "\n";
     m.reiniciar(false);
 
-    std::ostream& traza = o.json ? err : out;  // standard output keeps one JSON object
-    bool terminado = false;
-    m.ejecutando = true;
-    while (m.ciclo < o.maxCiclos) {
-        const TEstadisticasVLIW antes = m.estadisticas;
-        const uint8_t r = m.ejecutarCiclo();
-        if (o.traza) trazarCicloVLIW(m, r, antes, traza);
-        if (r == CICLO_FIN) {
-            terminado = true;
-            break;
-        }
-        m.enBreakpoint = false;  // no one to stop for: carry on as after a Continue
-    }
-    m.ejecutando = false;
-
-    const TInforme informe = informeVLIW(m, terminado);
-    if (o.json)
-        escribirJSON(informe, out);
-    else
-        escribirResumen(informe, out);
-    if (!guardarContenidoFinal(m, o, err)) return SALIDA_FICHERO;
-    return terminado ? SALIDA_TERMINADO : SALIDA_LIMITE;
+    return ejecutarEInformar(
+        m, o, out, err,
+        [&m](std::ostream* traza) {
+            const TEstadisticasVLIW antes = m.estadisticas;
+            const uint8_t r = m.ejecutarCiclo();
+            if (traza) trazarCicloVLIW(m, r, antes, *traza);
+            return r;
+        },
+        [&m](bool terminado) { return informeVLIW(m, terminado); });
 }
 
 void escribirUsoCheck(std::ostream& out) {
@@ -139,12 +117,7 @@ int comandoCheck(const TArgumentos& args, std::ostream& out, std::ostream& err) 
     TAnalizadorOpciones analizador;
     analizador.posicional("program file (PROG.pla)", o.programa);
     analizador.posicional("VLIW schedule (PROG.vliw)", vliw);
-    analizador.lista("--units", NUM_TIPOS_UF, NUM_UF_MIN, NUM_UF_MAX, [&o](const std::vector<int64_t>& v) {
-        o.unidades = seis(v);
-    });
-    analizador.lista("--latencies", NUM_TIPOS_UF, LATENCIA_MIN, LATENCIA_MAX, [&o](const std::vector<int64_t>& v) {
-        o.latencias = seis(v);
-    });
+    declararUnidadesYLatencias(analizador, o);
     std::string error;
     if (!analizador.analizar(args, error)) return errorUso(err, error, escribirUsoCheck);
 

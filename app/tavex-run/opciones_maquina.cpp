@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "codigo.h"
 #include "contenido.h"
 #include "generador.h"
 #include "maquina.h"
@@ -19,11 +20,15 @@ std::array<int32_t, NUM_TIPOS_UF> seis(const std::vector<int64_t>& v) {
 
 }  // namespace
 
+void declararUnidadesYLatencias(TAnalizadorOpciones& a, TOpcionesMaquina& o) {
+    a.lista("--units", NUM_TIPOS_UF, NUM_UF_MIN, NUM_UF_MAX, [&o](const auto& v) { o.unidades = seis(v); });
+    a.lista("--latencies", NUM_TIPOS_UF, LATENCIA_MIN, LATENCIA_MAX, [&o](const auto& v) { o.latencias = seis(v); });
+}
+
 void declararOpcionesMaquina(TAnalizadorOpciones& a, TOpcionesMaquina& o) {
     a.texto("--mem", o.mem);
     a.texto("--save-mem", o.saveMem);
-    a.lista("--units", NUM_TIPOS_UF, NUM_UF_MIN, NUM_UF_MAX, [&o](const auto& v) { o.unidades = seis(v); });
-    a.lista("--latencies", NUM_TIPOS_UF, LATENCIA_MIN, LATENCIA_MAX, [&o](const auto& v) { o.latencias = seis(v); });
+    declararUnidadesYLatencias(a, o);
     a.entero("--miss-latency", LATENCIA_FALLO_MIN, LATENCIA_FALLO_MAX,
              [&o](int64_t v) { o.latenciaFallo = static_cast<int32_t>(v); });
     a.entero("--miss-percent", PORCENTAJE_FALLOS_MIN, PORCENTAJE_FALLOS_MAX,
@@ -53,6 +58,12 @@ void escribirAyudaOpcionesMaquina(std::ostream& out) {
 
 void aplicarSemilla(const TOpcionesMaquina& o) {
     if (o.semilla) generador().fijarSemilla(*o.semilla);
+}
+
+bool cargarPrograma(const std::string& pla, TCodigo& codigo, std::ostream& err) {
+    if (codigo.cargar(pla) == 0) return true;
+    err << "tavex-run: " << pla << ": " << Tavexconst::mensaje(Tavexconst::ErrFicheroCod) << "\n";
+    return false;
 }
 
 bool aplicarContenido(TMaquina& maquina, const TOpcionesMaquina& o, std::ostream& err) {

@@ -12,6 +12,7 @@
 #include "analizador_opciones.h"
 #include "instruccion.h"
 
+class TCodigo;
 class TMaquina;
 
 namespace tavexrun {
@@ -34,11 +35,17 @@ struct TOpcionesMaquina {
 // Declares the shared options (all but --issue, which is the superscalar machine's own).
 void declararOpcionesMaquina(TAnalizadorOpciones& analizador, TOpcionesMaquina& opciones);
 
+// Only --units and --latencies, for a subcommand that runs nothing.
+void declararUnidadesYLatencias(TAnalizadorOpciones& analizador, TOpcionesMaquina& opciones);
+
 // The help lines of the shared options, for a subcommand's usage text.
 void escribirAyudaOpcionesMaquina(std::ostream& out);
 
 // Pins the generator when --seed was given. Call before building any machine.
 void aplicarSemilla(const TOpcionesMaquina& opciones);
+
+// Loads the sequential program; false, with the system's message on err, when it is rejected.
+bool cargarPrograma(const std::string& pla, TCodigo& codigo, std::ostream& err);
 
 // --mem through a scratch machine and copiarDatos, then --miss-percent.
 // False, with the system's message on err, when the contents file is rejected.

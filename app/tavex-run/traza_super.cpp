@@ -2,21 +2,11 @@
 
 #include "json.h"
 #include "maquina_super.h"
+#include "traza_comun.h"
 
 namespace tavexrun {
 
 namespace {
-
-const char* nombreResultado(uint8_t r) {
-    switch (r) {
-        case CICLO_FIN:
-            return "end";
-        case CICLO_BREAKPOINT:
-            return "breakpoint";
-        default:
-            return "running";
-    }
-}
 
 template <typename Cola>
 void trazarCola(const char* nombre, const Cola& cola, std::ostream& out) {
@@ -29,21 +19,8 @@ void trazarCola(const char* nombre, const Cola& cola, std::ostream& out) {
     out << "\n";
 }
 
-// The busy units of one kind, each with its stages from the entry (1) to the last.
-void trazarUnidades(const std::string& nombre, const std::vector<TUnidadFuncional>& unidades, std::ostream& out) {
-    for (size_t j = 0; j < unidades.size(); ++j) {
-        const TUnidadFuncional& u = unidades[j];
-        if (u.ocupadas == 0) continue;
-        out << "  " << nombre << "[" << j << "]";
-        if (u.bloqueo != 0) out << " (frozen " << u.bloqueo << ")";
-        out << ":";
-        for (int32_t s = 1; s <= u.latencia; ++s) {
-            const TInstruccion* x = u.etapas[static_cast<size_t>(u.ranuraEtapa(s))];
-            out << (s == 1 ? " " : " | ") << (x ? x->textoInstruccion() : "-");
-        }
-        out << "\n";
-    }
-}
+// An instruction in a unit's stage, as the queues show it.
+void escribirEtapa(const TInstruccion* x, std::ostream& out) { out << (x ? x->textoInstruccion() : "-"); }
 
 }  // namespace
 
@@ -62,8 +39,8 @@ void trazarCicloSuper(const TMaquinaSuper& m, uint8_t resultado, std::ostream& o
         if (e.listo) out << " = " << textoFlotante(e.resultado);
     }
     out << "\n";
-    for (int t = 0; t < NUM_TIPOS_UF; ++t) trazarUnidades(nombreTipoUF(t), m.uf[t], out);
-    trazarUnidades("Alu Dir.", m.aluDir, out);
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) trazarUnidades(nombreTipoUF(t), m.uf[t], escribirEtapa, out);
+    trazarUnidades("Alu Dir.", m.aluDir, escribirEtapa, out);
 }
 
 }  // namespace tavexrun

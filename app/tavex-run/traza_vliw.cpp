@@ -1,23 +1,11 @@
 #include "traza_vliw.h"
 
 #include "maquina_vliw.h"
+#include "traza_comun.h"
 
 namespace tavexrun {
 
 namespace {
-
-const char* nombreResultado(uint8_t r) {
-    switch (r) {
-        case CICLO_FIN:
-            return "end";
-        case CICLO_VACIANDO:
-            return "draining";
-        case CICLO_BREAKPOINT:
-            return "breakpoint";
-        default:
-            return "running";
-    }
-}
 
 void trazarOperacion(const TInstruccion* x, std::ostream& out) {
     if (!x) {
@@ -49,21 +37,7 @@ void trazarCicloVLIW(const TMaquinaVLIW& m, uint8_t resultado, const TEstadistic
     else if (e.ciclosBloqueoUnidad != antes.ciclosBloqueoUnidad)
         out << ", stalled on a busy unit";
     out << "\n";
-    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
-        const auto& unidades = m.uf[t];
-        for (size_t j = 0; j < unidades.size(); ++j) {
-            const TUnidadFuncional& u = unidades[j];
-            if (u.ocupadas == 0) continue;
-            out << "  " << nombreTipoUF(t) << "[" << j << "]";
-            if (u.bloqueo != 0) out << " (frozen " << u.bloqueo << ")";
-            out << ":";
-            for (int32_t s = 1; s <= u.latencia; ++s) {
-                out << (s == 1 ? " " : " | ");
-                trazarOperacion(u.etapas[static_cast<size_t>(u.ranuraEtapa(s))], out);
-            }
-            out << "\n";
-        }
-    }
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) trazarUnidades(nombreTipoUF(t), m.uf[t], trazarOperacion, out);
     bool alguno = false;
     out << "  predicates set:";
     trazarBits("p", m.predicados, 1, alguno, out);  // p0 is always set

@@ -1,0 +1,37 @@
+#include "traza_comun.h"
+
+#include "maquina.h"
+#include "unidad_funcional.h"
+
+namespace tavexrun {
+
+const char* nombreResultado(uint8_t r) {
+    switch (r) {
+        case CICLO_FIN:
+            return "end";
+        case CICLO_VACIANDO:  // only the VLIW machine drains
+            return "draining";
+        case CICLO_BREAKPOINT:
+            return "breakpoint";
+        default:
+            return "running";
+    }
+}
+
+void trazarUnidades(const std::string& nombre, const std::vector<TUnidadFuncional>& unidades,
+                    TEscritorEtapa escribirEtapa, std::ostream& out) {
+    for (size_t j = 0; j < unidades.size(); ++j) {
+        const TUnidadFuncional& u = unidades[j];
+        if (u.ocupadas == 0) continue;
+        out << "  " << nombre << "[" << j << "]";
+        if (u.bloqueo != 0) out << " (frozen " << u.bloqueo << ")";
+        out << ":";
+        for (int32_t s = 1; s <= u.latencia; ++s) {
+            out << (s == 1 ? " " : " | ");
+            escribirEtapa(u.etapas[static_cast<size_t>(u.ranuraEtapa(s))], out);
+        }
+        out << "\n";
+    }
+}
+
+}  // namespace tavexrun
