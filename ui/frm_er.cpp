@@ -12,22 +12,7 @@ void TModeloER::fijarFilas(int filas) {
     endResetModel();
 }
 
-void TModeloER::actualizar(const std::vector<Fila>& nuevas) {
-    const size_t n = std::min(nuevas.size(), filas_.size());
-    size_t i = 0;
-    while (i < n) {
-        if (nuevas[i] == filas_[i]) {
-            ++i;
-            continue;
-        }
-        const size_t desde = i;
-        while (i < n && !(nuevas[i] == filas_[i])) {
-            filas_[i] = nuevas[i];
-            ++i;
-        }
-        filasCambiadas(static_cast<int>(desde) + 1, static_cast<int>(i));
-    }
-}
+void TModeloER::actualizar(const std::vector<Fila>& nuevas) { actualizarFilas(filas_, nuevas); }
 
 QString TModeloER::celda(int col, int fila) const {
     if (fila == 0) {

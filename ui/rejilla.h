@@ -9,7 +9,9 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVector>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 class TModeloRejilla : public QAbstractTableModel {
     Q_OBJECT
@@ -36,6 +38,28 @@ public:
     int columnCount(const QModelIndex& padre = QModelIndex()) const override;
     QVariant data(const QModelIndex& indice, int rol) const override;
     QVariant headerData(int seccion, Qt::Orientation orientacion, int rol) const override;
+
+protected:
+    // For models that keep one record per row below the titles: copies nuevas
+    // over filas (as many as both have) and tells the views about each run of
+    // rows that changed, so an unchanged row is not repainted.
+    template <typename Fila>
+    void actualizarFilas(std::vector<Fila>& filas, const std::vector<Fila>& nuevas) {
+        const size_t n = std::min(nuevas.size(), filas.size());
+        size_t i = 0;
+        while (i < n) {
+            if (nuevas[i] == filas[i]) {
+                ++i;
+                continue;
+            }
+            const size_t desde = i;
+            while (i < n && !(nuevas[i] == filas[i])) {
+                filas[i] = nuevas[i];
+                ++i;
+            }
+            filasCambiadas(static_cast<int>(desde) + filasFijas_, static_cast<int>(i) - 1 + filasFijas_);
+        }
+    }
 
 private:
     int filasFijas_;
