@@ -46,6 +46,17 @@ inline void configurar(TMaquinaSuper& m, const TConfiguracion& c) {
     m.emision = c.emision;
 }
 
+// A machine with its own program from text, configured and freshly reset.
+struct Maquina {
+    std::unique_ptr<TCodigo> codigo;
+    TMaquinaSuper m;
+    explicit Maquina(const std::string& texto, const TConfiguracion& conf = CONF_DEFECTO) : codigo(programa(texto)) {
+        m.codigo = codigo.get();
+        configurar(m, conf);
+        m.reiniciar(true);
+    }
+};
+
 // First cycle (at its end) in which an instruction was seen at each point of
 // its life; 0 = never. `unidad` is a functional unit, `alu` an address ALU;
 // `commit` is the cycle in which it left the reorder buffer.

@@ -6,16 +6,6 @@
 
 namespace {
 
-struct Maquina {
-    std::unique_ptr<TCodigo> codigo;
-    TMaquinaSuper m;
-    explicit Maquina(const std::string& texto, const TConfiguracion& conf = CONF_DEFECTO) : codigo(programa(texto)) {
-        m.codigo = codigo.get();
-        configurar(m, conf);
-        m.reiniciar(true);
-    }
-};
-
 TEST(CicloSuper, EmptyProgramEndsInTheFirstCycle) {
     Maquina x("0\n");
     EXPECT_EQ(x.m.ejecutarCiclo(), CICLO_FIN);

@@ -3,16 +3,6 @@
 
 namespace {
 
-struct Maquina {
-    std::unique_ptr<TCodigo> codigo;
-    TMaquinaSuper m;
-    explicit Maquina(const std::string& texto, const TConfiguracion& conf = CONF_DEFECTO) : codigo(programa(texto)) {
-        m.codigo = codigo.get();
-        configurar(m, conf);
-        m.reiniciar(true);
-    }
-};
-
 TEST(PrediccionSuper, CounterTransitions) {
     struct Caso {
         int32_t antes;
