@@ -4,11 +4,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <memory>
+#include <vector>
 
 #include "dialogos_guion.h"
 #include "frm_principal.h"
+#include "ventanas_vliw.h"
 
 // Lets windows closed with WA_DeleteOnClose go, as the message loop would.
 inline void soltarCerradas() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -26,6 +29,27 @@ inline QString escribir(const QTemporaryDir& dir, const QString& nombre, const Q
     f.write(texto);
     return ruta;
 }
+
+// A VLIW editor stand-in that records what the main window asks of it.
+class EditorVLIWFalso : public QMdiSubWindow, public TEditorVLIW {
+public:
+    EditorVLIWFalso() { setAttribute(Qt::WA_DeleteOnClose); }
+    bool cambios = false;
+    int aceptaciones = 0, recargas = 0, marcas = 0;
+    std::vector<bool> bloqueos;
+    bool hayCambios() const override { return cambios; }
+    void aceptarCambios() override {
+        ++aceptaciones;
+        cambios = false;
+    }
+    void recargar() override {
+        ++recargas;
+        cambios = false;
+    }
+    void bloquear(bool b) override { bloqueos.push_back(b); }
+    void marcarInstruccionActual() override { ++marcas; }
+    void repintar() override {}
+};
 
 class ConVentana : public ::testing::Test {
 protected:

@@ -338,26 +338,6 @@ private:
     int* contador_;
 };
 
-class EditorVLIWFalso : public QMdiSubWindow, public TEditorVLIW {
-public:
-    EditorVLIWFalso() { setAttribute(Qt::WA_DeleteOnClose); }
-    bool cambios = false;
-    int aceptaciones = 0, recargas = 0, marcas = 0;
-    std::vector<bool> bloqueos;
-    bool hayCambios() const override { return cambios; }
-    void aceptarCambios() override {
-        ++aceptaciones;
-        cambios = false;
-    }
-    void recargar() override {
-        ++recargas;
-        cambios = false;
-    }
-    void bloquear(bool b) override { bloqueos.push_back(b); }
-    void marcarInstruccionActual() override { ++marcas; }
-    void repintar() override {}
-};
-
 class EjecucionVLIW : public Ejecucion {
 protected:
     void SetUp() override {

@@ -427,35 +427,10 @@ TEST_F(Principal, AcercaDe) {
     EXPECT_EQ(dialogos.llamadas.at(0).tipo, QStringLiteral("TAboutBox"));
 }
 
-namespace {
-
-// An editor stand-in that records what the main window asks of it.
-class EditorFalso : public QMdiSubWindow, public TEditorVLIW {
-public:
-    EditorFalso() { setAttribute(Qt::WA_DeleteOnClose); }
-    bool cambios = false;
-    int recargas = 0, aceptaciones = 0, marcas = 0;
-    std::vector<bool> bloqueos;
-    bool hayCambios() const override { return cambios; }
-    void aceptarCambios() override {
-        ++aceptaciones;
-        cambios = false;
-    }
-    void recargar() override {
-        ++recargas;
-        cambios = false;
-    }
-    void bloquear(bool b) override { bloqueos.push_back(b); }
-    void marcarInstruccionActual() override { ++marcas; }
-    void repintar() override {}
-};
-
-}  // namespace
-
 TEST_F(Principal, ProgramasVLIW) {
     abrir(ejemplo("suma_vector.pla"));
-    EditorFalso* editor = nullptr;
-    ventana->crearEditorVLIW = [&editor](TfrmPrincipal&) { return editor = new EditorFalso; };
+    EditorVLIWFalso* editor = nullptr;
+    ventana->crearEditorVLIW = [&editor](TfrmPrincipal&) { return editor = new EditorVLIWFalso; };
 
     ventana->maqVLIW->codigo.cargar(ejemplo("suma_vector.vliw").toStdString(), *ventana->codigoSec);
     ventana->actNuevoVLIW->trigger();
