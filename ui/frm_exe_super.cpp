@@ -20,15 +20,13 @@ QSplitter* divisor(Qt::Orientation o, QWidget* padre) {
     return s;
 }
 
-// A panel with a title bar above a grid.
-QWidget* panelConTitulo(QWidget* padre, TPanelTitulo*& titulo, const QString& texto, const QString& hint,
-                        TRejilla* rejilla) {
+// A panel with a title bar above a grid; the window sets the title's texts.
+QWidget* panelConTitulo(QWidget* padre, TPanelTitulo*& titulo, TRejilla* rejilla) {
     auto* p = new QWidget(padre);
     auto* capas = new QVBoxLayout(p);
     capas->setContentsMargins(0, 0, 0, 0);
     capas->setSpacing(0);
-    titulo = new TPanelTitulo(texto, p);
-    fijarHint(titulo, hint);
+    titulo = new TPanelTitulo(QString(), p);
     capas->addWidget(titulo);
     if (rejilla) {
         rejilla->setParent(p);
@@ -101,9 +99,8 @@ QColor TModeloROB::fondo(int col, int fila) const {
 // ---- TfrmExeSuper ----
 
 TfrmExeSuper::TfrmExeSuper(QWidget* propietario, TMaquinaSuper* maquina, QTimer* timSimulSuper)
-    : QMdiSubWindow(propietario), maquina_(maquina), timSimulSuper_(timSimulSuper) {
+    : TTraducible<QMdiSubWindow>(propietario), maquina_(maquina), timSimulSuper_(timSimulSuper) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tr("Ejecución Superescalar"));
     setProperty("contextoAyuda", 15);
     construir();
 
@@ -128,12 +125,40 @@ TfrmExeSuper::TfrmExeSuper(QWidget* propietario, TMaquinaSuper* maquina, QTimer*
     }
     frmSelecROBReg1->configurar(maquina_->mapaGPR, NUM_REGISTROS, QStringLiteral("ROB<->GPR"));
     frmSelecROBReg2->configurar(maquina_->mapaFPR, NUM_REGISTROS, QStringLiteral("ROB<->FPR"));
+    for (int r = 1; r <= TAM_TABLA_PREDICCION; ++r) modTablaPred->fijar(0, r, QString::number(r - 1));
+    fijarTextos();
+}
+
+void TfrmExeSuper::fijarTextos() {
+    setWindowTitle(tr("Ejecución Superescalar"));
+    const struct {
+        TPanelTitulo* titulo;
+        QString texto, hint;
+    } titulos[] = {
+        {titPrefetch, tr("Prefetch"), tr("Unidad de Prefetch")},
+        {titDecoder, tr("Decodificador"), tr("Decodificador")},
+        {titTablaPred, tr("Predicción Salto"), tr("Tabla de Predicción de Salto")},
+        {titROB, tr("Reorder Buffer"), tr("Reorder Buffer")},
+        {titER, tr("E. R."), tr("Estaciones de Reserva")},
+        {titUF, tr("U. F."), tr("Unidades Funcionales")},
+    };
+    for (const auto& t : titulos) {
+        t.titulo->setText(t.texto);
+        fijarHint(t.titulo, t.hint);
+    }
+    // Titles and headings from the message table.
+    for (int tipo = 0; tipo < NUM_TIPOS_UF; ++tipo) {
+        const QString nombre = QString::fromStdString(nombreTipoUF(tipo));
+        frmUF[tipo]->panTitulo->setText(nombre);
+        frmER[tipo]->panTitulo->setText(nombre);
+    }
+    frmUFAluMem->panTitulo->setText(msg(Tavexconst::SAluDir));
+    modROB->filasCambiadas(0, 0);
+    grdROB->ajustarATitulos();
     modTablaPred->fijar(0, 0, msg(Tavexconst::SDir));
     modTablaPred->fijar(1, 0, msg(Tavexconst::SValor));
-    for (int r = 1; r <= TAM_TABLA_PREDICCION; ++r) {
-        modTablaPred->fijar(0, r, QString::number(r - 1));
+    for (int r = 1; r <= TAM_TABLA_PREDICCION; ++r)
         modTablaPred->fijar(1, r, textoContador(maquina_->tablaPrediccion[r - 1]));
-    }
 }
 
 void TfrmExeSuper::construir() {
@@ -147,19 +172,18 @@ void TfrmExeSuper::construir() {
     auto* splElem = divisor(Qt::Vertical, splPrincipal);
     panElem = splElem;
     auto* panPreDec = divisor(Qt::Horizontal, splElem);
-    TPanelTitulo* titulo = nullptr;
     modPrefetch = new TModeloTexto(0, 1, 0, 0, this);
     grdPrefetch = new TRejilla;
     grdPrefetch->fijarModelo(modPrefetch);
     grdPrefetch->fijarAnchoColumnas(72);
     grdPrefetch->calcularHint = [this](int c, int f) { return grdPrefetchMouseMove(c, f); };
-    auto* panPrefetch = panelConTitulo(panPreDec, titulo, tr("Prefetch"), tr("Unidad de Prefetch"), grdPrefetch);
+    auto* panPrefetch = panelConTitulo(panPreDec, titPrefetch, grdPrefetch);
     modDecoder = new TModeloTexto(0, 1, 0, 0, this);
     grdDecoder = new TRejilla;
     grdDecoder->fijarModelo(modDecoder);
     grdDecoder->fijarAnchoColumnas(72);
     grdDecoder->calcularHint = [this](int c, int f) { return grdDecoderMouseMove(c, f); };
-    auto* panDecoder = panelConTitulo(panPreDec, titulo, tr("Decodificador"), tr("Decodificador"), grdDecoder);
+    auto* panDecoder = panelConTitulo(panPreDec, titDecoder, grdDecoder);
     panPreDec->addWidget(panPrefetch);
     panPreDec->addWidget(panDecoder);
     panPreDec->setStretchFactor(1, 1);
@@ -173,8 +197,7 @@ void TfrmExeSuper::construir() {
     grdTablaPred->fijarModelo(modTablaPred);
     grdTablaPred->fijarAnchoColumnas(36);
     grdTablaPred->fijarAnchoColumna(1, 48);
-    auto* panTablaPred = panelConTitulo(panVarios, titulo, tr("Predicción Salto"), tr("Tabla de Predicción de Salto"),
-                                        grdTablaPred);
+    auto* panTablaPred = panelConTitulo(panVarios, titTablaPred, grdTablaPred);
     panVarios->addWidget(frmSelecROBReg1);
     panVarios->addWidget(frmSelecROBReg2);
     panVarios->addWidget(panTablaPred);
@@ -190,7 +213,7 @@ void TfrmExeSuper::construir() {
     grdROB->fijarResaltarSeleccion(false);
     grdROB->calcularHint = [this](int c, int f) { return grdROBMouseMove(c, f); };
     connect(grdROB, &TRejilla::dobleClic, this, [this] { grdROBDblClick(); });
-    auto* panROB = panelConTitulo(splElem, titulo, tr("Reorder Buffer"), tr("Reorder Buffer"), grdROB);
+    auto* panROB = panelConTitulo(splElem, titROB, grdROB);
     splElem->addWidget(panPreDec);
     splElem->addWidget(panVarios);
     splElem->addWidget(panROB);
@@ -198,7 +221,7 @@ void TfrmExeSuper::construir() {
     splElem->setStretchFactor(2, 1);
 
     // Station column.
-    panER = panelConTitulo(splPrincipal, titulo, tr("E. R."), tr("Estaciones de Reserva"), nullptr);
+    panER = panelConTitulo(splPrincipal, titER, nullptr);
     auto* splER = divisor(Qt::Vertical, panER);
     panER->layout()->addWidget(splER);
     QList<int> alturasER;
@@ -212,7 +235,7 @@ void TfrmExeSuper::construir() {
     splER->setSizes(alturasER);
 
     // Unit column.
-    panUF = panelConTitulo(splPrincipal, titulo, tr("U. F."), tr("Unidades Funcionales"), nullptr);
+    panUF = panelConTitulo(splPrincipal, titUF, nullptr);
     auto* splUF = divisor(Qt::Vertical, panUF);
     panUF->layout()->addWidget(splUF);
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
