@@ -202,7 +202,7 @@
     <message>
         <source>Fichero de código con errores o inválido</source>
         <comment>_ErrFicheroCod</comment>
-        <translation>Invalid source file or source file with errors</translation>
+        <translation>The source file has errors or is not valid</translation>
     </message>
     <message>
         <source>Error al cargar el código VLIW</source>
@@ -502,7 +502,7 @@
     </message>
     <message>
         <source>&amp;Resetear máquina al iniciar</source>
-        <translation>&amp;Reset machine on start</translation>
+        <translation>&amp;Reset machine at start</translation>
     </message>
     <message>
         <source>Pone la memoria y registros de la memoria a 0 con cada nueva ejecución</source>
@@ -526,7 +526,7 @@
     </message>
     <message>
         <source>Español</source>
-        <translation>Spanish</translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Inglés</source>

@@ -124,7 +124,8 @@ void comprobarTextos(TfrmPrincipal& v, bool ingles) {
         {v.actPaso->text(), "Paso a Paso", "Step"},
         {v.actPaso->statusTip(), "Ejecución Paso a Paso", "Run one cycle at a time"},
         {v.actParar->toolTip(), "Terminar la Ejecución", "End the run"},
-        {v.opcEsp->text(), "Español", "Spanish"},
+        // Spanish keeps its own name in English, so that a Spanish reader finds the way back.
+        {v.opcEsp->text(), "Español", "Español"},
         {v.opcIng->text(), "Inglés", "English"},
         {v.cboMaquina->itemText(0), "Superescalar", "Superscalar"},
         {v.cboComponentes->itemText(1), "Registros de Propósito General", "General Purpose Registers"},
