@@ -255,11 +255,16 @@ TEST_F(Idioma, OrdenDeBusquedaDeLosNombres) {
 }
 
 TEST_F(Idioma, ConSoloElModuloEngElMenuInglesFalla) {
-    // The start-up identifier (2057) finds tavex_eng.qm; the menu's (1033) looks for tavex_enu.qm, then tavex_en.qm.
+    // Start-up asks for 2057 and finds tavex_eng.qm; the menu asks for 1033: tavex_enu.qm, then tavex_en.qm.
     llenarCarpeta(dir, {{"tavex_eng.qm", "tavex_en.qm"}});
     ventana->carpetaIdiomas = dir.path();
-    EXPECT_TRUE(ventana->LoadNewResourceModule(LCID_INGLES_RU));
-    EXPECT_FALSE(ventana->LoadNewResourceModule(LCID_INGLES_EEUU));
+    ventana->elegirIdiomaInicial(QLocale(QStringLiteral("en_US")));
+    EXPECT_TRUE(ventana->enIngles());
+    EXPECT_TRUE(dialogos.mensajes().isEmpty());
+    elegirIngles(*ventana);
+    EXPECT_EQ(dialogos.mensajes(), QStringList{QStringLiteral("Error loading the language")});
+    EXPECT_TRUE(ventana->opcIng->isChecked());
+    EXPECT_EQ(ventana->mnuArchivo->title(), QStringLiteral("&File"));
 }
 
 TEST_F(Idioma, CambioAInglesYVueltaRetraduceTodoSinTocarEstados) {
