@@ -124,6 +124,10 @@ QString TfrmPrincipal::grdInstruccionesMouseMove(int col, int fila) const {
 }
 
 bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* e) {
+    if (objeto == actContenidoAyuda && e->type() == QEvent::Shortcut) {
+        if (actContenidoAyuda->accesible()) ayudaContextual();
+        return true;
+    }
     // Dragging an instruction starts once the mouse has moved 2 pixels with the left button down.
     if (objeto == grdInstrucciones->viewport()) {
         if (e->type() == QEvent::MouseButtonPress) {
