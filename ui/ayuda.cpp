@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -55,28 +56,28 @@ const ContextoPagina TABLA_CONTEXTOS[] = {
     {156, "ejecucion_superescalar.html#unidades"},
 };
 
-// The full-text index is written beside the collection. An installed collection sits in a folder
-// the user cannot write, so it is searched through a collection of the user's own that registers
-// the same documentation.
-QString coleccionEscribible(const QString& fichero) {
-    const QFileInfo info(fichero);
-    if (QFileInfo(info.absolutePath()).isWritable()) return fichero;
+// The engine writes its full-text index beside the collection it opens, and the data folder is not
+// the user's to write (installed, it is read-only). So the viewer opens a collection of the user's
+// own, in the cache, that registers the documentation of the collection built with the program.
+// Empty when that cannot be made.
+QString coleccionDeUsuario(const QString& fichero) {
     QStringList documentos;
     {
         QHelpEngineCore origen(fichero);
-        if (!origen.setupData()) return fichero;
+        if (!origen.setupData()) return {};
         for (const QString& espacio : origen.registeredDocumentations())
             documentos << origen.documentationFileName(espacio);
     }
     const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/ayuda");
-    if (!QDir().mkpath(carpeta)) return fichero;
-    const QString copia = QDir(carpeta).filePath(info.fileName());
-    QFile::remove(copia);
-    QHelpEngineCore propia(copia);
-    propia.setReadOnly(false);
-    if (!propia.setupData()) return fichero;
-    for (const QString& d : documentos) propia.registerDocumentation(d);
-    return copia;
+    if (documentos.isEmpty() || !QDir().mkpath(carpeta)) return {};
+    const QString propia = QDir(carpeta).filePath(QFileInfo(fichero).fileName());
+    QFile::remove(propia);
+    QHelpEngineCore motor(propia);
+    motor.setReadOnly(false);
+    if (!motor.setupData()) return {};
+    for (const QString& d : documentos)
+        if (!motor.registerDocumentation(d)) return {};
+    return propia;
 }
 
 QString& carpetaForzada() {
@@ -123,6 +124,10 @@ QVariant TNavegadorAyuda::loadResource(int tipo, const QUrl& nombre) {
 
 // ---- TfrmAyuda ----
 
+QIcon TfrmAyuda::icono(const char* tema, int estandar) const {
+    return QIcon::fromTheme(QLatin1String(tema), style()->standardIcon(static_cast<QStyle::StandardPixmap>(estandar)));
+}
+
 TfrmAyuda::TfrmAyuda(QWidget* padre) : QMainWindow(padre, Qt::Window) {
     setObjectName(QStringLiteral("frmAyuda"));
     resize(980, 700);
@@ -137,11 +142,12 @@ void TfrmAyuda::construir() {
     barra_ = addToolBar(QString());
     barra_->setObjectName(QStringLiteral("barraAyuda"));
     barra_->setMovable(false);
-    actAtras = barra_->addAction(QIcon::fromTheme(QStringLiteral("go-previous")), QString());
+    barra_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    actAtras = barra_->addAction(icono("go-previous", QStyle::SP_ArrowBack), QString());
     actAtras->setShortcut(QKeySequence::Back);
-    actAdelante = barra_->addAction(QIcon::fromTheme(QStringLiteral("go-next")), QString());
+    actAdelante = barra_->addAction(icono("go-next", QStyle::SP_ArrowForward), QString());
     actAdelante->setShortcut(QKeySequence::Forward);
-    actInicio = barra_->addAction(QIcon::fromTheme(QStringLiteral("go-home")), QString());
+    actInicio = barra_->addAction(icono("go-home", QStyle::SP_DirHomeIcon), QString());
     actAtras->setEnabled(false);
     actAdelante->setEnabled(false);
 
@@ -189,7 +195,9 @@ void TfrmAyuda::construir() {
 bool TfrmAyuda::abrir(const QString& idioma) {
     const QString fichero = ficheroColeccion(idioma);
     if (!QFileInfo(fichero).isFile()) return false;
-    auto motor = std::make_unique<QHelpEngine>(coleccionEscribible(fichero));
+    QString coleccion = coleccionDeUsuario(fichero);
+    if (coleccion.isEmpty()) coleccion = fichero;  // still readable; only the search may fail
+    auto motor = std::make_unique<QHelpEngine>(coleccion);
     motor->setReadOnly(true);
     motor->setUsesFilterEngine(true);
     if (!motor->setupData() || motor->registeredDocumentations().isEmpty()) return false;
@@ -200,7 +208,7 @@ bool TfrmAyuda::abrir(const QString& idioma) {
 
     QHelpContentWidget* contenido = motor_->contentWidget();
     pestContenido_->layout()->addWidget(contenido);
-    connect(contenido, &QHelpContentWidget::linkActivated, navegador, &QTextBrowser::setSource);
+    connect(contenido, &QHelpContentWidget::linkActivated, navegador, [this](const QUrl& u) { navegador->setSource(u); });
 
     QHelpIndexWidget* indice = motor_->indexWidget();
     pestIndice_->layout()->addWidget(indice);
@@ -218,7 +226,7 @@ bool TfrmAyuda::abrir(const QString& idioma) {
     pestBusqueda_->layout()->addWidget(busqueda->resultWidget());
     connect(busqueda->queryWidget(), &QHelpSearchQueryWidget::search, this, &TfrmAyuda::buscar);
     connect(busqueda->resultWidget(), &QHelpSearchResultWidget::requestShowLink, navegador,
-            &QTextBrowser::setSource);
+            [this](const QUrl& u) { navegador->setSource(u); });
     busqueda->scheduleIndexDocumentation();
     return true;
 }

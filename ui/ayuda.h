@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QIcon>
 #include <QTextBrowser>
 #include <QUrl>
 #include <memory>
@@ -52,6 +53,7 @@ public:
     // Opens the collection of a language; false, with nothing changed, when it is missing or unreadable.
     bool abrir(const QString& idioma);
     const QString& idioma() const { return idioma_; }
+    QHelpEngine* motor() const { return motor_.get(); }
     // Shows a page of the manual ("tutorial.html#vliw"), relative to its root.
     void mostrarPagina(const QString& pagina);
     void mostrarPestana(TPestana p);
@@ -71,6 +73,8 @@ private:
     void fijarTextos();
     void buscar();
     QUrl raiz() const;
+    // The desktop theme's icon, or the style's own when the theme has none.
+    QIcon icono(const char* tema, int estandar) const;
 
     std::unique_ptr<QHelpEngine> motor_;
     QString idioma_;

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QAbstractItemView>
 #include <QHelpEngineCore>
+#include <QHelpEngine>
 #include <QHelpIndexWidget>
+#include <QHelpSearchEngine>
+#include <QTabBar>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
@@ -38,6 +42,7 @@ protected:
         ventana->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
         ventana->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
     }
     void TearDown() override {
         ventana.reset();
@@ -48,9 +53,9 @@ protected:
     void elegir(QMenu* menu, QAction* entrada) {
         QMenuBar* barra = ventana->menuBar();
         QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(menu->menuAction()).center());
-        QTRY_VERIFY(menu->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entrada).center());
-        QTRY_VERIFY(!menu->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
     }
 
     void abrir(const char* programa) {
@@ -81,9 +86,37 @@ TEST(AyudaColeccion, CadaContextoTieneSuPaginaEnLosDosManuales) {
             const QString ancla = pagina.section(QLatin1Char('#'), 1);
             const QByteArray html = motor.fileData(QUrl(raiz + fichero));
             EXPECT_FALSE(html.isEmpty()) << idioma << " " << fichero.toStdString();
-            if (!ancla.isEmpty())
+            if (!ancla.isEmpty()) {
                 EXPECT_TRUE(html.contains(QStringLiteral("id=\"%1\"").arg(ancla).toUtf8()))
                     << idioma << " " << pagina.toStdString();
+            }
+        }
+    }
+}
+
+// Every link and picture of every page leads to something the collection holds.
+TEST(AyudaColeccion, LosEnlacesYLasImagenesLlevanAAlgo) {
+    const QRegularExpression enlace(QStringLiteral("(?:href|src)=\"([^\"]+)\""));
+    for (const char* idioma : IDIOMAS) {
+        QHelpEngineCore motor(ficheroColeccion(QLatin1String(idioma)));
+        ASSERT_TRUE(motor.setupData());
+        const QString espacio = motor.registeredDocumentations().value(0);
+        const QList<QUrl> paginas = motor.files(espacio, QString(), QStringLiteral("html"));
+        EXPECT_GE(paginas.size(), 17) << idioma;
+        for (const QUrl& pagina : paginas) {
+            const QString html = QString::fromUtf8(motor.fileData(pagina));
+            for (auto m = enlace.globalMatch(html); m.hasNext();) {
+                const QUrl destino = pagina.resolved(QUrl(m.next().captured(1)));
+                if (destino.scheme() != QLatin1String("qthelp")) continue;
+                QUrl sinAncla = destino;
+                sinAncla.setFragment(QString());
+                const QByteArray datos = motor.fileData(sinAncla);
+                EXPECT_FALSE(datos.isEmpty()) << pagina.toString().toStdString() << " -> " << destino.toString().toStdString();
+                if (destino.hasFragment()) {
+                    EXPECT_TRUE(datos.contains(QStringLiteral("id=\"%1\"").arg(destino.fragment()).toUtf8()))
+                        << pagina.toString().toStdString() << " -> " << destino.toString().toStdString();
+                }
+            }
         }
     }
 }
@@ -147,12 +180,39 @@ TEST_F(Ayuda, ElIndiceLlevaALaPaginaDeUnaPalabra) {
     elegir(ventana->mnuAyuda, ventana->actBuscarAyuda);
     TfrmAyuda* visor = ventana->frmAyuda;
     ASSERT_TRUE(visor);
-    QTRY_VERIFY_WITH_TIMEOUT(visor->findChild<QAbstractItemView*>() &&
-                                 visor->findChild<QHelpIndexWidget*>()->model()->rowCount() > 0,
-                             10000);
+    auto* indice = visor->findChild<QHelpIndexWidget*>();
+    ASSERT_TRUE(indice);
+    ASSERT_TRUE(QTest::qWaitFor([indice] { return indice->model() && indice->model()->rowCount() > 0; }, 10000));
     QTest::keyClicks(visor->txtIndice, QStringLiteral("Reorder"));
     QTest::keyClick(visor->txtIndice, Qt::Key_Return);
-    QTRY_COMPARE(visor->paginaActual(), QStringLiteral("ejecucion_superescalar.html#rob"));
+    EXPECT_TRUE(QTest::qWaitFor([visor] { return visor->paginaActual() == QLatin1String("ejecucion_superescalar.html#rob"); }))
+        << visor->paginaActual().toStdString();
+}
+
+// The full-text search, reached by its tab, finds a word that only the tutorial's text holds.
+TEST_F(Ayuda, LaBusquedaEncuentraUnaPalabraDelTexto) {
+    mostrar();
+    elegir(ventana->mnuAyuda, ventana->actContenidoAyuda);
+    TfrmAyuda* visor = ventana->frmAyuda;
+    ASSERT_TRUE(visor);
+    QTabBar* pestanas = visor->tabs->tabBar();
+    QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(TfrmAyuda::PESTANA_BUSQUEDA).center());
+    ASSERT_EQ(visor->tabs->currentIndex(), TfrmAyuda::PESTANA_BUSQUEDA);
+    auto* consulta = visor->tabs->currentWidget()->findChild<QLineEdit*>();
+    ASSERT_TRUE(consulta);
+    QTest::keyClicks(consulta, QStringLiteral("antidependencia"));
+    QHelpSearchEngine* busqueda = visor->motor()->searchEngine();
+    // The index is built in the background the first time; ask again until it answers.
+    const bool hallado = QTest::qWaitFor(
+        [&] {
+            QTest::keyClick(consulta, Qt::Key_Return);
+            return QTest::qWaitFor([busqueda] { return busqueda->searchResultCount() > 0; }, 1000);
+        },
+        30000);
+    ASSERT_TRUE(hallado);
+    const QList<QHelpSearchResult> resultados = busqueda->searchResults(0, busqueda->searchResultCount());
+    ASSERT_EQ(resultados.size(), 1);
+    EXPECT_EQ(resultados.constFirst().url().fileName(), QStringLiteral("tutorial.html"));
 }
 
 // Back and forward walk the pages seen.
@@ -193,12 +253,12 @@ TEST_F(Ayuda, F1AbreLaPaginaDelControlConElFoco) {
         SCOPED_TRACE(c.pagina);
         QWidget* vista = c.rejilla->viewport();
         QTest::mouseClick(vista, Qt::LeftButton, {}, c.rejilla->visualRect(c.rejilla->model()->index(1, 0)).center());
-        QTRY_VERIFY(c.rejilla->hasFocus());
+        ASSERT_TRUE(QTest::qWaitFor([&c] { return c.rejilla->hasFocus(); }));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         ASSERT_TRUE(ventana->frmAyuda);
         EXPECT_EQ(ventana->frmAyuda->paginaActual(), QLatin1String(c.pagina));
         ventana->activateWindow();
-        QTRY_VERIFY(QApplication::activeWindow() == ventana.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
     }
     EXPECT_TRUE(dialogos.mensajes().isEmpty());
 }
