@@ -278,6 +278,8 @@ void TfrmPrincipal::crearMenus() {
     connect(actComoAyuda, &QAction::triggered, this, &TfrmPrincipal::actComoAyudaExecute);
     // F1 asks for the page of whatever has the focus; the menu entry opens the contents.
     actContenidoAyuda->installEventFilter(this);
+    // An open menu takes the keys, F1 included: it asks there for the page of that menu.
+    for (QMenu* m : findChildren<QMenu*>()) m->installEventFilter(this);
 
     const int contextos[] = {3, 4, 5, 6, 7, 8};
     QMenu* principales[] = {mnuArchivo, mnuVer, mnuConfig, mnuEjecutar, mnuVentana, mnuAyuda};

@@ -154,8 +154,9 @@ public:
     void actContenidoAyudaExecute();
     void actBuscarAyudaExecute();
     void actComoAyudaExecute();
-    // F1: the page of the focused window or control, the contents when none has one.
-    void ayudaContextual();
+    // F1: the page of a help context (of the focused control, or of an open menu); the contents
+    // when the context has none.
+    void ayudaContextual(int contexto);
     // "es" or "en": the manual that goes with the interface language.
     virtual QString idiomaAyuda() const { return inglesMarcado_ ? QStringLiteral("en") : QStringLiteral("es"); }
 

@@ -221,11 +221,8 @@ void TfrmPrincipal::actComoAyudaExecute() {
     if (TfrmAyuda* v = visorAyuda()) v->mostrarPagina(QLatin1String(PAGINA_USO_AYUDA));
 }
 
-void TfrmPrincipal::ayudaContextual() {
-    // An open menu names the context of its menu; otherwise the widget with the focus does.
-    QWidget* origen = QApplication::activePopupWidget();
-    if (!origen) origen = QApplication::focusWidget();
-    QString pagina = paginaContexto(contextoDe(origen));
+void TfrmPrincipal::ayudaContextual(int contexto) {
+    QString pagina = paginaContexto(contexto);
     if (pagina.isEmpty()) pagina = QLatin1String(PAGINA_CONTENIDO);
     if (TfrmAyuda* v = visorAyuda()) v->mostrarPagina(pagina);
 }

@@ -263,6 +263,17 @@ TEST_F(Ayuda, F1AbreLaPaginaDelControlConElFoco) {
     EXPECT_TRUE(dialogos.mensajes().isEmpty());
 }
 
+// F1 with a menu open opens that menu's section.
+TEST_F(Ayuda, F1ConUnMenuAbierto) {
+    mostrar();
+    QMenuBar* barra = ventana->menuBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(ventana->mnuConfig->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ventana->mnuConfig->isVisible(); }));
+    QTest::keyClick(ventana->mnuConfig, Qt::Key_F1);
+    ASSERT_TRUE(ventana->frmAyuda);
+    EXPECT_EQ(ventana->frmAyuda->paginaActual(), QStringLiteral("ventana_principal.html#menu-configurar"));
+}
+
 // F1 on the main window alone opens the main window's page, in English for an English user.
 TEST_F(Ayuda, F1EnLaVentanaPrincipal) {
     mostrar(QStringLiteral("en"));
