@@ -209,6 +209,13 @@ bool TfrmAyuda::abrir(const QString& idioma) {
     QHelpContentWidget* contenido = motor_->contentWidget();
     pestContenido_->layout()->addWidget(contenido);
     connect(contenido, &QHelpContentWidget::linkActivated, navegador, [this](const QUrl& u) { navegador->setSource(u); });
+    // The tree opens at its first level and follows the page shown.
+    connect(motor_->contentModel(), &QHelpContentModel::contentsCreated, contenido,
+            [contenido] { contenido->expandToDepth(0); });
+    connect(navegador, &QTextBrowser::sourceChanged, contenido, [contenido](const QUrl& u) {
+        const QModelIndex i = contenido->indexOf(u);
+        if (i.isValid()) contenido->setCurrentIndex(i);
+    });
 
     QHelpIndexWidget* indice = motor_->indexWidget();
     pestIndice_->layout()->addWidget(indice);

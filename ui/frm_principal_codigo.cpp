@@ -128,7 +128,10 @@ QString TfrmPrincipal::grdInstruccionesMouseMove(int col, int fila) const {
 
 bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* e) {
     if (objeto == actContenidoAyuda && e->type() == QEvent::Shortcut) {
-        if (actContenidoAyuda->accesible()) ayudaContextual(contextoDe(QApplication::focusWidget()));
+        if (actContenidoAyuda->accesible()) {
+            const QWidget* foco = QApplication::focusWidget();
+            ayudaContextual(contextoDe(foco ? foco : QApplication::activeWindow()));
+        }
         return true;
     }
     // Menus are watched from their creation on, before the code grid exists.

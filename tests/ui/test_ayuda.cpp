@@ -277,7 +277,6 @@ TEST_F(Ayuda, F1ConUnMenuAbierto) {
 // F1 on the main window alone opens the main window's page, in English for an English user.
 TEST_F(Ayuda, F1EnLaVentanaPrincipal) {
     mostrar(QStringLiteral("en"));
-    ventana->setFocus();
     QTest::keyClick(ventana.get(), Qt::Key_F1);
     ASSERT_TRUE(ventana->frmAyuda);
     EXPECT_EQ(ventana->frmAyuda->idioma(), QStringLiteral("en"));
