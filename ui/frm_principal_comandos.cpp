@@ -187,7 +187,7 @@ TfrmAyuda* TfrmPrincipal::visorAyuda() {
     if (!frmAyuda || frmAyuda->idioma() != idioma) {
         auto visor = std::make_unique<TfrmAyuda>(this);
         if (!visor->abrir(idioma)) {
-            dialogos().mensaje(this, tr("No se encuentra la ayuda de Tavex. Falta el fichero:\n%1")
+            dialogos().mensaje(this, tr("No se puede abrir la ayuda de Tavex: falta el fichero o está dañado.\n%1")
                                          .arg(QDir::toNativeSeparators(ficheroColeccion(idioma))));
             return nullptr;
         }
