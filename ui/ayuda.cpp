@@ -208,7 +208,8 @@ bool TfrmAyuda::abrir(const QString& idioma) {
 
     QHelpContentWidget* contenido = motor_->contentWidget();
     pestContenido_->layout()->addWidget(contenido);
-    connect(contenido, &QHelpContentWidget::linkActivated, navegador, [this](const QUrl& u) { navegador->setSource(u); });
+    connect(contenido, &QHelpContentWidget::linkActivated, navegador,
+            [this](const QUrl& u) { navegador->setSource(u); });
     // The tree opens at its first level and follows the page shown.
     connect(motor_->contentModel(), &QHelpContentModel::contentsCreated, contenido,
             [contenido] { contenido->expandToDepth(0); });

@@ -111,7 +111,8 @@ TEST(AyudaColeccion, LosEnlacesYLasImagenesLlevanAAlgo) {
                 QUrl sinAncla = destino;
                 sinAncla.setFragment(QString());
                 const QByteArray datos = motor.fileData(sinAncla);
-                EXPECT_FALSE(datos.isEmpty()) << pagina.toString().toStdString() << " -> " << destino.toString().toStdString();
+                EXPECT_FALSE(datos.isEmpty())
+                    << pagina.toString().toStdString() << " -> " << destino.toString().toStdString();
                 if (destino.hasFragment()) {
                     EXPECT_TRUE(datos.contains(QStringLiteral("id=\"%1\"").arg(destino.fragment()).toUtf8()))
                         << pagina.toString().toStdString() << " -> " << destino.toString().toStdString();
@@ -144,7 +145,8 @@ TEST_F(Ayuda, LosContextosDeLasVentanasAbiertasTienenPagina) {
         vistos << c;
         EXPECT_FALSE(paginaContexto(c).isEmpty()) << c << " " << o->objectName().toStdString();
     }
-    for (int c : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 151, 152, 153, 154, 155, 156}) EXPECT_TRUE(vistos.contains(c)) << c;
+    for (int c : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 151, 152, 153, 154, 155, 156})
+        EXPECT_TRUE(vistos.contains(c)) << c;
 }
 
 // The three commands, chosen from the Help menu, in each language.
@@ -185,7 +187,8 @@ TEST_F(Ayuda, ElIndiceLlevaALaPaginaDeUnaPalabra) {
     ASSERT_TRUE(QTest::qWaitFor([indice] { return indice->model() && indice->model()->rowCount() > 0; }, 10000));
     QTest::keyClicks(visor->txtIndice, QStringLiteral("Reorder"));
     QTest::keyClick(visor->txtIndice, Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([visor] { return visor->paginaActual() == QLatin1String("ejecucion_superescalar.html#rob"); }))
+    EXPECT_TRUE(QTest::qWaitFor(
+        [visor] { return visor->paginaActual() == QLatin1String("ejecucion_superescalar.html#rob"); }))
         << visor->paginaActual().toStdString();
 }
 
@@ -289,8 +292,8 @@ TEST_F(Ayuda, SinColeccionCadaComandoLoDice) {
     QTemporaryDir vacia;
     fijarCarpetaAyuda(vacia.path());
     mostrar();
-    for (QAction* a : {static_cast<QAction*>(ventana->actContenidoAyuda), static_cast<QAction*>(ventana->actBuscarAyuda),
-                       static_cast<QAction*>(ventana->actComoAyuda)}) {
+    for (QAction* a : {static_cast<QAction*>(ventana->actContenidoAyuda),
+                       static_cast<QAction*>(ventana->actBuscarAyuda), static_cast<QAction*>(ventana->actComoAyuda)}) {
         dialogos.olvidar();
         elegir(ventana->mnuAyuda, a);
         ASSERT_EQ(dialogos.mensajes().size(), 1) << a->objectName().toStdString();
