@@ -353,6 +353,69 @@
     </message>
 </context>
 <context>
+    <name>TfrmAyuda</name>
+    <message>
+        <source>Ayuda de Tavex</source>
+        <translation>Tavex Help</translation>
+    </message>
+    <message>
+        <source>Ayuda de Tavex: %1</source>
+        <translation>Tavex Help: %1</translation>
+    </message>
+    <message>
+        <source>Navegación</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Volver a la página anterior</source>
+        <translation>Go back to the previous page</translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Ir a la página siguiente</source>
+        <translation>Go to the next page</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Ir al contenido del manual</source>
+        <translation>Go to the manual&apos;s contents</translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>&amp;Buscar en el índice:</source>
+        <translation>&amp;Look for:</translation>
+    </message>
+    <message>
+        <source>Buscar en el índice</source>
+        <translation>Look for in the index</translation>
+    </message>
+    <message>
+        <source>Página de ayuda</source>
+        <translation>Help page</translation>
+    </message>
+</context>
+<context>
     <name>TfrmComponente</name>
     <message>
         <source>Componente</source>
@@ -771,6 +834,12 @@
     <message>
         <source>Programa VLIW|*.vliw</source>
         <translation>VLIW program|*.vliw</translation>
+    </message>
+    <message>
+        <source>No se puede abrir la ayuda de Tavex: falta el fichero o está dañado.
+%1</source>
+        <translation>Tavex help cannot be opened: the file is missing or damaged.
+%1</translation>
     </message>
 </context>
 <context>

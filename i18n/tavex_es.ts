@@ -353,6 +353,69 @@
     </message>
 </context>
 <context>
+    <name>TfrmAyuda</name>
+    <message>
+        <source>Ayuda de Tavex</source>
+        <translation>Ayuda de Tavex</translation>
+    </message>
+    <message>
+        <source>Ayuda de Tavex: %1</source>
+        <translation>Ayuda de Tavex: %1</translation>
+    </message>
+    <message>
+        <source>Navegación</source>
+        <translation>Navegación</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Volver a la página anterior</source>
+        <translation>Volver a la página anterior</translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Ir a la página siguiente</source>
+        <translation>Ir a la página siguiente</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Ir al contenido del manual</source>
+        <translation>Ir al contenido del manual</translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Índice</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Buscar en el índice:</source>
+        <translation>&amp;Buscar en el índice:</translation>
+    </message>
+    <message>
+        <source>Buscar en el índice</source>
+        <translation>Buscar en el índice</translation>
+    </message>
+    <message>
+        <source>Página de ayuda</source>
+        <translation>Página de ayuda</translation>
+    </message>
+</context>
+<context>
     <name>TfrmComponente</name>
     <message>
         <source>Componente</source>
@@ -771,6 +834,12 @@
     <message>
         <source>Programa VLIW|*.vliw</source>
         <translation>Programa VLIW|*.vliw</translation>
+    </message>
+    <message>
+        <source>No se puede abrir la ayuda de Tavex: falta el fichero o está dañado.
+%1</source>
+        <translation>No se puede abrir la ayuda de Tavex: falta el fichero o está dañado.
+%1</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,7 @@ class QStatusBar;
 class QTimer;
 class QToolBar;
 class TAboutBox;
+class TfrmAyuda;
 class TCodigo;
 class TdlgGuardarCambio;
 class TdlgIntervalo;
@@ -155,9 +156,16 @@ public:
     QString carpetaIdiomas;
     // The interface language in force: English or Spanish.
     bool enIngles() const { return inglesMarcado_; }
-    // The help file in force, relative to the program's folder.
-    QString ficheroAyuda = QStringLiteral("Ayuda/TAVEX.HLP");
-    void abrirAyuda();
+    // Help: the viewer on the manual of the interface language in force.
+    QPointer<TfrmAyuda> frmAyuda;
+    void actContenidoAyudaExecute();
+    void actBuscarAyudaExecute();
+    void actComoAyudaExecute();
+    // F1: the page of a help context (of the focused control, or of an open menu); the contents
+    // when the context has none.
+    void ayudaContextual(int contexto);
+    // "es" or "en": the manual that goes with the interface language.
+    virtual QString idiomaAyuda() const { return inglesMarcado_ ? QStringLiteral("en") : QStringLiteral("es"); }
 
 protected:
     // One cycle of each machine; tests replace them to make a tick fail.
@@ -201,6 +209,8 @@ private:
     TAccion* accion(const QString& nombre, QMenu* menu = nullptr);
 
     void cambiarIdioma(int lcid, bool ingles);
+    // The viewer on the manual of idiomaAyuda(), shown; none, after a message, when it is missing.
+    TfrmAyuda* visorAyuda();
 
     TModuloIdioma idioma_;
     bool inglesMarcado_ = false;
