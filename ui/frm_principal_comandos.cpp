@@ -144,6 +144,11 @@ void TfrmPrincipal::cambiarIdioma(int lcid, bool ingles) {
     if (LoadNewResourceModule(lcid)) {
         inglesMarcado_ = ingles;
         ReinitializeForms();
+        // An open manual follows the language, at the page it shows.
+        if (frmAyuda && frmAyuda->isVisible() && frmAyuda->idioma() != idiomaAyuda()) {
+            const QString pagina = frmAyuda->paginaActual();
+            if (TfrmAyuda* v = visorAyuda()) v->mostrarPagina(pagina.isEmpty() ? QLatin1String(PAGINA_CONTENIDO) : pagina);
+        }
     } else {
         dialogos().mensaje(this, msg(Tavexconst::ErrLenguaje));
     }

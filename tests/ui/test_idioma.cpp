@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <map>
 
+#include "ayuda.h"
 #include "ayuda_ui.h"
 #include "dlg_acerca.h"
 #include "dlg_cantidad.h"
@@ -47,14 +48,17 @@ bool esperar(const std::function<bool()>& condicion) {
     return true;
 }
 
-// Chooses an entry of a submenu of a menu-bar menu with the mouse, as a user does.
+// Chooses an entry of a menu-bar menu, or of one of its submenus, with the mouse, as a user does.
 void elegirEnMenu(TfrmPrincipal& v, QMenu* menu, QMenu* submenu, QAction* entrada) {
     QMenuBar* barra = v.menuBar();
     QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(menu->menuAction()).center());
     ASSERT_TRUE(esperar([&] { return menu->isVisible(); }));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(submenu->menuAction()).center());
-    ASSERT_TRUE(esperar([&] { return submenu->isVisible(); }));
-    QTest::mouseClick(submenu, Qt::LeftButton, {}, submenu->actionGeometry(entrada).center());
+    if (submenu) {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(submenu->menuAction()).center());
+        ASSERT_TRUE(esperar([&] { return submenu->isVisible(); }));
+    }
+    QMenu* lista = submenu ? submenu : menu;
+    QTest::mouseClick(lista, Qt::LeftButton, {}, lista->actionGeometry(entrada).center());
     EXPECT_TRUE(esperar([&] { return !menu->isVisible(); }));
 }
 
@@ -307,6 +311,26 @@ TEST_F(Idioma, CambioAInglesYVueltaRetraduceTodoSinTocarEstados) {
     elegirEspanol(*ventana);
     EXPECT_EQ(hastaElFin(*ventana, dialogos), QStringLiteral("Ejecución Completada"));
     dialogos.comprobarAgotado();
+}
+
+TEST_F(Idioma, ElManualAbiertoSigueAlIdioma) {
+    elegirEnMenu(*ventana, ventana->mnuAyuda, nullptr, ventana->actComoAyuda);
+    ASSERT_TRUE(ventana->frmAyuda);
+    ASSERT_EQ(ventana->frmAyuda->idioma(), QStringLiteral("es"));
+    const QString pagina = ventana->frmAyuda->paginaActual();
+
+    elegirIngles(*ventana);
+    ASSERT_TRUE(ventana->frmAyuda);
+    EXPECT_EQ(ventana->frmAyuda->idioma(), QStringLiteral("en"));
+    EXPECT_EQ(ventana->frmAyuda->paginaActual(), pagina);
+    EXPECT_EQ(ventana->frmAyuda->tabs->tabText(TfrmAyuda::PESTANA_CONTENIDO), QStringLiteral("Contents"));
+
+    elegirEspanol(*ventana);
+    ASSERT_TRUE(ventana->frmAyuda);
+    EXPECT_EQ(ventana->frmAyuda->idioma(), QStringLiteral("es"));
+    EXPECT_EQ(ventana->frmAyuda->paginaActual(), pagina);
+    EXPECT_EQ(ventana->frmAyuda->tabs->tabText(TfrmAyuda::PESTANA_CONTENIDO), QStringLiteral("Contenido"));
+    EXPECT_TRUE(dialogos.mensajes().isEmpty());
 }
 
 TEST_F(Idioma, SinModuloErrorYNadaCambia) {
