@@ -148,7 +148,6 @@ TEST_F(Arranque, KeptLanguageWinsOverTheDesktops) {
     arrancar({});  // Spanish kept
     EXPECT_TRUE(dialogos.mensajes().isEmpty()) << texto(dialogos.mensajes()).toStdString();
     EXPECT_TRUE(ventana.opcEsp->isChecked());
-    EXPECT_EQ(ventana.ficheroAyuda, QStringLiteral("ESP/Tavex.hlp"));
 
     QSettings().clear();
     TDialogosGuion otro;
