@@ -18,11 +18,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Library dependencies come from dpkg-shlibdeps. The platform plugins are loaded at run time, so no
-# tool can see them; without them the window cannot open.
+# Library dependencies come from dpkg-shlibdeps. Plugins are loaded at run time, so no tool can see
+# them: the platform plugins (without them the window cannot open) and the SQLite driver through
+# which the help viewer reads its collections.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(TAVEX_UI)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite")
 endif()
 
 include(CPack)
