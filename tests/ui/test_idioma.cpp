@@ -193,7 +193,7 @@ TEST(NombresModulo, CodigoDeTresLetrasYDespuesDeDos) {
     EXPECT_TRUE(nombresModulo(1036).isEmpty());  // outside our table
 }
 
-TEST(Arranque, IdiomaDelEscritorioConYSinModulos) {
+TEST(IdiomaDeArranque, DelEscritorioConYSinModulos) {
     const struct Caso {
         const char* escritorio;
         bool modulos;
