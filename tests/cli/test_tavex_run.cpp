@@ -141,8 +141,8 @@ TEST_F(TavexRun, JsonReportMatchesTheMachine) {
     ASSERT_EQ(j["mem"].objeto.size(), 1u);
     EXPECT_EQ(j["mem"]["0"].numero, 10.0);
     const TValorJSON& s = j["stats"];
-    EXPECT_EQ(s["committed"].numero, m.estadisticas.instruccionesConfirmadas);
-    EXPECT_NEAR(s["ipc"].numero, static_cast<double>(m.estadisticas.instruccionesConfirmadas) / m.ciclo, 1e-8);
+    EXPECT_EQ(s["committed"].numero, m.cronograma.cifras().instruccionesConfirmadas);
+    EXPECT_NEAR(s["ipc"].numero, static_cast<double>(m.cronograma.cifras().instruccionesConfirmadas) / m.ciclo, 1e-8);
     EXPECT_EQ(s["branches"].numero, 10);
     EXPECT_EQ(s["mispredictions"].numero, 3);
     EXPECT_EQ(s["flushes"].numero, 3);

@@ -1,0 +1,84 @@
+#pragma once
+// The superscalar machine's timeline: one row per instruction copy fetched, in
+// fetch order, with the cycle of each stage it reached. A row takes 28 bytes:
+// stage cycles are kept as distances from the fetch cycle.
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "bloques.h"
+#include "codigo.h"
+#include "cronograma.h"
+#include "estadisticas_super.h"
+
+enum TEtapaCronograma : uint8_t {
+    CR_FETCH = 0,
+    CR_DECODE,
+    CR_ISSUE,
+    CR_EXEC,
+    CR_MEM,
+    CR_WRITE,
+    CR_COMMIT,
+    CR_SQUASH,
+    CR_LISTO,  // not a column: the cycle from which its operands were all known
+    CR_NUM_ETAPAS,
+};
+
+struct TFilaSuper {
+    uint32_t fetch = 0;
+    int32_t inst = 0;
+    uint16_t distancia[CR_NUM_ETAPAS - 1] = {};  // 0: not reached
+    uint8_t opcode = 0;
+    uint8_t fallos = 0;
+    bool falloPrediccion = false;
+    bool conflictoMemoria = false;  // an older store held its memory access back
+};
+
+class TCronogramaSuper : public TTablaCronograma {
+public:
+    // Called by the machine.
+    void reiniciar(const TCodigo* codigo, const int32_t numUF[NUM_TIPOS_UF]);
+    void nuevoCiclo();
+    uint32_t captar(const TInstruccion& fuente, int32_t ciclo);
+    void marcar(uint32_t fila, TEtapaCronograma etapa, int32_t ciclo);
+    void iniciar(uint32_t fila, TEtapaCronograma etapa, int32_t ciclo);  // EXEC or MEM in a unit
+    void confirmar(uint32_t fila, int32_t ciclo);
+    void anular(uint32_t fila, int32_t ciclo);
+    void falloPrediccion(uint32_t fila);
+    void falloCache(uint32_t fila);
+    void accesoCarga() { ++cifras_.accesosCarga; }
+    void conflictoMemoria(uint32_t fila) { filas_[fila].conflictoMemoria = true; }
+    void despacho(TCausaEspera parada);
+
+    // Read by the runner and the windows.
+    const TEstadisticasSuper& cifras() const { return cifras_; }
+    std::vector<TCifra> listaCifras() const;
+    const TFilaSuper& fila(size_t i) const { return filas_[i]; }
+    // Cycle of a stage, 0 when the row never reached it.
+    uint32_t ciclo(size_t fila, TEtapaCronograma etapa) const;
+    // Instructions committed in a cycle (1..ciclos).
+    int32_t confirmadasEn(int64_t ciclo) const;
+    // Why the row was not moving on in a cycle between two of its stages; ESPERA_NINGUNA otherwise.
+    TCausaEspera causa(size_t fila, uint32_t ciclo) const;
+    std::string texto(size_t fila) const;
+
+    size_t numFilas() const override { return filas_.size(); }
+    const std::vector<std::string>& columnas() const override;
+    std::string celda(size_t fila, int columna) const override;
+    bool columnaTexto(int columna) const override { return columna == 2; }
+
+private:
+    struct TCiclo {
+        uint16_t confirmadas = 0;
+        TCausaEspera parada = ESPERA_NINGUNA;
+    };
+    static constexpr uint16_t DESBORDE = 0xFFFF;  // the distance is in desbordes_
+
+    const TCodigo* codigo_ = nullptr;
+    TBloques<TFilaSuper> filas_;
+    TBloques<TCiclo> porCiclo_;
+    std::unordered_map<uint64_t, uint32_t> desbordes_;  // (row, stage) -> cycle
+    TEstadisticasSuper cifras_;
+};
