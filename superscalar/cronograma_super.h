@@ -26,9 +26,10 @@ enum TEtapaCronograma : uint8_t {
     CR_NUM_ETAPAS,
 };
 
+// Plain data, so a block of rows is allocated without being filled; a row starts as TFilaSuper{}.
 struct TFilaSuper {
-    uint32_t fetch = 0;
-    int32_t inst = 0;
+    uint32_t fetch;
+    int32_t inst;
     uint16_t distancia[CR_NUM_ETAPAS - 1] = {};  // 0: not reached
     uint8_t opcode = 0;
     uint8_t fallos = 0;
@@ -63,6 +64,8 @@ public:
     // Why the row was not moving on in a cycle between two of its stages; ESPERA_NINGUNA otherwise.
     TCausaEspera causa(size_t fila, uint32_t ciclo) const;
     std::string texto(size_t fila) const;
+    // Memory the recording holds, roughly: the soak tells it apart from a leak.
+    size_t bytes() const { return filas_.bytes() + porCiclo_.bytes() + desbordes_.size() * 32; }
 
     size_t numFilas() const override { return filas_.size(); }
     const std::vector<std::string>& columnas() const override;
@@ -71,8 +74,8 @@ public:
 
 private:
     struct TCiclo {
-        uint16_t confirmadas = 0;
-        TCausaEspera parada = ESPERA_NINGUNA;
+        uint16_t confirmadas;
+        TCausaEspera parada;
     };
     static constexpr uint16_t DESBORDE = 0xFFFF;  // the distance is in desbordes_
 

@@ -26,7 +26,7 @@ uint32_t& TCronogramaVLIW::filaEnRanura(const TOperacionVLIW& op, int32_t ranura
 }
 
 void TCronogramaVLIW::emitir(const TOperacionVLIW& op, int32_t larga, int32_t indice, int32_t ranura, int32_t ciclo) {
-    TFilaVLIW f;
+    TFilaVLIW f{};
     f.issue = static_cast<uint32_t>(ciclo);
     f.operacion = static_cast<uint16_t>(indice);
     f.larga = larga;

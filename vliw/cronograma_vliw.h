@@ -30,16 +30,17 @@ struct TEstadisticasVLIW {
     int32_t numUF[NUM_TIPOS_UF] = {};  // units of the run: the slots of a long instruction
 };
 
+// Plain data, so a block of rows is allocated without being filled; a row starts as TFilaVLIW{}.
 struct TFilaVLIW {
-    uint32_t issue = 0;
-    uint16_t done = 0;  // distance from issue; 0 while in flight
-    uint16_t operacion = 0;  // index within its long instruction
-    int32_t larga = 0;
-    int32_t inst = 0;
-    uint8_t tipo = 0;
-    uint8_t unidad = 0;
-    bool anulada = false;
-    uint8_t fallos = 0;
+    uint32_t issue;
+    uint16_t done;  // distance from issue; 0 while in flight
+    uint16_t operacion;  // index within its long instruction
+    int32_t larga;
+    int32_t inst;
+    uint8_t tipo;
+    uint8_t unidad;
+    bool anulada;
+    uint8_t fallos;
 };
 
 class TCronogramaVLIW : public TTablaCronograma {
@@ -65,6 +66,8 @@ public:
     // Why the long instruction at pc did not issue in a cycle; ESPERA_NINGUNA when it did or nothing waited.
     TCausaEspera paradaEn(int64_t ciclo) const;
     std::string texto(size_t fila) const;
+    // Memory the recording holds, roughly: the soak tells it apart from a leak.
+    size_t bytes() const { return filas_.bytes() + porCiclo_.bytes() + desbordes_.size() * 32; }
 
     size_t numFilas() const override { return filas_.size(); }
     const std::vector<std::string>& columnas() const override;
@@ -73,8 +76,8 @@ public:
 
 private:
     struct TCiclo {
-        uint16_t ejecutadas = 0;
-        TCausaEspera parada = ESPERA_NINGUNA;
+        uint16_t ejecutadas;
+        TCausaEspera parada;
     };
     static constexpr uint16_t DESBORDE = 0xFFFF;
 
