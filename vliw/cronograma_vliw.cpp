@@ -1,5 +1,7 @@
 #include "cronograma_vliw.h"
 
+#include <algorithm>
+
 #include "codigo_vliw.h"
 
 void TCronogramaVLIW::reiniciar(const TCodigoVLIW* codigo, const int32_t numUF[NUM_TIPOS_UF],
@@ -8,6 +10,7 @@ void TCronogramaVLIW::reiniciar(const TCodigoVLIW* codigo, const int32_t numUF[N
     filas_.clear();
     porCiclo_.clear();
     desbordes_.clear();
+    larga_.clear();
     cifras_ = TEstadisticasVLIW{};
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
         cifras_.numUF[t] = numUF[t];
@@ -33,10 +36,23 @@ void TCronogramaVLIW::emitir(const TOperacionVLIW& op, int32_t larga, int32_t in
     f.inst = op.id;
     f.tipo = static_cast<uint8_t>(op.tipoUnidad);
     f.unidad = static_cast<uint8_t>(op.numUnidad);
-    filas_.push_back(f);
-    filaEnRanura(op, ranura) = static_cast<uint32_t>(filas_.size() - 1);
-    ++cifras_.operacionesEmitidas;
-    ++cifras_.emitidasPorTipo[op.tipoUnidad];
+    larga_.emplace_back(f, ranura);
+}
+
+void TCronogramaVLIW::emitirLarga() {
+    ++cifras_.instruccionesEmitidas;
+    // One operation per unit: type then unit index orders them completely.
+    std::sort(larga_.begin(), larga_.end(), [](const auto& a, const auto& b) {
+        return a.first.tipo != b.first.tipo ? a.first.tipo < b.first.tipo : a.first.unidad < b.first.unidad;
+    });
+    for (const auto& [f, ranura] : larga_) {
+        filas_.push_back(f);
+        enRanura_[f.tipo][static_cast<size_t>(f.unidad * latencia_[f.tipo] + ranura)] =
+            static_cast<uint32_t>(filas_.size() - 1);
+        ++cifras_.operacionesEmitidas;
+        ++cifras_.emitidasPorTipo[f.tipo];
+    }
+    larga_.clear();
 }
 
 void TCronogramaVLIW::terminar(const TOperacionVLIW& op, int32_t ranura, int32_t ciclo, bool anulada) {

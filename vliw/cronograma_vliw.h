@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "bloques.h"
@@ -48,8 +49,10 @@ public:
     // Called by the machine.
     void reiniciar(const TCodigoVLIW* codigo, const int32_t numUF[NUM_TIPOS_UF], const int32_t latencia[NUM_TIPOS_UF]);
     void nuevoCiclo();
-    void emitirLarga() { ++cifras_.instruccionesEmitidas; }
+    // Each operation of the long instruction issued, then the long instruction:
+    // its rows are stored by unit, whatever the order of its operations.
     void emitir(const TOperacionVLIW& op, int32_t larga, int32_t indice, int32_t ranura, int32_t ciclo);
+    void emitirLarga();
     // The operation in that slot of its unit left its last stage.
     void terminar(const TOperacionVLIW& op, int32_t ranura, int32_t ciclo, bool anulada);
     void falloCache(const TOperacionVLIW& op, int32_t ranura);
@@ -87,6 +90,7 @@ private:
     TBloques<TFilaVLIW> filas_;
     TBloques<TCiclo> porCiclo_;
     std::unordered_map<size_t, uint32_t> desbordes_;
+    std::vector<std::pair<TFilaVLIW, int32_t>> larga_;  // rows of the bundle being issued, with their slot
     std::vector<uint32_t> enRanura_[NUM_TIPOS_UF];  // row of the operation in each unit stage
     int32_t latencia_[NUM_TIPOS_UF] = {};
     TEstadisticasVLIW cifras_;

@@ -93,7 +93,6 @@ uint8_t TMaquinaVLIW::ejecutarCiclo() {
     }
 
     if (!detenida) {
-        cronograma.emitirLarga();
         int32_t k = 0;
         for (TOperacionVLIW& op : larga->operaciones) {
             cronograma.emitir(op, pc, k++, unidadDe(op)->insertar(&op), ciclo);
@@ -106,6 +105,7 @@ uint8_t TMaquinaVLIW::ejecutarCiclo() {
                 predicados[op.predFalso] = false;
             }
         }
+        cronograma.emitirLarga();
         ++pc;
     }
 
