@@ -8,6 +8,7 @@ uint64_t clave(size_t fila, int etapa) { return static_cast<uint64_t>(fila) * CR
 
 void TCronogramaSuper::reiniciar(const TCodigo* codigo, const int32_t numUF[NUM_TIPOS_UF]) {
     codigo_ = codigo;
+    ++ejecucion_;
     filas_.clear();
     porCiclo_.clear();
     desbordes_.clear();
@@ -129,6 +130,12 @@ std::string TCronogramaSuper::texto(size_t fila) const {
     const int32_t i = filas_[fila].inst;
     if (!codigo_ || i < 0 || i >= static_cast<int32_t>(codigo_->instrucciones.size())) return {};
     return codigo_->instrucciones[static_cast<size_t>(i)].textoInstruccion();
+}
+
+TColor TCronogramaSuper::color(size_t fila) const {
+    const int32_t i = filas_[fila].inst;
+    if (!codigo_ || i < 0 || i >= static_cast<int32_t>(codigo_->instrucciones.size())) return clWindow;
+    return codigo_->instrucciones[static_cast<size_t>(i)].color;
 }
 
 const std::vector<std::string>& TCronogramaSuper::columnas() const {

@@ -64,6 +64,10 @@ public:
     // Why the row was not moving on in a cycle between two of its stages; ESPERA_NINGUNA otherwise.
     TCausaEspera causa(size_t fila, uint32_t ciclo) const;
     std::string texto(size_t fila) const;
+    // The colour the student gave the row's instruction (clWindow: none).
+    TColor color(size_t fila) const;
+    // Counts the resets: a view tells a new run from the same one going on.
+    uint32_t ejecucion() const { return ejecucion_; }
     // Memory the recording holds, roughly: the soak tells it apart from a leak.
     size_t bytes() const { return filas_.bytes() + porCiclo_.bytes() + desbordes_.size() * 32; }
 
@@ -84,4 +88,5 @@ private:
     TBloques<TCiclo> porCiclo_;
     std::unordered_map<uint64_t, uint32_t> desbordes_;  // (row, stage) -> cycle
     TEstadisticasSuper cifras_;
+    uint32_t ejecucion_ = 0;
 };

@@ -7,6 +7,7 @@
 void TCronogramaVLIW::reiniciar(const TCodigoVLIW* codigo, const int32_t numUF[NUM_TIPOS_UF],
                                 const int32_t latencia[NUM_TIPOS_UF]) {
     codigo_ = codigo;
+    ++ejecucion_;
     filas_.clear();
     porCiclo_.clear();
     desbordes_.clear();
@@ -109,6 +110,13 @@ std::string TCronogramaVLIW::texto(size_t fila) const {
     const TInstruccionLarga* larga = codigo_ ? codigo_->instruccion(f.larga) : nullptr;
     if (!larga || f.operacion >= larga->operaciones.size()) return {};
     return larga->operaciones[f.operacion].textoInstruccion();
+}
+
+TColor TCronogramaVLIW::color(size_t fila) const {
+    const TFilaVLIW& f = filas_[fila];
+    const TInstruccionLarga* larga = codigo_ ? codigo_->instruccion(f.larga) : nullptr;
+    if (!larga || f.operacion >= larga->operaciones.size()) return clWindow;
+    return larga->operaciones[f.operacion].color;
 }
 
 const std::vector<std::string>& TCronogramaVLIW::columnas() const {

@@ -69,6 +69,10 @@ public:
     // Why the long instruction at pc did not issue in a cycle; ESPERA_NINGUNA when it did or nothing waited.
     TCausaEspera paradaEn(int64_t ciclo) const;
     std::string texto(size_t fila) const;
+    // The colour the student gave the row's instruction (clWindow: none).
+    TColor color(size_t fila) const;
+    // Counts the resets: a view tells a new run from the same one going on.
+    uint32_t ejecucion() const { return ejecucion_; }
     // Memory the recording holds, roughly: the soak tells it apart from a leak.
     size_t bytes() const { return filas_.bytes() + porCiclo_.bytes() + desbordes_.size() * 32; }
 
@@ -94,4 +98,5 @@ private:
     std::vector<uint32_t> enRanura_[NUM_TIPOS_UF];  // row of the operation in each unit stage
     int32_t latencia_[NUM_TIPOS_UF] = {};
     TEstadisticasVLIW cifras_;
+    uint32_t ejecucion_ = 0;
 };
