@@ -37,6 +37,8 @@ TfrmEstadisticas::TfrmEstadisticas(QWidget* propietario, const TMaquinaSuper* su
     ejeY = new QValueAxis(grafica);
     ejeX->setLabelFormat(QStringLiteral("%d"));
     ejeY->setLabelFormat(QStringLiteral("%.1f"));
+    ejeX->setTickType(QValueAxis::TicksDynamic);
+    ejeY->setTickCount(5);
     grafica->addAxis(ejeX, Qt::AlignBottom);
     grafica->addAxis(ejeY, Qt::AlignLeft);
     for (QLineSeries* s : {serieCiclo, serieAcumulada}) {
@@ -44,13 +46,14 @@ TfrmEstadisticas::TfrmEstadisticas(QWidget* propietario, const TMaquinaSuper* su
         s->attachAxis(ejeY);
     }
     grafica->legend()->setAlignment(Qt::AlignBottom);
-    grafica->setMargins(QMargins(2, 2, 2, 2));
     graIPC = new QChartView(grafica, spl);
     graIPC->setObjectName(QStringLiteral("graIPC"));
     graIPC->setRenderHint(QPainter::Antialiasing);
-    graIPC->setMinimumHeight(160);
+    graIPC->setMinimumHeight(220);
     spl->addWidget(grdCifras);
     spl->addWidget(graIPC);
+    spl->setStretchFactor(0, 1);
+    spl->setStretchFactor(1, 1);
     setWidget(spl);
     fijarTextos();
     refrescar();
@@ -143,7 +146,12 @@ void TfrmEstadisticas::refrescar() {
     }
     serieCiclo->replace(puntos);
     serieAcumulada->replace(acumulada);
-    ejeX->setRange(static_cast<double>(desde), static_cast<double>(std::max<int64_t>(desde + 1, ciclos)));
+    // Whole-cycle ticks, a round step apart.
+    const int64_t hasta = std::max<int64_t>(desde + 1, ciclos);
+    const int64_t paso = std::max<int64_t>(1, (hasta - desde) / 5 / 5 * 5);
+    ejeX->setRange(static_cast<double>(desde), static_cast<double>(hasta));
+    ejeX->setTickAnchor(static_cast<double>(desde));
+    ejeX->setTickInterval(static_cast<double>(paso));
     ejeY->setRange(0.0, maximo + 0.5);
 }
 
