@@ -1,11 +1,5 @@
 #include "cronograma_super.h"
 
-namespace {
-
-uint64_t clave(size_t fila, int etapa) { return static_cast<uint64_t>(fila) * CR_NUM_ETAPAS + static_cast<uint64_t>(etapa); }
-
-}  // namespace
-
 void TCronogramaSuper::reiniciar(const TCodigo* codigo, const int32_t numUF[NUM_TIPOS_UF]) {
     codigo_ = codigo;
     ++ejecucion_;
@@ -21,26 +15,9 @@ void TCronogramaSuper::nuevoCiclo() {
     ++cifras_.ciclos;
 }
 
-uint32_t TCronogramaSuper::captar(const TInstruccion& fuente, int32_t ciclo) {
-    TFilaSuper& f = filas_.push_back(TFilaSuper{});
-    f.fetch = static_cast<uint32_t>(ciclo);
-    f.inst = fuente.id;
-    f.opcode = static_cast<uint8_t>(fuente.opcode);
-    ++cifras_.instruccionesCaptadas;
-    return static_cast<uint32_t>(filas_.size() - 1);
-}
-
-void TCronogramaSuper::marcar(uint32_t fila, TEtapaCronograma etapa, int32_t ciclo) {
-    if (etapa == CR_FETCH) return;
-    TFilaSuper& f = filas_[fila];
-    // Every stage comes at least one cycle after fetch, so 0 stays free for "not reached".
-    const uint32_t d = static_cast<uint32_t>(ciclo) - f.fetch;
-    if (d < DESBORDE) {
-        f.distancia[etapa - 1] = static_cast<uint16_t>(d);
-    } else {
-        f.distancia[etapa - 1] = DESBORDE;
-        desbordes_[clave(fila, etapa)] = static_cast<uint32_t>(ciclo);
-    }
+void TCronogramaSuper::desbordar(uint32_t fila, TEtapaCronograma etapa, int32_t ciclo) {
+    filas_[fila].distancia[etapa - 1] = DESBORDE;
+    desbordes_[clave(fila, etapa)] = static_cast<uint32_t>(ciclo);
 }
 
 void TCronogramaSuper::iniciar(uint32_t fila, TEtapaCronograma etapa, int32_t ciclo) {

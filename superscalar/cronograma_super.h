@@ -42,8 +42,21 @@ public:
     // Called by the machine.
     void reiniciar(const TCodigo* codigo, const int32_t numUF[NUM_TIPOS_UF]);
     void nuevoCiclo();
-    uint32_t captar(const TInstruccion& fuente, int32_t ciclo);
-    void marcar(uint32_t fila, TEtapaCronograma etapa, int32_t ciclo);
+    uint32_t captar(const TInstruccion& fuente, int32_t ciclo) {
+        filas_.push_back(TFilaSuper{static_cast<uint32_t>(ciclo), fuente.id, {}, static_cast<uint8_t>(fuente.opcode), 0,
+                                    false, false});
+        ++cifras_.instruccionesCaptadas;
+        return static_cast<uint32_t>(filas_.size() - 1);
+    }
+    void marcar(uint32_t fila, TEtapaCronograma etapa, int32_t ciclo) {
+        TFilaSuper& f = filas_[fila];
+        // Every stage comes at least one cycle after fetch, so 0 stays free for "not reached".
+        const uint32_t d = static_cast<uint32_t>(ciclo) - f.fetch;
+        if (d < DESBORDE)
+            f.distancia[etapa - 1] = static_cast<uint16_t>(d);
+        else
+            desbordar(fila, etapa, ciclo);
+    }
     void iniciar(uint32_t fila, TEtapaCronograma etapa, int32_t ciclo);  // EXEC or MEM in a unit
     void confirmar(uint32_t fila, int32_t ciclo);
     void anular(uint32_t fila, int32_t ciclo);
@@ -82,6 +95,10 @@ private:
         TCausaEspera parada;
     };
     static constexpr uint16_t DESBORDE = 0xFFFF;  // the distance is in desbordes_
+    static uint64_t clave(size_t fila, int etapa) {
+        return static_cast<uint64_t>(fila) * CR_NUM_ETAPAS + static_cast<uint64_t>(etapa);
+    }
+    void desbordar(uint32_t fila, TEtapaCronograma etapa, int32_t ciclo);
 
     const TCodigo* codigo_ = nullptr;
     TBloques<TFilaSuper> filas_;
