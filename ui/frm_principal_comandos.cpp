@@ -1,16 +1,16 @@
 // Commands of the main window that reach other parts: cache misses, contents
 // files, VLIW programs, configuration windows, language and help.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMdiArea>
 #include <QTranslator>
-#include <QUrl>
 
+#include "ayuda.h"
 #include "contenido.h"
 #include "dialogos.h"
 #include "dlg_cantidad.h"
@@ -18,6 +18,7 @@
 #include "frm_principal.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
+#include "preferencias.h"
 #include "textos.h"
 #include "ventanas_vliw.h"
 
@@ -42,20 +43,24 @@ void TfrmPrincipal::mnuSalvarMemoriaClick() {
         dialogos().mensaje(this, tr("No se ha podido escribir el fichero %1").arg(QDir::toNativeSeparators(fichero)));
 }
 
+bool TfrmPrincipal::leerMemReg(const QString& fichero, TMaquina& destino) {
+    const int r = cargarContenido(fichero.toStdString(), destino);
+    if (r == CONTENIDO_NO_ABRE) {
+        dialogos().mensaje(this, msg(Tavexconst::ErrFichMR));
+        return false;
+    }
+    if (r != CONTENIDO_OK) {
+        dialogos().mensaje(this, msg(Tavexconst::ErrFichMRSintaxis));
+        return false;
+    }
+    return true;
+}
+
 void TfrmPrincipal::mnuCargarMemoriaClick() {
     TMaquina temporal;
     const QString fichero =
         dialogos().abrirFichero(this, tr("Memoria - Registros"), tr("Contenido Memoria-Registro|*.mem"));
-    if (fichero.isEmpty()) return;
-    const int r = cargarContenido(fichero.toStdString(), temporal);
-    if (r == CONTENIDO_NO_ABRE) {
-        dialogos().mensaje(this, msg(Tavexconst::ErrFichMR));
-        return;
-    }
-    if (r != CONTENIDO_OK) {
-        dialogos().mensaje(this, msg(Tavexconst::ErrFichMRSintaxis));
-        return;
-    }
+    if (fichero.isEmpty() || !leerMemReg(fichero, temporal)) return;
     TdlgMemReg dlg(0, this);
     dlg.mostrar();
     if (dlg.chkSuper->isChecked()) maqSuper->copiarDatos(temporal);
@@ -84,17 +89,21 @@ void TfrmPrincipal::actNuevoVLIWExecute() {
 void TfrmPrincipal::actCargarVLIWExecute() {
     const QString fichero = dialogos().abrirFichero(this, tr("Códigos VLIW"), tr("Programa VLIW|*.vliw"));
     if (fichero.isEmpty() || !codigoSec) return;
+    cargarVLIW(fichero);
+}
+
+bool TfrmPrincipal::cargarVLIW(const QString& fichero) {
     maqVLIW->codigo.vaciar();
     if (!maqVLIW->codigo.cargar(fichero.toStdString(), *codigoSec)) {
         dialogos().mensaje(this, msg(Tavexconst::ErrVLIWFichero));
         if (TEditorVLIW* editor = editorVLIW()) editor->recargar();
-        return;
+        return false;
     }
     if (maqVLIW->comprobarConfiguracion() == CHEQUEO_CONFIGURACION) {
         dialogos().mensaje(this, msg(Tavexconst::ErrVLIWConf));
         maqVLIW->codigo.vaciar();
         if (TEditorVLIW* editor = editorVLIW()) editor->recargar();
-        return;
+        return false;
     }
     if (opcChkCodigoVLIW->isChecked()) {
         int32_t instLarga = 0, operacion = 0;
@@ -103,6 +112,7 @@ void TfrmPrincipal::actCargarVLIWExecute() {
     }
     mostrarEditorVLIW();
     seleccionarMaquina(1);
+    return true;
 }
 
 void TfrmPrincipal::actConfSuperExecute() {
@@ -155,14 +165,14 @@ bool TfrmPrincipal::LoadNewResourceModule(int lcid) {
 }
 
 void TfrmPrincipal::elegirIdiomaInicial() {
-    if (QLocale().language() == QLocale::Spanish) {
-        ficheroAyuda = QStringLiteral("ESP/Tavex.hlp");
+    // The language the user last switched to wins over the desktop's.
+    const std::optional<bool> guardado = idiomaGuardado();
+    if (guardado ? !*guardado : QLocale().language() == QLocale::Spanish) {
         opcEsp->setChecked(true);
         return;
     }
     const int lcid = msg(Tavexconst::SLcid).toInt();
     if (LoadNewResourceModule(lcid)) {
-        ficheroAyuda = QStringLiteral("ENG/Tavex.hlp");
         inglesMarcado_ = true;
         opcIng->setChecked(true);
     } else {
@@ -173,7 +183,7 @@ void TfrmPrincipal::elegirIdiomaInicial() {
 void TfrmPrincipal::cambiarIdioma(int lcid, bool ingles) {
     if (LoadNewResourceModule(lcid)) {
         inglesMarcado_ = ingles;
-        ficheroAyuda = ingles ? QStringLiteral("ENG/Tavex.hlp") : QStringLiteral("ESP/Tavex.hlp");
+        guardarIdioma(ingles);
     } else {
         dialogos().mensaje(this, msg(Tavexconst::ErrLenguaje));
     }
@@ -185,7 +195,47 @@ void TfrmPrincipal::opcEspClick() { cambiarIdioma(3082, false); }
 
 void TfrmPrincipal::opcIngClick() { cambiarIdioma(1033, true); }
 
-void TfrmPrincipal::abrirAyuda() {
-    const QFileInfo fichero(QDir(QCoreApplication::applicationDirPath()), ficheroAyuda);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(fichero.absoluteFilePath()));
+TfrmAyuda* TfrmPrincipal::visorAyuda() {
+    const QString idioma = idiomaAyuda();
+    if (!frmAyuda || frmAyuda->idioma() != idioma) {
+        auto visor = std::make_unique<TfrmAyuda>(this);
+        if (!visor->abrir(idioma)) {
+            dialogos().mensaje(this, tr("No se puede abrir la ayuda de Tavex: falta el fichero o está dañado.\n%1")
+                                         .arg(QDir::toNativeSeparators(ficheroColeccion(idioma))));
+            return nullptr;
+        }
+        if (frmAyuda) {
+            visor->setGeometry(frmAyuda->geometry());
+            delete frmAyuda.data();
+        }
+        frmAyuda = visor.release();
+    }
+    frmAyuda->show();
+    frmAyuda->raise();
+    frmAyuda->activateWindow();
+    return frmAyuda;
+}
+
+void TfrmPrincipal::actContenidoAyudaExecute() {
+    if (TfrmAyuda* v = visorAyuda()) {
+        v->mostrarPestana(TfrmAyuda::PESTANA_CONTENIDO);
+        v->mostrarPagina(QLatin1String(PAGINA_CONTENIDO));
+    }
+}
+
+void TfrmPrincipal::actBuscarAyudaExecute() {
+    if (TfrmAyuda* v = visorAyuda()) {
+        if (v->paginaActual().isEmpty()) v->mostrarPagina(QLatin1String(PAGINA_CONTENIDO));
+        v->mostrarPestana(TfrmAyuda::PESTANA_INDICE);
+    }
+}
+
+void TfrmPrincipal::actComoAyudaExecute() {
+    if (TfrmAyuda* v = visorAyuda()) v->mostrarPagina(QLatin1String(PAGINA_USO_AYUDA));
+}
+
+void TfrmPrincipal::ayudaContextual(int contexto) {
+    QString pagina = paginaContexto(contexto);
+    if (pagina.isEmpty()) pagina = QLatin1String(PAGINA_CONTENIDO);
+    if (TfrmAyuda* v = visorAyuda()) v->mostrarPagina(pagina);
 }
