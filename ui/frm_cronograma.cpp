@@ -75,7 +75,7 @@ private:
 }  // namespace
 
 TfrmCronograma::TfrmCronograma(QWidget* propietario, const TMaquinaSuper* super, const TMaquinaVLIW* vliw)
-    : QMdiSubWindow(propietario) {
+    : TTraducible<QMdiSubWindow>(propietario) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmCronograma"));
     modelo_ = new TModeloCronograma(super ? &super->cronograma : nullptr, vliw ? &vliw->cronograma : nullptr, this);
@@ -191,12 +191,6 @@ void TfrmCronograma::fijarTextos() {
     actExportarCSV->setToolTip(tr("Guarda las filas del cronograma como valores separados por comas"));
     actExportarImagen->setText(tr("Exportar imagen..."));
     actExportarImagen->setToolTip(tr("Guarda la ventana como imagen PNG o SVG"));
-}
-
-void TfrmCronograma::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::LanguageChange) {
-        fijarTextos();
-        emit modelo_->headerDataChanged(Qt::Horizontal, 0, qMax(0, modelo_->columnCount() - 1));
-    }
-    QMdiSubWindow::changeEvent(e);
+    // The headings of the table mode are texts of the model.
+    emit modelo_->headerDataChanged(Qt::Horizontal, 0, qMax(0, modelo_->columnCount() - 1));
 }

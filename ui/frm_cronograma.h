@@ -6,6 +6,8 @@
 
 #include <QMdiSubWindow>
 
+#include "traducible.h"
+
 class QAction;
 class QTableView;
 class QToolBar;
@@ -13,7 +15,7 @@ class TMaquinaSuper;
 class TMaquinaVLIW;
 class TModeloCronograma;
 
-class TfrmCronograma : public QMdiSubWindow {
+class TfrmCronograma : public TTraducible<QMdiSubWindow> {
     Q_OBJECT
 public:
     // Exactly one of the machines; not owned.
@@ -35,10 +37,9 @@ public:
     QAction* actExportarImagen;
 
 protected:
-    void changeEvent(QEvent* e) override;
+    void fijarTextos() override;
 
 private:
-    void fijarTextos();
     void ajustarColumnas();
 
     TModeloCronograma* modelo_;

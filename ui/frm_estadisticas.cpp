@@ -15,7 +15,7 @@
 #include "textos.h"
 
 TfrmEstadisticas::TfrmEstadisticas(QWidget* propietario, const TMaquinaSuper* super, const TMaquinaVLIW* vliw)
-    : QMdiSubWindow(propietario), super_(super), vliw_(vliw) {
+    : TTraducible<QMdiSubWindow>(propietario), super_(super), vliw_(vliw) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmEstadisticas"));
     auto* spl = new QSplitter(Qt::Vertical, this);
@@ -165,7 +165,3 @@ void TfrmEstadisticas::fijarTextos() {
     graIPC->chart()->setTitle(tr("IPC en los últimos %1 ciclos").arg(CICLOS_GRAFICA));
 }
 
-void TfrmEstadisticas::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::LanguageChange) fijarTextos();
-    QMdiSubWindow::changeEvent(e);
-}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cronograma.h"
+#include "traducible.h"
 
 class QChartView;
 class QLineSeries;
@@ -16,7 +17,7 @@ class QValueAxis;
 class TMaquinaSuper;
 class TMaquinaVLIW;
 
-class TfrmEstadisticas : public QMdiSubWindow {
+class TfrmEstadisticas : public TTraducible<QMdiSubWindow> {
     Q_OBJECT
 public:
     static constexpr int CICLOS_GRAFICA = 100;
@@ -34,10 +35,9 @@ public:
     QLineSeries* serieAcumulada;  // IPC of the run so far
 
 protected:
-    void changeEvent(QEvent* e) override;
+    void fijarTextos() override;
 
 private:
-    void fijarTextos();
 
     const TMaquinaSuper* super_;
     const TMaquinaVLIW* vliw_;
