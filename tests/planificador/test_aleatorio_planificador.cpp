@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "../superscalar/programa_aleatorio.h"
+#include "ayuda_planificador.h"
+
+namespace {
+
+int entre(std::mt19937& rng, int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); }
+
+TConfiguracionPlan configuracionAleatoria(std::mt19937& rng) {
+    TConfiguracionPlan c;
+    const bool lenta = entre(rng, 0, 4) == 0;
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        c.numUF[t] = entre(rng, 1, 3);
+        c.latencia[t] = entre(rng, 1, lenta ? 12 : 6);
+    }
+    c.numUF[SALTO] = 1;
+    c.latenciaFallo = entre(rng, 0, 20);
+    return c;
+}
+
+void contenidoAleatorio(std::mt19937& rng, TMaquina& m) {
+    for (int i = 0; i < NUM_REGISTROS; ++i) {
+        m.gpr.valor[i] = entre(rng, 0, 3) == 0 ? entre(rng, -2000000000, 2000000000) : entre(rng, -10, 20);
+        m.fpr.valor[i] = static_cast<float>(entre(rng, -40, 40)) * 0.75f;
+    }
+    m.gpr.valor[0] = 0;
+    m.gpr.valor[11] = 0;  // the loops' zero
+    for (int a = 0; a < TAM_MEMORIA; ++a)
+        m.memoria.datos[a] = a < 40 || a > TAM_MEMORIA - 10 ? static_cast<float>(entre(rng, -30, 30)) : 0.0f;
+}
+
+int numeroProgramas() {
+    if (const char* v = std::getenv("TAVEX_PLANIFICADOR_PROGRAMAS")) return std::max(1, std::atoi(v));
+    return 300;
+}
+
+// Random valid programs on random configurations: the automatic schedule
+// passes the checker, leaves the sequential result without misses and, with
+// one memory unit, with every load missing; and it is never slower than one
+// operation per long instruction.
+TEST(PlanificadorAleatorio, CorrectoConYSinFallos) {
+    std::mt19937 rng(20261216);
+    const int n = numeroProgramas();
+    for (int caso = 0; caso < n; ++caso) {
+        const std::string fuente = programaAleatorio(rng);
+        TCodigo codigo;
+        ASSERT_EQ(codigo.cargarTexto(fuente), 0) << fuente;
+        TConfiguracionPlan c = configuracionAleatoria(rng);
+        TMaquina contenido;
+        contenidoAleatorio(rng, contenido);
+        std::string nombreConfiguracion;
+        for (int t = 0; t < NUM_TIPOS_UF; ++t)
+            nombreConfiguracion += std::to_string(c.numUF[t]) + "x" + std::to_string(c.latencia[t]) + " ";
+        nombreConfiguracion += "fallo " + std::to_string(c.latenciaFallo);
+        SCOPED_TRACE("caso " + std::to_string(caso) + ": " + nombreConfiguracion + "\n" + fuente);
+
+        const TFinal referencia = ejecutarVLIW(planificar(codigo, c, TModoPlan::UnaAUna), c, &contenido, 0);
+        ASSERT_TRUE(referencia.terminado);
+
+        const TCodigoVLIW automatico = planificar(codigo, c);
+        ASSERT_EQ(hallazgo(automatico, c), "") << automatico.texto();
+        const TFinal sinFallos = ejecutarVLIW(automatico, c, &contenido, 0);
+        ASSERT_TRUE(sinFallos.terminado);
+        ASSERT_EQ(diferencia(sinFallos, referencia), "") << automatico.texto();
+
+        const TCodigoVLIW unaPorLarga = planificar(codigo, c, TModoPlan::UnaPorInstruccion);
+        ASSERT_EQ(hallazgo(unaPorLarga, c), "");
+        const TFinal lenta = ejecutarVLIW(unaPorLarga, c, &contenido, 0);
+        ASSERT_EQ(diferencia(lenta, referencia), "") << unaPorLarga.texto();
+        EXPECT_LE(sinFallos.ciclos, lenta.ciclos) << automatico.texto() << "---\n" << unaPorLarga.texto();
+
+        c.numUF[MEM] = 1;
+        const TCodigoVLIW conUna = planificar(codigo, c);
+        ASSERT_EQ(hallazgo(conUna, c), "") << conUna.texto();
+        for (int porcentaje : {100, 50}) {
+            const TFinal fallando = ejecutarVLIW(conUna, c, &contenido, porcentaje);
+            ASSERT_TRUE(fallando.terminado);
+            ASSERT_EQ(diferencia(fallando, referencia), "") << porcentaje << "%\n" << conUna.texto();
+        }
+    }
+}
+
+}  // namespace
