@@ -4,9 +4,9 @@
 
 namespace {
 
-// R0 always reads 0, but the checker still sees writes to it as pending, so
-// it is ordered like any other register.
-bool cuenta(const TRegistroUsado&) { return true; }
+// R0 always reads 0, so overwriting it early changes nothing; but the checker
+// still sees a write to it as pending, so its readers wait like any other.
+bool constante(const TRegistroUsado& r) { return !r.flotante && r.numero == 0; }
 
 bool mismo(const TRegistroUsado& a, const TRegistroUsado& b) {
     return a.numero == b.numero && a.flotante == b.flotante;
@@ -44,12 +44,13 @@ bool escribe(const TInfoOperacion& op, int32_t r, bool flotante) {
 
 TDependencia dependencia(const TInfoOperacion& a, const TInfoOperacion& c) {
     TDependencia d;
-    if (a.roles.escribe && cuenta(a.roles.destino)) {
+    if (a.roles.escribe) {
         const TRegistroUsado& w = a.roles.destino;
         d.raw = lee(c, w.numero, w.flotante);
-        d.waw = c.roles.escribe && mismo(c.roles.destino, w);
+        d.waw = c.roles.escribe && mismo(c.roles.destino, w) && !constante(w);
     }
-    if (c.roles.escribe && cuenta(c.roles.destino)) d.war = lee(a, c.roles.destino.numero, c.roles.destino.flotante);
+    if (c.roles.escribe && !constante(c.roles.destino))
+        d.war = lee(a, c.roles.destino.numero, c.roles.destino.flotante);
     if (a.memoria && c.memoria) {
         d.ordenMemoria = true;
         const bool distintas = a.direccionFija >= 0 && c.direccionFija >= 0 && a.direccionFija != c.direccionFija;

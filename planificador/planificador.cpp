@@ -72,10 +72,15 @@ public:
                 if (h > r.ultimo) continue;
                 if (r.salidaTomado.cabeEn(entradaUsada_[static_cast<size_t>(h)])) continue;
                 bien = false;
-                if (ronda < RONDAS_AJUSTE)
-                    supuesta_[static_cast<size_t>(h)].maximo(r.salidaTomado);
-                else
+                // The assumption is kept per loop-closing region, so that
+                // draining that region withdraws what it asked for.
+                TEstado& s = supuesta_[static_cast<size_t>(r.ultimo)];
+                if (ronda < RONDAS_AJUSTE) {
+                    s.maximo(r.salidaTomado);
+                } else {
                     drenar_[static_cast<size_t>(r.primero)] = true;
+                    s = TEstado{};
+                }
             }
             if (bien) break;
         }
@@ -173,7 +178,13 @@ private:
         std::vector<int32_t> guardas(c_.info.size(), 0);
         r.segmento = std::make_unique<TSegmento>(c_, entrada);
         r.segmento->programar(ids, r.salto, drenar_[static_cast<size_t>(k)]);
-        if (c_.modo != TModoPlan::Automatico || drenar_[static_cast<size_t>(k)]) return r;
+        if (c_.modo != TModoPlan::Automatico) return r;
+        // List scheduling can lose to plain program order on a few shapes of
+        // dependences and units; the block then keeps program order.
+        auto enOrden = std::make_unique<TSegmento>(c_, entrada);
+        enOrden->programarEn(TModoPlan::UnaPorInstruccion, ids, r.salto, drenar_[static_cast<size_t>(k)]);
+        if (enOrden->fin < r.segmento->fin) r.segmento = std::move(enOrden);
+        if (drenar_[static_cast<size_t>(k)]) return r;
 
         // Short forward branches become guarded operations, and the block
         // where both ways meet joins the region when nothing else goes there.
@@ -203,6 +214,12 @@ private:
             }
             if (ids2.size() - ids.size() > MAX_GUARDADAS + 1) break;
             std::sort(ids2.begin(), ids2.end());
+            // It pays only when the guarded operations make the region no
+            // longer than the branch alone: the taken way must not get slower.
+            {
+                TSegmento prueba(c_, entrada);
+                if (!prueba.programar(ids2, -1, false, guardas2, internos2) || prueba.fin > r.segmento->fin) break;
+            }
             // The meeting block joins when only the converted branch leads to it.
             int32_t salto2 = -1;
             int32_t ultimo2 = union_ - 1;
@@ -238,7 +255,9 @@ private:
         }
         std::vector<std::optional<TEstado>> salidaDeBloque(nb);  // exit of the region a block's branch ends
         for (int32_t k = 0; static_cast<size_t>(k) < nb;) {
-            TEstado entrada = supuesta_[static_cast<size_t>(k)];
+            TEstado entrada;
+            for (size_t p = static_cast<size_t>(k); p < nb; ++p)
+                if (bloques_[p].destino == k) entrada.maximo(supuesta_[p]);
             if (!regiones_.empty()) entrada.maximo(regiones_.back().salida);
             for (size_t p = 0; p < static_cast<size_t>(k); ++p)
                 if (bloques_[p].destino == k && salidaDeBloque[p]) entrada.maximo(*salidaDeBloque[p]);

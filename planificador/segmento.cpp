@@ -95,26 +95,30 @@ void TSegmento::retirar(size_t desde) {
 // The first long instruction, after the load a and not later than limite,
 // holding a reader of a's destination: that long instruction cannot issue
 // before a has completed, because of the destination's NaT bit.
-int32_t TSegmento::hechoHasta(const TColocada& a, int32_t limite) const {
+int32_t TSegmento::hechoHasta(const TColocada& a, int32_t limite, bool soloPropias) const {
     const TInfoOperacion& ia = info(a.id);
     if (!ia.memoria) return a.t + ia.latencia;
     int32_t h = a.peor;
     if (ia.carga) {
         const TRegistroUsado& d = ia.roles.destino;
         for (const TColocada& f : colocadas) {
+            if (soloPropias && !f.propia) continue;
             if (f.t > a.t && f.t <= limite && f.t < h && lee(info(f.id), d.numero, d.flotante)) h = f.t;
         }
     }
     return h;
 }
 
-int32_t TSegmento::hecho(const TColocada& a) const { return hechoHasta(a, SIN_VALLA); }
+int32_t TSegmento::hecho(const TColocada& a, bool soloPropias) const {
+    return hechoHasta(a, SIN_VALLA, soloPropias);
+}
 
 // The first long instruction, not later than limite, that reads r: a load of r
 // still in flight from an earlier segment is surely done when it issues.
-int32_t TSegmento::vallaEntrada(const TRegistroUsado& r, int32_t limite) const {
+int32_t TSegmento::vallaEntrada(const TRegistroUsado& r, int32_t limite, bool soloPropias) const {
     int32_t v = SIN_VALLA;
     for (const TColocada& f : colocadas) {
+        if (soloPropias && !f.propia) continue;
         if (f.t <= limite && f.t < v && lee(info(f.id), r.numero, r.flotante)) v = f.t;
     }
     return v;
@@ -149,12 +153,12 @@ int32_t TSegmento::cotaInferior(int32_t id) const {
     // t + L >= v, or t >= valla when a fence long instruction guarantees it.
     auto terminaTrasOValla = [&](int32_t v, int32_t valla) { alMenos(std::min(v - L, valla)); };
 
-    // Earlier segments.
+    // Earlier segments. Writing R0 changes nothing, so only its readers wait.
     for (int32_t i = 0; i < c.roles.numLecturas; ++i) {
         const TRegistroUsado& r = c.roles.lecturas[i];
         alMenos(entrada_.escrito[fichero(r)][r.numero]);
     }
-    if (c.roles.escribe) {
+    if (c.roles.escribe && (c.roles.destino.flotante || c.roles.destino.numero != 0)) {
         const TRegistroUsado& d = c.roles.destino;
         const int f = fichero(d);
         alMenos(entrada_.leido[f][d.numero] - L);
@@ -349,7 +353,7 @@ bool TSegmento::programar(const std::vector<int32_t>& ids, int32_t salto, bool d
 
     for (size_t colocadasAhora = 0; colocadasAhora < n;) {
         size_t k = n;
-        if (c_.modo == TModoPlan::Automatico) {
+        if (modo_ == TModoPlan::Automatico) {
             for (size_t j = 0; j < n; ++j) {
                 if (hecha[j] || faltan[j] != 0 || grupoDe[j] >= 0) continue;
                 if (k == n || altura[j] > altura[k]) k = j;
@@ -361,8 +365,8 @@ bool TSegmento::programar(const std::vector<int32_t>& ids, int32_t salto, bool d
         if (k == n) return false;  // only guarded operations left whose branch is gone
         const int32_t id = ids[k];
         int32_t lb = cotaInferior(id);
-        if (c_.modo == TModoPlan::UnaPorInstruccion) lb = std::max(lb, anterior + 1);
-        if (c_.modo == TModoPlan::UnaAUna) lb = std::max({lb, anterior + 1, anteriorFin});
+        if (modo_ == TModoPlan::UnaPorInstruccion) lb = std::max(lb, anterior + 1);
+        if (modo_ == TModoPlan::UnaAUna) lb = std::max({lb, anterior + 1, anteriorFin});
 
         std::vector<size_t> grupo;
         for (size_t j = 0; j < n; ++j)
@@ -413,17 +417,28 @@ bool TSegmento::programar(const std::vector<int32_t>& ids, int32_t salto, bool d
 
     const int32_t ultima = ultimaPosicion();
     if (salto < 0) {
+        finInternos_ = finInternos;
         fin = std::max(ultima + 1, finInternos);
-        if (drenar || c_.modo == TModoPlan::UnaAUna) fin = std::max(fin, pendienteMaximo());
+        if (drenar || modo_ == TModoPlan::UnaAUna) fin = std::max(fin, pendienteMaximo());
         return true;
     }
     int32_t b = std::max(cotaInferior(salto), ultima - (lbSalto - 1));
-    if (c_.modo != TModoPlan::Automatico) b = std::max(b, ultima + 1);
-    if (drenar || c_.modo == TModoPlan::UnaAUna) b = std::max(b, pendienteMaximo() - lbSalto);
-    // Converted branches resolve before the one that ends the segment.
+    if (modo_ != TModoPlan::Automatico) b = std::max(b, ultima + 1);
+    if (drenar || modo_ == TModoPlan::UnaAUna) b = std::max(b, pendienteMaximo() - lbSalto);
+    // Converted branches resolve before the one that ends the segment, and
+    // the ending branch must not stall inside their shadows.
     b = std::max(b, finInternos - lbSalto);
-    while (!libre(b, SALTO) || !sombraSegura(b)) ++b;
-    colocar(salto, b, 0, true);
+    finInternos_ = finInternos;
+    for (;; ++b) {
+        if (!libre(b, SALTO) || !sombraSegura(b)) continue;
+        const size_t antes = colocadas.size();
+        colocar(salto, b, 0, true);
+        bool internosSeguros = true;
+        for (const TSaltoInterno& s : internos_)
+            if (!sombraSegura(posicion(s.id))) internosSeguros = false;
+        if (internosSeguros) break;
+        retirar(antes);
+    }
     posicionSalto = b;
     fin = b + lbSalto;
     return true;
@@ -456,7 +471,7 @@ std::vector<int32_t> TSegmento::subir(const std::vector<int32_t>& siguientes, in
             const int32_t desde = std::max(cotaInferior(id), b + std::max(0, lbSalto - op.latencia));
             for (int32_t t = desde; t < b + lbSalto && !subida; ++t) {
                 if (!libre(t, op.tipo)) continue;
-                if (t <= ultimaPropia && puedeDetenerse(id, t, b)) continue;
+                if ((t <= ultimaPropia || t < finInternos_) && puedeDetenerse(id, t, b)) continue;
                 const size_t antes = colocadas.size();
                 const TColocada& x = colocar(id, t, predFalso, false);
                 // The predicate must still mean this branch when the operation
@@ -482,7 +497,7 @@ TEstado TSegmento::salida(bool tomado) const {
     TEstado s;
     for (int f = 0; f < 2; ++f) {
         for (int r = 0; r < NUM_REGISTROS; ++r) {
-            const int32_t valla = vallaEntrada({r, f == 1}, SIN_VALLA);
+            const int32_t valla = vallaEntrada({r, f == 1}, SIN_VALLA, tomado);
             s.escrito[f][r] = entrada_.escrito[f][r];
             s.escritoPeor[f][r] = std::min(entrada_.escritoPeor[f][r], std::max(valla, entrada_.escrito[f][r]));
             s.leido[f][r] = entrada_.leido[f][r];
@@ -496,7 +511,7 @@ TEstado TSegmento::salida(bool tomado) const {
         // A hoisted operation is discarded when the branch is taken; only a
         // load leaves something behind then: it clears its NaT bit on completion.
         if (tomado && !x.propia && !op.carga) continue;
-        const int32_t h = hecho(x);
+        const int32_t h = hecho(x, tomado);
         if (op.roles.escribe) {
             const TRegistroUsado& d = op.roles.destino;
             const int f = fichero(d);
@@ -529,4 +544,9 @@ bool TSegmento::guardasATiempo() const {
         }
     }
     return true;
+}
+
+bool TSegmento::programarEn(TModoPlan modo, const std::vector<int32_t>& ids, int32_t salto, bool drenar) {
+    modo_ = modo;
+    return programar(ids, salto, drenar);
 }

@@ -60,7 +60,7 @@ struct TSaltoInterno {
 
 class TSegmento {
 public:
-    TSegmento(const TContexto& contexto, const TEstado& entrada) : c_(contexto), entrada_(entrada) {}
+    TSegmento(const TContexto& contexto, const TEstado& entrada) : c_(contexto), modo_(contexto.modo), entrada_(entrada) {}
 
     // Schedules the operations ids (program order) and the branch that ends
     // them (-1: none). guardas gives, per id, the predicate guarding it inside
@@ -68,6 +68,8 @@ public:
     // False when a converted branch's guarded operations cannot be placed.
     bool programar(const std::vector<int32_t>& ids, int32_t salto, bool drenar,
                    const std::vector<int32_t>& guardas = {}, const std::vector<TSaltoInterno>& internos = {});
+    // The same in another mode than the schedule's.
+    bool programarEn(TModoPlan modo, const std::vector<int32_t>& ids, int32_t salto, bool drenar);
     // Hoists operations of the fall-through block into the shadow, guarded by
     // predFalso, in program order; returns the ids hoisted. vuelveSiNo /
     // vuelveSiSi: the branch can be reached again after falling through /
@@ -95,9 +97,11 @@ private:
     };
     const TInfoOperacion& info(int32_t id) const { return c_.info[static_cast<size_t>(id)]; }
     int32_t cotaInferior(int32_t id) const;
-    int32_t hecho(const TColocada& a) const;
-    int32_t hechoHasta(const TColocada& a, int32_t limite) const;
-    int32_t vallaEntrada(const TRegistroUsado& r, int32_t limite) const;
+    // Fences in hoisted operations do not count on the taken way: their long
+    // instruction may be the one a taken branch skips.
+    int32_t hecho(const TColocada& a, bool soloPropias = false) const;
+    int32_t hechoHasta(const TColocada& a, int32_t limite, bool soloPropias = false) const;
+    int32_t vallaEntrada(const TRegistroUsado& r, int32_t limite, bool soloPropias = false) const;
     int32_t peorCaso(int32_t id, int32_t t) const;
     bool puedeDetenerse(int32_t id, int32_t x, int32_t limiteValla) const;
     bool sombraSegura(int32_t b) const;
@@ -109,8 +113,10 @@ private:
     bool excluyentes(int32_t a, int32_t b) const;
 
     const TContexto& c_;
+    TModoPlan modo_;
     TEstado entrada_;
     std::vector<std::array<int32_t, NUM_TIPOS_UF>> uso_;
     std::vector<int32_t> guardas_;
     std::vector<TSaltoInterno> internos_;
+    int32_t finInternos_ = 0;  // end of the converted branches' shadows
 };
