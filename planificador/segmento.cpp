@@ -168,7 +168,16 @@ int32_t TSegmento::cotaInferior(int32_t id) const {
     }
     if (c.memoria && !c_.unaUnidadMemoria) {
         if (entrada_.almacen > 0) alMenos(entrada_.almacen + 1 - L);
-        if (c.almacen && entrada_.cargas > 0) alMenos(entrada_.cargas + 1 - L);
+        // A store waits for the loads still in flight, unless it reads a
+        // load's destination: then the NaT bit holds it until that load is done.
+        if (c.almacen) {
+            for (int f = 0; f < 2; ++f) {
+                for (int r = 0; r < NUM_REGISTROS; ++r) {
+                    const int32_t w = entrada_.carga[f][r];
+                    if (w > 0 && !lee(c, r, f == 1)) terminaTrasOValla(w + 1, vallaEntrada({r, f == 1}, SIN_VALLA));
+                }
+            }
+        }
     }
 
     // Operations of this segment, earlier in program order.

@@ -55,6 +55,9 @@ TEST(PlanificadorEjemplos, CorrectoYNoMasLentoQueAMano) {
         const TFinal mano = ejecutarVLIW(aMano, c, &contenido, 0, 20000000);
         ASSERT_TRUE(mano.terminado);
         EXPECT_LE(sinFallos.ciclos, mano.ciclos);
+        const TFinal unaPorLarga = ejecutarVLIW(planificar(codigo, c, TModoPlan::UnaPorInstruccion), c, &contenido, 0, 20000000);
+        EXPECT_EQ(diferencia(unaPorLarga, referencia), "");
+        EXPECT_LE(sinFallos.ciclos, unaPorLarga.ciclos);
 
         const TConfiguracionPlan u = unaUnidadMemoria();
         const TCodigoVLIW conUna = planificar(codigo, u);
