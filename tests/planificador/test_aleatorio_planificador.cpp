@@ -48,8 +48,9 @@ struct TCuenta {
 };
 
 // One program on one configuration: the automatic schedule passes the checker
-// and leaves the sequential result without misses and, with one memory unit,
-// with every load missing (and with half of them). Returns false on a finding.
+// and leaves the sequential result without misses, with misses on the
+// configuration's units and, with one memory unit, with every load missing
+// (and with half of them).
 void comprobar(const TCodigo& codigo, TConfiguracionPlan c, const TMaquina& contenido, TCuenta& cuenta) {
     const TFinal referencia = ejecutarVLIW(planificar(codigo, c, TModoPlan::UnaAUna), c, &contenido, 0);
     ASSERT_TRUE(referencia.terminado);
@@ -67,6 +68,13 @@ void comprobar(const TCodigo& codigo, TConfiguracionPlan c, const TMaquina& cont
     cuenta.automatico += sinFallos.ciclos;
     cuenta.unaPorLarga += lenta.ciclos;
     if (sinFallos.ciclos > lenta.ciclos) ++cuenta.masLentos;
+
+    // Several memory units: right too, as long as a miss costs what the configuration says.
+    for (int porcentaje : {100, 30}) {
+        const TFinal fallando = ejecutarVLIW(automatico, c, &contenido, porcentaje);
+        ASSERT_TRUE(fallando.terminado);
+        ASSERT_EQ(diferencia(fallando, referencia), "") << porcentaje << "%\n" << automatico.texto();
+    }
 
     c.numUF[MEM] = 1;
     const TCodigoVLIW conUna = planificar(codigo, c);
