@@ -21,7 +21,7 @@ TConfiguracionPlan TConfiguracionPlan::de(const TMaquina& maquina) {
 
 namespace {
 
-constexpr int32_t NUM_PARES = NUM_PREDICADOS / 2;  // predicate pairs 1-2 .. 61-62
+constexpr int32_t NUM_PARES = (NUM_PREDICADOS - 1) / 2;  // predicate pairs 1-2 .. 61-62; p0 is always true
 // Rounds in which a loop's entry assumption may grow before the loop's last
 // block is made to finish everything it started.
 constexpr int32_t RONDAS_AJUSTE = 3;

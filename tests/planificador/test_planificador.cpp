@@ -178,6 +178,34 @@ TEST(PlanificadorTecnicas, CargasQueFallan) {
     }
 }
 
+// More branches than predicate pairs: pairs repeat, every register stays in
+// 1..62, the file reads back, and the result is still the sequential one.
+TEST(PlanificadorTecnicas, MasSaltosQueParesDePredicados) {
+    std::string fuente = "120\n";
+    for (int i = 0; i < 40; ++i) {
+        const std::string l = "L" + std::to_string(i);
+        fuente += "BGT R" + std::to_string(i % 5 + 1) + " R3 " + l + "\nADDI R4 R4 #" + std::to_string(i) + "\n" + l +
+                  ": SW R4 " + std::to_string(i) + "(R0)\n";
+    }
+    auto c = secuencial(fuente);
+    const TConfiguracionPlan conf;
+    const TCodigoVLIW v = planificar(*c, conf);
+    for (const TInstruccionLarga& l : v.instrucciones) {
+        for (const TOperacionVLIW& op : l.operaciones) {
+            EXPECT_LT(op.predicado, NUM_PREDICADOS - 1);
+            EXPECT_LT(op.predVerdadero, NUM_PREDICADOS - 1);
+            EXPECT_LT(op.predFalso, NUM_PREDICADOS - 1);
+        }
+    }
+    TCodigoVLIW leido;
+    EXPECT_TRUE(leido.cargarTexto(v.texto(), *c));
+    EXPECT_EQ(hallazgo(v, conf), "");
+    TMaquina contenido;
+    for (int i = 0; i < 8; ++i) contenido.gpr.valor[i] = i;
+    const TFinal referencia = ejecutarVLIW(planificar(*c, conf, TModoPlan::UnaAUna), conf, &contenido, 0);
+    EXPECT_EQ(diferencia(ejecutarVLIW(v, conf, &contenido, 0), referencia), "");
+}
+
 TEST(PlanificadorTecnicas, ProgramaVacio) {
     auto c = secuencial("0\n");
     EXPECT_EQ(planificar(*c, TConfiguracionPlan{}).numInstrucciones, 0);
