@@ -9,6 +9,7 @@
 
 #include "analizador_opciones.h"
 #include "carga_vliw.h"
+#include "comparacion.h"
 #include "codigo.h"
 #include "codigos_salida.h"
 #include "json.h"
@@ -30,72 +31,11 @@ TConfiguracionPlan configuracionPedida(const TOpcionesMaquina& o) {
     return TConfiguracionPlan::de(m);
 }
 
-// One machine's run, as the comparison reports it.
+// One machine's row, as the comparison reports it.
 struct TFila {
-    std::string nombre;  // JSON key and column title
-    int64_t ciclos = 0;
-    bool terminado = false;
-    int64_t ejecutadas = 0;   // instructions committed, or operations executed
-    double porCiclo = 0.0;    // IPC, or operations per cycle
-    double ocupacion = 0.0;   // issue slots (or long-instruction slots) filled
-    bool coincide = false;    // registers and memory equal the sequential result
+    std::string nombre;  // JSON name and column title
+    TFilaComparacion datos;
 };
-
-struct TFinal {
-    int32_t gpr[NUM_REGISTROS];
-    float fpr[NUM_REGISTROS];
-    float memoria[TAM_MEMORIA];
-
-    explicit TFinal(const TMaquina& m) {
-        std::copy(std::begin(m.gpr.valor), std::end(m.gpr.valor), gpr);
-        std::copy(std::begin(m.fpr.valor), std::end(m.fpr.valor), fpr);
-        std::copy(std::begin(m.memoria.datos), std::end(m.memoria.datos), memoria);
-    }
-    // Bit for bit, so that a NaN left in the same place counts as equal.
-    bool operator==(const TFinal& o) const {
-        return std::memcmp(gpr, o.gpr, sizeof gpr) == 0 && std::memcmp(fpr, o.fpr, sizeof fpr) == 0 &&
-               std::memcmp(memoria, o.memoria, sizeof memoria) == 0;
-    }
-};
-
-// Runs until the end or the cycle limit, as the single-machine subcommands do.
-template <typename M>
-bool correr(M& m, const TOpcionesMaquina& o) {
-    m.ejecutando = true;
-    bool terminado = false;
-    while (m.ciclo < o.maxCiclos) {
-        if (m.ejecutarCiclo() == CICLO_FIN) {
-            terminado = true;
-            break;
-        }
-        m.enBreakpoint = false;
-    }
-    m.ejecutando = false;
-    return terminado;
-}
-
-// A VLIW machine set up as the vliw subcommand sets it up, with the program not yet given.
-bool prepararVLIW(TMaquinaVLIW& m, const TOpcionesMaquina& o, std::ostream& err) {
-    aplicarSemilla(o);
-    if (!aplicarContenido(m, o, err)) return false;
-    aplicarConfiguracion(m, o);
-    fijarUnidadSalto(m);
-    return true;
-}
-
-TFila filaVLIW(const std::string& nombre, TMaquinaVLIW& m, const TOpcionesMaquina& o) {
-    m.reiniciar(false);
-    TFila f;
-    f.nombre = nombre;
-    f.terminado = correr(m, o);
-    f.ciclos = m.ciclo;
-    const TEstadisticasVLIW& e = m.estadisticas;
-    f.ejecutadas = e.operacionesEjecutadas;
-    f.porCiclo = m.ciclo > 0 ? static_cast<double>(e.operacionesEjecutadas) / m.ciclo : 0.0;
-    const double ranuras = static_cast<double>(e.instruccionesEmitidas) * m.totalUF();
-    f.ocupacion = ranuras > 0 ? static_cast<double>(e.operacionesEjecutadas + e.operacionesAnuladas) / ranuras : 0.0;
-    return f;
-}
 
 std::string decimal(double v) {
     char b[32];
@@ -122,18 +62,19 @@ void escribirTabla(const std::vector<TFila>& filas, std::ostream& out) {
         out << linea << "\n";
     };
     columna("", [](const TFila& f) { return f.nombre; });
-    columna("Cycles", [](const TFila& f) { return std::to_string(f.ciclos) + (f.terminado ? "" : "+"); });
-    columna("Instructions / operations", [](const TFila& f) { return std::to_string(f.ejecutadas); });
-    columna("IPC / operations per cycle", [](const TFila& f) { return fijo(f.porCiclo, 3); });
-    columna("Slot fill rate", [](const TFila& f) { return fijo(100.0 * f.ocupacion, 1) + " %"; });
-    columna("Agrees with sequential result", [](const TFila& f) { return std::string(f.coincide ? "yes" : "NO"); });
+    columna("Cycles", [](const TFila& f) { return std::to_string(f.datos.ciclos) + (f.datos.terminado ? "" : "+"); });
+    columna("Instructions / operations", [](const TFila& f) { return std::to_string(f.datos.ejecutadas); });
+    columna("IPC / operations per cycle", [](const TFila& f) { return fijo(f.datos.porCiclo, 3); });
+    columna("Slot fill rate", [](const TFila& f) { return fijo(100.0 * f.datos.ocupacion, 1) + " %"; });
+    columna("Agrees with sequential result",
+            [](const TFila& f) { return std::string(f.datos.coincide ? "yes" : "NO"); });
 }
 
 void escribirJSONComparacion(const std::string& programa, const std::vector<TFila>& filas, std::ostream& out) {
     out << "{\"program\":" << cadenaJSON(programa) << ",\"machines\":[";
     for (size_t i = 0; i < filas.size(); ++i) {
-        const TFila& f = filas[i];
-        out << (i ? "," : "") << "{\"name\":" << cadenaJSON(f.nombre) << ",\"cycles\":" << f.ciclos
+        const TFilaComparacion& f = filas[i].datos;
+        out << (i ? "," : "") << "{\"name\":" << cadenaJSON(filas[i].nombre) << ",\"cycles\":" << f.ciclos
             << ",\"finished\":" << (f.terminado ? "true" : "false") << ",\"executed\":" << f.ejecutadas
             << ",\"per_cycle\":" << decimal(f.porCiclo) << ",\"slot_fill\":" << decimal(f.ocupacion)
             << ",\"agrees\":" << (f.coincide ? "true" : "false") << "}";
@@ -225,64 +166,36 @@ int comandoCompare(const TArgumentos& args, std::ostream& out, std::ostream& err
     if (o.traza) return errorUso(err, "option --trace does not apply to compare", escribirUsoCompare);
     if (!o.saveMem.empty()) return errorUso(err, "option --save-mem does not apply to compare", escribirUsoCompare);
 
+    // The machines as tavex-run super and tavex-run vliw set them up; each run
+    // starts from the seed again, as a run of its own would.
     TCodigo codigo;
     if (!cargarPrograma(o.programa, codigo, err)) return SALIDA_FICHERO;
+    aplicarSemilla(o);
+    TMaquinaSuper super;
+    if (!aplicarContenido(super, o, err)) return SALIDA_FICHERO;
+    aplicarConfiguracion(super, o);
+    if (emision) super.emision = *emision;
+    TMaquinaVLIW maquinaVLIW;
+    if (!aplicarContenido(maquinaVLIW, o, err)) return SALIDA_FICHERO;
+    aplicarConfiguracion(maquinaVLIW, o);
+    fijarUnidadSalto(maquinaVLIW);
+    TCodigo propio;
+    if (!vliw.empty() && !cargarProgramasVLIW(o.programa, vliw, propio, maquinaVLIW, err)) return SALIDA_FICHERO;
+
     std::vector<TFila> filas;
-    std::vector<TFinal> finales;
-
-    {  // As tavex-run super runs it.
-        aplicarSemilla(o);
-        TMaquinaSuper m;
-        m.codigo = &codigo;
-        if (!aplicarContenido(m, o, err)) return SALIDA_FICHERO;
-        aplicarConfiguracion(m, o);
-        if (emision) m.emision = *emision;
-        m.reiniciar(false);
-        TFila f;
-        f.nombre = "superscalar";
-        f.terminado = correr(m, o);
-        f.ciclos = m.ciclo;
-        const TEstadisticasSuper& e = m.estadisticas;
-        f.ejecutadas = e.instruccionesConfirmadas;
-        f.porCiclo = m.ciclo > 0 ? static_cast<double>(e.instruccionesConfirmadas) / m.ciclo : 0.0;
-        f.ocupacion = m.ciclo > 0 ? f.porCiclo / m.emision : 0.0;
-        filas.push_back(f);
-        finales.emplace_back(m);
+    for (const TFilaComparacion& f :
+         compararMaquinas(codigo, super, maquinaVLIW, o.maxCiclos, [&o] { aplicarSemilla(o); })) {
+        const char* nombre = f.maquina == TMaquinaComparada::Superescalar     ? "superscalar"
+                             : f.maquina == TMaquinaComparada::VLIWAutomatico ? "vliw automatic"
+                                                                              : nullptr;
+        filas.push_back({nombre ? nombre : "vliw " + vliw, f});
     }
-    {  // The automatic schedule, as tavex-run vliw would run it from a file.
-        TMaquinaVLIW m;
-        if (!prepararVLIW(m, o, err)) return SALIDA_FICHERO;
-        m.codigo = planificar(codigo, TConfiguracionPlan::de(m));
-        filas.push_back(filaVLIW("vliw automatic", m, o));
-        finales.emplace_back(m);
-    }
-    if (!vliw.empty()) {
-        TMaquinaVLIW m;
-        TCodigo propio;
-        if (!prepararVLIW(m, o, err)) return SALIDA_FICHERO;
-        if (!cargarProgramasVLIW(o.programa, vliw, propio, m, err)) return SALIDA_FICHERO;
-        filas.push_back(filaVLIW("vliw " + vliw, m, o));
-        finales.emplace_back(m);
-    }
-    {  // The sequential result: one instruction at a time, with no misses.
-        TMaquinaVLIW m;
-        if (!prepararVLIW(m, o, err)) return SALIDA_FICHERO;
-        m.memoria.porcentajeFallos = 0;
-        m.codigo = planificar(codigo, TConfiguracionPlan::de(m), TModoPlan::UnaAUna);
-        m.reiniciar(false);
-        TOpcionesMaquina sinLimite = o;
-        sinLimite.maxCiclos = std::numeric_limits<int32_t>::max();
-        const bool terminado = correr(m, sinLimite);
-        const TFinal secuencial(m);
-        for (size_t i = 0; i < filas.size(); ++i) filas[i].coincide = terminado && finales[i] == secuencial;
-    }
-
     if (o.json)
         escribirJSONComparacion(o.programa, filas, out);
     else
         escribirTabla(filas, out);
     for (const TFila& f : filas)
-        if (!f.terminado) return SALIDA_LIMITE;
+        if (!f.datos.terminado) return SALIDA_LIMITE;
     return SALIDA_TERMINADO;
 }
 
