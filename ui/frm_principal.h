@@ -35,6 +35,7 @@ class TEditorVLIW;
 class TMaquina;
 class TMaquinaSuper;
 class TMaquinaVLIW;
+class TfrmComparar;
 class TModeloCodigo;
 class TVentanaExeVLIW;
 
@@ -58,6 +59,7 @@ public:
     QPointer<TfrmComponente> frmCompGPR;
     QPointer<TfrmComponente> frmCompFPR;
     QPointer<TfrmComponente> frmCompMem;
+    QPointer<TfrmComparar> frmComparar;
 
     // Windows built elsewhere, made through these when present.
     std::function<QMdiSubWindow*(TfrmPrincipal&)> crearEditorVLIW;
@@ -95,13 +97,15 @@ public:
         *actConfSuper, *actConfVLIW, *mnuSalvarMemoria, *mnuCargarMemoria, *actNuevoVLIW, *actCargarVLIW, *opcReset,
         *opcChkCodigoVLIW, *actFalloCache, *opcEsp, *opcIng, *actSelSuper, *actSelVLIW, *actIni, *actPausa,
         *actPaso, *actParar, *mnuCompMem, *mnuCompGPR, *mnuCompFPR, *actMosaico, *actCascada, *WindowArrangeItem,
-        *actContenidoAyuda, *actBuscarAyuda, *actComoAyuda, *HelpAboutItem;
+        *actContenidoAyuda, *actBuscarAyuda, *actComoAyuda, *HelpAboutItem, *actComparar;
 
     // ---- commands ----
     void seleccionarMaquina(int m);
     TMaquina* maquinaSeleccionada() const;
     void ShowHint(const QString& hint);
     void abrirComponente(int tipo);
+    // Runs the loaded program on both machines and shows them side by side.
+    void actCompararExecute();
 
     // Run controller.
     void actIniExecute();

@@ -242,6 +242,7 @@ void TfrmPrincipal::modoEjecucion(bool enEjecucion) {
         actConfVLIW->setEnabled(libre);
     }
     actAbrir->setEnabled(libre);
+    actComparar->setEnabled(libre);
     cboMaquina->setEnabled(libre);
     mnuSelMaquina->setEnabled(libre);
     actSelSuper->setEnabled(libre);
