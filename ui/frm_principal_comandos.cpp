@@ -18,6 +18,7 @@
 #include "frm_principal.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
+#include "preferencias.h"
 #include "textos.h"
 #include "ventanas_vliw.h"
 
@@ -42,20 +43,24 @@ void TfrmPrincipal::mnuSalvarMemoriaClick() {
         dialogos().mensaje(this, tr("No se ha podido escribir el fichero %1").arg(QDir::toNativeSeparators(fichero)));
 }
 
+bool TfrmPrincipal::leerMemReg(const QString& fichero, TMaquina& destino) {
+    const int r = cargarContenido(fichero.toStdString(), destino);
+    if (r == CONTENIDO_NO_ABRE) {
+        dialogos().mensaje(this, msg(Tavexconst::ErrFichMR));
+        return false;
+    }
+    if (r != CONTENIDO_OK) {
+        dialogos().mensaje(this, msg(Tavexconst::ErrFichMRSintaxis));
+        return false;
+    }
+    return true;
+}
+
 void TfrmPrincipal::mnuCargarMemoriaClick() {
     TMaquina temporal;
     const QString fichero =
         dialogos().abrirFichero(this, tr("Memoria - Registros"), tr("Contenido Memoria-Registro|*.mem"));
-    if (fichero.isEmpty()) return;
-    const int r = cargarContenido(fichero.toStdString(), temporal);
-    if (r == CONTENIDO_NO_ABRE) {
-        dialogos().mensaje(this, msg(Tavexconst::ErrFichMR));
-        return;
-    }
-    if (r != CONTENIDO_OK) {
-        dialogos().mensaje(this, msg(Tavexconst::ErrFichMRSintaxis));
-        return;
-    }
+    if (fichero.isEmpty() || !leerMemReg(fichero, temporal)) return;
     TdlgMemReg dlg(0, this);
     dlg.mostrar();
     if (dlg.chkSuper->isChecked()) maqSuper->copiarDatos(temporal);
@@ -84,17 +89,21 @@ void TfrmPrincipal::actNuevoVLIWExecute() {
 void TfrmPrincipal::actCargarVLIWExecute() {
     const QString fichero = dialogos().abrirFichero(this, tr("Códigos VLIW"), tr("Programa VLIW|*.vliw"));
     if (fichero.isEmpty() || !codigoSec) return;
+    cargarVLIW(fichero);
+}
+
+bool TfrmPrincipal::cargarVLIW(const QString& fichero) {
     maqVLIW->codigo.vaciar();
     if (!maqVLIW->codigo.cargar(fichero.toStdString(), *codigoSec)) {
         dialogos().mensaje(this, msg(Tavexconst::ErrVLIWFichero));
         if (TEditorVLIW* editor = editorVLIW()) editor->recargar();
-        return;
+        return false;
     }
     if (maqVLIW->comprobarConfiguracion() == CHEQUEO_CONFIGURACION) {
         dialogos().mensaje(this, msg(Tavexconst::ErrVLIWConf));
         maqVLIW->codigo.vaciar();
         if (TEditorVLIW* editor = editorVLIW()) editor->recargar();
-        return;
+        return false;
     }
     if (opcChkCodigoVLIW->isChecked()) {
         int32_t instLarga = 0, operacion = 0;
@@ -103,6 +112,7 @@ void TfrmPrincipal::actCargarVLIWExecute() {
     }
     mostrarEditorVLIW();
     seleccionarMaquina(1);
+    return true;
 }
 
 void TfrmPrincipal::actConfSuperExecute() {
@@ -155,7 +165,9 @@ bool TfrmPrincipal::LoadNewResourceModule(int lcid) {
 }
 
 void TfrmPrincipal::elegirIdiomaInicial() {
-    if (QLocale().language() == QLocale::Spanish) {
+    // The language the user last switched to wins over the desktop's.
+    const std::optional<bool> guardado = idiomaGuardado();
+    if (guardado ? !*guardado : QLocale().language() == QLocale::Spanish) {
         opcEsp->setChecked(true);
         return;
     }
@@ -171,6 +183,7 @@ void TfrmPrincipal::elegirIdiomaInicial() {
 void TfrmPrincipal::cambiarIdioma(int lcid, bool ingles) {
     if (LoadNewResourceModule(lcid)) {
         inglesMarcado_ = ingles;
+        guardarIdioma(ingles);
     } else {
         dialogos().mensaje(this, msg(Tavexconst::ErrLenguaje));
     }
