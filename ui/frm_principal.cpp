@@ -1,5 +1,7 @@
 #include "frm_principal.h"
 
+#include "frm_comparar.h"
+
 #include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
@@ -262,6 +264,8 @@ void TfrmPrincipal::crearMenus() {
     connect(mnuCompMem, &QAction::triggered, this, [this] { abrirComponente(2); });
     connect(mnuCompGPR, &QAction::triggered, this, [this] { abrirComponente(0); });
     connect(mnuCompFPR, &QAction::triggered, this, [this] { abrirComponente(1); });
+    actComparar = accion(QStringLiteral("actComparar"), mnuEjecutar);
+    connect(actComparar, &QAction::triggered, this, &TfrmPrincipal::actCompararExecute);
 
     mnuVentana = submenu(nullptr, "mnuVentana");
     barra->addMenu(mnuVentana);
@@ -395,6 +399,8 @@ void TfrmPrincipal::fijarTextos() {
         {actPausa, tr("Pausa"), tr("Pausar la Ejecución")},
         {actPaso, tr("Paso a Paso"), tr("Ejecución Paso a Paso")},
         {actParar, tr("Parar"), tr("Terminar la Ejecución")},
+        {actComparar, tr("Comparar máquinas"),
+         tr("Ejecuta el programa en las dos máquinas y compara ciclos, operaciones y resultados")},
         {mnuCompMem, tr("&Memoria"), QString()},
         {mnuCompGPR, tr("Registros de Propósito &General"), QString()},
         {mnuCompFPR, tr("Registros de Punto &Flotante"), QString()},
@@ -493,6 +499,26 @@ TVentanaExeVLIW* TfrmPrincipal::ventanaExeVLIW() const {
 
 QPointer<TfrmComponente>& TfrmPrincipal::referenciaComponente(int tipo) {
     return tipo == 0 ? frmCompGPR : (tipo == 1 ? frmCompFPR : frmCompMem);
+}
+
+// Enough for every example; a longer run is shown with a + after its cycles.
+constexpr int32_t LIMITE_CICLOS_COMPARACION = 5000000;
+
+void TfrmPrincipal::actCompararExecute() {
+    if (!codigoSec) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::vector<TFilaComparacion> filas =
+        compararMaquinas(*codigoSec, *maqSuper, *maqVLIW, LIMITE_CICLOS_COMPARACION);
+    QApplication::restoreOverrideCursor();
+    if (!frmComparar) {
+        frmComparar = new TfrmComparar(mdi);
+        // Room for the three columns' titles and the chart's labels.
+        mdi->addSubWindow(frmComparar)->resize(780, 580);
+    }
+    frmComparar->mostrar(filas);
+    frmComparar->show();
+    frmComparar->raise();
+    mdi->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(frmComparar->parentWidget()));
 }
 
 void TfrmPrincipal::abrirComponente(int tipo) {

@@ -38,6 +38,7 @@ class TfrmEstadisticas;
 class TMaquina;
 class TMaquinaSuper;
 class TMaquinaVLIW;
+class TfrmComparar;
 class TModeloCodigo;
 class TVentanaExeVLIW;
 
@@ -63,6 +64,7 @@ public:
     QPointer<TfrmComponente> frmCompMem;
     QPointer<TfrmCronograma> frmCronograma;
     QPointer<TfrmEstadisticas> frmEstadisticas;
+    QPointer<TfrmComparar> frmComparar;
 
     // Windows built elsewhere, made through these when present.
     std::function<QMdiSubWindow*(TfrmPrincipal&)> crearEditorVLIW;
@@ -100,7 +102,8 @@ public:
         *actConfSuper, *actConfVLIW, *mnuSalvarMemoria, *mnuCargarMemoria, *actNuevoVLIW, *actCargarVLIW, *opcReset,
         *opcChkCodigoVLIW, *actFalloCache, *opcEsp, *opcIng, *actSelSuper, *actSelVLIW, *actIni, *actPausa,
         *actPaso, *actParar, *mnuCompMem, *mnuCompGPR, *mnuCompFPR, *actMosaico, *actCascada, *WindowArrangeItem,
-        *actContenidoAyuda, *actBuscarAyuda, *actComoAyuda, *HelpAboutItem, *actVerCronograma, *actVerEstadisticas;
+        *actContenidoAyuda, *actBuscarAyuda, *actComoAyuda, *HelpAboutItem, *actVerCronograma, *actVerEstadisticas,
+        *actComparar;
 
     // ---- commands ----
     void seleccionarMaquina(int m);
@@ -110,6 +113,8 @@ public:
     // The timeline and statistics windows of the selected machine.
     void abrirCronograma();
     void abrirEstadisticas();
+    // Runs the loaded program on both machines and shows them side by side.
+    void actCompararExecute();
 
     // Run controller.
     void actIniExecute();

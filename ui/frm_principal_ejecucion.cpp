@@ -251,6 +251,7 @@ void TfrmPrincipal::modoEjecucion(bool enEjecucion) {
         actConfVLIW->setEnabled(libre);
     }
     actAbrir->setEnabled(libre);
+    actComparar->setEnabled(libre);
     cboMaquina->setEnabled(libre);
     mnuSelMaquina->setEnabled(libre);
     actSelSuper->setEnabled(libre);

@@ -1,5 +1,6 @@
 #include "subcomandos.h"
 
+#include "comando_planificar.h"
 #include "comando_super.h"
 #include "comando_vliw.h"
 
@@ -10,6 +11,8 @@ const std::vector<TSubcomando>& subcomandos() {
         {"super", "run a sequential program (.pla) on the superscalar machine", comandoSuper},
         {"vliw", "run a VLIW schedule (.vliw) of a sequential program on the VLIW machine", comandoVLIW},
         {"check", "check a VLIW schedule against the configuration and for unsafe dependences", comandoCheck},
+        {"schedule", "build a VLIW schedule (.vliw) of a sequential program automatically", comandoSchedule},
+        {"compare", "run a program on both machines, with the automatic schedule, side by side", comandoCompare},
     };
     return lista;
 }

@@ -1,0 +1,125 @@
+#include "comparacion.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+#include "planificador.h"
+
+namespace {
+
+struct TFinal {
+    int32_t gpr[NUM_REGISTROS];
+    float fpr[NUM_REGISTROS];
+    float memoria[TAM_MEMORIA];
+
+    explicit TFinal(const TMaquina& m) {
+        std::copy(std::begin(m.gpr.valor), std::end(m.gpr.valor), gpr);
+        std::copy(std::begin(m.fpr.valor), std::end(m.fpr.valor), fpr);
+        std::copy(std::begin(m.memoria.datos), std::end(m.memoria.datos), memoria);
+    }
+    // Bit for bit, so that a NaN left in the same place counts as equal.
+    bool operator==(const TFinal& o) const {
+        return std::memcmp(gpr, o.gpr, sizeof gpr) == 0 && std::memcmp(fpr, o.fpr, sizeof fpr) == 0 &&
+               std::memcmp(memoria, o.memoria, sizeof memoria) == 0;
+    }
+};
+
+void copiarConfiguracion(TMaquina& destino, const TMaquina& origen) {
+    std::copy(std::begin(origen.numUF), std::end(origen.numUF), destino.numUF);
+    std::copy(std::begin(origen.latencia), std::end(origen.latencia), destino.latencia);
+    destino.latenciaFallo = origen.latenciaFallo;
+    destino.copiarDatos(origen);
+}
+
+// Runs until the end or the cycle limit, as a run with no one to stop for.
+bool correr(TMaquina& m, int32_t maxCiclos, const std::function<uint8_t()>& ciclo) {
+    m.ejecutando = true;
+    bool terminado = false;
+    while (m.ciclo < maxCiclos) {
+        if (ciclo() == CICLO_FIN) {
+            terminado = true;
+            break;
+        }
+        m.enBreakpoint = false;
+    }
+    m.ejecutando = false;
+    return terminado;
+}
+
+TFilaComparacion correrVLIW(TMaquinaComparada cual, TMaquinaVLIW& m, int32_t maxCiclos) {
+    m.reiniciar(false);
+    TFilaComparacion f;
+    f.maquina = cual;
+    f.terminado = correr(m, maxCiclos, [&m] { return m.ejecutarCiclo(); });
+    f.ciclos = m.ciclo;
+    const TEstadisticasVLIW& e = m.estadisticas;
+    f.ejecutadas = e.operacionesEjecutadas;
+    f.porCiclo = m.ciclo > 0 ? static_cast<double>(e.operacionesEjecutadas) / m.ciclo : 0.0;
+    const double ranuras = static_cast<double>(e.instruccionesEmitidas) * m.totalUF();
+    f.ocupacion = ranuras > 0 ? static_cast<double>(e.operacionesEjecutadas + e.operacionesAnuladas) / ranuras : 0.0;
+    return f;
+}
+
+}  // namespace
+
+std::vector<TFilaComparacion> compararMaquinas(const TCodigo& codigo, const TMaquinaSuper& super,
+                                               const TMaquinaVLIW& vliw, int32_t maxCiclos,
+                                               const std::function<void()>& antesDeCadaMaquina) {
+    auto preparar = [&] {
+        if (antesDeCadaMaquina) antesDeCadaMaquina();
+    };
+    std::vector<TFilaComparacion> filas;
+    std::vector<TFinal> finales;
+    {
+        preparar();
+        auto m = std::make_unique<TMaquinaSuper>();
+        copiarConfiguracion(*m, super);
+        m->emision = super.emision;
+        m->codigo = &codigo;
+        m->reiniciar(false);
+        TFilaComparacion f;
+        f.terminado = correr(*m, maxCiclos, [&m] { return m->ejecutarCiclo(); });
+        f.ciclos = m->ciclo;
+        const TEstadisticasSuper& e = m->estadisticas;
+        f.ejecutadas = e.instruccionesConfirmadas;
+        f.porCiclo = m->ciclo > 0 ? static_cast<double>(e.instruccionesConfirmadas) / m->ciclo : 0.0;
+        f.ocupacion = m->ciclo > 0 ? f.porCiclo / m->emision : 0.0;
+        filas.push_back(f);
+        finales.emplace_back(*m);
+    }
+    auto nuevaVLIW = [&] {
+        auto m = std::make_unique<TMaquinaVLIW>();
+        copiarConfiguracion(*m, vliw);
+        m->numUF[SALTO] = 1;
+        return m;
+    };
+    {
+        preparar();
+        auto m = nuevaVLIW();
+        m->codigo = planificar(codigo, TConfiguracionPlan::de(*m));
+        filas.push_back(correrVLIW(TMaquinaComparada::VLIWAutomatico, *m, maxCiclos));
+        finales.emplace_back(*m);
+    }
+    if (vliw.codigo.numInstrucciones > 0) {
+        preparar();
+        auto m = nuevaVLIW();
+        m->codigo = vliw.codigo;
+        filas.push_back(correrVLIW(TMaquinaComparada::VLIWPropio, *m, maxCiclos));
+        finales.emplace_back(*m);
+    }
+    {  // The sequential result: one instruction at a time, with no misses.
+        auto m = nuevaVLIW();
+        m->memoria.porcentajeFallos = 0;
+        m->codigo = planificar(codigo, TConfiguracionPlan::de(*m), TModoPlan::UnaAUna);
+        m->reiniciar(false);
+        // Slower than the others, but not without end on a program that never stops.
+        const int64_t limite = std::min<int64_t>(std::numeric_limits<int32_t>::max(), int64_t{50} * maxCiclos);
+        const bool terminado =
+            correr(*m, static_cast<int32_t>(limite), [&m] { return m->ejecutarCiclo(); });
+        const TFinal secuencial(*m);
+        for (size_t i = 0; i < filas.size(); ++i) filas[i].coincide = terminado && finales[i] == secuencial;
+    }
+    return filas;
+}

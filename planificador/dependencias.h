@@ -1,0 +1,41 @@
+#pragma once
+// What the scheduler knows about one instruction, and how two instructions of
+// a sequential program constrain each other's order.
+
+#include <cstdint>
+
+#include "instruccion.h"
+#include "roles_registros.h"
+
+struct TInfoOperacion {
+    int32_t id = 0;
+    int32_t opcode = NOP;
+    TTipoUF tipo = SUMAENT;
+    int32_t latencia = 1;
+    TRolesRegistros roles;
+    bool memoria = false;
+    bool carga = false;
+    bool almacen = false;
+    bool salto = false;
+    // The word a memory operation touches when it is known before running:
+    // base R0 and an offset inside memory. -1 when it depends on a register.
+    int32_t direccionFija = -1;
+};
+
+TInfoOperacion infoOperacion(const TInstruccion& ins, const int32_t latencia[NUM_TIPOS_UF]);
+
+// How a later operation c depends on an earlier one a (in program order).
+struct TDependencia {
+    bool raw = false;      // c reads a register a writes
+    bool war = false;      // c writes a register a reads
+    bool waw = false;      // both write one register
+    bool memoria = false;  // both touch memory, at least one writes, and they may touch the same word
+    bool ordenMemoria = false;  // both touch memory: kept in program order
+    bool alguna() const { return raw || war || waw || memoria || ordenMemoria; }
+};
+
+TDependencia dependencia(const TInfoOperacion& a, const TInfoOperacion& c);
+
+// Does the operation read (write) register r of the given file?
+bool lee(const TInfoOperacion& op, int32_t r, bool flotante);
+bool escribe(const TInfoOperacion& op, int32_t r, bool flotante);

@@ -1,0 +1,122 @@
+#pragma once
+// The long instructions of one scheduling region: the operations of a basic
+// block (and of the forward branches turned into guarded operations inside
+// it), the branch that ends it, and the fall-through operations hoisted into
+// that branch's shadow.
+//
+// Times are long-instruction indexes relative to the segment's first one. A
+// segment is laid out so that both ways out of its branch start the next
+// segment at the same time, its end: what is still in flight there is the
+// state the next segment starts from, whichever way it was reached.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "dependencias.h"
+#include "planificador.h"
+
+// Pending effects of earlier segments, relative to a segment's start; 0 means
+// nothing pending. "Worst case" assumes every load misses once.
+struct TEstado {
+    int32_t escrito[2][NUM_REGISTROS] = {};      // a reader may issue from here on
+    int32_t escritoPeor[2][NUM_REGISTROS] = {};  // the pending write is surely done by here
+    int32_t leido[2][NUM_REGISTROS] = {};        // pending reads are surely done by here
+    int32_t carga[2][NUM_REGISTROS] = {};        // an in-flight load of the register is surely done by here
+    int32_t almacen = 0;                         // pending stores are surely done by here
+    int32_t cargas = 0;                          // pending loads are surely done by here
+
+    void maximo(const TEstado& o);
+    TEstado desplazado(int32_t e) const;
+    bool cabeEn(const TEstado& o) const;
+};
+
+// What every segment of one schedule shares.
+struct TContexto {
+    TConfiguracionPlan configuracion;
+    TModoPlan modo = TModoPlan::Automatico;
+    std::vector<TInfoOperacion> info;  // by id
+    int32_t penalizacionFallo = 0;     // extra cycles a miss costs
+    bool unaUnidadMemoria = true;
+    int32_t latenciaSalto() const { return configuracion.latencia[SALTO]; }
+    int32_t unidades(int t) const { return t == SALTO ? 1 : configuracion.numUF[t]; }
+};
+
+struct TColocada {
+    int32_t id = 0;
+    int32_t t = 0;
+    int32_t unidad = 0;
+    int32_t predicado = 0;
+    int32_t peor = 0;      // completion when every load ahead of it misses
+    bool propia = true;    // false: hoisted from the fall-through block, guarded
+};
+
+// One forward branch turned into guarded operations inside a region.
+struct TSaltoInterno {
+    int32_t id = 0;
+    int32_t predVerdadero = 0;
+    int32_t predFalso = 0;
+};
+
+class TSegmento {
+public:
+    TSegmento(const TContexto& contexto, const TEstado& entrada) : c_(contexto), modo_(contexto.modo), entrada_(entrada) {}
+
+    // Schedules the operations ids (program order) and the branch that ends
+    // them (-1: none). guardas gives, per id, the predicate guarding it inside
+    // the region (0: none); internos are the converted branches among ids.
+    // False when a converted branch's guarded operations cannot be placed.
+    bool programar(const std::vector<int32_t>& ids, int32_t salto, bool drenar,
+                   const std::vector<int32_t>& guardas = {}, const std::vector<TSaltoInterno>& internos = {});
+    // The same in another mode than the schedule's.
+    bool programarEn(TModoPlan modo, const std::vector<int32_t>& ids, int32_t salto, bool drenar);
+    // Hoists operations of the fall-through block into the shadow, guarded by
+    // predFalso, in program order; returns the ids hoisted. vuelveSiNo /
+    // vuelveSiSi: the branch can be reached again after falling through /
+    // after being taken.
+    std::vector<int32_t> subir(const std::vector<int32_t>& siguientes, int32_t predFalso, bool vuelveSiNo,
+                               bool vuelveSiSi);
+
+    // What is still pending at the segment's end, on the way out through the
+    // taken branch (hoisted operations discarded) or falling through.
+    TEstado salida(bool tomado) const;
+    // Every guarded operation of a converted branch completes before that
+    // branch could issue again and reset its predicates.
+    bool guardasATiempo() const;
+    // Long instruction of an operation placed here, or -1.
+    int32_t posicion(int32_t id) const;
+
+    std::vector<TColocada> colocadas;
+    int32_t fin = 0;             // long instructions in the segment
+    int32_t posicionSalto = -1;  // long instruction of the ending branch
+
+private:
+    struct TPlaza {
+        int32_t t;
+        int32_t unidad;
+    };
+    const TInfoOperacion& info(int32_t id) const { return c_.info[static_cast<size_t>(id)]; }
+    int32_t cotaInferior(int32_t id) const;
+    // Fences in hoisted operations do not count on the taken way: their long
+    // instruction may be the one a taken branch skips.
+    int32_t hecho(const TColocada& a, bool soloPropias = false) const;
+    int32_t hechoHasta(const TColocada& a, int32_t limite, bool soloPropias = false) const;
+    int32_t vallaEntrada(const TRegistroUsado& r, int32_t limite, bool soloPropias = false) const;
+    int32_t peorCaso(int32_t id, int32_t t) const;
+    bool puedeDetenerse(int32_t id, int32_t x, int32_t limiteValla) const;
+    bool sombraSegura(int32_t b) const;
+    bool libre(int32_t t, TTipoUF tipo) const;
+    TColocada& colocar(int32_t id, int32_t t, int32_t predicado, bool propia);
+    void retirar(size_t desde);
+    int32_t ultimaPosicion() const;
+    int32_t pendienteMaximo() const;
+    bool excluyentes(int32_t a, int32_t b) const;
+
+    const TContexto& c_;
+    TModoPlan modo_;
+    TEstado entrada_;
+    std::vector<std::array<int32_t, NUM_TIPOS_UF>> uso_;
+    std::vector<int32_t> guardas_;
+    std::vector<TSaltoInterno> internos_;
+    int32_t finInternos_ = 0;  // end of the converted branches' shadows
+};
