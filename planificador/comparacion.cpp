@@ -54,7 +54,7 @@ TFilaComparacion correrVLIW(TMaquinaComparada cual, TMaquinaVLIW& m, int32_t max
     f.maquina = cual;
     f.terminado = correr(m, maxCiclos, [&m] { return m.ejecutarCiclo(); });
     f.ciclos = m.ciclo;
-    const TEstadisticasVLIW& e = m.estadisticas;
+    const TEstadisticasVLIW& e = m.cronograma.cifras();
     f.ejecutadas = e.operacionesEjecutadas;
     f.porCiclo = m.ciclo > 0 ? static_cast<double>(e.operacionesEjecutadas) / m.ciclo : 0.0;
     const double ranuras = static_cast<double>(e.instruccionesEmitidas) * m.totalUF();
@@ -82,7 +82,7 @@ std::vector<TFilaComparacion> compararMaquinas(const TCodigo& codigo, const TMaq
         TFilaComparacion f;
         f.terminado = correr(*m, maxCiclos, [&m] { return m->ejecutarCiclo(); });
         f.ciclos = m->ciclo;
-        const TEstadisticasSuper& e = m->estadisticas;
+        const TEstadisticasSuper& e = m->cronograma.cifras();
         f.ejecutadas = e.instruccionesConfirmadas;
         f.porCiclo = m->ciclo > 0 ? static_cast<double>(e.instruccionesConfirmadas) / m->ciclo : 0.0;
         f.ocupacion = m->ciclo > 0 ? f.porCiclo / m->emision : 0.0;
