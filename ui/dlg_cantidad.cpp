@@ -20,6 +20,7 @@ TdlgCantidad::TdlgCantidad(QWidget* padre) : QDialog(padre) {
     spiCantidad = new TCSpinEdit(this);
     spiCantidad->fijarRango(1, 20);
     spiCantidad->fijarValor(1);
+    labMensaje->setBuddy(spiCantidad);  // the box is read out with its label
     butAceptar = new QPushButton(tr("&Aceptar"), this);
     butCancelar = new QPushButton(tr("&Cancelar"), this);
     butAceptar->setDefault(true);

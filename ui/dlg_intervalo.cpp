@@ -46,12 +46,14 @@ TdlgIntervalo::TdlgIntervalo(QWidget* padre) : QDialog(padre) {
     setWindowTitle(tr("Seleccionar elementos"));
     auto* marco = new QFrame(this);
     marco->setFrameShape(QFrame::StyledPanel);
-    labIntervalo = new QLabel(marco);
+    labIntervalo = new QLabel(msg(Tavexconst::DlgIntervaloCaption1), marco);
     labAyuda = new QLabel(tr("(Puede usar números e intervalos separados por comas. Ej: 1,4,6-8 ...) "), marco);
     labAyuda->setAlignment(Qt::AlignCenter);
     labAyuda->setWordWrap(true);
     txtIntervalo = new QLineEdit(marco);
     txtIntervalo->installEventFilter(this);
+    labIntervalo->setBuddy(txtIntervalo);  // the box is read out with the question above it
+    txtIntervalo->setAccessibleDescription(labAyuda->text());
     auto* capas = new QVBoxLayout(marco);
     capas->addWidget(labIntervalo);
     capas->addWidget(labAyuda);
@@ -90,7 +92,7 @@ int TdlgIntervalo::seleccionar(int limiteNuevo, bool mostrarNuevo) {
 
 void TdlgIntervalo::butOkClick() {
     if (!analizarIntervalo(txtIntervalo->text(), limite, seleccion)) {
-        dialogos().mensaje(this, msg(Tavexconst::ErrValorInv));
+        dialogos().mensaje(this, msg(Tavexconst::ErrValorInv), tituloMensaje(TAsunto::SELECCION));
         txtIntervalo->clear();
     }
     accept();

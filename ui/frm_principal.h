@@ -118,6 +118,8 @@ public:
     void timSimulSuperTimer();
     void timSimulVLIWTimer();
     void modoEjecucion(bool enEjecucion);
+    // Ends the runs of both machines as Stop does (timers, flags, execution windows, cycle 0).
+    void terminarEjecuciones();
     // 1100 - 100 x speed, with the speed box's value as it stands.
     int intervalo() const;
 

@@ -39,7 +39,8 @@ void TfrmPrincipal::mnuSalvarMemoriaClick() {
                                                       tr("Contenido Memoria-Registro|*.mem"), QString(), false);
     if (fichero.isEmpty()) return;
     if (guardarContenido(fichero.toStdString(), origen) != CONTENIDO_OK)
-        dialogos().mensaje(this, tr("No se ha podido escribir el fichero %1").arg(QDir::toNativeSeparators(fichero)));
+        dialogos().mensaje(this, tr("No se ha podido escribir el fichero %1").arg(QDir::toNativeSeparators(fichero)),
+                           tituloMensaje(TAsunto::CONTENIDO));
 }
 
 void TfrmPrincipal::mnuCargarMemoriaClick() {
@@ -49,17 +50,24 @@ void TfrmPrincipal::mnuCargarMemoriaClick() {
     if (fichero.isEmpty()) return;
     const int r = cargarContenido(fichero.toStdString(), temporal);
     if (r == CONTENIDO_NO_ABRE) {
-        dialogos().mensaje(this, msg(Tavexconst::ErrFichMR));
+        dialogos().mensaje(this, msg(Tavexconst::ErrFichMR), tituloMensaje(TAsunto::CONTENIDO));
         return;
     }
     if (r != CONTENIDO_OK) {
-        dialogos().mensaje(this, msg(Tavexconst::ErrFichMRSintaxis));
+        dialogos().mensaje(this, msg(Tavexconst::ErrFichMRSintaxis), tituloMensaje(TAsunto::CONTENIDO));
         return;
     }
     TdlgMemReg dlg(0, this);
     dlg.mostrar();
-    if (dlg.chkSuper->isChecked()) maqSuper->copiarDatos(temporal);
-    if (dlg.chkVLIW->isChecked()) maqVLIW->copiarDatos(temporal);
+    // A contents file holds registers and memory; the miss percentage is a
+    // setting of each machine and stays as the user left it.
+    for (TMaquina* m : {static_cast<TMaquina*>(maqSuper.get()), static_cast<TMaquina*>(maqVLIW.get())}) {
+        if (!(m == maqSuper.get() ? dlg.chkSuper : dlg.chkVLIW)->isChecked()) continue;
+        const int32_t porcentaje = m->memoria.porcentajeFallos;
+        m->copiarDatos(temporal);
+        m->memoria.porcentajeFallos = porcentaje;
+    }
+    refrescarComponentes();
 }
 
 void TfrmPrincipal::mostrarEditorVLIW() {
@@ -86,12 +94,12 @@ void TfrmPrincipal::actCargarVLIWExecute() {
     if (fichero.isEmpty() || !codigoSec) return;
     maqVLIW->codigo.vaciar();
     if (!maqVLIW->codigo.cargar(fichero.toStdString(), *codigoSec)) {
-        dialogos().mensaje(this, msg(Tavexconst::ErrVLIWFichero));
+        dialogos().mensaje(this, msg(Tavexconst::ErrVLIWFichero), tituloMensaje(TAsunto::PROGRAMA_VLIW));
         if (TEditorVLIW* editor = editorVLIW()) editor->recargar();
         return;
     }
     if (maqVLIW->comprobarConfiguracion() == CHEQUEO_CONFIGURACION) {
-        dialogos().mensaje(this, msg(Tavexconst::ErrVLIWConf));
+        dialogos().mensaje(this, msg(Tavexconst::ErrVLIWConf), tituloMensaje(TAsunto::PROGRAMA_VLIW));
         maqVLIW->codigo.vaciar();
         if (TEditorVLIW* editor = editorVLIW()) editor->recargar();
         return;
@@ -99,7 +107,8 @@ void TfrmPrincipal::actCargarVLIWExecute() {
     if (opcChkCodigoVLIW->isChecked()) {
         int32_t instLarga = 0, operacion = 0;
         const uint8_t r = maqVLIW->chequearCodigo(instLarga, operacion);
-        if (r != CHEQUEO_OK) dialogos().mensaje(this, QString::fromStdString(mensajeChequeo(r, instLarga, operacion)));
+        if (r != CHEQUEO_OK)
+            dialogos().mensaje(this, QString::fromStdString(mensajeChequeo(r, instLarga, operacion)), tituloMensaje(TAsunto::PROGRAMA_VLIW));
     }
     mostrarEditorVLIW();
     seleccionarMaquina(1);
@@ -166,7 +175,7 @@ void TfrmPrincipal::elegirIdiomaInicial() {
         inglesMarcado_ = true;
         opcIng->setChecked(true);
     } else {
-        dialogos().mensaje(this, msg(Tavexconst::ErrLenguaje));
+        dialogos().mensaje(this, msg(Tavexconst::ErrLenguaje), tituloMensaje(TAsunto::LENGUAJE));
     }
 }
 
@@ -175,7 +184,7 @@ void TfrmPrincipal::cambiarIdioma(int lcid, bool ingles) {
         inglesMarcado_ = ingles;
         ficheroAyuda = ingles ? QStringLiteral("ENG/Tavex.hlp") : QStringLiteral("ESP/Tavex.hlp");
     } else {
-        dialogos().mensaje(this, msg(Tavexconst::ErrLenguaje));
+        dialogos().mensaje(this, msg(Tavexconst::ErrLenguaje), tituloMensaje(TAsunto::LENGUAJE));
     }
     // The radio group has already moved its mark; it stays only on success.
     (inglesMarcado_ ? opcIng : opcEsp)->setChecked(true);

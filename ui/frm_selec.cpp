@@ -16,6 +16,7 @@ QToolButton* boton(QWidget* padre, const QString& texto, const QString& hint) {
     b->setFixedSize(20, 20);
     b->setAutoRaise(false);
     fijarHint(b, hint);
+    b->setAccessibleName(hint);  // the picture alone says nothing to a screen reader
     return b;
 }
 

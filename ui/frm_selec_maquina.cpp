@@ -55,6 +55,7 @@ void TfrmSelecMaquina::configurar(TMaquina* maquina, int tipo) {
             prefijo.clear();
             break;
     }
+    grdSelec->setAccessibleName(panTitulo->text());
     rellenarFilas();
 }
 
@@ -135,7 +136,7 @@ void TfrmSelecMaquina::butAceptarClick() {
         const int col = grdSelec->columnaActual();
         const int fila = grdSelec->filaActual();
         const QString texto = modelo->celda(col, fila);
-        if (!texto.isEmpty()) dialogos().mensaje(this, msg(Tavexconst::ErrValorInv));
+        if (!texto.isEmpty()) dialogos().mensaje(this, msg(Tavexconst::ErrValorInv), tituloMensaje(TAsunto::VALORES));
         else modelo->fijar(col, fila, textoCero());
         return;
     }
@@ -156,7 +157,7 @@ bool TfrmSelecMaquina::grdSelecSelectCell(int col, int fila) {
     const QString texto = modelo->celda(col, fila);
     if (legible(texto)) return true;
     if (!texto.isEmpty()) {
-        dialogos().mensaje(this, msg(Tavexconst::ErrValorInv));
+        dialogos().mensaje(this, msg(Tavexconst::ErrValorInv), tituloMensaje(TAsunto::VALORES));
         return false;
     }
     modelo->fijar(col, fila, textoCero());
