@@ -1,6 +1,9 @@
 #include "frm_exe_super.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -32,10 +35,22 @@ QWidget* panelConTitulo(QWidget* padre, TPanelTitulo*& titulo, const QString& te
     capas->addWidget(titulo);
     if (rejilla) {
         rejilla->setParent(p);
+        rejilla->setAccessibleName(texto);
         capas->addWidget(rejilla, 1);
     }
     p->setMinimumHeight(20);
     return p;
+}
+
+// A column of frames that scrolls when it does not fit, rather than cutting them off.
+QScrollArea* desplazable(QWidget* pila) {
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setWidget(pila);
+    return area;
 }
 
 }  // namespace
@@ -119,13 +134,6 @@ TfrmExeSuper::TfrmExeSuper(QWidget* propietario, TMaquinaSuper* maquina, QTimer*
     modROB->maquina = maquina_;
     modROB->fijarFilas(maquina_->capacidadROB());
     filasROB_.assign(static_cast<size_t>(maquina_->capacidadROB()), TModeloROB::Fila{});
-    // Unit frames open showing all their stages; the address ALUs take the rest.
-    if (auto* splUF = qobject_cast<QSplitter*>(frmUF[0]->parentWidget())) {
-        QList<int> alturas;
-        for (int t = 0; t < NUM_TIPOS_UF; ++t) alturas << frmUF[t]->alturaMaxima;
-        alturas << 60;
-        splUF->setSizes(alturas);
-    }
     frmSelecROBReg1->configurar(maquina_->mapaGPR, NUM_REGISTROS, QStringLiteral("ROB<->GPR"));
     frmSelecROBReg2->configurar(maquina_->mapaFPR, NUM_REGISTROS, QStringLiteral("ROB<->FPR"));
     modTablaPred->fijar(0, 0, msg(Tavexconst::SDir));
@@ -134,6 +142,7 @@ TfrmExeSuper::TfrmExeSuper(QWidget* propietario, TMaquinaSuper* maquina, QTimer*
         modTablaPred->fijar(0, r, QString::number(r - 1));
         modTablaPred->fijar(1, r, textoContador(maquina_->tablaPrediccion[r - 1]));
     }
+    ajustarTamanos();
 }
 
 void TfrmExeSuper::construir() {
@@ -143,7 +152,9 @@ void TfrmExeSuper::construir() {
     auto* splPrincipal = divisor(Qt::Horizontal, contenido);
     raiz->addWidget(splPrincipal);
 
-    // Element column.
+    // Element column: the queues and the rename maps across the top, each
+    // showing all its rows; below, the reorder buffer across the width left
+    // by the prediction table, which shows its sixteen counters.
     auto* splElem = divisor(Qt::Vertical, splPrincipal);
     panElem = splElem;
     auto* panPreDec = divisor(Qt::Horizontal, splElem);
@@ -153,83 +164,111 @@ void TfrmExeSuper::construir() {
     grdPrefetch->fijarModelo(modPrefetch);
     grdPrefetch->fijarAnchoColumnas(72);
     grdPrefetch->calcularHint = [this](int c, int f) { return grdPrefetchMouseMove(c, f); };
-    auto* panPrefetch = panelConTitulo(panPreDec, titulo, tr("Prefetch"), tr("Unidad de Prefetch"), grdPrefetch);
+    panPrefetch_ = panelConTitulo(panPreDec, titulo, tr("Prefetch"), tr("Unidad de Prefetch"), grdPrefetch);
     modDecoder = new TModeloTexto(0, 1, 0, 0, this);
     grdDecoder = new TRejilla;
     grdDecoder->fijarModelo(modDecoder);
     grdDecoder->fijarAnchoColumnas(72);
     grdDecoder->calcularHint = [this](int c, int f) { return grdDecoderMouseMove(c, f); };
     auto* panDecoder = panelConTitulo(panPreDec, titulo, tr("Decodificador"), tr("Decodificador"), grdDecoder);
-    panPreDec->addWidget(panPrefetch);
+    frmSelecROBReg1 = new TfrmSelecROBReg(panPreDec);
+    frmSelecROBReg2 = new TfrmSelecROBReg(panPreDec);
+    panPreDec->addWidget(panPrefetch_);
     panPreDec->addWidget(panDecoder);
-    panPreDec->setStretchFactor(1, 1);
-    panPreDec->setSizes({128, 300});
+    panPreDec->addWidget(frmSelecROBReg1);
+    panPreDec->addWidget(frmSelecROBReg2);
 
     auto* panVarios = divisor(Qt::Horizontal, splElem);
-    frmSelecROBReg1 = new TfrmSelecROBReg(panVarios);
-    frmSelecROBReg2 = new TfrmSelecROBReg(panVarios);
-    modTablaPred = new TModeloTexto(TAM_TABLA_PREDICCION + 1, 2, 1, 1, this);
-    grdTablaPred = new TRejilla;
-    grdTablaPred->fijarModelo(modTablaPred);
-    grdTablaPred->fijarAnchoColumnas(36);
-    grdTablaPred->fijarAnchoColumna(1, 48);
-    auto* panTablaPred = panelConTitulo(panVarios, titulo, tr("Predicción Salto"), tr("Tabla de Predicción de Salto"),
-                                        grdTablaPred);
-    panVarios->addWidget(frmSelecROBReg1);
-    panVarios->addWidget(frmSelecROBReg2);
-    panVarios->addWidget(panTablaPred);
-    panVarios->setSizes({100, 100, 110});
-
     modROB = new TModeloROB(this);
     grdROB = new TRejilla;
     grdROB->fijarModelo(modROB);
     const int anchosROB[6] = {40, 40, 40, 40, 40, 54};
     for (int c = 0; c < 6; ++c) grdROB->fijarAnchoColumna(c, anchosROB[c]);
     grdROB->ajustarATitulos();
+    // The columns share the width the buffer is given, never narrower than their titles.
+    int minimoROB = 0;
+    for (int c = 0; c < 6; ++c) minimoROB = std::max(minimoROB, grdROB->columnWidth(c));
+    grdROB->horizontalHeader()->setMinimumSectionSize(minimoROB);
+    grdROB->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grdROB->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdROB->fijarResaltarSeleccion(false);
     grdROB->calcularHint = [this](int c, int f) { return grdROBMouseMove(c, f); };
     connect(grdROB, &TRejilla::dobleClic, this, [this] { grdROBDblClick(); });
-    auto* panROB = panelConTitulo(splElem, titulo, tr("Reorder Buffer"), tr("Reorder Buffer"), grdROB);
+    auto* panROB = panelConTitulo(panVarios, titulo, tr("Reorder Buffer"), tr("Reorder Buffer"), grdROB);
+    modTablaPred = new TModeloTexto(TAM_TABLA_PREDICCION + 1, 2, 1, 1, this);
+    grdTablaPred = new TRejilla;
+    grdTablaPred->fijarModelo(modTablaPred);
+    grdTablaPred->fijarAnchoColumnas(36);
+    grdTablaPred->fijarAnchoColumna(1, 48);
+    grdTablaPred->ajustarATitulos();
+    grdTablaPred->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    panTablaPred_ = panelConTitulo(panVarios, titulo, tr("Predicción Salto"), tr("Tabla de Predicción de Salto"),
+                                   grdTablaPred);
+    panVarios->addWidget(panROB);
+    panVarios->addWidget(panTablaPred_);
+    panVarios->setStretchFactor(0, 1);
     splElem->addWidget(panPreDec);
     splElem->addWidget(panVarios);
-    splElem->addWidget(panROB);
-    splElem->setSizes({129, 132, 400});
-    splElem->setStretchFactor(2, 1);
+    splElem->setStretchFactor(1, 1);
 
-    // Station column.
+    // Station column: two stacks of frames, each frame as tall as its rows, in
+    // a scroll area so that a larger configuration scrolls instead of cutting
+    // frames off.
     panER = panelConTitulo(splPrincipal, titulo, tr("E. R."), tr("Estaciones de Reserva"), nullptr);
-    auto* splER = divisor(Qt::Vertical, panER);
-    panER->layout()->addWidget(splER);
-    QList<int> alturasER;
-    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
-        frmER[t] = new TfrmER(splER);
-        splER->addWidget(frmER[t]);
-        alturasER << 109;
+    auto* pilasER = new QWidget;
+    auto* filaER = new QHBoxLayout(pilasER);
+    filaER->setContentsMargins(0, 0, 0, 0);
+    filaER->setSpacing(3);
+    for (int pila = 0; pila < 2; ++pila) {
+        auto* columna = new QVBoxLayout;
+        columna->setSpacing(3);
+        for (int t = 3 * pila; t < 3 * pila + 3; ++t) {
+            frmER[t] = new TfrmER(pilasER);
+            columna->addWidget(frmER[t], t == NUM_TIPOS_UF - 1 ? 1 : 0);
+        }
+        if (pila == 0) columna->addStretch(1);
+        filaER->addLayout(columna);
     }
     frmER[NUM_TIPOS_UF - 1]->rellenaResto = true;
-    splER->setStretchFactor(NUM_TIPOS_UF - 1, 1);
-    splER->setSizes(alturasER);
+    panER->layout()->addWidget(desplazable(pilasER));
 
-    // Unit column.
+    // Unit column, likewise in one stack; the address ALUs take the rest.
     panUF = panelConTitulo(splPrincipal, titulo, tr("U. F."), tr("Unidades Funcionales"), nullptr);
-    auto* splUF = divisor(Qt::Vertical, panUF);
-    panUF->layout()->addWidget(splUF);
+    auto* pilaUF = new QWidget;
+    auto* columnaUF = new QVBoxLayout(pilaUF);
+    columnaUF->setContentsMargins(0, 0, 0, 0);
+    columnaUF->setSpacing(3);
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
-        frmUF[t] = new TfrmUF(splUF);
-        splUF->addWidget(frmUF[t]);
+        frmUF[t] = new TfrmUF(pilaUF);
+        columnaUF->addWidget(frmUF[t]);
     }
-    frmUFAluMem = new TfrmUF(splUF);
+    frmUFAluMem = new TfrmUF(pilaUF);
     frmUFAluMem->rellenaResto = true;
-    splUF->addWidget(frmUFAluMem);
-    splUF->setStretchFactor(NUM_TIPOS_UF, 1);
+    columnaUF->addWidget(frmUFAluMem, 1);
+    panUF->layout()->addWidget(desplazable(pilaUF));
 
     splPrincipal->addWidget(panElem);
     splPrincipal->addWidget(panER);
     splPrincipal->addWidget(panUF);
     splPrincipal->setStretchFactor(0, 1);
-    splPrincipal->setSizes({500, 263, 108});
     setWidget(contenido);
+}
+
+void TfrmExeSuper::ajustarTamanos() {
+    // The top row as tall as the prefetch queue or a rename map, whichever is
+    // taller; the prediction table as wide as its columns.
+    const int altoPrefetch = 20 + grdPrefetch->altoCompleto();
+    const int altoMapa = frmSelecROBReg1->panTitulo->height() + frmSelecROBReg1->grdSelec->altoCompleto() +
+                         frmSelecROBReg1->panBotones->sizeHint().height();
+    const int altoFila = std::max(altoPrefetch, altoMapa);
+    auto* splElem = static_cast<QSplitter*>(panElem);
+    splElem->setSizes({altoFila, std::max(100, splElem->height() - altoFila)});
+    int anchoPred = 2 * grdTablaPred->frameWidth();
+    for (int c = 0; c < 2; ++c) anchoPred += grdTablaPred->columnWidth(c);
+    if (grdTablaPred->altoCompleto() > grdTablaPred->height())
+        anchoPred += grdTablaPred->verticalScrollBar()->sizeHint().width();
+    panTablaPred_->setFixedWidth(anchoPred);
+    panPrefetch_->setMinimumWidth(grdPrefetch->columnWidth(0) + 2 * grdPrefetch->frameWidth());
 }
 
 void TfrmExeSuper::refrescar() {
