@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -178,7 +179,10 @@ void TfrmExeSuper::construir() {
     panPreDec->addWidget(frmSelecROBReg1);
     panPreDec->addWidget(frmSelecROBReg2);
 
-    auto* panVarios = divisor(Qt::Horizontal, splElem);
+    auto* panVarios = new QWidget(splElem);
+    auto* filaVarios = new QHBoxLayout(panVarios);
+    filaVarios->setContentsMargins(0, 0, 0, 0);
+    filaVarios->setSpacing(3);
     modROB = new TModeloROB(this);
     grdROB = new TRejilla;
     grdROB->fijarModelo(modROB);
@@ -204,9 +208,8 @@ void TfrmExeSuper::construir() {
     grdTablaPred->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     panTablaPred_ = panelConTitulo(panVarios, titulo, tr("Predicción Salto"), tr("Tabla de Predicción de Salto"),
                                    grdTablaPred);
-    panVarios->addWidget(panROB);
-    panVarios->addWidget(panTablaPred_);
-    panVarios->setStretchFactor(0, 1);
+    filaVarios->addWidget(panROB, 1);
+    filaVarios->addWidget(panTablaPred_);
     splElem->addWidget(panPreDec);
     splElem->addWidget(panVarios);
     splElem->setStretchFactor(1, 1);
@@ -267,8 +270,34 @@ void TfrmExeSuper::ajustarTamanos() {
     for (int c = 0; c < 2; ++c) anchoPred += grdTablaPred->columnWidth(c);
     if (grdTablaPred->altoCompleto() > grdTablaPred->height())
         anchoPred += grdTablaPred->verticalScrollBar()->sizeHint().width();
+    if (auto* t = panTablaPred_->findChild<TPanelTitulo*>()) anchoPred = std::max(anchoPred, t->sizeHint().width());
     panTablaPred_->setFixedWidth(anchoPred);
     panPrefetch_->setMinimumWidth(grdPrefetch->columnWidth(0) + 2 * grdPrefetch->frameWidth());
+    // The station and unit columns as wide as their frames (with room for a
+    // scroll bar); the element column takes the rest and every later change.
+    auto* splPrincipal = static_cast<QSplitter*>(panElem->parentWidget());
+    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    auto natural = [](const TfrmPlegable* f) {
+        int ancho = 2 * f->rejilla->frameWidth();
+        for (int c = 0; c < f->rejilla->numColumnas(); ++c) ancho += f->rejilla->columnWidth(c);
+        return std::max(ancho, f->panTitulo->sizeHint().width());
+    };
+    // A frame never narrower than its columns: a narrow column scrolls as a
+    // whole instead of giving every grid its own scroll bars.
+    frmUFAluMem->setMinimumWidth(natural(frmUFAluMem));
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        frmER[t]->setMinimumWidth(natural(frmER[t]));
+        frmUF[t]->setMinimumWidth(natural(frmUF[t]));
+    }
+    int pila[2] = {0, 0}, anchoUF = natural(frmUFAluMem);
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        pila[t / 3] = std::max(pila[t / 3], natural(frmER[t]));
+        anchoUF = std::max(anchoUF, natural(frmUF[t]));
+    }
+    const int anchos[2] = {pila[0] + 3 + pila[1] + barra, anchoUF + barra};
+    splPrincipal->setStretchFactor(1, 0);
+    splPrincipal->setStretchFactor(2, 0);
+    splPrincipal->setSizes({std::max(300, splPrincipal->width() - anchos[0] - anchos[1]), anchos[0], anchos[1]});
 }
 
 void TfrmExeSuper::refrescar() {

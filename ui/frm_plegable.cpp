@@ -46,6 +46,8 @@ int TfrmPlegable::altura() const {
 void TfrmPlegable::fijarAltura(int h) {
     auto* s = qobject_cast<QSplitter*>(parentWidget());
     if (!s) {
+        // Collapsed to its title: the grid goes, so no scroll bar sits on the title.
+        if (rejilla) rejilla->setVisible(h > ALTURA_MINIMA);
         setFixedHeight(h);
         return;
     }
