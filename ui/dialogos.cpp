@@ -68,6 +68,8 @@ QString tituloMensaje(TAsunto asunto) {
             return QCoreApplication::translate("TDialogos", "Seleccionar elementos");
         case TAsunto::LENGUAJE:
             return QCoreApplication::translate("TDialogos", "Lenguaje");
+        case TAsunto::AYUDA:
+            return QCoreApplication::translate("TDialogos", "Ayuda");
     }
     return {};
 }

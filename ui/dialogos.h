@@ -39,6 +39,7 @@ enum class TAsunto {
     VALORES,            // values typed into a grid
     SELECCION,          // the element numbers of the interval dialog
     LENGUAJE,           // the language switch
+    AYUDA,              // the manual
 };
 QString tituloMensaje(TAsunto asunto);
 

@@ -122,6 +122,18 @@ TfrmExeSuper::TfrmExeSuper(QWidget* propietario, TMaquinaSuper* maquina, QTimer*
     setWindowTitle(tr("Ejecución Superescalar"));
     setProperty("contextoAyuda", 15);
     construir();
+    // F1 over a structure opens its own section of the window's help page.
+    for (QWidget* w : {static_cast<QWidget*>(grdPrefetch), static_cast<QWidget*>(grdDecoder)})
+        w->setProperty("contextoAyuda", 151);
+    grdROB->setProperty("contextoAyuda", 152);
+    frmSelecROBReg1->setProperty("contextoAyuda", 153);
+    frmSelecROBReg2->setProperty("contextoAyuda", 153);
+    grdTablaPred->setProperty("contextoAyuda", 154);
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        frmER[t]->setProperty("contextoAyuda", 155);
+        frmUF[t]->setProperty("contextoAyuda", 156);
+    }
+    frmUFAluMem->setProperty("contextoAyuda", 156);
 
     // Bindings made once: the machine has just been reset for this run.
     modPrefetch->fijarFilas(2 * maquina_->emision);

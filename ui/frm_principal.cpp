@@ -277,9 +277,13 @@ void TfrmPrincipal::crearMenus() {
     mnuAyuda->addSeparator();
     HelpAboutItem = accion(QStringLiteral("HelpAboutItem"), mnuAyuda);
     connect(HelpAboutItem, &QAction::triggered, this, &TfrmPrincipal::HelpAboutItemClick);
-    for (QAction* a : {static_cast<QAction*>(actContenidoAyuda), static_cast<QAction*>(actBuscarAyuda),
-                       static_cast<QAction*>(actComoAyuda)})
-        connect(a, &QAction::triggered, this, &TfrmPrincipal::abrirAyuda);
+    connect(actContenidoAyuda, &QAction::triggered, this, &TfrmPrincipal::actContenidoAyudaExecute);
+    connect(actBuscarAyuda, &QAction::triggered, this, &TfrmPrincipal::actBuscarAyudaExecute);
+    connect(actComoAyuda, &QAction::triggered, this, &TfrmPrincipal::actComoAyudaExecute);
+    // F1 asks for the page of whatever has the focus; the menu entry opens the contents.
+    actContenidoAyuda->installEventFilter(this);
+    // An open menu takes the keys, F1 included: it asks there for the page of that menu.
+    for (QMenu* m : findChildren<QMenu*>()) m->installEventFilter(this);
 
     const int contextos[] = {3, 4, 5, 6, 7, 8};
     QMenu* principales[] = {mnuArchivo, mnuVer, mnuConfig, mnuEjecutar, mnuVentana, mnuAyuda};

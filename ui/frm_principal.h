@@ -27,6 +27,7 @@ class QTimer;
 class QToolBar;
 class QTranslator;
 class TAboutBox;
+class TfrmAyuda;
 class TCodigo;
 class TdlgGuardarCambio;
 class TdlgIntervalo;
@@ -150,9 +151,16 @@ public:
     void elegirIdiomaInicial();
     // Loads the language module of a locale identifier (3082, 1033, 2057); false when none opens.
     bool LoadNewResourceModule(int lcid);
-    // The help file in force, relative to the program's folder.
-    QString ficheroAyuda = QStringLiteral("Ayuda/TAVEX.HLP");
-    void abrirAyuda();
+    // Help: the viewer on the manual of the interface language in force.
+    QPointer<TfrmAyuda> frmAyuda;
+    void actContenidoAyudaExecute();
+    void actBuscarAyudaExecute();
+    void actComoAyudaExecute();
+    // F1: the page of a help context (of the focused control, or of an open menu); the contents
+    // when the context has none.
+    void ayudaContextual(int contexto);
+    // "es" or "en": the manual that goes with the interface language.
+    virtual QString idiomaAyuda() const { return inglesMarcado_ ? QStringLiteral("en") : QStringLiteral("es"); }
 
 protected:
     // One cycle of each machine; tests replace them to make a tick fail.
@@ -197,6 +205,8 @@ private:
     TAccion* accion(const QString& nombre, QMenu* menu = nullptr);
 
     void cambiarIdioma(int lcid, bool ingles);
+    // The viewer on the manual of idiomaAyuda(), shown; none, after a message, when it is missing.
+    TfrmAyuda* visorAyuda();
 
     std::unique_ptr<QTranslator> traductor_;
     bool inglesMarcado_ = false;

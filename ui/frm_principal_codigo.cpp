@@ -7,11 +7,14 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QMimeData>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "ayuda.h"
 #include "codigo.h"
 #include "dialogos.h"
 #include "frm_principal.h"
@@ -129,6 +132,23 @@ QString TfrmPrincipal::grdInstruccionesMouseMove(int col, int fila) const {
 }
 
 bool TfrmPrincipal::eventFilter(QObject* objeto, QEvent* e) {
+    if (objeto == actContenidoAyuda && e->type() == QEvent::Shortcut) {
+        if (actContenidoAyuda->accesible()) {
+            const QWidget* foco = QApplication::focusWidget();
+            ayudaContextual(contextoDe(foco ? foco : QApplication::activeWindow()));
+        }
+        return true;
+    }
+    // Menus are watched from their creation on, before the code grid exists.
+    if (qobject_cast<QMenu*>(objeto)) {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+            const int contexto = contextoDe(objeto);
+            while (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+            ayudaContextual(contexto);
+            return true;
+        }
+        return QMainWindow::eventFilter(objeto, e);
+    }
     // Dragging an instruction starts once the mouse has moved 2 pixels with the left button down.
     if (objeto == grdInstrucciones->viewport()) {
         if (e->type() == QEvent::MouseButtonPress) {

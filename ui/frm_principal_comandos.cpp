@@ -1,16 +1,16 @@
 // Commands of the main window that reach other parts: cache misses, contents
 // files, VLIW programs, configuration windows, language and help.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMdiArea>
 #include <QTranslator>
-#include <QUrl>
 
+#include "ayuda.h"
 #include "contenido.h"
 #include "dialogos.h"
 #include "dlg_cantidad.h"
@@ -165,13 +165,11 @@ bool TfrmPrincipal::LoadNewResourceModule(int lcid) {
 
 void TfrmPrincipal::elegirIdiomaInicial() {
     if (QLocale().language() == QLocale::Spanish) {
-        ficheroAyuda = QStringLiteral("ESP/Tavex.hlp");
         opcEsp->setChecked(true);
         return;
     }
     const int lcid = msg(Tavexconst::SLcid).toInt();
     if (LoadNewResourceModule(lcid)) {
-        ficheroAyuda = QStringLiteral("ENG/Tavex.hlp");
         inglesMarcado_ = true;
         opcIng->setChecked(true);
     } else {
@@ -182,7 +180,6 @@ void TfrmPrincipal::elegirIdiomaInicial() {
 void TfrmPrincipal::cambiarIdioma(int lcid, bool ingles) {
     if (LoadNewResourceModule(lcid)) {
         inglesMarcado_ = ingles;
-        ficheroAyuda = ingles ? QStringLiteral("ENG/Tavex.hlp") : QStringLiteral("ESP/Tavex.hlp");
     } else {
         dialogos().mensaje(this, msg(Tavexconst::ErrLenguaje), tituloMensaje(TAsunto::LENGUAJE));
     }
@@ -194,7 +191,48 @@ void TfrmPrincipal::opcEspClick() { cambiarIdioma(3082, false); }
 
 void TfrmPrincipal::opcIngClick() { cambiarIdioma(1033, true); }
 
-void TfrmPrincipal::abrirAyuda() {
-    const QFileInfo fichero(QDir(QCoreApplication::applicationDirPath()), ficheroAyuda);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(fichero.absoluteFilePath()));
+TfrmAyuda* TfrmPrincipal::visorAyuda() {
+    const QString idioma = idiomaAyuda();
+    if (!frmAyuda || frmAyuda->idioma() != idioma) {
+        auto visor = std::make_unique<TfrmAyuda>(this);
+        if (!visor->abrir(idioma)) {
+            dialogos().mensaje(this, tr("No se puede abrir la ayuda de Tavex: falta el fichero o está dañado.\n%1")
+                                         .arg(QDir::toNativeSeparators(ficheroColeccion(idioma))),
+                               tituloMensaje(TAsunto::AYUDA));
+            return nullptr;
+        }
+        if (frmAyuda) {
+            visor->setGeometry(frmAyuda->geometry());
+            delete frmAyuda.data();
+        }
+        frmAyuda = visor.release();
+    }
+    frmAyuda->show();
+    frmAyuda->raise();
+    frmAyuda->activateWindow();
+    return frmAyuda;
+}
+
+void TfrmPrincipal::actContenidoAyudaExecute() {
+    if (TfrmAyuda* v = visorAyuda()) {
+        v->mostrarPestana(TfrmAyuda::PESTANA_CONTENIDO);
+        v->mostrarPagina(QLatin1String(PAGINA_CONTENIDO));
+    }
+}
+
+void TfrmPrincipal::actBuscarAyudaExecute() {
+    if (TfrmAyuda* v = visorAyuda()) {
+        if (v->paginaActual().isEmpty()) v->mostrarPagina(QLatin1String(PAGINA_CONTENIDO));
+        v->mostrarPestana(TfrmAyuda::PESTANA_INDICE);
+    }
+}
+
+void TfrmPrincipal::actComoAyudaExecute() {
+    if (TfrmAyuda* v = visorAyuda()) v->mostrarPagina(QLatin1String(PAGINA_USO_AYUDA));
+}
+
+void TfrmPrincipal::ayudaContextual(int contexto) {
+    QString pagina = paginaContexto(contexto);
+    if (pagina.isEmpty()) pagina = QLatin1String(PAGINA_CONTENIDO);
+    if (TfrmAyuda* v = visorAyuda()) v->mostrarPagina(pagina);
 }

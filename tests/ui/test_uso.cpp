@@ -23,6 +23,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "ayuda.h"
 #include "ayuda_ui.h"
 #include "codigo.h"
 #include "dlg_cantidad.h"
@@ -387,11 +388,16 @@ TEST_F(Uso, LosMensajesLlevanUnTituloQueDiceDeQueTratan) {
     ventana->mnuCargarMemoria->trigger();
     dialogos.ficheros.push_back(dir.filePath(QStringLiteral("no-existe.vliw")));
     ventana->actCargarVLIW->trigger();
+    QTemporaryDir sinAyuda;
+    fijarCarpetaAyuda(sinAyuda.path());
+    tecla(Qt::Key_F1);
+    fijarCarpetaAyuda(QString());
     QStringList titulos;
     for (const auto& l : dialogos.llamadas)
         if (l.tipo == QLatin1String("mensaje") || l.tipo == QLatin1String("confirmar")) titulos << l.titulo;
     EXPECT_EQ(titulos, QStringList({QStringLiteral("Ejecución"), QStringLiteral("Ejecución"),
-                                    QStringLiteral("Contenido Memoria/Registros"), QStringLiteral("Programa VLIW")}));
+                                    QStringLiteral("Contenido Memoria/Registros"), QStringLiteral("Programa VLIW"),
+                                    QStringLiteral("Ayuda")}));
 }
 
 // The real message box shows the title, with the text.

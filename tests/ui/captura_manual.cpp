@@ -1,0 +1,100 @@
+// Takes the manual's screenshots from the program itself:
+// captura_manual <folder> (help/imagenes). Run it in a real X session so that
+// the pictures carry the desktop's fonts and style.
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QEventLoop>
+#include <QHelpContentWidget>
+#include <QMdiArea>
+#include <QTabWidget>
+#include <QTimer>
+#include <deque>
+
+#include "ayuda.h"
+#include "dialogos.h"
+#include "frm_principal.h"
+
+namespace {
+
+// Answers the few questions of the session: files in order, a colour, our dialogs as they stand.
+class Guion : public TDialogos {
+public:
+    void mensaje(QWidget*, const QString&, const QString&) override {}
+    bool confirmar(QWidget*, const QString&, const QString&) override { return true; }
+    QString abrirFichero(QWidget*, const QString&, const QString&) override {
+        if (ficheros.empty()) return {};
+        const QString f = ficheros.front();
+        ficheros.pop_front();
+        return f;
+    }
+    QString guardarFichero(QWidget*, const QString&, const QString&, const QString&, bool) override { return {}; }
+    std::optional<QColor> elegirColor(QWidget*, const QColor&) override { return QColor(255, 200, 0); }
+    int ejecutar(QDialog&) override { return QDialog::Accepted; }
+    std::deque<QString> ficheros;
+};
+
+void esperar(int ms) {
+    QEventLoop bucle;
+    QTimer::singleShot(ms, &bucle, &QEventLoop::quit);
+    bucle.exec();
+}
+
+void guardar(QWidget& w, const QString& ruta) {
+    esperar(300);
+    w.grab().save(ruta);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString salida = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(salida);
+    Guion guion;
+    fijarDialogos(&guion);
+
+    TfrmPrincipal v;
+    v.resize(1000, 640);
+    v.show();
+    guion.ficheros = {QStringLiteral(TAVEX_EXAMPLES_DIR "/suma_vector.pla"),
+                      QStringLiteral(TAVEX_EXAMPLES_DIR "/suma_vector.mem")};
+    v.actAbrir->trigger();
+    v.mnuCargarMemoria->trigger();
+    v.actVerBB->trigger();
+    v.grdInstruccionesDblClick(0, 7);  // a breakpoint on the BNE
+    v.mnuCompMem->trigger();
+    v.frmCompMem->move(20, 20);
+    v.mnuCompGPR->trigger();
+    v.frmCompGPR->move(170, 20);
+    guardar(v, salida + QStringLiteral("/principal.png"));
+
+    // Three rounds of the loop in flight, the oldest load coloured.
+    v.frmCompMem->close();
+    v.frmCompGPR->close();
+    for (int i = 0; i < 34; ++i) v.actPaso->trigger();
+    TfrmExeSuper* exe = v.frmExeSuper;
+    v.resize(1280, 800);
+    esperar(200);
+    for (int fila = 1; fila <= exe->grdROB->numFilas(); ++fila) {
+        if (exe->grdROB->celda(1, fila) == QLatin1String("3")) {
+            exe->grdROB->fijarCeldaActual(1, fila);
+            exe->grdROBDblClick();
+            break;
+        }
+    }
+    exe->refrescar();
+    guardar(*exe, salida + QStringLiteral("/ejecucion_superescalar.png"));
+
+    // The help viewer on the tutorial, its contents unfolded.
+    v.actContenidoAyuda->trigger();
+    if (TfrmAyuda* ayuda = v.frmAyuda) {
+        ayuda->resize(900, 560);
+        ayuda->mostrarPagina(QStringLiteral("tutorial.html"));
+        esperar(1500);
+        if (auto* arbol = ayuda->findChild<QHelpContentWidget*>()) arbol->expandToDepth(0);
+        guardar(*ayuda, salida + QStringLiteral("/ayuda.png"));
+    }
+    return 0;
+}
