@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test run clean fuzz test-asan
+.PHONY: all deps configure build test run clean package fuzz test-asan
 
 all: build
 
@@ -24,6 +24,10 @@ run: build
 
 clean:
 	@rm -rf $(BUILD)
+
+# A Debian package of what `cmake --install` places, in $(BUILD): tavex_<version>_<arch>.deb.
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 # Fuzzing and the sanitizer suite use clang in their own build directories.
 CLANG_FLAGS = -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14

@@ -5,11 +5,12 @@ set -euo pipefail
 
 paquetes=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev
   libqt6sql6-sqlite  # the help viewer reads its collections through Qt's SQLite driver
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   clang-14 libclang-rt-14-dev
+  dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin libxml2-utils
 )
 
 faltan=()

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "preferencias.h"
+
 namespace {
 
 QString tituloCaja(const QString& titulo) { return titulo.isEmpty() ? QStringLiteral("Tavex") : titulo; }
@@ -25,16 +27,19 @@ public:
     }
 
     QString abrirFichero(QWidget* padre, const QString& titulo, const QString& filtro) override {
-        return QFileDialog::getOpenFileName(padre, titulo, QString(), filtroQt(filtro));
+        const QString fichero = QFileDialog::getOpenFileName(padre, titulo, carpetaDialogoAbrir(), filtroQt(filtro));
+        recordarCarpeta(fichero);
+        return fichero;
     }
 
     QString guardarFichero(QWidget* padre, const QString& titulo, const QString& filtro,
                            const QString& extension, bool avisarSobrescribir) override {
-        QFileDialog dlg(padre, titulo, QString(), filtroQt(filtro));
+        QFileDialog dlg(padre, titulo, carpetaDialogoGuardar(), filtroQt(filtro));
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         dlg.setDefaultSuffix(extension);
         if (!avisarSobrescribir) dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
+        recordarCarpeta(dlg.selectedFiles().first());
         return dlg.selectedFiles().first();
     }
 

@@ -19,9 +19,10 @@ public:
     virtual void mensaje(QWidget* padre, const QString& texto, const QString& titulo = QString()) = 0;
     // A modal question with Yes and No; true for Yes.
     virtual bool confirmar(QWidget* padre, const QString& texto, const QString& titulo = QString()) = 0;
-    // Open dialog; an empty text when the user cancels. filtro is "Name|*.ext".
+    // Open dialog; an empty text when the user cancels. filtro is "Name|*.ext". It starts in the
+    // last folder used, the examples the first time.
     virtual QString abrirFichero(QWidget* padre, const QString& titulo, const QString& filtro) = 0;
-    // Save dialog; an empty text when the user cancels.
+    // Save dialog; an empty text when the user cancels. It starts in the last folder used.
     virtual QString guardarFichero(QWidget* padre, const QString& titulo, const QString& filtro,
                                    const QString& extension, bool avisarSobrescribir) = 0;
     // Colour dialog (solid colours); nothing when the user cancels.

@@ -139,8 +139,16 @@ public:
     void actFalloCacheExecute();
     void mnuSalvarMemoriaClick();
     void mnuCargarMemoriaClick();
+    // Reads a contents file into destino as the load command does; false, with the message shown, on failure.
+    bool leerMemReg(const QString& fichero, TMaquina& destino);
+    // Copies the registers and memory of a contents file read into temporal into the
+    // chosen machines (their miss percentages stay) and refreshes the open windows.
+    void aplicarContenido(const TMaquina& temporal, bool super, bool vliw);
     void actNuevoVLIWExecute();
     void actCargarVLIWExecute();
+    // Loads a VLIW program against the loaded source as the load command does once a name is chosen;
+    // false on failure. Needs a loaded source.
+    bool cargarVLIW(const QString& fichero);
     void actConfSuperExecute();
     void actConfVLIWExecute();
     void HelpAboutItemClick();

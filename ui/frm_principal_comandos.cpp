@@ -18,6 +18,7 @@
 #include "frm_principal.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
+#include "preferencias.h"
 #include "textos.h"
 #include "ventanas_vliw.h"
 
@@ -43,26 +44,34 @@ void TfrmPrincipal::mnuSalvarMemoriaClick() {
                            tituloMensaje(TAsunto::CONTENIDO));
 }
 
+bool TfrmPrincipal::leerMemReg(const QString& fichero, TMaquina& destino) {
+    const int r = cargarContenido(fichero.toStdString(), destino);
+    if (r == CONTENIDO_NO_ABRE) {
+        dialogos().mensaje(this, msg(Tavexconst::ErrFichMR), tituloMensaje(TAsunto::CONTENIDO));
+        return false;
+    }
+    if (r != CONTENIDO_OK) {
+        dialogos().mensaje(this, msg(Tavexconst::ErrFichMRSintaxis), tituloMensaje(TAsunto::CONTENIDO));
+        return false;
+    }
+    return true;
+}
+
 void TfrmPrincipal::mnuCargarMemoriaClick() {
     TMaquina temporal;
     const QString fichero =
         dialogos().abrirFichero(this, tr("Memoria - Registros"), tr("Contenido Memoria-Registro|*.mem"));
-    if (fichero.isEmpty()) return;
-    const int r = cargarContenido(fichero.toStdString(), temporal);
-    if (r == CONTENIDO_NO_ABRE) {
-        dialogos().mensaje(this, msg(Tavexconst::ErrFichMR), tituloMensaje(TAsunto::CONTENIDO));
-        return;
-    }
-    if (r != CONTENIDO_OK) {
-        dialogos().mensaje(this, msg(Tavexconst::ErrFichMRSintaxis), tituloMensaje(TAsunto::CONTENIDO));
-        return;
-    }
+    if (fichero.isEmpty() || !leerMemReg(fichero, temporal)) return;
     TdlgMemReg dlg(0, this);
     dlg.mostrar();
+    aplicarContenido(temporal, dlg.chkSuper->isChecked(), dlg.chkVLIW->isChecked());
+}
+
+void TfrmPrincipal::aplicarContenido(const TMaquina& temporal, bool super, bool vliw) {
     // A contents file holds registers and memory; the miss percentage is a
     // setting of each machine and stays as the user left it.
     for (TMaquina* m : {static_cast<TMaquina*>(maqSuper.get()), static_cast<TMaquina*>(maqVLIW.get())}) {
-        if (!(m == maqSuper.get() ? dlg.chkSuper : dlg.chkVLIW)->isChecked()) continue;
+        if (!(m == maqSuper.get() ? super : vliw)) continue;
         const int32_t porcentaje = m->memoria.porcentajeFallos;
         m->copiarDatos(temporal);
         m->memoria.porcentajeFallos = porcentaje;
@@ -92,17 +101,21 @@ void TfrmPrincipal::actNuevoVLIWExecute() {
 void TfrmPrincipal::actCargarVLIWExecute() {
     const QString fichero = dialogos().abrirFichero(this, tr("Códigos VLIW"), tr("Programa VLIW|*.vliw"));
     if (fichero.isEmpty() || !codigoSec) return;
+    cargarVLIW(fichero);
+}
+
+bool TfrmPrincipal::cargarVLIW(const QString& fichero) {
     maqVLIW->codigo.vaciar();
     if (!maqVLIW->codigo.cargar(fichero.toStdString(), *codigoSec)) {
         dialogos().mensaje(this, msg(Tavexconst::ErrVLIWFichero), tituloMensaje(TAsunto::PROGRAMA_VLIW));
         if (TEditorVLIW* editor = editorVLIW()) editor->recargar();
-        return;
+        return false;
     }
     if (maqVLIW->comprobarConfiguracion() == CHEQUEO_CONFIGURACION) {
         dialogos().mensaje(this, msg(Tavexconst::ErrVLIWConf), tituloMensaje(TAsunto::PROGRAMA_VLIW));
         maqVLIW->codigo.vaciar();
         if (TEditorVLIW* editor = editorVLIW()) editor->recargar();
-        return;
+        return false;
     }
     if (opcChkCodigoVLIW->isChecked()) {
         int32_t instLarga = 0, operacion = 0;
@@ -112,6 +125,7 @@ void TfrmPrincipal::actCargarVLIWExecute() {
     }
     mostrarEditorVLIW();
     seleccionarMaquina(1);
+    return true;
 }
 
 void TfrmPrincipal::actConfSuperExecute() {
@@ -164,7 +178,9 @@ bool TfrmPrincipal::LoadNewResourceModule(int lcid) {
 }
 
 void TfrmPrincipal::elegirIdiomaInicial() {
-    if (QLocale().language() == QLocale::Spanish) {
+    // The language the user last switched to wins over the desktop's.
+    const std::optional<bool> guardado = idiomaGuardado();
+    if (guardado ? !*guardado : QLocale().language() == QLocale::Spanish) {
         opcEsp->setChecked(true);
         return;
     }
@@ -180,6 +196,7 @@ void TfrmPrincipal::elegirIdiomaInicial() {
 void TfrmPrincipal::cambiarIdioma(int lcid, bool ingles) {
     if (LoadNewResourceModule(lcid)) {
         inglesMarcado_ = ingles;
+        guardarIdioma(ingles);
     } else {
         dialogos().mensaje(this, msg(Tavexconst::ErrLenguaje), tituloMensaje(TAsunto::LENGUAJE));
     }

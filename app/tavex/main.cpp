@@ -4,7 +4,9 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "arranque.h"
 #include "frm_principal.h"
+#include "preferencias.h"
 
 namespace {
 
@@ -28,10 +30,19 @@ public:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (soloTerminal(argc, argv)) {
+        // Help and version need no display: a window system is never asked for.
+        QCoreApplication app(argc, argv);
+        nombrarAplicacion();
+        leerLineaOrdenes(QCoreApplication::arguments());  // prints and ends the process
+        return 0;
+    }
     TAplicacion app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tavex"));
+    prepararAplicacion();
+    const TFicherosIniciales ficheros = leerLineaOrdenes(QCoreApplication::arguments());
     TfrmPrincipal ventana;
-    ventana.elegirIdiomaInicial();
-    ventana.showMaximized();
-    return QApplication::exec();
+    arrancarVentana(ventana, ficheros);
+    const int codigo = QApplication::exec();
+    guardarVentana(ventana);
+    return codigo;
 }

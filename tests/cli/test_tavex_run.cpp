@@ -89,6 +89,14 @@ TEST_F(TavexRun, HelpGoesToStandardOutput) {
         EXPECT_NE(r.out.find(opcion), std::string::npos) << opcion;
 }
 
+TEST_F(TavexRun, VersionGoesToStandardOutput) {
+    const Resultado r = correr({"--version"});
+    EXPECT_EQ(r.codigo, 0);
+    EXPECT_TRUE(r.err.empty());
+    EXPECT_EQ(r.out, "tavex-run " TAVEX_VERSION "\n");
+    EXPECT_EQ(correr({"super", "--version"}).codigo, 2);  // an option of the program, not of a command
+}
+
 TEST_F(TavexRun, RejectedInputFilesGiveTheSystemsMessage) {
     struct Caso {
         std::vector<std::string> args;

@@ -6,7 +6,9 @@ set -uo pipefail
 raiz=$1
 build=$2
 salida=$(mktemp)
-trap 'rm -f "$salida"' EXIT
+# The program reads and writes its settings here, never in the user's own.
+export XDG_CONFIG_HOME=$(mktemp -d)
+trap 'rm -f "$salida"; rm -rf "$XDG_CONFIG_HOME"' EXIT
 
 QT_QPA_PLATFORM=offscreen bash "$raiz/scripts/run.sh" "$build" >"$salida" 2>&1 &
 pid=$!
