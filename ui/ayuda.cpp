@@ -128,7 +128,7 @@ QIcon TfrmAyuda::icono(const char* tema, int estandar) const {
     return QIcon::fromTheme(QLatin1String(tema), style()->standardIcon(static_cast<QStyle::StandardPixmap>(estandar)));
 }
 
-TfrmAyuda::TfrmAyuda(QWidget* padre) : QMainWindow(padre, Qt::Window) {
+TfrmAyuda::TfrmAyuda(QWidget* padre) : TTraducible<QMainWindow>(padre, Qt::Window) {
     setObjectName(QStringLiteral("frmAyuda"));
     resize(980, 700);
     construir();
@@ -267,11 +267,6 @@ void TfrmAyuda::mostrarPestana(TPestana p) {
     } else if (p == PESTANA_BUSQUEDA && motor_) {
         motor_->searchEngine()->queryWidget()->setFocus();
     }
-}
-
-void TfrmAyuda::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::LanguageChange) fijarTextos();
-    QMainWindow::changeEvent(e);
 }
 
 void TfrmAyuda::fijarTextos() {

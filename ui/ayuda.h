@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "traducible.h"
+
 class QHelpEngine;
 class QLineEdit;
 class QTabWidget;
@@ -42,7 +44,7 @@ public:
     QVariant loadResource(int tipo, const QUrl& nombre) override;
 };
 
-class TfrmAyuda : public QMainWindow {
+class TfrmAyuda : public TTraducible<QMainWindow> {
     Q_OBJECT
 public:
     enum TPestana { PESTANA_CONTENIDO = 0, PESTANA_INDICE = 1, PESTANA_BUSQUEDA = 2 };
@@ -66,11 +68,10 @@ public:
     QAction *actAtras = nullptr, *actAdelante = nullptr, *actInicio = nullptr;
 
 protected:
-    void changeEvent(QEvent* e) override;
+    void fijarTextos() override;
 
 private:
     void construir();
-    void fijarTextos();
     void buscar();
     QUrl raiz() const;
     // The desktop theme's icon, or the style's own when the theme has none.

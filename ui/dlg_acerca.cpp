@@ -7,8 +7,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-TAboutBox::TAboutBox(QWidget* padre) : QDialog(padre) {
-    setWindowTitle(tr("Acerca de..."));
+TAboutBox::TAboutBox(QWidget* padre) : TTraducible<QDialog>(padre) {
     auto* icono = new QLabel(this);
     icono->setPixmap(windowIcon().isNull() ? style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32)
                                            : windowIcon().pixmap(32, 32));
@@ -18,27 +17,34 @@ TAboutBox::TAboutBox(QWidget* padre) : QDialog(padre) {
     f.setUnderline(true);
     f.setPointSizeF(f.pointSizeF() * 1.5);
     producto->setFont(f);
-    auto* version = new QLabel(tr("Version 1.3"), this);
-    auto* descripcion = new QLabel(tr("Un Simulador para el Apoyo Docente en la Enseñanza de las Arquitecturas ILP "
-                                      "con Planificación Dinámica y Estática"),
-                                   this);
-    descripcion->setWordWrap(true);
-    butAceptar = new QPushButton(tr("Aceptar"), this);
+    labVersion = new QLabel(this);
+    labDescripcion = new QLabel(this);
+    labDescripcion->setWordWrap(true);
+    butAceptar = new QPushButton(this);
     butAceptar->setDefault(true);
     connect(butAceptar, &QPushButton::clicked, this, &QDialog::accept);
     auto* cabeza = new QHBoxLayout;
     cabeza->addWidget(icono);
     auto* textos = new QVBoxLayout;
     textos->addWidget(producto);
-    textos->addWidget(version);
+    textos->addWidget(labVersion);
     cabeza->addLayout(textos, 1);
     auto* raiz = new QVBoxLayout(this);
     raiz->addLayout(cabeza);
-    raiz->addWidget(descripcion);
+    raiz->addWidget(labDescripcion);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(butAceptar);
     botones->addStretch();
     raiz->addLayout(botones);
     setFixedWidth(340);
+    fijarTextos();
+}
+
+void TAboutBox::fijarTextos() {
+    setWindowTitle(tr("Acerca de..."));
+    labVersion->setText(tr("Version 1.3"));
+    labDescripcion->setText(tr("Un Simulador para el Apoyo Docente en la Enseñanza de las Arquitecturas ILP "
+                               "con Planificación Dinámica y Estática"));
+    butAceptar->setText(tr("Aceptar"));
 }

@@ -3,11 +3,19 @@
 
 #include <QDialog>
 
+#include "traducible.h"
+
+class QLabel;
 class QPushButton;
 
-class TAboutBox : public QDialog {
+class TAboutBox : public TTraducible<QDialog> {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget* padre = nullptr);
+    QLabel* labVersion;
+    QLabel* labDescripcion;
     QPushButton* butAceptar;
+
+protected:
+    void fijarTextos() override;
 };

@@ -7,11 +7,10 @@
 
 #include "dialogos.h"
 
-TdlgCantidad::TdlgCantidad(QWidget* padre) : QDialog(padre) {
+TdlgCantidad::TdlgCantidad(QWidget* padre) : TTraducible<QDialog>(padre) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);
-    setWindowTitle(tr("Añadir Filas"));
-    labMensaje = new QLabel(tr("Número de Filas:"), this);
+    labMensaje = new QLabel(this);
     QFont negrita = labMensaje->font();
     negrita.setBold(true);
     labMensaje->setFont(negrita);
@@ -21,8 +20,8 @@ TdlgCantidad::TdlgCantidad(QWidget* padre) : QDialog(padre) {
     spiCantidad->fijarRango(1, 20);
     spiCantidad->fijarValor(1);
     labMensaje->setBuddy(spiCantidad);  // the box is read out with its label
-    butAceptar = new QPushButton(tr("&Aceptar"), this);
-    butCancelar = new QPushButton(tr("&Cancelar"), this);
+    butAceptar = new QPushButton(this);
+    butCancelar = new QPushButton(this);
     butAceptar->setDefault(true);
     connect(butAceptar, &QPushButton::clicked, this, &QDialog::accept);
     connect(butCancelar, &QPushButton::clicked, this, &QDialog::reject);
@@ -37,10 +36,21 @@ TdlgCantidad::TdlgCantidad(QWidget* padre) : QDialog(padre) {
     raiz->addLayout(fila);
     raiz->addLayout(botones);
     setMinimumWidth(260);
+    fijarTextos();
+}
+
+void TdlgCantidad::fijarTextos() {
+    if (!textosPropios_) {
+        setWindowTitle(tr("Añadir Filas"));
+        labMensaje->setText(tr("Número de Filas:"));
+    }
+    butAceptar->setText(tr("&Aceptar"));
+    butCancelar->setText(tr("&Cancelar"));
 }
 
 int TdlgCantidad::pedirCantidad(const QString& caption, const QString& etiqueta, int minimo, int maximo,
                                 int inicial) {
+    textosPropios_ = true;
     setWindowTitle(caption);
     labMensaje->setText(etiqueta);
     spiCantidad->fijarRango(minimo, maximo);

@@ -4,11 +4,12 @@
 #include <QDialog>
 
 #include "spin_edit.h"
+#include "traducible.h"
 
 class QLabel;
 class QPushButton;
 
-class TdlgCantidad : public QDialog {
+class TdlgCantidad : public TTraducible<QDialog> {
     Q_OBJECT
 public:
     explicit TdlgCantidad(QWidget* padre = nullptr);
@@ -22,4 +23,11 @@ public:
     TCSpinEdit* spiCantidad;
     QPushButton* butAceptar;
     QPushButton* butCancelar;
+
+protected:
+    // The caption and label pedirCantidad sets are the caller's; a switch keeps them.
+    void fijarTextos() override;
+
+private:
+    bool textosPropios_ = false;
 };

@@ -8,23 +8,20 @@
 
 #include "dialogos.h"
 
-TdlgGuardarCambio::TdlgGuardarCambio(QWidget* padre) : QDialog(padre) {
-    setWindowTitle(tr("Guardar Cambios VLIW"));
+TdlgGuardarCambio::TdlgGuardarCambio(QWidget* padre) : TTraducible<QDialog>(padre) {
     auto* marco = new QFrame(this);
     marco->setFrameShape(QFrame::StyledPanel);
-    auto* l1 = new QLabel(tr("Ha habido cambios en su código VLIW."), marco);
-    auto* l2 = new QLabel(tr("¿Desea guardar los cambios?"), marco);
-    QFont negrita = l2->font();
-    negrita.setBold(true);
-    l2->setFont(negrita);
-    auto* l3 = new QLabel(tr("(Cancelar perderá las últimas modificaciones)"), marco);
     auto* capas = new QVBoxLayout(marco);
-    for (QLabel* l : {l1, l2, l3}) {
+    for (QLabel*& l : labLinea) {
+        l = new QLabel(marco);
         l->setAlignment(Qt::AlignCenter);
         capas->addWidget(l);
     }
-    butGuardar = new QPushButton(tr("Guardar"), this);
-    butCancelar = new QPushButton(tr("Cancelar"), this);
+    QFont negrita = labLinea[1]->font();
+    negrita.setBold(true);
+    labLinea[1]->setFont(negrita);
+    butGuardar = new QPushButton(this);
+    butCancelar = new QPushButton(this);
     butGuardar->setDefault(true);
     connect(butGuardar, &QPushButton::clicked, this, &QDialog::accept);
     connect(butCancelar, &QPushButton::clicked, this, &QDialog::reject);
@@ -36,6 +33,16 @@ TdlgGuardarCambio::TdlgGuardarCambio(QWidget* padre) : QDialog(padre) {
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(marco);
     raiz->addLayout(botones);
+    fijarTextos();
+}
+
+void TdlgGuardarCambio::fijarTextos() {
+    setWindowTitle(tr("Guardar Cambios VLIW"));
+    labLinea[0]->setText(tr("Ha habido cambios en su código VLIW."));
+    labLinea[1]->setText(tr("¿Desea guardar los cambios?"));
+    labLinea[2]->setText(tr("(Cancelar perderá las últimas modificaciones)"));
+    butGuardar->setText(tr("Guardar"));
+    butCancelar->setText(tr("Cancelar"));
 }
 
 int TdlgGuardarCambio::mostrar() { return dialogos().ejecutar(*this); }

@@ -3,15 +3,22 @@
 
 #include <QDialog>
 
+#include "traducible.h"
+
+class QLabel;
 class QPushButton;
 
-class TdlgGuardarCambio : public QDialog {
+class TdlgGuardarCambio : public TTraducible<QDialog> {
     Q_OBJECT
 public:
     explicit TdlgGuardarCambio(QWidget* padre = nullptr);
     // Accepted: keep the changes; rejected: discard them.
     int mostrar();
 
+    QLabel* labLinea[3];
     QPushButton* butGuardar;
     QPushButton* butCancelar;
+
+protected:
+    void fijarTextos() override;
 };

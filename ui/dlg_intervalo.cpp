@@ -42,25 +42,23 @@ bool analizarIntervalo(const QString& textoEntrada, int limite, std::set<int>& s
     return true;
 }
 
-TdlgIntervalo::TdlgIntervalo(QWidget* padre) : QDialog(padre) {
-    setWindowTitle(tr("Seleccionar elementos"));
+TdlgIntervalo::TdlgIntervalo(QWidget* padre) : TTraducible<QDialog>(padre) {
     auto* marco = new QFrame(this);
     marco->setFrameShape(QFrame::StyledPanel);
-    labIntervalo = new QLabel(msg(Tavexconst::DlgIntervaloCaption1), marco);
-    labAyuda = new QLabel(tr("(Puede usar números e intervalos separados por comas. Ej: 1,4,6-8 ...) "), marco);
+    labIntervalo = new QLabel(marco);
+    labAyuda = new QLabel(marco);
     labAyuda->setAlignment(Qt::AlignCenter);
     labAyuda->setWordWrap(true);
     txtIntervalo = new QLineEdit(marco);
     txtIntervalo->installEventFilter(this);
     labIntervalo->setBuddy(txtIntervalo);  // the box is read out with the question above it
-    txtIntervalo->setAccessibleDescription(labAyuda->text());
     auto* capas = new QVBoxLayout(marco);
     capas->addWidget(labIntervalo);
     capas->addWidget(labAyuda);
     capas->addWidget(txtIntervalo);
 
-    butOk = new QPushButton(tr("Aceptar"), this);
-    butCancel = new QPushButton(tr("Cancelar"), this);
+    butOk = new QPushButton(this);
+    butCancel = new QPushButton(this);
     butOk->setDefault(true);
     connect(butOk, &QPushButton::clicked, this, &TdlgIntervalo::butOkClick);
     connect(butCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -73,6 +71,15 @@ TdlgIntervalo::TdlgIntervalo(QWidget* padre) : QDialog(padre) {
     raiz->addLayout(botones);
     setMinimumWidth(380);
     if (!instancia) instancia = this;
+    fijarTextos();
+}
+
+void TdlgIntervalo::fijarTextos() {
+    setWindowTitle(tr("Seleccionar elementos"));
+    labIntervalo->setText(msg(mostrar ? Tavexconst::DlgIntervaloCaption1 : Tavexconst::DlgIntervaloCaption2));
+    labAyuda->setText(tr("(Puede usar números e intervalos separados por comas. Ej: 1,4,6-8 ...) "));
+    butOk->setText(tr("Aceptar"));
+    butCancel->setText(tr("Cancelar"));
 }
 
 TdlgIntervalo::~TdlgIntervalo() {
@@ -84,7 +91,7 @@ TdlgIntervalo* TdlgIntervalo::compartido() { return instancia; }
 int TdlgIntervalo::seleccionar(int limiteNuevo, bool mostrarNuevo) {
     seleccion.clear();
     mostrar = mostrarNuevo;
-    labIntervalo->setText(msg(mostrar ? Tavexconst::DlgIntervaloCaption1 : Tavexconst::DlgIntervaloCaption2));
+    fijarTextos();
     limite = limiteNuevo;
     txtIntervalo->selectAll();
     return dialogos().ejecutar(*this);

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <set>
 
+#include "traducible.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,7 +17,7 @@ class QPushButton;
 // the first unreadable number; what was read before it stays in seleccion.
 bool analizarIntervalo(const QString& texto, int limite, std::set<int>& seleccion);
 
-class TdlgIntervalo : public QDialog {
+class TdlgIntervalo : public TTraducible<QDialog> {
     Q_OBJECT
 public:
     explicit TdlgIntervalo(QWidget* padre = nullptr);
@@ -40,6 +42,7 @@ public:
     void butOkClick();
 
 protected:
+    void fijarTextos() override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 };

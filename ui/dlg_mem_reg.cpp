@@ -9,15 +9,12 @@
 #include "dialogos.h"
 #include "rejilla.h"
 
-TdlgMemReg::TdlgMemReg(int modoDialogo, QWidget* padre) : QDialog(padre), modo(modoDialogo) {
-    setWindowTitle(tr("Máquinas"));
+TdlgMemReg::TdlgMemReg(int modoDialogo, QWidget* padre) : TTraducible<QDialog>(padre), modo(modoDialogo) {
     auto* marco = new QFrame(this);
     marco->setFrameShape(QFrame::StyledPanel);
-    chkSuper = new QCheckBox(tr("Superescalar"), marco);
-    fijarHint(chkSuper, tr("Marque esta casilla para seleccionar la máquina Superescalar"));
+    chkSuper = new QCheckBox(marco);
     chkSuper->setChecked(true);
-    chkVLIW = new QCheckBox(tr("VLIW"), marco);
-    fijarHint(chkVLIW, tr("Marque esta casilla para seleccionar la máquina VLIW"));
+    chkVLIW = new QCheckBox(marco);
     auto* capas = new QVBoxLayout(marco);
     capas->addWidget(chkSuper);
     capas->addWidget(chkVLIW);
@@ -26,7 +23,7 @@ TdlgMemReg::TdlgMemReg(int modoDialogo, QWidget* padre) : QDialog(padre), modo(m
         connect(chkSuper, &QCheckBox::clicked, this, [this] { chkVLIW->setChecked(!chkSuper->isChecked()); });
         connect(chkVLIW, &QCheckBox::clicked, this, [this] { chkSuper->setChecked(!chkVLIW->isChecked()); });
     }
-    butAceptar = new QPushButton(tr("Aceptar"), this);
+    butAceptar = new QPushButton(this);
     butAceptar->setDefault(true);
     connect(butAceptar, &QPushButton::clicked, this, &QDialog::accept);
     auto* botones = new QHBoxLayout;
@@ -36,6 +33,16 @@ TdlgMemReg::TdlgMemReg(int modoDialogo, QWidget* padre) : QDialog(padre), modo(m
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(marco);
     raiz->addLayout(botones);
+    fijarTextos();
+}
+
+void TdlgMemReg::fijarTextos() {
+    setWindowTitle(tr("Máquinas"));
+    chkSuper->setText(tr("Superescalar"));
+    fijarHint(chkSuper, tr("Marque esta casilla para seleccionar la máquina Superescalar"));
+    chkVLIW->setText(tr("VLIW"));
+    fijarHint(chkVLIW, tr("Marque esta casilla para seleccionar la máquina VLIW"));
+    butAceptar->setText(tr("Aceptar"));
 }
 
 int TdlgMemReg::mostrar() { return dialogos().ejecutar(*this); }

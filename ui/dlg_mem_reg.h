@@ -4,10 +4,12 @@
 
 #include <QDialog>
 
+#include "traducible.h"
+
 class QCheckBox;
 class QPushButton;
 
-class TdlgMemReg : public QDialog {
+class TdlgMemReg : public TTraducible<QDialog> {
     Q_OBJECT
 public:
     // modo 0: load; 1: save.
@@ -18,4 +20,7 @@ public:
     QCheckBox* chkSuper;
     QCheckBox* chkVLIW;
     QPushButton* butAceptar;
+
+protected:
+    void fijarTextos() override;
 };

@@ -5,10 +5,11 @@
 #include <QMdiSubWindow>
 
 #include "frm_selec_maquina.h"
+#include "traducible.h"
 
 class TMaquina;
 
-class TfrmComponente : public QMdiSubWindow {
+class TfrmComponente : public TTraducible<QMdiSubWindow> {
     Q_OBJECT
 public:
     TfrmComponente(QWidget* propietario, TMaquina* maquina, int tipo);
@@ -18,4 +19,7 @@ public:
     TfrmSelecMaquina* frmSelec;
 
     void refrescar() { frmSelec->refrescar(); }
+
+protected:
+    void fijarTextos() override;
 };

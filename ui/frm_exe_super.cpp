@@ -24,19 +24,16 @@ QSplitter* divisor(Qt::Orientation o, QWidget* padre) {
     return s;
 }
 
-// A panel with a title bar above a grid.
-QWidget* panelConTitulo(QWidget* padre, TPanelTitulo*& titulo, const QString& texto, const QString& hint,
-                        TRejilla* rejilla) {
+// A panel with a title bar above a grid; the window sets the title's texts.
+QWidget* panelConTitulo(QWidget* padre, TPanelTitulo*& titulo, TRejilla* rejilla) {
     auto* p = new QWidget(padre);
     auto* capas = new QVBoxLayout(p);
     capas->setContentsMargins(0, 0, 0, 0);
     capas->setSpacing(0);
-    titulo = new TPanelTitulo(texto, p);
-    fijarHint(titulo, hint);
+    titulo = new TPanelTitulo(QString(), p);
     capas->addWidget(titulo);
     if (rejilla) {
         rejilla->setParent(p);
-        rejilla->setAccessibleName(texto);
         capas->addWidget(rejilla, 1);
     }
     p->setMinimumHeight(20);
@@ -117,9 +114,8 @@ QColor TModeloROB::fondo(int col, int fila) const {
 // ---- TfrmExeSuper ----
 
 TfrmExeSuper::TfrmExeSuper(QWidget* propietario, TMaquinaSuper* maquina, QTimer* timSimulSuper)
-    : QMdiSubWindow(propietario), maquina_(maquina), timSimulSuper_(timSimulSuper) {
+    : TTraducible<QMdiSubWindow>(propietario), maquina_(maquina), timSimulSuper_(timSimulSuper) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tr("Ejecución Superescalar"));
     setProperty("contextoAyuda", 15);
     construir();
     // F1 over a structure opens its own section of the window's help page.
@@ -149,13 +145,46 @@ TfrmExeSuper::TfrmExeSuper(QWidget* propietario, TMaquinaSuper* maquina, QTimer*
     filasROB_.assign(static_cast<size_t>(maquina_->capacidadROB()), TModeloROB::Fila{});
     frmSelecROBReg1->configurar(maquina_->mapaGPR, NUM_REGISTROS, QStringLiteral("ROB<->GPR"));
     frmSelecROBReg2->configurar(maquina_->mapaFPR, NUM_REGISTROS, QStringLiteral("ROB<->FPR"));
+    for (int r = 1; r <= TAM_TABLA_PREDICCION; ++r) modTablaPred->fijar(0, r, QString::number(r - 1));
+    fijarTextos();
+    ajustarTamanos();
+}
+
+void TfrmExeSuper::fijarTextos() {
+    setWindowTitle(tr("Ejecución Superescalar"));
+    const struct {
+        TPanelTitulo* titulo;
+        QString texto, hint;
+    } titulos[] = {
+        {titPrefetch, tr("Prefetch"), tr("Unidad de Prefetch")},
+        {titDecoder, tr("Decodificador"), tr("Decodificador")},
+        {titTablaPred, tr("Predicción Salto"), tr("Tabla de Predicción de Salto")},
+        {titROB, tr("Reorder Buffer"), tr("Reorder Buffer")},
+        {titER, tr("E. R."), tr("Estaciones de Reserva")},
+        {titUF, tr("U. F."), tr("Unidades Funcionales")},
+    };
+    for (const auto& t : titulos) {
+        t.titulo->setText(t.texto);
+        fijarHint(t.titulo, t.hint);
+    }
+    // Grids are read out by the title above them.
+    grdPrefetch->setAccessibleName(titPrefetch->text());
+    grdDecoder->setAccessibleName(titDecoder->text());
+    grdTablaPred->setAccessibleName(titTablaPred->text());
+    grdROB->setAccessibleName(titROB->text());
+    // Titles and headings from the message table.
+    for (int tipo = 0; tipo < NUM_TIPOS_UF; ++tipo) {
+        const QString nombre = QString::fromStdString(nombreTipoUF(tipo));
+        frmUF[tipo]->panTitulo->setText(nombre);
+        frmER[tipo]->panTitulo->setText(nombre);
+    }
+    frmUFAluMem->panTitulo->setText(msg(Tavexconst::SAluDir));
+    modROB->filasCambiadas(0, 0);
+    grdROB->ajustarATitulos();
     modTablaPred->fijar(0, 0, msg(Tavexconst::SDir));
     modTablaPred->fijar(1, 0, msg(Tavexconst::SValor));
-    for (int r = 1; r <= TAM_TABLA_PREDICCION; ++r) {
-        modTablaPred->fijar(0, r, QString::number(r - 1));
+    for (int r = 1; r <= TAM_TABLA_PREDICCION; ++r)
         modTablaPred->fijar(1, r, textoContador(maquina_->tablaPrediccion[r - 1]));
-    }
-    ajustarTamanos();
 }
 
 void TfrmExeSuper::construir() {
@@ -171,19 +200,18 @@ void TfrmExeSuper::construir() {
     auto* splElem = divisor(Qt::Vertical, splPrincipal);
     panElem = splElem;
     auto* panPreDec = divisor(Qt::Horizontal, splElem);
-    TPanelTitulo* titulo = nullptr;
     modPrefetch = new TModeloTexto(0, 1, 0, 0, this);
     grdPrefetch = new TRejilla;
     grdPrefetch->fijarModelo(modPrefetch);
     grdPrefetch->fijarAnchoColumnas(72);
     grdPrefetch->calcularHint = [this](int c, int f) { return grdPrefetchMouseMove(c, f); };
-    panPrefetch_ = panelConTitulo(panPreDec, titulo, tr("Prefetch"), tr("Unidad de Prefetch"), grdPrefetch);
+    panPrefetch_ = panelConTitulo(panPreDec, titPrefetch, grdPrefetch);
     modDecoder = new TModeloTexto(0, 1, 0, 0, this);
     grdDecoder = new TRejilla;
     grdDecoder->fijarModelo(modDecoder);
     grdDecoder->fijarAnchoColumnas(72);
     grdDecoder->calcularHint = [this](int c, int f) { return grdDecoderMouseMove(c, f); };
-    auto* panDecoder = panelConTitulo(panPreDec, titulo, tr("Decodificador"), tr("Decodificador"), grdDecoder);
+    auto* panDecoder = panelConTitulo(panPreDec, titDecoder, grdDecoder);
     frmSelecROBReg1 = new TfrmSelecROBReg(panPreDec);
     frmSelecROBReg2 = new TfrmSelecROBReg(panPreDec);
     panPreDec->addWidget(panPrefetch_);
@@ -210,7 +238,7 @@ void TfrmExeSuper::construir() {
     grdROB->fijarResaltarSeleccion(false);
     grdROB->calcularHint = [this](int c, int f) { return grdROBMouseMove(c, f); };
     connect(grdROB, &TRejilla::dobleClic, this, [this] { grdROBDblClick(); });
-    auto* panROB = panelConTitulo(panVarios, titulo, tr("Reorder Buffer"), tr("Reorder Buffer"), grdROB);
+    auto* panROB = panelConTitulo(panVarios, titROB, grdROB);
     modTablaPred = new TModeloTexto(TAM_TABLA_PREDICCION + 1, 2, 1, 1, this);
     grdTablaPred = new TRejilla;
     grdTablaPred->fijarModelo(modTablaPred);
@@ -218,8 +246,7 @@ void TfrmExeSuper::construir() {
     grdTablaPred->fijarAnchoColumna(1, 48);
     grdTablaPred->ajustarATitulos();
     grdTablaPred->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    panTablaPred_ = panelConTitulo(panVarios, titulo, tr("Predicción Salto"), tr("Tabla de Predicción de Salto"),
-                                   grdTablaPred);
+    panTablaPred_ = panelConTitulo(panVarios, titTablaPred, grdTablaPred);
     filaVarios->addWidget(panROB, 1);
     filaVarios->addWidget(panTablaPred_);
     splElem->addWidget(panPreDec);
@@ -229,7 +256,7 @@ void TfrmExeSuper::construir() {
     // Station column: two stacks of frames, each frame as tall as its rows, in
     // a scroll area so that a larger configuration scrolls instead of cutting
     // frames off.
-    panER = panelConTitulo(splPrincipal, titulo, tr("E. R."), tr("Estaciones de Reserva"), nullptr);
+    panER = panelConTitulo(splPrincipal, titER, nullptr);
     auto* pilasER = new QWidget;
     auto* filaER = new QHBoxLayout(pilasER);
     filaER->setContentsMargins(0, 0, 0, 0);
@@ -248,7 +275,7 @@ void TfrmExeSuper::construir() {
     panER->layout()->addWidget(desplazable(pilasER));
 
     // Unit column, likewise in one stack; the address ALUs take the rest.
-    panUF = panelConTitulo(splPrincipal, titulo, tr("U. F."), tr("Unidades Funcionales"), nullptr);
+    panUF = panelConTitulo(splPrincipal, titUF, nullptr);
     auto* pilaUF = new QWidget;
     auto* columnaUF = new QVBoxLayout(pilaUF);
     columnaUF->setContentsMargins(0, 0, 0, 0);

@@ -11,6 +11,7 @@
 #include "frm_uf.h"
 #include "panel_titulo.h"
 #include "rejilla.h"
+#include "traducible.h"
 
 class QSplitter;
 class QTimer;
@@ -46,7 +47,7 @@ private:
     std::vector<Fila> filas_;
 };
 
-class TfrmExeSuper : public QMdiSubWindow {
+class TfrmExeSuper : public TTraducible<QMdiSubWindow> {
     Q_OBJECT
 public:
     // timSimulSuper: the run timer the colour double click pauses (not owned).
@@ -75,6 +76,10 @@ public:
     QWidget* panElem;
     QWidget* panER;
     QWidget* panUF;
+    TPanelTitulo *titPrefetch, *titDecoder, *titTablaPred, *titROB, *titER, *titUF;
+
+protected:
+    void fijarTextos() override;
 
 private:
     QString hintInstruccion(const QString& textoId) const;

@@ -17,7 +17,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTranslator>
 #include <QVBoxLayout>
 
 #include "codigo.h"
@@ -29,6 +28,7 @@
 #include "maquina_super.h"
 #include "maquina_vliw.h"
 #include "modelo_codigo.h"
+#include "rutas.h"
 #include "spin_edit.h"
 #include "textos.h"
 #include "ventanas_vliw.h"
@@ -68,8 +68,9 @@ QIcon iconoBloques() {
 
 }  // namespace
 
-TfrmPrincipal::TfrmPrincipal(QWidget* padre) : QMainWindow(padre) {
+TfrmPrincipal::TfrmPrincipal(QWidget* padre) : TTraducible<QMainWindow>(padre) {
     instalarTraductor();
+    carpetaIdiomas = carpetaDatos(QStringLiteral("i18n"));
     maqVLIW = std::make_unique<TMaquinaVLIW>();
     maqSuper = std::make_unique<TMaquinaSuper>();
     setProperty("contextoAyuda", 1);
@@ -479,11 +480,6 @@ bool TfrmPrincipal::event(QEvent* e) {
         return true;
     }
     return QMainWindow::event(e);
-}
-
-void TfrmPrincipal::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::LanguageChange) fijarTextos();
-    QMainWindow::changeEvent(e);
 }
 
 void TfrmPrincipal::ShowHint(const QString& hint) {

@@ -12,8 +12,10 @@
 #include "accion.h"
 #include "frm_componente.h"
 #include "frm_exe_super.h"
+#include "idioma.h"
 #include "panel_titulo.h"
 #include "rejilla.h"
+#include "traducible.h"
 
 class QComboBox;
 class QLabel;
@@ -25,7 +27,6 @@ class TCSpinEdit;
 class QStatusBar;
 class QTimer;
 class QToolBar;
-class QTranslator;
 class TAboutBox;
 class TfrmAyuda;
 class TCodigo;
@@ -38,7 +39,7 @@ class TMaquinaVLIW;
 class TModeloCodigo;
 class TVentanaExeVLIW;
 
-class TfrmPrincipal : public QMainWindow {
+class TfrmPrincipal : public TTraducible<QMainWindow> {
     Q_OBJECT
 public:
     explicit TfrmPrincipal(QWidget* padre = nullptr);
@@ -155,10 +156,16 @@ public:
     void WindowArrangeItemClick();
     void opcEspClick();
     void opcIngClick();
-    // Language at start-up: Spanish for a Spanish-speaking user, otherwise the English module.
-    void elegirIdiomaInicial();
-    // Loads the language module of a locale identifier (3082, 1033, 2057); false when none opens.
+    // Language at start-up from the desktop's language: Spanish for a Spanish
+    // desktop (no module loaded), otherwise the English module.
+    void elegirIdiomaInicial(const QLocale& escritorio = idiomaEscritorio());
+    // Loads the language module of a locale identifier (3082, 1033, 2057) from
+    // carpetaIdiomas; false, with nothing changed, when none opens.
     bool LoadNewResourceModule(int lcid);
+    // Where the language modules are looked for.
+    QString carpetaIdiomas;
+    // The interface language in force: English or Spanish.
+    bool enIngles() const { return inglesMarcado_; }
     // Help: the viewer on the manual of the interface language in force.
     QPointer<TfrmAyuda> frmAyuda;
     void actContenidoAyudaExecute();
@@ -179,14 +186,13 @@ protected:
     // No tool-bar pop-up: the tool bars are shown and hidden only through their menu entries.
     QMenu* createPopupMenu() override { return nullptr; }
     bool eventFilter(QObject* objeto, QEvent* e) override;
-    void changeEvent(QEvent* e) override;
+    void fijarTextos() override;
 
 private:
     void crearAcciones();
     void crearMenus();
     void crearBarras();
     void crearPanelCodigo();
-    void fijarTextos();
     void estadoInicial();
     void refrescoSuper();
     void refrescoVLIW();
@@ -216,7 +222,7 @@ private:
     // The viewer on the manual of idiomaAyuda(), shown; none, after a message, when it is missing.
     TfrmAyuda* visorAyuda();
 
-    std::unique_ptr<QTranslator> traductor_;
+    TModuloIdioma idioma_;
     bool inglesMarcado_ = false;
     QPoint origenArrastre_;
     bool arrastrePosible_ = false;

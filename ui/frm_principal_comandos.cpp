@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMdiArea>
-#include <QTranslator>
 
 #include "ayuda.h"
 #include "contenido.h"
@@ -144,51 +143,24 @@ void TfrmPrincipal::actConfVLIWExecute() {
     if (frmConfVLIW) frmConfVLIW->show();
 }
 
-bool TfrmPrincipal::LoadNewResourceModule(int lcid) {
-    // A module is named after the program with a code of the language; the
-    // three-letter code is tried first, then the two-letter one.
-    struct Codigos {
-        int lcid;
-        const char* largo;
-        const char* corto;
-    };
-    static const Codigos tabla[] = {{2057, "eng", "en"}, {1033, "enu", "en"}, {3082, "esn", "es"}};
-    const Codigos* c = nullptr;
-    for (const Codigos& t : tabla)
-        if (t.lcid == lcid) c = &t;
-    if (!c) return false;
-    const QString programa = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    const QString dir = QCoreApplication::applicationDirPath();
-    auto nuevo = std::make_unique<QTranslator>();
-    bool cargado = false;
-    for (const char* codigo : {c->largo, c->corto}) {
-        for (const QString& carpeta : {dir, dir + QStringLiteral("/i18n"), dir + QStringLiteral("/../i18n")}) {
-            if (nuevo->load(programa + QLatin1Char('_') + QLatin1String(codigo), carpeta)) {
-                cargado = true;
-                break;
-            }
-        }
-        if (cargado) break;
-    }
-    if (!cargado) return false;
-    if (traductor_) QCoreApplication::removeTranslator(traductor_.get());
-    traductor_ = std::move(nuevo);
-    QCoreApplication::installTranslator(traductor_.get());  // every window re-reads its texts
-    return true;
-}
+bool TfrmPrincipal::LoadNewResourceModule(int lcid) { return idioma_.cargar(lcid, carpetaIdiomas); }
 
-void TfrmPrincipal::elegirIdiomaInicial() {
+void TfrmPrincipal::elegirIdiomaInicial(const QLocale& escritorio) {
     // The language the user last switched to wins over the desktop's.
     const std::optional<bool> guardado = idiomaGuardado();
-    if (guardado ? !*guardado : QLocale().language() == QLocale::Spanish) {
+    if (guardado ? !*guardado : esEspanol(escritorio)) {
         opcEsp->setChecked(true);
+        idioma_.cargarQt(QStringLiteral("es"));
         return;
     }
     const int lcid = msg(Tavexconst::SLcid).toInt();
     if (LoadNewResourceModule(lcid)) {
         inglesMarcado_ = true;
         opcIng->setChecked(true);
+        ReinitializeForms();
     } else {
+        // The interface stays in the built-in Spanish, Qt's own buttons and dialogs with it.
+        idioma_.cargarQt(QStringLiteral("es"));
         dialogos().mensaje(this, msg(Tavexconst::ErrLenguaje), tituloMensaje(TAsunto::LENGUAJE));
     }
 }
@@ -197,6 +169,12 @@ void TfrmPrincipal::cambiarIdioma(int lcid, bool ingles) {
     if (LoadNewResourceModule(lcid)) {
         inglesMarcado_ = ingles;
         guardarIdioma(ingles);
+        ReinitializeForms();
+        // An open manual follows the language, at the page it shows.
+        if (frmAyuda && frmAyuda->isVisible() && frmAyuda->idioma() != idiomaAyuda()) {
+            const QString pagina = frmAyuda->paginaActual();
+            if (TfrmAyuda* v = visorAyuda()) v->mostrarPagina(pagina.isEmpty() ? QLatin1String(PAGINA_CONTENIDO) : pagina);
+        }
     } else {
         dialogos().mensaje(this, msg(Tavexconst::ErrLenguaje), tituloMensaje(TAsunto::LENGUAJE));
     }
@@ -204,9 +182,9 @@ void TfrmPrincipal::cambiarIdioma(int lcid, bool ingles) {
     (inglesMarcado_ ? opcIng : opcEsp)->setChecked(true);
 }
 
-void TfrmPrincipal::opcEspClick() { cambiarIdioma(3082, false); }
+void TfrmPrincipal::opcEspClick() { cambiarIdioma(LCID_ESPANOL, false); }
 
-void TfrmPrincipal::opcIngClick() { cambiarIdioma(1033, true); }
+void TfrmPrincipal::opcIngClick() { cambiarIdioma(LCID_INGLES_EEUU, true); }
 
 TfrmAyuda* TfrmPrincipal::visorAyuda() {
     const QString idioma = idiomaAyuda();

@@ -10,13 +10,11 @@
 
 namespace {
 
-QToolButton* boton(QWidget* padre, const QString& texto, const QString& hint) {
+QToolButton* boton(QWidget* padre, const QString& texto) {
     auto* b = new QToolButton(padre);
     b->setText(texto);
     b->setFixedSize(20, 20);
     b->setAutoRaise(false);
-    fijarHint(b, hint);
-    b->setAccessibleName(hint);  // the picture alone says nothing to a screen reader
     return b;
 }
 
@@ -38,7 +36,7 @@ int pedirIntervalo(QWidget* padre, int limite, bool mostrar, std::set<int>& sele
 
 TfrmSelec::TfrmSelec(QWidget* padre) : TfrmSelec(SELEC_ANADIR | SELEC_EDITAR | SELEC_RESET, padre) {}
 
-TfrmSelec::TfrmSelec(int opcionesFrame, QWidget* padre) : QFrame(padre), opciones(opcionesFrame) {
+TfrmSelec::TfrmSelec(int opcionesFrame, QWidget* padre) : TTraducible<QFrame>(padre), opciones(opcionesFrame) {
     for (int i = 0; i < 8; ++i) elementos.insert(i);
     setFrameShape(QFrame::NoFrame);
 
@@ -57,11 +55,11 @@ TfrmSelec::TfrmSelec(int opcionesFrame, QWidget* padre) : QFrame(padre), opcione
     auto* filaBotones = new QHBoxLayout(panBotones);
     filaBotones->setContentsMargins(0, 0, 0, 0);
     filaBotones->setSpacing(1);
-    butAnadir = boton(panBotones, QStringLiteral("+"), tr("Añadir"));
-    butEliminar = boton(panBotones, QStringLiteral("\u2212"), tr("Quitar"));
-    butAceptar = boton(panBotones, QStringLiteral("\u2713"), tr("Guardar cambios"));
-    butCancelar = boton(panBotones, QStringLiteral("\u2717"), tr("Cancelar cambios"));
-    butReset = boton(panBotones, QStringLiteral("0"), tr("Resetear Valores"));
+    butAnadir = boton(panBotones, QStringLiteral("+"));
+    butEliminar = boton(panBotones, QStringLiteral("\u2212"));
+    butAceptar = boton(panBotones, QStringLiteral("\u2713"));
+    butCancelar = boton(panBotones, QStringLiteral("\u2717"));
+    butReset = boton(panBotones, QStringLiteral("0"));
     for (QToolButton* b : {butAnadir, butEliminar, butAceptar, butCancelar, butReset}) filaBotones->addWidget(b);
     filaBotones->addStretch();
     butAnadir->setVisible(opciones & SELEC_ANADIR);
@@ -80,6 +78,17 @@ TfrmSelec::TfrmSelec(int opcionesFrame, QWidget* padre) : QFrame(padre), opcione
     capas->addWidget(grdSelec, 1);
     capas->addWidget(panBotones);
     setMinimumHeight(20);
+    TfrmSelec::fijarTextos();
+}
+
+void TfrmSelec::fijarTextos() {
+    fijarHint(butAnadir, tr("Añadir"));
+    fijarHint(butEliminar, tr("Quitar"));
+    fijarHint(butAceptar, tr("Guardar cambios"));
+    fijarHint(butCancelar, tr("Cancelar cambios"));
+    fijarHint(butReset, tr("Resetear Valores"));
+    // The pictures alone say nothing to a screen reader.
+    for (QToolButton* b : {butAnadir, butEliminar, butAceptar, butCancelar, butReset}) b->setAccessibleName(b->toolTip());
 }
 
 void TfrmSelec::rellenarFilas() {}

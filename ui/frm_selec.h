@@ -8,6 +8,7 @@
 
 #include "panel_titulo.h"
 #include "rejilla.h"
+#include "traducible.h"
 
 class QToolButton;
 class QWidget;
@@ -17,7 +18,7 @@ constexpr int SELEC_ANADIR = 1;
 constexpr int SELEC_EDITAR = 2;
 constexpr int SELEC_RESET = 4;
 
-class TfrmSelec : public QFrame {
+class TfrmSelec : public TTraducible<QFrame> {
     Q_OBJECT
 public:
     explicit TfrmSelec(QWidget* padre = nullptr);
@@ -43,6 +44,7 @@ public:
     void butEliminarClick();
 
 protected:
+    void fijarTextos() override;
     // Widens column 1 to fit texto (never beyond the grid's free width); never shrinks.
     void ajustarColumnaValor(const QString& texto, int& ancho) const;
 };

@@ -41,22 +41,30 @@ void TfrmSelecMaquina::configurar(TMaquina* maquina, int tipo) {
     switch (tipo) {
         case 0:
             totalElementos = 64;
-            panTitulo->setText(tr("GPR"));
             prefijo = QStringLiteral("R");
             break;
         case 1:
             totalElementos = 64;
-            panTitulo->setText(tr("FPR"));
             prefijo = QStringLiteral("F");
             break;
         default:
             totalElementos = TAM_MEMORIA;
-            panTitulo->setText(tr("Mem."));
             prefijo.clear();
             break;
     }
-    grdSelec->setAccessibleName(panTitulo->text());
+    fijarTextos();
     rellenarFilas();
+}
+
+void TfrmSelecMaquina::fijarTextos() {
+    TfrmSelec::fijarTextos();
+    if (!maquinaRef) return;
+    switch (tipoComponente) {
+        case 0: panTitulo->setText(tr("GPR")); break;
+        case 1: panTitulo->setText(tr("FPR")); break;
+        default: panTitulo->setText(tr("Mem.")); break;
+    }
+    grdSelec->setAccessibleName(panTitulo->text());
 }
 
 QString TfrmSelecMaquina::textoValor(int e) const {

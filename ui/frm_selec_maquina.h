@@ -34,6 +34,7 @@ public:
     bool grdSelecSelectCell(int col, int fila);
 
 protected:
+    void fijarTextos() override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:

@@ -13,7 +13,9 @@
 namespace {
 
 std::string traducir(Tavexconst::TMensaje id) {
-    return QCoreApplication::translate("Tavexconst", Tavexconst::textoMensaje(id)).toStdString();
+    // The symbolic name tells apart entries that share a text.
+    return QCoreApplication::translate("Tavexconst", Tavexconst::textoMensaje(id), Tavexconst::nombreMensaje(id))
+        .toStdString();
 }
 
 // Replaces the C locale's point by the desktop's separator.

@@ -2,6 +2,8 @@
 // What the main window needs of the VLIW editor and the VLIW execution window.
 // Their classes implement these and the main window creates them through
 // TfrmPrincipal::crearEditorVLIW and crearExeVLIW.
+// Like every window, they set their texts in fijarTextos (traducible.h), so a
+// language switch re-translates them in place.
 
 class TEditorVLIW {
 public:

@@ -21,7 +21,8 @@ public:
         } catch (const std::exception& ex) {
             QMessageBox::critical(activeWindow(), QStringLiteral("Tavex"), QString::fromLocal8Bit(ex.what()));
         } catch (...) {
-            QMessageBox::critical(activeWindow(), QStringLiteral("Tavex"), QStringLiteral("Unknown exception"));
+            QMessageBox::critical(activeWindow(), QStringLiteral("Tavex"),
+                                  QCoreApplication::translate("TAplicacion", "Excepción desconocida"));
         }
         return false;
     }

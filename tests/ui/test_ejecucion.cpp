@@ -89,6 +89,7 @@ TEST_F(Ejecucion, PausaYReinicioContestadoNoYSi) {
     comprobarModo(true);
 
     TfrmExeSuper* primera = ventana->frmExeSuper;
+    const QPointer<TfrmExeSuper> primeraViva = primera;
     dialogos.respuestas.push_back(false);
     ventana->actIni->trigger();
     EXPECT_TRUE(ventana->timSimulSuper->isActive()) << "No sets the paused run going again";
@@ -100,7 +101,8 @@ TEST_F(Ejecucion, PausaYReinicioContestadoNoYSi) {
     EXPECT_TRUE(ventana->timSimulSuper->isActive());
     EXPECT_EQ(ventana->maqSuper->ciclo, 0) << "Yes resets the machine";
     EXPECT_TRUE(ventana->frmExeSuper);
-    EXPECT_NE(ventana->frmExeSuper.data(), primera);
+    // The old window is gone (its address may well be reused by the new one).
+    EXPECT_FALSE(primeraViva);
     ASSERT_EQ(dialogos.llamadas.size(), 2u);
     EXPECT_EQ(dialogos.llamadas[0].texto, REINICIAR);
     EXPECT_EQ(dialogos.llamadas[1].texto, REINICIAR);
@@ -183,10 +185,10 @@ TEST_F(Ejecucion, PasoQueAbreUnaEjecucionReemplazaLaVentana) {
     ventana->actIni->trigger();
     hastaQueSePare();
     ASSERT_TRUE(ventana->frmExeSuper);
-    TfrmExeSuper* vieja = ventana->frmExeSuper;
+    const QPointer<TfrmExeSuper> vieja = ventana->frmExeSuper;
     ventana->actPaso->trigger();
     EXPECT_TRUE(ventana->frmExeSuper);
-    EXPECT_NE(ventana->frmExeSuper.data(), vieja);
+    EXPECT_FALSE(vieja) << "the old window is replaced";
     EXPECT_EQ(ventana->maqSuper->ciclo, 1);
 }
 

@@ -175,10 +175,10 @@ TEST_F(Uso, UnPasoQueAbreUnaEjecucionMuestraLaVentana) {
     hastaElFin();
     ASSERT_EQ(dialogos.mensajes(), QStringList({FIN}));
     ASSERT_TRUE(ventana->frmExeSuper);
-    TfrmExeSuper* vieja = ventana->frmExeSuper;
+    QPointer<TfrmExeSuper> vieja = ventana->frmExeSuper.data();
     tecla(Qt::Key_F8);
     ASSERT_TRUE(ventana->frmExeSuper);
-    EXPECT_NE(ventana->frmExeSuper.data(), vieja);
+    EXPECT_FALSE(vieja) << "the old window was replaced";
     EXPECT_TRUE(ventana->frmExeSuper->isVisible());
     EXPECT_TRUE(ventana->frmExeSuper->isMaximized());
     tecla(Qt::Key_F8);
@@ -200,10 +200,10 @@ TEST_F(Uso, UnPasoQueAbreUnaEjecucionVLIWMuestraLaVentana) {
     tecla(Qt::Key_F9);
     for (int n = 0; ventana->timSimulVLIW->isActive() && n < 2000; ++n) ventana->timSimulVLIWTimer();
     ASSERT_TRUE(ventana->frmExeVLIW);
-    QMdiSubWindow* vieja = ventana->frmExeVLIW;
+    QPointer<QMdiSubWindow> vieja = ventana->frmExeVLIW.data();
     tecla(Qt::Key_F8);
     ASSERT_TRUE(ventana->frmExeVLIW);
-    EXPECT_NE(ventana->frmExeVLIW.data(), vieja);
+    EXPECT_FALSE(vieja) << "the old window was replaced";
     EXPECT_TRUE(ventana->frmExeVLIW->isVisible());
 }
 

@@ -1,0 +1,1024 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="es">
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Acerca de...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Version 1.3</source>
+        <translation>Version 1.3</translation>
+    </message>
+    <message>
+        <source>Un Simulador para el Apoyo Docente en la Enseñanza de las Arquitecturas ILP con Planificación Dinámica y Estática</source>
+        <translation>Un Simulador para el Apoyo Docente en la Enseñanza de las Arquitecturas ILP con Planificación Dinámica y Estática</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TAplicacion</name>
+    <message>
+        <source>Excepción desconocida</source>
+        <translation>Excepción desconocida</translation>
+    </message>
+</context>
+<context>
+    <name>TDialogos</name>
+    <message>
+        <source>Ejecución</source>
+        <translation>Ejecución</translation>
+    </message>
+    <message>
+        <source>Código Secuencial</source>
+        <translation>Código Secuencial</translation>
+    </message>
+    <message>
+        <source>Programa VLIW</source>
+        <translation>Programa VLIW</translation>
+    </message>
+    <message>
+        <source>Contenido Memoria/Registros</source>
+        <translation>Contenido Memoria/Registros</translation>
+    </message>
+    <message>
+        <source>Valores de registros y memoria</source>
+        <translation>Valores de registros y memoria</translation>
+    </message>
+    <message>
+        <source>Seleccionar elementos</source>
+        <translation>Seleccionar elementos</translation>
+    </message>
+    <message>
+        <source>Lenguaje</source>
+        <translation>Lenguaje</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>Tavexconst</name>
+    <message>
+        <source>Destino</source>
+        <comment>_SDestino</comment>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Etapa</source>
+        <comment>_SEtapa</comment>
+        <translation>Etapa</translation>
+    </message>
+    <message>
+        <source>Inst.</source>
+        <comment>_SInst</comment>
+        <translation>Inst.</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <comment>_SVerdadero</comment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>_SFalso</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Instrucción Larga</source>
+        <comment>_SInstruccionLarga</comment>
+        <translation>Instrucción Larga</translation>
+    </message>
+    <message>
+        <source>Registro de Predicado</source>
+        <comment>_SRegistroPredicado</comment>
+        <translation>Registro de Predicado</translation>
+    </message>
+    <message>
+        <source>Unidad Funcional</source>
+        <comment>_SUnidadFuncional</comment>
+        <translation>Unidad Funcional</translation>
+    </message>
+    <message>
+        <source>+Entera</source>
+        <comment>_SUFSumEnt</comment>
+        <translation>+Entera</translation>
+    </message>
+    <message>
+        <source>xEntera</source>
+        <comment>_SUFMulEnt</comment>
+        <translation>xEntera</translation>
+    </message>
+    <message>
+        <source>+Flotante</source>
+        <comment>_SUFSumFlo</comment>
+        <translation>+Flotante</translation>
+    </message>
+    <message>
+        <source>xFlotante</source>
+        <comment>_SUFMulFlo</comment>
+        <translation>xFlotante</translation>
+    </message>
+    <message>
+        <source>Mem</source>
+        <comment>_SUFMem</comment>
+        <translation>Mem</translation>
+    </message>
+    <message>
+        <source>Salto</source>
+        <comment>_SUFSal</comment>
+        <translation>Salto</translation>
+    </message>
+    <message>
+        <source>Seleccione los elementos que desea mostrar</source>
+        <comment>_DlgIntervaloCaption1</comment>
+        <translation>Seleccione los elementos que desea mostrar</translation>
+    </message>
+    <message>
+        <source>Seleccione los elementos que desea ocultar</source>
+        <comment>_DlgIntervaloCaption2</comment>
+        <translation>Seleccione los elementos que desea ocultar</translation>
+    </message>
+    <message>
+        <source>% Fallos caché</source>
+        <comment>_DlgFallosTitle</comment>
+        <translation>% Fallos caché</translation>
+    </message>
+    <message>
+        <source>% Fallos</source>
+        <comment>_DlgFallosCaption</comment>
+        <translation>% Fallos</translation>
+    </message>
+    <message>
+        <source>Ejecución Completada</source>
+        <comment>_MsgFinEjecucion</comment>
+        <translation>Ejecución Completada</translation>
+    </message>
+    <message>
+        <source>Ejecución detenida: BREAKPOINT</source>
+        <comment>_MsgBreakEjecucion</comment>
+        <translation>Ejecución detenida: BREAKPOINT</translation>
+    </message>
+    <message>
+        <source>Esto detendrá la ejecución actual e iniciará una nueva. ¿Desea reiniciar?</source>
+        <comment>_MsgReiniEjecucion</comment>
+        <translation>Esto detendrá la ejecución actual e iniciará una nueva. ¿Desea reiniciar?</translation>
+    </message>
+    <message>
+        <source>Se eliminará la Instrucción seleccionada. ¿Está seguro?</source>
+        <comment>_MsgConfElimInst</comment>
+        <translation>Se eliminará la Instrucción seleccionada. ¿Está seguro?</translation>
+    </message>
+    <message>
+        <source>Destino del salto: </source>
+        <comment>_HintBranchVLIW1</comment>
+        <translation>Destino del salto: </translation>
+    </message>
+    <message>
+        <source>Pred. Verdadero: </source>
+        <comment>_HintBranchVLIW2</comment>
+        <translation>Pred. Verdadero: </translation>
+    </message>
+    <message>
+        <source>Pred. Falso: </source>
+        <comment>_HintBranchVLIW3</comment>
+        <translation>Pred. Falso: </translation>
+    </message>
+    <message>
+        <source>Predicado: </source>
+        <comment>_HintOpVLIW</comment>
+        <translation>Predicado: </translation>
+    </message>
+    <message>
+        <source>Alu Dir.</source>
+        <comment>_SAluDir</comment>
+        <translation>Alu Dir.</translation>
+    </message>
+    <message>
+        <source>Estación de Reserva</source>
+        <comment>_SER</comment>
+        <translation>Estación de Reserva</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <comment>_SValor</comment>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Dir.</source>
+        <comment>_SDir</comment>
+        <translation>Dir.</translation>
+    </message>
+    <message>
+        <source>2057</source>
+        <comment>_SLcid</comment>
+        <translation>2057</translation>
+    </message>
+    <message>
+        <source>Excepción no controlada en fichero &quot;</source>
+        <comment>_ExcepcionNoControlada1</comment>
+        <translation>Excepción no controlada en fichero &quot;</translation>
+    </message>
+    <message>
+        <source>&quot;, función &quot;</source>
+        <comment>_ExcepcionNoControlada2</comment>
+        <translation>&quot;, función &quot;</translation>
+    </message>
+    <message>
+        <source>Error cargando el lenguaje</source>
+        <comment>_ErrLenguaje</comment>
+        <translation>Error cargando el lenguaje</translation>
+    </message>
+    <message>
+        <source>Fichero de código con errores o inválido</source>
+        <comment>_ErrFicheroCod</comment>
+        <translation>Fichero de código con errores o inválido</translation>
+    </message>
+    <message>
+        <source>Error al cargar el código VLIW</source>
+        <comment>_ErrVLIWFichero</comment>
+        <translation>Error al cargar el código VLIW</translation>
+    </message>
+    <message>
+        <source>La configuración actual de la máquina no permite ejecutar ese código</source>
+        <comment>_ErrVLIWConf</comment>
+        <translation>La configuración actual de la máquina no permite ejecutar ese código</translation>
+    </message>
+    <message>
+        <source>Dependencia verdadera en la operación </source>
+        <comment>_ErrVLIWDep1</comment>
+        <translation>Dependencia verdadera en la operación </translation>
+    </message>
+    <message>
+        <source> de la instrucción larga </source>
+        <comment>_ErrVLIWDep2</comment>
+        <translation> de la instrucción larga </translation>
+    </message>
+    <message>
+        <source>Registro de predicado no válido en la operación </source>
+        <comment>_ErrVLIWPred1</comment>
+        <translation>Registro de predicado no válido en la operación </translation>
+    </message>
+    <message>
+        <source>Operación </source>
+        <comment>_ErrVLIWBranch1</comment>
+        <translation>Operación </translation>
+    </message>
+    <message>
+        <source> depende de un salto anterior no resuelto</source>
+        <comment>_ErrVLIWBranch3</comment>
+        <translation> depende de un salto anterior no resuelto</translation>
+    </message>
+    <message>
+        <source>Debe completar el código VLIW antes de ejecutar</source>
+        <comment>_ErrVLIWCodIncom</comment>
+        <translation>Debe completar el código VLIW antes de ejecutar</translation>
+    </message>
+    <message>
+        <source>Valor inválido</source>
+        <comment>_ErrValorInv</comment>
+        <translation>Valor inválido</translation>
+    </message>
+    <message>
+        <source>Error al cargar fichero de datos de memoria/registros</source>
+        <comment>_ErrFichMR</comment>
+        <translation>Error al cargar fichero de datos de memoria/registros</translation>
+    </message>
+    <message>
+        <source>Error de sintaxis en la línea 1: Se esperaba #MEM, #FPR o #GPR</source>
+        <comment>_ErrFichMRSintaxis</comment>
+        <translation>Error de sintaxis en la línea 1: Se esperaba #MEM, #FPR o #GPR</translation>
+    </message>
+    <message>
+        <source>Línea %1: %2</source>
+        <comment>_ErrCodLinea</comment>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>No se puede abrir el fichero</source>
+        <comment>_ErrCodNoAbre</comment>
+        <translation>No se puede abrir el fichero</translation>
+    </message>
+    <message>
+        <source>se esperaba %1 y se encontró &apos;%2&apos;</source>
+        <comment>_ErrCodSeEncontro</comment>
+        <translation>se esperaba %1 y se encontró &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>se esperaba %1 y el fichero termina</source>
+        <comment>_ErrCodFinFichero</comment>
+        <translation>se esperaba %1 y el fichero termina</translation>
+    </message>
+    <message>
+        <source>el fichero termina tras %1 de las %2 instrucciones anunciadas</source>
+        <comment>_ErrCodFaltan</comment>
+        <translation>el fichero termina tras %1 de las %2 instrucciones anunciadas</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; no es una instrucción</source>
+        <comment>_ErrCodNoInstruccion</comment>
+        <translation>&apos;%1&apos; no es una instrucción</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; no es una instrucción (se escriben en mayúsculas: %2)</source>
+        <comment>_ErrCodMayusculas</comment>
+        <translation>&apos;%1&apos; no es una instrucción (se escriben en mayúsculas: %2)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; no es un registro (hay 64 de cada tipo, del 0 al 63)</source>
+        <comment>_ErrCodRegistro</comment>
+        <translation>&apos;%1&apos; no es un registro (hay 64 de cada tipo, del 0 al 63)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: número fuera de rango</source>
+        <comment>_ErrCodNumero</comment>
+        <translation>&apos;%1&apos;: número fuera de rango</translation>
+    </message>
+    <message>
+        <source>la etiqueta &apos;%1&apos; ya está definida</source>
+        <comment>_ErrCodEtiqRepetida</comment>
+        <translation>la etiqueta &apos;%1&apos; ya está definida</translation>
+    </message>
+    <message>
+        <source>la etiqueta &apos;%1&apos; no está definida</source>
+        <comment>_ErrCodEtiqNoDefinida</comment>
+        <translation>la etiqueta &apos;%1&apos; no está definida</translation>
+    </message>
+    <message>
+        <source>el número de instrucciones al principio de una línea</source>
+        <comment>_SCodCuenta</comment>
+        <translation>el número de instrucciones al principio de una línea</translation>
+    </message>
+    <message>
+        <source>una instrucción</source>
+        <comment>_SCodInstruccion</comment>
+        <translation>una instrucción</translation>
+    </message>
+    <message>
+        <source>un registro entero (R0 a R63)</source>
+        <comment>_SCodRegEnt</comment>
+        <translation>un registro entero (R0 a R63)</translation>
+    </message>
+    <message>
+        <source>un registro de punto flotante (F0 a F63)</source>
+        <comment>_SCodRegFP</comment>
+        <translation>un registro de punto flotante (F0 a F63)</translation>
+    </message>
+    <message>
+        <source>un inmediato (#n)</source>
+        <comment>_SCodInmediato</comment>
+        <translation>un inmediato (#n)</translation>
+    </message>
+    <message>
+        <source>una dirección (n(Rm))</source>
+        <comment>_SCodDireccion</comment>
+        <translation>una dirección (n(Rm))</translation>
+    </message>
+    <message>
+        <source>el nombre de una etiqueta</source>
+        <comment>_SCodEtiqueta</comment>
+        <translation>el nombre de una etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgCantidad</name>
+    <message>
+        <source>Añadir Filas</source>
+        <translation>Añadir Filas</translation>
+    </message>
+    <message>
+        <source>Número de Filas:</source>
+        <translation>Número de Filas:</translation>
+    </message>
+    <message>
+        <source>&amp;Aceptar</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgGuardarCambio</name>
+    <message>
+        <source>Guardar Cambios VLIW</source>
+        <translation>Guardar Cambios VLIW</translation>
+    </message>
+    <message>
+        <source>Ha habido cambios en su código VLIW.</source>
+        <translation>Ha habido cambios en su código VLIW.</translation>
+    </message>
+    <message>
+        <source>¿Desea guardar los cambios?</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>(Cancelar perderá las últimas modificaciones)</source>
+        <translation>(Cancelar perderá las últimas modificaciones)</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgIntervalo</name>
+    <message>
+        <source>Seleccionar elementos</source>
+        <translation>Seleccionar elementos</translation>
+    </message>
+    <message>
+        <source>(Puede usar números e intervalos separados por comas. Ej: 1,4,6-8 ...) </source>
+        <translation>(Puede usar números e intervalos separados por comas. Ej: 1,4,6-8 ...) </translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgMemReg</name>
+    <message>
+        <source>Máquinas</source>
+        <translation>Máquinas</translation>
+    </message>
+    <message>
+        <source>Superescalar</source>
+        <translation>Superescalar</translation>
+    </message>
+    <message>
+        <source>Marque esta casilla para seleccionar la máquina Superescalar</source>
+        <translation>Marque esta casilla para seleccionar la máquina Superescalar</translation>
+    </message>
+    <message>
+        <source>VLIW</source>
+        <translation>VLIW</translation>
+    </message>
+    <message>
+        <source>Marque esta casilla para seleccionar la máquina VLIW</source>
+        <translation>Marque esta casilla para seleccionar la máquina VLIW</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAyuda</name>
+    <message>
+        <source>Ayuda de Tavex</source>
+        <translation>Ayuda de Tavex</translation>
+    </message>
+    <message>
+        <source>Ayuda de Tavex: %1</source>
+        <translation>Ayuda de Tavex: %1</translation>
+    </message>
+    <message>
+        <source>Navegación</source>
+        <translation>Navegación</translation>
+    </message>
+    <message>
+        <source>Atrás</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Volver a la página anterior</source>
+        <translation>Volver a la página anterior</translation>
+    </message>
+    <message>
+        <source>Adelante</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Ir a la página siguiente</source>
+        <translation>Ir a la página siguiente</translation>
+    </message>
+    <message>
+        <source>Inicio</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Ir al contenido del manual</source>
+        <translation>Ir al contenido del manual</translation>
+    </message>
+    <message>
+        <source>Contenido</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Índice</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Buscar en el índice:</source>
+        <translation>&amp;Buscar en el índice:</translation>
+    </message>
+    <message>
+        <source>Buscar en el índice</source>
+        <translation>Buscar en el índice</translation>
+    </message>
+    <message>
+        <source>Página de ayuda</source>
+        <translation>Página de ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmComponente</name>
+    <message>
+        <source>Componente</source>
+        <translation>Componente</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmExeSuper</name>
+    <message>
+        <source>Ejecución Superescalar</source>
+        <translation>Ejecución Superescalar</translation>
+    </message>
+    <message>
+        <source>Prefetch</source>
+        <translation>Prefetch</translation>
+    </message>
+    <message>
+        <source>Unidad de Prefetch</source>
+        <translation>Unidad de Prefetch</translation>
+    </message>
+    <message>
+        <source>Decodificador</source>
+        <translation>Decodificador</translation>
+    </message>
+    <message>
+        <source>Predicción Salto</source>
+        <translation>Predicción Salto</translation>
+    </message>
+    <message>
+        <source>Tabla de Predicción de Salto</source>
+        <translation>Tabla de Predicción de Salto</translation>
+    </message>
+    <message>
+        <source>Reorder Buffer</source>
+        <translation>Reorder Buffer</translation>
+    </message>
+    <message>
+        <source>E. R.</source>
+        <translation>E. R.</translation>
+    </message>
+    <message>
+        <source>Estaciones de Reserva</source>
+        <translation>Estaciones de Reserva</translation>
+    </message>
+    <message>
+        <source>U. F.</source>
+        <translation>U. F.</translation>
+    </message>
+    <message>
+        <source>Unidades Funcionales</source>
+        <translation>Unidades Funcionales</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPrincipal</name>
+    <message>
+        <source>Tavex: Simulador para Planificación Dinámica y Estática</source>
+        <translation>Tavex: Simulador para Planificación Dinámica y Estática</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>Abrir un nuevo fichero</source>
+        <translation>Abrir un nuevo fichero</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Salir del programa</source>
+        <translation>Salir del programa</translation>
+    </message>
+    <message>
+        <source>Bloques Básicos</source>
+        <translation>Bloques Básicos</translation>
+    </message>
+    <message>
+        <source>Colorea los bloques básicos del código</source>
+        <translation>Colorea los bloques básicos del código</translation>
+    </message>
+    <message>
+        <source>Código Secuencial</source>
+        <translation>Código Secuencial</translation>
+    </message>
+    <message>
+        <source>Muestra/Oculta el código secuencial</source>
+        <translation>Muestra/Oculta el código secuencial</translation>
+    </message>
+    <message>
+        <source>Estándar</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Ejecución</source>
+        <translation>Ejecución</translation>
+    </message>
+    <message>
+        <source>Configurar Super&amp;escalar</source>
+        <translation>Configurar Super&amp;escalar</translation>
+    </message>
+    <message>
+        <source>Establecer los parámetros de la Máquina Superescalar</source>
+        <translation>Establecer los parámetros de la Máquina Superescalar</translation>
+    </message>
+    <message>
+        <source>Configurar VLI&amp;W</source>
+        <translation>Configurar VLI&amp;W</translation>
+    </message>
+    <message>
+        <source>Establecer los parámetros de la Máquina VLIW</source>
+        <translation>Establecer los parámetros de la Máquina VLIW</translation>
+    </message>
+    <message>
+        <source>Salvar Mem/Reg a Fichero</source>
+        <translation>Salvar Mem/Reg a Fichero</translation>
+    </message>
+    <message>
+        <source>Guarda el contenido de la memoria y los registros a un fichero</source>
+        <translation>Guarda el contenido de la memoria y los registros a un fichero</translation>
+    </message>
+    <message>
+        <source>Cargar Mem/Reg de Fichero</source>
+        <translation>Cargar Mem/Reg de Fichero</translation>
+    </message>
+    <message>
+        <source>Carga el contenido de la memoria y los registros desde un fichero</source>
+        <translation>Carga el contenido de la memoria y los registros desde un fichero</translation>
+    </message>
+    <message>
+        <source>Crear &amp;Nuevo Programa VLIW</source>
+        <translation>Crear &amp;Nuevo Programa VLIW</translation>
+    </message>
+    <message>
+        <source>Abre la ventana para crear códigos VLIW</source>
+        <translation>Abre la ventana para crear códigos VLIW</translation>
+    </message>
+    <message>
+        <source>Car&amp;gar Programa VLIW...</source>
+        <translation>Car&amp;gar Programa VLIW...</translation>
+    </message>
+    <message>
+        <source>Carga la configuración de las máquinas desde un fichero</source>
+        <translation>Carga la configuración de las máquinas desde un fichero</translation>
+    </message>
+    <message>
+        <source>&amp;Resetear máquina al iniciar</source>
+        <translation>&amp;Resetear máquina al iniciar</translation>
+    </message>
+    <message>
+        <source>Pone la memoria y registros de la memoria a 0 con cada nueva ejecución</source>
+        <translation>Pone la memoria y registros de la memoria a 0 con cada nueva ejecución</translation>
+    </message>
+    <message>
+        <source>C&amp;hequear código VLIW</source>
+        <translation>C&amp;hequear código VLIW</translation>
+    </message>
+    <message>
+        <source>Indica si se comprueban las inconsistencias en el código VLIW automáticamente</source>
+        <translation>Indica si se comprueban las inconsistencias en el código VLIW automáticamente</translation>
+    </message>
+    <message>
+        <source>% Fallos Caché Datos</source>
+        <translation>% Fallos Caché Datos</translation>
+    </message>
+    <message>
+        <source>Establece el porcentaje de fallos de caché</source>
+        <translation>Establece el porcentaje de fallos de caché</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Inglés</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>Seleccionar Superescalar</source>
+        <translation>Seleccionar Superescalar</translation>
+    </message>
+    <message>
+        <source>Seleccionar Máquina Superescalar</source>
+        <translation>Seleccionar Máquina Superescalar</translation>
+    </message>
+    <message>
+        <source>Seleccionar VLIW</source>
+        <translation>Seleccionar VLIW</translation>
+    </message>
+    <message>
+        <source>Seleccionar Máquina VLIW</source>
+        <translation>Seleccionar Máquina VLIW</translation>
+    </message>
+    <message>
+        <source>Iniciar</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Comenzar Ejecución Continua</source>
+        <translation>Comenzar Ejecución Continua</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Pausar la Ejecución</source>
+        <translation>Pausar la Ejecución</translation>
+    </message>
+    <message>
+        <source>Paso a Paso</source>
+        <translation>Paso a Paso</translation>
+    </message>
+    <message>
+        <source>Ejecución Paso a Paso</source>
+        <translation>Ejecución Paso a Paso</translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Terminar la Ejecución</source>
+        <translation>Terminar la Ejecución</translation>
+    </message>
+    <message>
+        <source>&amp;Memoria</source>
+        <translation>&amp;Memoria</translation>
+    </message>
+    <message>
+        <source>Registros de Propósito &amp;General</source>
+        <translation>Registros de Propósito &amp;General</translation>
+    </message>
+    <message>
+        <source>Registros de Punto &amp;Flotante</source>
+        <translation>Registros de Punto &amp;Flotante</translation>
+    </message>
+    <message>
+        <source>&amp;Mosaico</source>
+        <translation>&amp;Mosaico</translation>
+    </message>
+    <message>
+        <source>Alinea las ventanas</source>
+        <translation>Alinea las ventanas</translation>
+    </message>
+    <message>
+        <source>&amp;Cascada</source>
+        <translation>&amp;Cascada</translation>
+    </message>
+    <message>
+        <source>Coloca todas las ventanas en cascada</source>
+        <translation>Coloca todas las ventanas en cascada</translation>
+    </message>
+    <message>
+        <source>&amp;Restaurar todo</source>
+        <translation>&amp;Restaurar todo</translation>
+    </message>
+    <message>
+        <source>Restaura todas las ventanas minimizadas</source>
+        <translation>Restaura todas las ventanas minimizadas</translation>
+    </message>
+    <message>
+        <source>&amp;Contenido</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>Contenido de la ayuda</source>
+        <translation>Contenido de la ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Buscar Ayuda sobre...</source>
+        <translation>&amp;Buscar Ayuda sobre...</translation>
+    </message>
+    <message>
+        <source>Buscar un tema específico en la ayuda</source>
+        <translation>Buscar un tema específico en la ayuda</translation>
+    </message>
+    <message>
+        <source>Cómo &amp;usar la Ayuda</source>
+        <translation>Cómo &amp;usar la Ayuda</translation>
+    </message>
+    <message>
+        <source>Funcionamiento de la ayuda</source>
+        <translation>Funcionamiento de la ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Acerca...</source>
+        <translation>&amp;Acerca...</translation>
+    </message>
+    <message>
+        <source>Muestra la información del programa</source>
+        <translation>Muestra la información del programa</translation>
+    </message>
+    <message>
+        <source>&amp;Archivo</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Ver</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Barras de &amp;Herramientas</source>
+        <translation>Barras de &amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Configurar</source>
+        <translation>&amp;Configurar</translation>
+    </message>
+    <message>
+        <source>Contenido Memoria/Registros</source>
+        <translation>Contenido Memoria/Registros</translation>
+    </message>
+    <message>
+        <source>&amp;Instrucciones VLIW</source>
+        <translation>&amp;Instrucciones VLIW</translation>
+    </message>
+    <message>
+        <source>&amp;Opciones</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Otras opciones de configuración</source>
+        <translation>Otras opciones de configuración</translation>
+    </message>
+    <message>
+        <source>&amp;Lenguaje</source>
+        <translation>&amp;Lenguaje</translation>
+    </message>
+    <message>
+        <source>&amp;Ejecutar</source>
+        <translation>&amp;Ejecutar</translation>
+    </message>
+    <message>
+        <source>Seleccionar Máquina</source>
+        <translation>Seleccionar Máquina</translation>
+    </message>
+    <message>
+        <source>Componentes</source>
+        <translation>Componentes</translation>
+    </message>
+    <message>
+        <source>Ve&amp;ntana</source>
+        <translation>Ve&amp;ntana</translation>
+    </message>
+    <message>
+        <source>A&amp;yuda</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Ciclo:</source>
+        <translation>Ciclo:</translation>
+    </message>
+    <message>
+        <source>Velocidad:</source>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>Ciclo de la máquina</source>
+        <translation>Ciclo de la máquina</translation>
+    </message>
+    <message>
+        <source>Velocidad de Ejecución</source>
+        <translation>Velocidad de Ejecución</translation>
+    </message>
+    <message>
+        <source>Máquina Simulada</source>
+        <translation>Máquina Simulada</translation>
+    </message>
+    <message>
+        <source>Memoria</source>
+        <translation>Memoria</translation>
+    </message>
+    <message>
+        <source>Registros de Propósito General</source>
+        <translation>Registros de Propósito General</translation>
+    </message>
+    <message>
+        <source>Registros de Punto Flotante</source>
+        <translation>Registros de Punto Flotante</translation>
+    </message>
+    <message>
+        <source>Superescalar</source>
+        <translation>Superescalar</translation>
+    </message>
+    <message>
+        <source>VLIW</source>
+        <translation>VLIW</translation>
+    </message>
+    <message>
+        <source>Ficheros fuente|*.pla</source>
+        <translation>Ficheros fuente|*.pla</translation>
+    </message>
+    <message>
+        <source>Guardar Memoria - Registros</source>
+        <translation>Guardar Memoria - Registros</translation>
+    </message>
+    <message>
+        <source>Contenido Memoria-Registro|*.mem</source>
+        <translation>Contenido Memoria-Registro|*.mem</translation>
+    </message>
+    <message>
+        <source>No se ha podido escribir el fichero %1</source>
+        <translation>No se ha podido escribir el fichero %1</translation>
+    </message>
+    <message>
+        <source>Memoria - Registros</source>
+        <translation>Memoria - Registros</translation>
+    </message>
+    <message>
+        <source>Códigos VLIW</source>
+        <translation>Códigos VLIW</translation>
+    </message>
+    <message>
+        <source>Programa VLIW|*.vliw</source>
+        <translation>Programa VLIW|*.vliw</translation>
+    </message>
+    <message>
+        <source>No se puede abrir la ayuda de Tavex: falta el fichero o está dañado.
+%1</source>
+        <translation>No se puede abrir la ayuda de Tavex: falta el fichero o está dañado.
+%1</translation>
+    </message>
+    <message>
+        <source>Más botones de %1</source>
+        <translation>Más botones de %1</translation>
+    </message>
+    <message>
+        <source>Más menús</source>
+        <translation>Más menús</translation>
+    </message>
+    <message>
+        <source>Ciclo</source>
+        <translation>Ciclo</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Velocidad</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSelec</name>
+    <message>
+        <source>Añadir</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Quitar</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Guardar cambios</source>
+        <translation>Guardar cambios</translation>
+    </message>
+    <message>
+        <source>Cancelar cambios</source>
+        <translation>Cancelar cambios</translation>
+    </message>
+    <message>
+        <source>Resetear Valores</source>
+        <translation>Resetear Valores</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSelecMaquina</name>
+    <message>
+        <source>GPR</source>
+        <translation>GPR</translation>
+    </message>
+    <message>
+        <source>FPR</source>
+        <translation>FPR</translation>
+    </message>
+    <message>
+        <source>Mem.</source>
+        <translation>Mem.</translation>
+    </message>
+</context>
+</TS>
