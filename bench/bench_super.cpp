@@ -32,11 +32,11 @@ void medirCiclos(benchmark::State& state, const std::string& fichero) {
     int64_t confirmadas = 0;
     for (auto _ : state) {
         if (m.ejecutarCiclo() == CICLO_FIN) {
-            confirmadas += m.estadisticas.instruccionesConfirmadas;
+            confirmadas += m.cronograma.cifras().instruccionesConfirmadas;
             m.reiniciar(true);
         }
     }
-    confirmadas += m.estadisticas.instruccionesConfirmadas;
+    confirmadas += m.cronograma.cifras().instruccionesConfirmadas;
     state.counters["ciclos/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["IPC"] = static_cast<double>(confirmadas) / static_cast<double>(state.iterations());
     state.SetLabel(state.range(0) == 1 ? "maxima" : "defecto");

@@ -37,11 +37,11 @@ void BM_CicloVLIW(benchmark::State& state, const char* nombre, bool conDatos, in
     int64_t operaciones = 0;
     for (auto _ : state) {
         if (m.ejecutarCiclo() == CICLO_FIN) {
-            operaciones += m.estadisticas.operacionesEjecutadas;
+            operaciones += m.cronograma.cifras().operacionesEjecutadas;
             empezar();
         }
     }
-    operaciones += m.estadisticas.operacionesEjecutadas;
+    operaciones += m.cronograma.cifras().operacionesEjecutadas;
     state.counters["ciclos/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["ops/ciclo"] = static_cast<double>(operaciones) / static_cast<double>(state.iterations());
 }

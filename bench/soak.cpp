@@ -1,8 +1,10 @@
 // Long run of each machine on the long nested loop, restarted whenever it
 // ends, as a simulator left running for hours would be. Reports simulated
 // cycles per second and the process's memory after a warm-up and at the end,
-// and fails when resident memory grew in between.
+// and fails when resident memory grew in between by more than the timeline's
+// own growth (the recording keeps every row of the run, by design).
 //   usage: soak [cycles per machine, default 10000000]
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -45,13 +47,18 @@ bool aguantar(const char* nombre, Maquina& m, int64_t ciclos) {
     m.reiniciar(true);
     const int64_t calentamiento = ciclos / 10;
     TMemoriaProceso antes;
+    size_t cronogramaAntes = 0, cronogramaPico = 0;
     int64_t finales = 0;
     const auto inicio = std::chrono::steady_clock::now();
     for (int64_t k = 0; k < ciclos; ++k) {
-        if (k == calentamiento) antes = memoriaProceso();
+        if (k == calentamiento) {
+            antes = memoriaProceso();
+            cronogramaAntes = m.cronograma.bytes();
+        }
         const uint8_t r = m.ejecutarCiclo();
         if (r == CICLO_FIN) {
             ++finales;
+            cronogramaPico = std::max(cronogramaPico, m.cronograma.bytes());
             m.reiniciar(false);
         } else if (r == CICLO_BREAKPOINT) {
             m.enBreakpoint = false;
@@ -59,12 +66,15 @@ bool aguantar(const char* nombre, Maquina& m, int64_t ciclos) {
     }
     const std::chrono::duration<double> segundos = std::chrono::steady_clock::now() - inicio;
     const TMemoriaProceso despues = memoriaProceso();
-    const int64_t crecimiento = despues.actual - antes.actual;
-    std::printf("%-12s %11lld cycles %6.2f s %12.0f cycles/s  runs ended %4lld  RSS %6lld -> %6lld KiB  peak %6lld -> %6lld KiB\n",
+    cronogramaPico = std::max(cronogramaPico, m.cronograma.bytes());
+    const auto cronogramaKB = static_cast<int64_t>((cronogramaPico - std::min(cronogramaPico, cronogramaAntes)) / 1024);
+    const int64_t crecimiento = despues.actual - antes.actual - cronogramaKB;
+    std::printf("%-12s %11lld cycles %6.2f s %12.0f cycles/s  runs ended %4lld  RSS %6lld -> %6lld KiB  peak %6lld -> %6lld KiB"
+                "  timeline %lld KiB\n",
                 nombre, static_cast<long long>(ciclos), segundos.count(), static_cast<double>(ciclos) / segundos.count(),
                 static_cast<long long>(finales), static_cast<long long>(antes.actual),
                 static_cast<long long>(despues.actual), static_cast<long long>(antes.pico),
-                static_cast<long long>(despues.pico));
+                static_cast<long long>(despues.pico), static_cast<long long>(cronogramaPico / 1024));
     if (crecimiento > CRECIMIENTO_MAXIMO_KB) {
         std::fprintf(stderr, "%s: resident memory grew by %lld KiB during the run\n", nombre,
                      static_cast<long long>(crecimiento));

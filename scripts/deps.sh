@@ -5,7 +5,7 @@ set -euo pipefail
 
 paquetes=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev
+  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev qt6-charts-dev libqt6opengl6-dev
   qt6-translations-l10n  # Qt's own buttons and dialogs in the interface language
   libqt6sql6-sqlite  # the help viewer reads its collections through Qt's SQLite driver
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "instruccion.h"
@@ -7,4 +8,5 @@
 // A decoded instruction waiting for dispatch. Owns its dynamic copy.
 struct TEntradaDecoder {
     std::unique_ptr<TInstruccion> instruccion;
+    uint32_t fila = 0;  // its row in the timeline
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "instruccion.h"
@@ -7,4 +8,5 @@
 // A fetched instruction waiting to be decoded. Owns its dynamic copy.
 struct TEntradaPrefetch {
     std::unique_ptr<TInstruccion> instruccion;
+    uint32_t fila = 0;  // its row in the timeline
 };

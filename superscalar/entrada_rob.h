@@ -14,4 +14,5 @@ struct TEntradaROB {
     int32_t destino = -1;    // -1 for stores and branches
     int32_t direccion = -1;  // loads and stores: -1 until the address ALU finishes
     TEtapa etapa = ISSUE;
+    uint32_t fila = 0;  // its row in the timeline
 };

@@ -19,7 +19,7 @@ TResultadoCommit TMaquinaSuper::etapaCommit() {
         if (!rob.primero()->listo) return COMMIT_ESPERA;
         const int32_t i = rob.inicio;
         TEntradaROB& e = *rob.extraer();
-        ++estadisticas.instruccionesConfirmadas;
+        cronograma.confirmar(e.fila, ciclo);
         const int32_t opcode = e.instruccion->opcode;
         switch (opcode) {
             case ADD:
@@ -36,7 +36,6 @@ TResultadoCommit TMaquinaSuper::etapaCommit() {
                 gpr.valor[e.destino] = aEntero32(e.resultado);
                 gpr.valor[0] = 0;
                 if (mapaGPR[e.destino] == i) gpr.ocupado[e.destino] = false;
-                if (opcode == LW) ++estadisticas.cargasConfirmadas;
                 break;
             case ADDF:
             case SUBF:
@@ -44,12 +43,10 @@ TResultadoCommit TMaquinaSuper::etapaCommit() {
             case LF:
                 fpr.valor[e.destino] = e.resultado;
                 if (mapaFPR[e.destino] == i) fpr.ocupado[e.destino] = false;
-                if (opcode == LF) ++estadisticas.cargasConfirmadas;
                 break;
             case SW:
             case SF:
                 escribirMemoria(e);
-                ++estadisticas.almacenamientosConfirmados;
                 // Stores commit in program order: this one heads the ring.
                 primerAlmacenamiento_ = primerAlmacenamiento_ + 1 == rob.capacidad ? 0 : primerAlmacenamiento_ + 1;
                 --numAlmacenamientos_;
@@ -57,7 +54,6 @@ TResultadoCommit TMaquinaSuper::etapaCommit() {
             case BNE:
             case BEQ:
             case BGT:
-                ++estadisticas.saltosConfirmados;
                 if (!resolverSalto(e)) return COMMIT_SALTO_FALLIDO;
                 break;
             default:
@@ -125,8 +121,10 @@ void TMaquinaSuper::writeBackUF(int t, int32_t j) {
             const int32_t a = e->A < 0 ? 0 : e->A;
             c = memoria.datos[a];
             const bool completa = accesoCarga(a, u);
+            const uint32_t fila = ranurasROB_[static_cast<size_t>(e->indiceROB)].fila;
             // A miss leaves the word's flag set, whether or not it stalls the unit.
-            if (memoria.fallo[a]) ++estadisticas.fallosCache;
+            if (memoria.fallo[a]) cronograma.falloCache(fila);
+            if (completa) cronograma.accesoCarga();
             if (!completa) return;  // frozen: completed again when the stall runs out
             break;
         }
@@ -147,6 +145,7 @@ void TMaquinaSuper::writeBackUF(int t, int32_t j) {
     r.resultado = c;
     r.etapa = WRITE;
     r.listo = true;
+    cronograma.marcar(r.fila, CR_WRITE, ciclo);
     er[t].eliminar(e);
 }
 
@@ -176,6 +175,7 @@ void TMaquinaSuper::difundir(int32_t etiqueta, float valor) {
             if (t == MEM) continue;  // a store's value: store completion looks for it
         }
         if (x->Qj == -1 && x->Qk == -1 && x->unidad == -1) {
+            cronograma.marcar(ranurasROB_[static_cast<size_t>(x->indiceROB)].fila, CR_LISTO, ciclo);
             listos_[t].emplace_back(w.orden, x);
             std::push_heap(listos_[t].begin(), listos_[t].end(), std::greater<>());
         }
@@ -208,18 +208,27 @@ bool TMaquinaSuper::iniciarUF(int t, int32_t j) {
     e->unidad = j;
     e->ranura = u.insertar(e->instruccion);
     ocupante(t, j, e->ranura) = e;
-    ranurasROB_[static_cast<size_t>(e->indiceROB)].etapa = EXEC;
+    TEntradaROB& r = ranurasROB_[static_cast<size_t>(e->indiceROB)];
+    r.etapa = EXEC;
+    cronograma.iniciar(r.fila, CR_EXEC, ciclo);
     return true;
 }
 
 int32_t TMaquinaSuper::etapaIssue() {
     int32_t n = 0;
+    TCausaEspera parada = ESPERA_NINGUNA;
     while (!decoder.vacia()) {
-        if (rob.llena()) break;
+        if (rob.llena()) {
+            parada = ESPERA_ROB;
+            break;
+        }
         TEntradaDecoder* d = decoder.primero();
         const int t = tipoUF(d->instruccion->opcode);
         // In order: a full station holds back every younger instruction.
-        if (er[t].size() >= capacidadER_[t]) break;
+        if (er[t].size() >= capacidadER_[t]) {
+            parada = ESPERA_ER;
+            break;
+        }
         const int32_t i = rob.fin;
         TEntradaROB& r = ranurasROB_[static_cast<size_t>(i)];
         r.resultado = 0.0f;
@@ -231,9 +240,14 @@ int32_t TMaquinaSuper::etapaIssue() {
         r.instruccion = std::move(d->instruccion);
         r.listo = false;
         r.etapa = ISSUE;
+        r.fila = d->fila;
+        cronograma.marcar(r.fila, CR_ISSUE, ciclo);
+        if (er[t].back().Qj == -1 && er[t].back().Qk == -1) cronograma.marcar(r.fila, CR_LISTO, ciclo);
         decoder.extraer();
         ++n;
     }
+    if (n == 0 && parada == ESPERA_NINGUNA) parada = ESPERA_VACIO;
+    cronograma.despacho(parada);
     return n;
 }
 
@@ -355,7 +369,10 @@ void TMaquinaSuper::rellenarER(int t, TInstruccion* instruccion, int32_t indiceR
 int32_t TMaquinaSuper::etapaDecode() {
     while (!decoder.llena() && !prefetch.vacia()) {
         TEntradaDecoder& d = ranurasDecoder_[static_cast<size_t>(decoder.fin)];
-        d.instruccion = std::move(prefetch.extraer()->instruccion);
+        TEntradaPrefetch* p = prefetch.extraer();
+        d.instruccion = std::move(p->instruccion);
+        d.fila = p->fila;
+        cronograma.marcar(d.fila, CR_DECODE, ciclo);
         decoder.insertar(&d);
     }
     return decoder.numElementos();
@@ -372,6 +389,7 @@ int32_t TMaquinaSuper::etapaPrefetch() {
         const TInstruccion& fuente = codigo->instrucciones[static_cast<size_t>(pc)];
         TEntradaPrefetch& p = ranurasPrefetch_[static_cast<size_t>(prefetch.fin)];
         p.instruccion = almacen_.nueva(fuente);
+        p.fila = cronograma.captar(fuente, ciclo);
         if (tipoUF(fuente.opcode) == SALTO && prediceTomado(pc))
             pc = codigo->inicioBloque(fuente.op3);
         else

@@ -22,7 +22,7 @@ void TMaquinaSuper::reiniciar(bool limpiar) {
     destruirEntradas();
     almacen_.olvidarPosiciones();
     dimensionar();
-    estadisticas = TEstadisticasSuper{};
+    cronograma.reiniciar(codigo, numUF);
 }
 
 // Entries left by a run that was stopped before its end.
@@ -79,6 +79,7 @@ void TMaquinaSuper::dimensionar() {
 
 uint8_t TMaquinaSuper::ejecutarCiclo() {
     ++ciclo;
+    cronograma.nuevoCiclo();
     const TResultadoCommit r = etapaCommit();
     // An empty ROB means empty stations and units; after a flush everything is gone.
     if (r != COMMIT_VACIO && r != COMMIT_SALTO_FALLIDO) {

@@ -11,11 +11,11 @@
 #include "almacen_instrucciones.h"
 #include "codigo.h"
 #include "cola.h"
+#include "cronograma_super.h"
 #include "entrada_decoder.h"
 #include "entrada_er.h"
 #include "entrada_prefetch.h"
 #include "entrada_rob.h"
-#include "estadisticas_super.h"
 #include "lista_er.h"
 #include "maquina.h"
 
@@ -43,7 +43,8 @@ public:
     TCola<TEntradaPrefetch> prefetch;
     TCola<TEntradaDecoder> decoder;
     std::vector<TUnidadFuncional> aluDir;
-    TEstadisticasSuper estadisticas;
+    // The run as recorded so far, and its figures: the machine counts nothing elsewhere.
+    TCronogramaSuper cronograma;
 
     // Prepares a new run; the structures are sized from the configuration here.
     void reiniciar(bool limpiar);
@@ -102,6 +103,7 @@ private:
     void escribirMemoria(const TEntradaROB& e);
 
     int32_t posicionROB(int32_t indice) const;
+    uint32_t filaROB(const TEntradaER* e) const { return ranurasROB_[static_cast<size_t>(e->indiceROB)].fila; }
     void liberarROB(TEntradaROB& e);
     TEntradaER*& ocupante(int t, int32_t j, int32_t ranura) {
         return ocupantes_[t][static_cast<size_t>(j * latenciaUF_[t] + ranura)];

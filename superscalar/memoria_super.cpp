@@ -36,7 +36,9 @@ void TMaquinaSuper::etapaDirecciones() {
         e->unidad = static_cast<int32_t>(uf[MEM].size()) + k;
         e->ranura = u.insertar(e->instruccion);
         ocupanteDir(k, e->ranura) = e;
-        ranurasROB_[static_cast<size_t>(e->indiceROB)].etapa = EXEC;
+        TEntradaROB& r = ranurasROB_[static_cast<size_t>(e->indiceROB)];
+        r.etapa = EXEC;
+        cronograma.marcar(r.fila, CR_EXEC, ciclo);
     }
 }
 
@@ -45,9 +47,16 @@ bool TMaquinaSuper::iniciarCarga(int32_t j) {
         TEntradaER* e = it->second;
         const TConflicto conflicto = conflictoMemoria(e->indiceROB, e->A);
         // The older store with an unknown address is older than every younger load too.
-        if (conflicto == TConflicto::DIRECCION_DESCONOCIDA) return false;
-        if (conflicto == TConflicto::MISMA_DIRECCION) continue;
+        if (conflicto == TConflicto::DIRECCION_DESCONOCIDA) {
+            for (; it != cargasListas_.end(); ++it) cronograma.conflictoMemoria(filaROB(it->second));
+            return false;
+        }
+        if (conflicto == TConflicto::MISMA_DIRECCION) {
+            cronograma.conflictoMemoria(filaROB(e));
+            continue;
+        }
         cargasListas_.erase(it);
+        cronograma.iniciar(filaROB(e), CR_MEM, ciclo);
         TUnidadFuncional& u = uf[MEM][static_cast<size_t>(j)];
         e->unidad = j;
         e->ranura = u.insertar(e->instruccion);
@@ -83,6 +92,7 @@ void TMaquinaSuper::completarAlmacenamientos() {
         r.resultado = e->Vj;
         r.etapa = WRITE;
         r.listo = true;
+        cronograma.marcar(r.fila, CR_WRITE, ciclo);
         er[MEM].eliminar(e);
         return true;
     });

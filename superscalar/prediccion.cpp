@@ -30,10 +30,9 @@ bool TMaquinaSuper::resolverSalto(TEntradaROB& e) {
     actualizarPrediccion(id, tomado);
     if (tomado == predicho) return true;
     pc = tomado ? codigo->inicioBloque(e.instruccion->op3) : id + 1;
+    cronograma.falloPrediccion(e.fila);
     vaciarCauce();
     liberarROB(e);
-    ++estadisticas.fallosPrediccion;
-    ++estadisticas.vaciados;
     return false;
 }
 
@@ -42,7 +41,9 @@ void TMaquinaSuper::vaciarCauce() {
     while (!rob.vacia()) {
         const int32_t i = rob.inicio;
         esperas_[static_cast<size_t>(i)].clear();
-        liberarROB(*rob.extraer());
+        TEntradaROB* e = rob.extraer();
+        cronograma.anular(e->fila, ciclo);
+        liberarROB(*e);
     }
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
         for (TUnidadFuncional& u : uf[t]) u.vaciar();
@@ -50,8 +51,14 @@ void TMaquinaSuper::vaciarCauce() {
         listos_[t].clear();
     }
     for (TUnidadFuncional& u : aluDir) u.vaciar();
-    while (TEntradaDecoder* d = decoder.extraer()) almacen_.liberar(std::move(d->instruccion));
-    while (TEntradaPrefetch* p = prefetch.extraer()) almacen_.liberar(std::move(p->instruccion));
+    while (TEntradaDecoder* d = decoder.extraer()) {
+        cronograma.anular(d->fila, ciclo);
+        almacen_.liberar(std::move(d->instruccion));
+    }
+    while (TEntradaPrefetch* p = prefetch.extraer()) {
+        cronograma.anular(p->fila, ciclo);
+        almacen_.liberar(std::move(p->instruccion));
+    }
     std::fill(std::begin(mapaGPR), std::end(mapaGPR), -1);
     std::fill(std::begin(mapaFPR), std::end(mapaFPR), -1);
     std::fill(std::begin(gpr.ocupado), std::end(gpr.ocupado), false);

@@ -24,6 +24,8 @@
 #include "dlg_acerca.h"
 #include "dlg_guardar_cambio.h"
 #include "dlg_intervalo.h"
+#include "frm_cronograma.h"
+#include "frm_estadisticas.h"
 #include "iconos.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
@@ -167,6 +169,11 @@ void TfrmPrincipal::crearMenus() {
     actVerCodigo = accion(QStringLiteral("actVerCodigo"), mnuVer);
     actVerCodigo->setCheckable(true);
     actVerCodigo->setIcon(st->standardIcon(QStyle::SP_FileDialogDetailedView));
+    mnuVer->addSeparator();
+    actVerCronograma = accion(QStringLiteral("actVerCronograma"), mnuVer);
+    actVerEstadisticas = accion(QStringLiteral("actVerEstadisticas"), mnuVer);
+    connect(actVerCronograma, &QAction::triggered, this, &TfrmPrincipal::abrirCronograma);
+    connect(actVerEstadisticas, &QAction::triggered, this, &TfrmPrincipal::abrirEstadisticas);
     // Check marks are toggled by the handlers, as the commands say.
     connect(actVerBB, &QAction::triggered, this, &TfrmPrincipal::actVerBBExecute);
     connect(actVerCodigo, &QAction::triggered, this, &TfrmPrincipal::actVerCodigoExecute);
@@ -348,7 +355,11 @@ void TfrmPrincipal::crearBarras() {
     cboMaquina->setMinimumContentsLength(10);
     tobEjecucion->addWidget(cboMaquina);
     connect(cboComponentes, &QComboBox::activated, this,
-            [this](int i) { abrirComponente(i == 0 ? 2 : (i == 1 ? 0 : 1)); });
+            [this](int i) {
+                if (i == 3) abrirCronograma();
+                else if (i == 4) abrirEstadisticas();
+                else abrirComponente(i == 0 ? 2 : (i == 1 ? 0 : 1));
+            });
     connect(cboMaquina, &QComboBox::activated, this, [this](int i) { seleccionarMaquina(i); });
     addToolBar(Qt::TopToolBarArea, tobEjecucion);
 }
@@ -398,6 +409,8 @@ void TfrmPrincipal::fijarTextos() {
         {actBuscarAyuda, tr("&Buscar Ayuda sobre..."), tr("Buscar un tema específico en la ayuda")},
         {actComoAyuda, tr("Cómo &usar la Ayuda"), tr("Funcionamiento de la ayuda")},
         {HelpAboutItem, tr("&Acerca..."), tr("Muestra la información del programa")},
+        {actVerCronograma, tr("C&ronograma"), tr("Ciclo a ciclo, la vida de cada instrucción de la máquina seleccionada")},
+        {actVerEstadisticas, tr("E&stadísticas"), tr("Las cifras de la ejecución de la máquina seleccionada")},
     };
     for (const Texto& t : textos) {
         t.accion->setText(t.caption);
@@ -444,7 +457,8 @@ void TfrmPrincipal::fijarTextos() {
     grdInstrucciones->setAccessibleName(tr("Código Secuencial"));
     const int componente = cboComponentes->currentIndex();
     cboComponentes->clear();
-    cboComponentes->addItems({tr("Memoria"), tr("Registros de Propósito General"), tr("Registros de Punto Flotante")});
+    cboComponentes->addItems({tr("Memoria"), tr("Registros de Propósito General"), tr("Registros de Punto Flotante"),
+                              tr("Cronograma"), tr("Estadísticas")});
     cboComponentes->setCurrentIndex(componente);
     cboMaquina->clear();
     cboMaquina->addItems({tr("Superescalar"), tr("VLIW")});
@@ -528,6 +542,37 @@ void TfrmPrincipal::seleccionarMaquina(int m) {
         delete ref.data();
         abrirComponente(tipo);
     }
+    if (frmCronograma) {
+        delete frmCronograma.data();
+        abrirCronograma();
+    }
+    if (frmEstadisticas) {
+        delete frmEstadisticas.data();
+        abrirEstadisticas();
+    }
+}
+
+void TfrmPrincipal::abrirCronograma() {
+    if (!frmCronograma) {
+        frmCronograma = maquinaSel == 0 ? new TfrmCronograma(mdi, maqSuper.get(), nullptr)
+                                        : new TfrmCronograma(mdi, nullptr, maqVLIW.get());
+        mdi->addSubWindow(frmCronograma);
+    }
+    frmCronograma->show();
+    frmCronograma->raise();
+    mdi->setActiveSubWindow(frmCronograma);
+    frmCronograma->refrescar();
+}
+
+void TfrmPrincipal::abrirEstadisticas() {
+    if (!frmEstadisticas) {
+        frmEstadisticas = maquinaSel == 0 ? new TfrmEstadisticas(mdi, maqSuper.get(), nullptr)
+                                          : new TfrmEstadisticas(mdi, nullptr, maqVLIW.get());
+        mdi->addSubWindow(frmEstadisticas);
+    }
+    frmEstadisticas->show();
+    frmEstadisticas->raise();
+    mdi->setActiveSubWindow(frmEstadisticas);
 }
 
 void TfrmPrincipal::WindowArrangeItemClick() {

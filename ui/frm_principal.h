@@ -33,6 +33,8 @@ class TCodigo;
 class TdlgGuardarCambio;
 class TdlgIntervalo;
 class TEditorVLIW;
+class TfrmCronograma;
+class TfrmEstadisticas;
 class TMaquina;
 class TMaquinaSuper;
 class TMaquinaVLIW;
@@ -59,6 +61,8 @@ public:
     QPointer<TfrmComponente> frmCompGPR;
     QPointer<TfrmComponente> frmCompFPR;
     QPointer<TfrmComponente> frmCompMem;
+    QPointer<TfrmCronograma> frmCronograma;
+    QPointer<TfrmEstadisticas> frmEstadisticas;
 
     // Windows built elsewhere, made through these when present.
     std::function<QMdiSubWindow*(TfrmPrincipal&)> crearEditorVLIW;
@@ -96,13 +100,16 @@ public:
         *actConfSuper, *actConfVLIW, *mnuSalvarMemoria, *mnuCargarMemoria, *actNuevoVLIW, *actCargarVLIW, *opcReset,
         *opcChkCodigoVLIW, *actFalloCache, *opcEsp, *opcIng, *actSelSuper, *actSelVLIW, *actIni, *actPausa,
         *actPaso, *actParar, *mnuCompMem, *mnuCompGPR, *mnuCompFPR, *actMosaico, *actCascada, *WindowArrangeItem,
-        *actContenidoAyuda, *actBuscarAyuda, *actComoAyuda, *HelpAboutItem;
+        *actContenidoAyuda, *actBuscarAyuda, *actComoAyuda, *HelpAboutItem, *actVerCronograma, *actVerEstadisticas;
 
     // ---- commands ----
     void seleccionarMaquina(int m);
     TMaquina* maquinaSeleccionada() const;
     void ShowHint(const QString& hint);
     void abrirComponente(int tipo);
+    // The timeline and statistics windows of the selected machine.
+    void abrirCronograma();
+    void abrirEstadisticas();
 
     // Run controller.
     void actIniExecute();
@@ -197,6 +204,7 @@ private:
     void refrescoSuper();
     void refrescoVLIW();
     void refrescarComponentes();
+    void refrescarAnalisis();
     void crearExeSuper();
     void crearVentanaExeVLIW();
     // The start steps shared by both machines once the checks have passed.

@@ -9,6 +9,8 @@
 
 #include "dialogos.h"
 #include "dlg_guardar_cambio.h"
+#include "frm_cronograma.h"
+#include "frm_estadisticas.h"
 #include "frm_principal.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
@@ -224,6 +226,11 @@ void TfrmPrincipal::refrescarComponentes() {
         if (c) c->refrescar();
 }
 
+void TfrmPrincipal::refrescarAnalisis() {
+    if (frmCronograma) frmCronograma->refrescar();
+    if (frmEstadisticas) frmEstadisticas->refrescar();
+}
+
 void TfrmPrincipal::refrescoSuper() {
     if (!frmExeSuper) {
         crearExeSuper();
@@ -231,6 +238,7 @@ void TfrmPrincipal::refrescoSuper() {
     }
     frmExeSuper->refrescar();
     refrescarComponentes();
+    refrescarAnalisis();
     txtCiclo->setText(QString::number(maqSuper->ciclo));
 }
 
@@ -241,6 +249,7 @@ void TfrmPrincipal::refrescoVLIW() {
     }
     if (TVentanaExeVLIW* v = ventanaExeVLIW()) v->refrescar();
     refrescarComponentes();
+    refrescarAnalisis();
     if (TEditorVLIW* editor = editorVLIW()) editor->marcarInstruccionActual();
     txtCiclo->setText(QString::number(maqVLIW->ciclo));
 }

@@ -12,12 +12,12 @@ void TMaquinaVLIW::limpiarEstadoVLIW() {
     std::fill(std::begin(natGPR), std::end(natGPR), false);
     std::fill(std::begin(natFPR), std::end(natFPR), false);
     predicados[0] = true;
-    estadisticas = {};
 }
 
 void TMaquinaVLIW::reiniciar(bool limpiar) {
     TMaquina::reiniciar(limpiar);
     limpiarEstadoVLIW();
+    cronograma.reiniciar(&codigo, numUF, latencia);
 }
 
 TUnidadFuncional* TMaquinaVLIW::unidadDe(const TOperacionVLIW& op) {
@@ -32,6 +32,7 @@ TUnidadFuncional* TMaquinaVLIW::unidadDe(const TOperacionVLIW& op) {
 
 uint8_t TMaquinaVLIW::ejecutarCiclo() {
     ++ciclo;
+    cronograma.nuevoCiclo();
     bool ocupada = false;
 
     // Branch unit first: a branch resolving now redirects this cycle's fetch.
@@ -42,9 +43,9 @@ uint8_t TMaquinaVLIW::ejecutarCiclo() {
             if (const auto* op = static_cast<const TOperacionVLIW*>(b.ultimaEtapa())) {
                 if (predicados[op->predicado]) {
                     pc = resolverSalto(*op);
-                    ++estadisticas.operacionesEjecutadas;
+                    cronograma.terminar(*op, b.posicion, ciclo, false);
                 } else {
-                    descartar(*op);
+                    descartar(*op, b);
                 }
             }
         }
@@ -61,7 +62,7 @@ uint8_t TMaquinaVLIW::ejecutarCiclo() {
                     if (predicados[op->predicado])
                         ejecutarOperacion(*op, u);
                     else
-                        descartar(*op);
+                        descartar(*op, u);
                 }
             }
             u.avanzar();
@@ -80,20 +81,21 @@ uint8_t TMaquinaVLIW::ejecutarCiclo() {
     for (const TOperacionVLIW& op : larga->operaciones) {
         const TUnidadFuncional* u = unidadDe(op);
         if (!u || !u->entradaLibre()) {
-            ++estadisticas.ciclosBloqueoUnidad;
+            cronograma.parada(ESPERA_UNIDAD);
             detenida = true;
             break;
         }
         if (dependeDeNaT(op)) {
-            ++estadisticas.ciclosBloqueoNaT;
+            cronograma.parada(ESPERA_NAT);
             detenida = true;
             break;
         }
     }
 
     if (!detenida) {
+        int32_t k = 0;
         for (TOperacionVLIW& op : larga->operaciones) {
-            unidadDe(op)->insertar(&op);
+            cronograma.emitir(op, pc, k++, unidadDe(op)->insertar(&op), ciclo);
             if (op.opcode == LW)
                 natGPR[op.op1] = true;
             else if (op.opcode == LF)
@@ -103,8 +105,8 @@ uint8_t TMaquinaVLIW::ejecutarCiclo() {
                 predicados[op.predFalso] = false;
             }
         }
+        cronograma.emitirLarga();
         ++pc;
-        ++estadisticas.instruccionesEmitidas;
     }
 
     if (larga->breakpoint) {
@@ -114,8 +116,8 @@ uint8_t TMaquinaVLIW::ejecutarCiclo() {
     return CICLO_NORMAL;
 }
 
-void TMaquinaVLIW::descartar(const TOperacionVLIW& op) {
-    ++estadisticas.operacionesAnuladas;
+void TMaquinaVLIW::descartar(const TOperacionVLIW& op, const TUnidadFuncional& unidad) {
+    cronograma.terminar(op, unidad.posicion, ciclo, true);
     // A discarded load will never write its register, so nothing should wait on it.
     if (op.opcode == LW)
         natGPR[op.op1] = false;
@@ -143,12 +145,12 @@ int32_t TMaquinaVLIW::resolverSalto(const TOperacionVLIW& op) {
     if (tomado) {
         predicados[op.predVerdadero] = true;
         predicados[op.predFalso] = false;
-        ++estadisticas.saltosTomados;
+        cronograma.salto(true);
         return op.op3;
     }
     predicados[op.predVerdadero] = false;
     predicados[op.predFalso] = true;
-    ++estadisticas.saltosNoTomados;
+    cronograma.salto(false);
     return pc;
 }
 
@@ -219,7 +221,7 @@ void TMaquinaVLIW::ejecutarOperacion(const TOperacionVLIW& op, TUnidadFuncional&
             const float valor = memoria.datos[d];
             const bool disponible = accesoCarga(d, unidad);
             // A miss that costs no extra cycle completes but leaves the word's miss flag set.
-            if (!disponible || memoria.fallo[d]) ++estadisticas.fallosCache;
+            if (!disponible || memoria.fallo[d]) cronograma.falloCache(op, unidad.posicion);
             if (!disponible) {
                 completada = false;
             } else if (op.opcode == LW) {
@@ -229,13 +231,12 @@ void TMaquinaVLIW::ejecutarOperacion(const TOperacionVLIW& op, TUnidadFuncional&
                 escribirFlotante(op.op1, valor);
                 natFPR[op.op1] = false;
             }
-            if (completada) ++estadisticas.cargas;
             break;
         }
         default:  // NOP
             break;
     }
-    if (completada) ++estadisticas.operacionesEjecutadas;
+    if (completada) cronograma.terminar(op, unidad.posicion, ciclo, false);
     escribirEntero(0, 0);
     predicados[0] = true;
 }

@@ -8,21 +8,8 @@
 
 #include "chequeo.h"
 #include "codigo_vliw.h"
+#include "cronograma_vliw.h"
 #include "maquina.h"
-
-// Counters of one run, cleared by reiniciar. Not part of the machine's state
-// as the views show it; the runner reports them.
-struct TEstadisticasVLIW {
-    int64_t instruccionesEmitidas = 0;  // long instructions issued
-    int64_t operacionesEjecutadas = 0;  // operations that completed with effect (branches included)
-    int64_t operacionesAnuladas = 0;    // operations discarded by a false predicate
-    int64_t ciclosBloqueoNaT = 0;       // cycles the long instruction at pc waited on a NaT bit
-    int64_t ciclosBloqueoUnidad = 0;    // cycles it waited on an occupied entry stage
-    int64_t saltosTomados = 0;
-    int64_t saltosNoTomados = 0;
-    int64_t cargas = 0;                 // loads completed
-    int64_t fallosCache = 0;            // load accesses that missed
-};
 
 class TMaquinaVLIW : public TMaquina {
 public:
@@ -34,7 +21,8 @@ public:
     // The units point at the operations of this program while they are in
     // flight: replacing it mid-run leaves them stale until the next reiniciar.
     TCodigoVLIW codigo;
-    TEstadisticasVLIW estadisticas;
+    // The run as recorded so far, and its figures: the machine counts nothing elsewhere.
+    TCronogramaVLIW cronograma;
 
     void reiniciar(bool limpiar);
     uint8_t ejecutarCiclo();
@@ -54,7 +42,7 @@ public:
 
 private:
     void limpiarEstadoVLIW();
-    void descartar(const TOperacionVLIW& op);
+    void descartar(const TOperacionVLIW& op, const TUnidadFuncional& unidad);
     // The unit an operation's slot names, or none outside the configuration.
     TUnidadFuncional* unidadDe(const TOperacionVLIW& op);
 };

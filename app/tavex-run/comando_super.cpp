@@ -16,23 +16,7 @@ namespace tavexrun {
 namespace {
 
 TInforme informeSuper(const TMaquinaSuper& m, bool terminado) {
-    const TEstadisticasSuper& e = m.estadisticas;
-    const auto n = [](int64_t v) { return static_cast<double>(v); };
-    const double ipc = m.ciclo > 0 ? n(e.instruccionesConfirmadas) / m.ciclo : 0.0;
-    return TInforme{"super",
-                    m.ciclo,
-                    terminado,
-                    &m,
-                    {
-                        {"committed", "Instructions committed", n(e.instruccionesConfirmadas), true},
-                        {"ipc", "IPC", ipc, false},
-                        {"branches", "Branches committed", n(e.saltosConfirmados), true},
-                        {"mispredictions", "Mispredictions", n(e.fallosPrediccion), true},
-                        {"flushes", "Flushes", n(e.vaciados), true},
-                        {"loads", "Loads committed", n(e.cargasConfirmadas), true},
-                        {"stores", "Stores committed", n(e.almacenamientosConfirmados), true},
-                        {"cache_misses", "Cache misses", n(e.fallosCache), true},
-                    }};
+    return TInforme{"super", m.ciclo, terminado, &m, estadisticasInforme(m.cronograma.listaCifras()), &m.cronograma};
 }
 
 }  // namespace

@@ -16,25 +16,7 @@ namespace tavexrun {
 namespace {
 
 TInforme informeVLIW(const TMaquinaVLIW& m, bool terminado) {
-    const TEstadisticasVLIW& e = m.estadisticas;
-    const auto n = [](int64_t v) { return static_cast<double>(v); };
-    const double porCiclo = m.ciclo > 0 ? n(e.operacionesEjecutadas) / m.ciclo : 0.0;
-    return TInforme{"vliw",
-                    m.ciclo,
-                    terminado,
-                    &m,
-                    {
-                        {"long_instructions", "Long instructions issued", n(e.instruccionesEmitidas), true},
-                        {"operations", "Operations executed", n(e.operacionesEjecutadas), true},
-                        {"operations_per_cycle", "Operations per cycle", porCiclo, false},
-                        {"squashed", "Operations squashed by a false predicate", n(e.operacionesAnuladas), true},
-                        {"nat_stalls", "NaT stall cycles", n(e.ciclosBloqueoNaT), true},
-                        {"unit_stalls", "Busy-unit stall cycles", n(e.ciclosBloqueoUnidad), true},
-                        {"branches_taken", "Branches taken", n(e.saltosTomados), true},
-                        {"branches_not_taken", "Branches not taken", n(e.saltosNoTomados), true},
-                        {"loads", "Loads completed", n(e.cargas), true},
-                        {"cache_misses", "Cache misses", n(e.fallosCache), true},
-                    }};
+    return TInforme{"vliw", m.ciclo, terminado, &m, estadisticasInforme(m.cronograma.listaCifras()), &m.cronograma};
 }
 
 }  // namespace
@@ -85,7 +67,7 @@ int comandoVLIW(const TArgumentos& args, std::ostream& out, std::ostream& err) {
     return ejecutarEInformar(
         m, o, out, err,
         [&m](std::ostream* traza) {
-            const TEstadisticasVLIW antes = m.estadisticas;
+            const TEstadisticasVLIW antes = m.cronograma.cifras();
             const uint8_t r = m.ejecutarCiclo();
             if (traza) trazarCicloVLIW(m, r, antes, *traza);
             return r;

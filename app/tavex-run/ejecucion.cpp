@@ -1,6 +1,9 @@
 #include "ejecucion.h"
 
+#include <fstream>
+
 #include "codigos_salida.h"
+#include "cronograma.h"
 #include "maquina.h"
 
 namespace tavexrun {
@@ -25,6 +28,14 @@ int ejecutarEInformar(TMaquina& m, const TOpcionesMaquina& o, std::ostream& out,
     else
         escribirResumen(informe, out);
     if (!guardarContenidoFinal(m, o, err)) return SALIDA_FICHERO;
+    if (!o.cronograma.empty() && informe.cronograma) {
+        std::ofstream f(o.cronograma, std::ios::binary);
+        if (f) escribirCSV(*informe.cronograma, f);
+        if (!f || !f.flush()) {
+            err << "tavex-run: " << o.cronograma << ": the timeline could not be written\n";
+            return SALIDA_FICHERO;
+        }
+    }
     return terminado ? SALIDA_TERMINADO : SALIDA_LIMITE;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "cronograma.h"
 #include "json.h"
 #include "maquina.h"
 
@@ -17,6 +18,12 @@ std::string numero(const TEstadistica& e) {
 }
 
 }  // namespace
+
+std::vector<TEstadistica> estadisticasInforme(const std::vector<TCifra>& cifras) {
+    std::vector<TEstadistica> r;
+    for (const TCifra& c : cifras) r.push_back({c.clave, c.etiqueta, c.valor, c.entera});
+    return r;
+}
 
 void escribirJSON(const TInforme& informe, std::ostream& out) {
     const TMaquina& m = *informe.estado;
@@ -38,7 +45,12 @@ void escribirJSON(const TInforme& informe, std::ostream& out) {
         const TEstadistica& e = informe.estadisticas[i];
         out << (i ? "," : "") << cadenaJSON(e.clave) << ":" << numero(e);
     }
-    out << "}}\n";
+    out << "}";
+    if (informe.cronograma) {
+        out << ",\"timeline\":";
+        escribirJSONCronograma(*informe.cronograma, out);
+    }
+    out << "}\n";
 }
 
 void escribirResumen(const TInforme& informe, std::ostream& out) {

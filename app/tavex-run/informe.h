@@ -7,6 +7,8 @@
 #include <vector>
 
 class TMaquina;
+class TTablaCronograma;
+struct TCifra;
 
 namespace tavexrun {
 
@@ -23,9 +25,14 @@ struct TInforme {
     bool terminado = false;
     const TMaquina* estado = nullptr;  // registers and memory at the end
     std::vector<TEstadistica> estadisticas;
+    const TTablaCronograma* cronograma = nullptr;
 };
 
-// {"machine":...,"cycles":N,"finished":...,"gpr":[64],"fpr":[64],"mem":{"ADDR":v,...},"stats":{...}}
+// The report's statistics: the run's figures as the timeline keeps them.
+std::vector<TEstadistica> estadisticasInforme(const std::vector<TCifra>& cifras);
+
+// {"machine":...,"cycles":N,"finished":...,"gpr":[64],"fpr":[64],"mem":{"ADDR":v,...},"stats":{...},
+//  "timeline":[{...},...]}
 void escribirJSON(const TInforme& informe, std::ostream& out);
 // Cycles, the statistics, then the non-zero registers and memory words.
 void escribirResumen(const TInforme& informe, std::ostream& out);

@@ -28,6 +28,7 @@ void declararUnidadesYLatencias(TAnalizadorOpciones& a, TOpcionesMaquina& o) {
 void declararOpcionesMaquina(TAnalizadorOpciones& a, TOpcionesMaquina& o) {
     a.texto("--mem", o.mem);
     a.texto("--save-mem", o.saveMem);
+    a.texto("--timeline", o.cronograma);
     declararUnidadesYLatencias(a, o);
     a.entero("--miss-latency", LATENCIA_FALLO_MIN, LATENCIA_FALLO_MAX,
              [&o](int64_t v) { o.latenciaFallo = static_cast<int32_t>(v); });
@@ -51,7 +52,8 @@ void escribirAyudaOpcionesMaquina(std::ostream& out) {
            "  --seed N                 seed of the miss draws, so a run can be repeated exactly\n"
            "  --max-cycles N           give up after N cycles (default 1000000)\n"
            "  --save-mem FILE          write the final registers and memory as a contents file\n"
-           "  --json                   print one JSON object instead of the summary\n"
+           "  --timeline FILE          write the timeline of the run, one row per instruction, as CSV\n"
+           "  --json                   print one JSON object instead of the summary (with the timeline)\n"
            "  --trace                  print an account of every cycle (on standard error with --json)\n"
            "  --help                   print this help\n";
 }

@@ -26,7 +26,7 @@ void escribirEtapa(const TInstruccion* x, std::ostream& out) { out << (x ? x->te
 
 void trazarCicloSuper(const TMaquinaSuper& m, uint8_t resultado, std::ostream& out) {
     out << "cycle " << m.ciclo << ": " << nombreResultado(resultado) << ", pc " << m.pc << ", committed "
-        << m.estadisticas.instruccionesConfirmadas << "\n";
+        << m.cronograma.cifras().instruccionesConfirmadas << "\n";
     trazarCola("prefetch", m.prefetch, out);
     trazarCola("decoder", m.decoder, out);
     out << "  rob:";

@@ -28,7 +28,7 @@ void trazarBits(const char* prefijo, const bool* bits, int desde, bool& alguno, 
 }  // namespace
 
 void trazarCicloVLIW(const TMaquinaVLIW& m, uint8_t resultado, const TEstadisticasVLIW& antes, std::ostream& out) {
-    const TEstadisticasVLIW& e = m.estadisticas;
+    const TEstadisticasVLIW& e = m.cronograma.cifras();
     out << "cycle " << m.ciclo << ": " << nombreResultado(resultado) << ", pc " << m.pc;
     if (e.instruccionesEmitidas != antes.instruccionesEmitidas)
         out << ", issued long instruction " << m.pc - 1;

@@ -153,8 +153,8 @@ TEST_F(TavexRun, JsonReportMatchesTheMachine) {
     ASSERT_EQ(j["mem"].objeto.size(), 1u);
     EXPECT_EQ(j["mem"]["0"].numero, 10.0);
     const TValorJSON& s = j["stats"];
-    EXPECT_EQ(s["committed"].numero, m.estadisticas.instruccionesConfirmadas);
-    EXPECT_NEAR(s["ipc"].numero, static_cast<double>(m.estadisticas.instruccionesConfirmadas) / m.ciclo, 1e-8);
+    EXPECT_EQ(s["committed"].numero, m.cronograma.cifras().instruccionesConfirmadas);
+    EXPECT_NEAR(s["ipc"].numero, static_cast<double>(m.cronograma.cifras().instruccionesConfirmadas) / m.ciclo, 1e-8);
     EXPECT_EQ(s["branches"].numero, 10);
     EXPECT_EQ(s["mispredictions"].numero, 3);
     EXPECT_EQ(s["flushes"].numero, 3);
@@ -296,6 +296,108 @@ TEST(TavexRunEjecutable, ExitCodes) {
     EXPECT_EQ(ejecutable("super " + p + " --issue 0"), 2);
     EXPECT_EQ(ejecutable(""), 2);
     EXPECT_EQ(ejecutable("super " + ejemplo("bucle_largo.pla") + " --max-cycles 100"), 3);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace pruebarun;
+
+class TavexRunCronograma : public TPruebaTavexRun {
+protected:
+    TavexRunCronograma() : TPruebaTavexRun("tavex_run_cronograma_") {}
+    static std::string leer(const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    }
+};
+
+// --timeline writes the rows as CSV and --json carries the same rows, with null
+// for what the CSV leaves empty, for both machines.
+TEST_F(TavexRunCronograma, CsvAndJsonCarryTheSameRows) {
+    const std::vector<std::vector<std::string>> corridas = {
+        {"super", ejemplo("saltos_adelante.pla"), "--mem", ejemplo("saltos_adelante.mem")},
+        {"vliw", ejemplo("saltos_adelante.pla"), ejemplo("saltos_adelante.vliw"), "--mem", ejemplo("saltos_adelante.mem")},
+    };
+    for (std::vector<std::string> args : corridas) {
+        const std::string csv = (dir_ / "t.csv").string();
+        for (const char* o : {"--miss-percent", "50", "--seed", "9", "--timeline"}) args.push_back(o);
+        args.push_back(csv);
+        args.push_back("--json");
+        const Resultado r = correr(args);
+        ASSERT_EQ(r.codigo, 0) << r.err;
+        const TValorJSON j = json(r);
+        const std::vector<TValorJSON>& filas = j["timeline"].lista;
+
+        std::istringstream texto(leer(csv));
+        std::string linea;
+        ASSERT_TRUE(std::getline(texto, linea));
+        const bool super = args[0] == "super";
+        EXPECT_EQ(linea, super ? "seq,inst,text,fetch,decode,issue,exec,mem,write,commit,squash,misses"
+                               : "seq,long,inst,text,unit,issue,done,squashed,misses");
+        std::vector<std::string> columnas;
+        for (std::istringstream c(linea); std::getline(c, linea, ',');) columnas.push_back(linea);
+        size_t n = 0;
+        bool hayVacio = false;
+        while (std::getline(texto, linea)) {
+            ASSERT_LT(n, filas.size());
+            std::vector<std::string> celdas;
+            std::istringstream c(linea + ",");
+            for (std::string v; std::getline(c, v, ',');) celdas.push_back(v);
+            ASSERT_EQ(celdas.size(), columnas.size()) << linea;
+            ASSERT_EQ(filas[n].objeto.size(), columnas.size());
+            for (size_t k = 0; k < columnas.size(); ++k) {
+                const TValorJSON& v = filas[n][columnas[k]];
+                if (celdas[k].empty()) {
+                    hayVacio = true;
+                    EXPECT_EQ(v.tipo, TValorJSON::NULO) << columnas[k];
+                } else {
+                    EXPECT_EQ(v.texto, celdas[k]) << columnas[k];
+                }
+            }
+            EXPECT_EQ(celdas[0], std::to_string(n));
+            ++n;
+        }
+        EXPECT_EQ(n, filas.size());
+        EXPECT_GT(n, 5u);
+        if (super) {
+            EXPECT_TRUE(hayVacio);  // squashed rows and stores leave fields empty
+        }
+        // The committed rows are the instructions committed.
+        if (super) {
+            size_t confirmadas = 0;
+            for (const TValorJSON& f : filas) confirmadas += f["commit"].tipo != TValorJSON::NULO;
+            EXPECT_EQ(static_cast<double>(confirmadas), j["stats"]["committed"].numero);
+        }
+    }
+}
+
+// The report's new figures, under the names the statistics window uses.
+TEST_F(TavexRunCronograma, ReportHasTheRunsFigures) {
+    const Resultado r = correr({"super", ejemplo("bucle_contado.pla"), "--json"});
+    ASSERT_EQ(r.codigo, 0) << r.err;
+    const TValorJSON s = json(r)["stats"];
+    for (const char* clave : {"fetched", "squashed", "predictions_right", "prediction_accuracy", "miss_rate",
+                              "stalls_rob_full", "stalls_station_full", "stalls_nothing_to_dispatch", "use_int_add",
+                              "use_branch"})
+        EXPECT_TRUE(s.tiene(clave)) << clave;
+    EXPECT_EQ(s["predictions_right"].numero + s["mispredictions"].numero, s["branches"].numero);
+    EXPECT_NEAR(s["prediction_accuracy"].numero, 100.0 * s["predictions_right"].numero / s["branches"].numero, 1e-6);
+    EXPECT_EQ(s["fetched"].numero - s["squashed"].numero, s["committed"].numero);
+
+    const Resultado v = correr({"vliw", ejemplo("suma_vector.pla"), ejemplo("suma_vector.vliw"), "--mem",
+                                ejemplo("suma_vector.mem"), "--json"});
+    ASSERT_EQ(v.codigo, 0) << v.err;
+    const TValorJSON sv = json(v)["stats"];
+    for (const char* clave : {"slot_fill", "nat_stalls", "unit_stalls", "miss_rate", "use_mem"})
+        EXPECT_TRUE(sv.tiene(clave)) << clave;
+}
+
+TEST_F(TavexRunCronograma, UnwritableTimelineIsReported) {
+    const Resultado r = correr({"super", ejemplo("bucle_contado.pla"), "--timeline", (dir_ / "no/t.csv").string()});
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_NE(r.err.find("the timeline could not be written"), std::string::npos) << r.err;
 }
 
 }  // namespace

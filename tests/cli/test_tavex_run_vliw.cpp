@@ -183,7 +183,7 @@ TEST_F(TavexRunVLIW, JsonReportMatchesTheMachine) {
     EXPECT_EQ(j["mem"]["20"].numero, 19.25);
     EXPECT_EQ(j["mem"].objeto.size(), 11u);
     const TValorJSON& s = j["stats"];
-    const TEstadisticasVLIW& e = m.estadisticas;
+    const TEstadisticasVLIW& e = m.cronograma.cifras();
     EXPECT_EQ(s["long_instructions"].numero, e.instruccionesEmitidas);
     EXPECT_EQ(s["operations"].numero, e.operacionesEjecutadas);
     EXPECT_EQ(s["squashed"].numero, e.operacionesAnuladas);

@@ -89,10 +89,10 @@ TEST(CicloSuper, CommitIsLimitedToTheIssueWidth) {
         for (int32_t i = x.m.rob.inicio; i != x.m.rob.fin && x.m.rob.elemento(i)->listo; i = x.m.rob.siguiente(i)) ++listos;
         listosEnCabeza = std::max(listosEnCabeza, listos);
         if (x.m.ejecutarCiclo() == CICLO_FIN) break;
-        maximo = std::max(maximo, static_cast<int>(x.m.estadisticas.instruccionesConfirmadas - antes));
-        antes = x.m.estadisticas.instruccionesConfirmadas;
+        maximo = std::max(maximo, static_cast<int>(x.m.cronograma.cifras().instruccionesConfirmadas - antes));
+        antes = x.m.cronograma.cifras().instruccionesConfirmadas;
     }
-    EXPECT_EQ(x.m.estadisticas.instruccionesConfirmadas, 6);
+    EXPECT_EQ(x.m.cronograma.cifras().instruccionesConfirmadas, 6);
     EXPECT_GT(listosEnCabeza, 2);
     EXPECT_EQ(maximo, 2);
 }

@@ -464,8 +464,8 @@ TResultadoRun correr(const TCaso& k, TMaquinaReferencia& ref, TMaquinaSuper& sup
             ++cob.recoloreados;
         }
     }
-    cob.vaciados += sup.estadisticas.vaciados;
-    cob.fallosCache += sup.estadisticas.fallosCache;
+    cob.vaciados += sup.cronograma.cifras().fallosPrediccion;
+    cob.fallosCache += sup.cronograma.cifras().fallosCache;
     return res;
 }
 
@@ -621,7 +621,7 @@ TEST(DiferencialSuper, RandomProgramsAgreeCycleByCycle) {
         if (std::getenv("TAVEX_DIFERENCIAL_DETALLE"))
             std::printf("seed %llu: %d cycles, %s, %lld committed\n", static_cast<unsigned long long>(k.semilla),
                         r.ciclos, r.terminado ? "end" : "stopped",
-                        static_cast<long long>(sup.estadisticas.instruccionesConfirmadas));
+                        static_cast<long long>(sup.cronograma.cifras().instruccionesConfirmadas));
         terminados += r.terminado ? 1 : 0;
         if (!r.diferencia.empty()) {
             ++fallos;

@@ -71,7 +71,7 @@ TEST_P(EjemplosSuper, RunsToTheEndWithThePromisedResults) {
     for (auto [r, v] : e.gpr) EXPECT_EQ(m.gpr.valor[r], v) << "R" << r;
     for (auto [r, v] : e.fpr) EXPECT_EQ(m.fpr.valor[r], v) << "F" << r;
     for (auto [a, v] : e.mem) EXPECT_EQ(m.memoria.datos[a], v) << "M[" << a << "]";
-    EXPECT_GT(m.estadisticas.instruccionesConfirmadas, 0);
+    EXPECT_GT(m.cronograma.cifras().instruccionesConfirmadas, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ejemplos, EjemplosSuper, ::testing::ValuesIn(casos()), [](const auto& i) {

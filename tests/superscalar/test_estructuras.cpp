@@ -106,7 +106,7 @@ TEST(EstructurasSuper, ResetAfterAStoppedRunKeepsDataAndEmptiesEverythingElse) {
         EXPECT_TRUE(m.er[t].empty());
         for (const TUnidadFuncional& u : m.uf[t]) EXPECT_EQ(u.ocupadas, 0);
     }
-    EXPECT_EQ(m.estadisticas.instruccionesConfirmadas, 0);
+    EXPECT_EQ(m.cronograma.cifras().instruccionesConfirmadas, 0);
 
     // The machine runs again from the kept contents.
     m.gpr.valor[1] = 0;

@@ -30,7 +30,7 @@ TEST(MemoriaSuper, LoadWithAHitAndWithAMiss) {
         EXPECT_EQ(t.write, c.write) << c.porcentaje << "% misses";
         EXPECT_EQ(t.commit, c.commit);
         EXPECT_EQ(x.m.gpr.valor[1], 42);
-        EXPECT_EQ(x.m.estadisticas.fallosCache, c.porcentaje ? 1 : 0);
+        EXPECT_EQ(x.m.cronograma.cifras().fallosCache, c.porcentaje ? 1 : 0);
         EXPECT_FALSE(x.m.memoria.fallo[7]);  // the repeated access hit and cleared it
     }
 }
@@ -53,7 +53,7 @@ TEST(MemoriaSuper, StoreCompletesWhenAddressAndValueAreKnownAndWritesAtCommit) {
     EXPECT_EQ(s.t[0].unidad, 0);  // never enters a memory unit
     EXPECT_EQ(x.m.memoria.datos[5], 7.0f);
     EXPECT_FALSE(x.m.memoria.fallo[5]);
-    EXPECT_EQ(x.m.estadisticas.fallosCache, 0);
+    EXPECT_EQ(x.m.cronograma.cifras().fallosCache, 0);
 }
 
 TEST(MemoriaSuper, StoreWhoseValueArrivesByBroadcastCompletesTheNextCycle) {
@@ -144,7 +144,7 @@ TEST(MemoriaSuper, TwoLoadsOfOneWordWithEveryAccessMissing) {
         ASSERT_TRUE(s.correr(x.m));
         EXPECT_EQ(s.t[0].write, c.write1) << c.nombre;
         EXPECT_EQ(s.t[1].write, c.write2) << c.nombre;
-        EXPECT_EQ(x.m.estadisticas.fallosCache, c.fallos) << c.nombre;
+        EXPECT_EQ(x.m.cronograma.cifras().fallosCache, c.fallos) << c.nombre;
         EXPECT_EQ(x.m.gpr.valor[2], 3);
     }
 }
@@ -181,7 +181,7 @@ TEST(MemoriaSuper, MissThatCostsNoExtraCycleLeavesTheFlagSet) {
         EXPECT_EQ(s.t[0].write, 10) << "miss latency " << latenciaFallo;
         EXPECT_TRUE(x.m.memoria.fallo[9]);
         EXPECT_EQ(x.m.uf[MEM][0].bloqueo, 0);
-        EXPECT_EQ(x.m.estadisticas.fallosCache, 1);
+        EXPECT_EQ(x.m.cronograma.cifras().fallosCache, 1);
     }
 }
 

@@ -45,9 +45,9 @@ TEST(PrediccionSuper, LoopBranchTrainsFromNotTakenToTaken) {
     }
     ASSERT_EQ(r, CICLO_FIN);
     EXPECT_EQ(valores, (std::vector<int32_t>{0, 1, 3, 2}));
-    EXPECT_EQ(x.m.estadisticas.saltosConfirmados, 10);
-    EXPECT_EQ(x.m.estadisticas.fallosPrediccion, 3);
-    EXPECT_EQ(x.m.estadisticas.vaciados, 3);
+    EXPECT_EQ(x.m.cronograma.cifras().saltosConfirmados, 10);
+    EXPECT_EQ(x.m.cronograma.cifras().fallosPrediccion, 3);
+    EXPECT_EQ(x.m.cronograma.cifras().fallosPrediccion, 3);
     EXPECT_EQ(x.m.gpr.valor[1], 10);
     EXPECT_EQ(x.m.memoria.datos[0], 10.0f);
     // Only the loop branch's counter was trained.
@@ -79,7 +79,7 @@ TEST(PrediccionSuper, FlushKeepsCommitsOfTheSameCycleBeforeTheBranch) {
     EXPECT_EQ(s.paso(x.m), CICLO_NORMAL);
     EXPECT_EQ(x.m.gpr.valor[1], 9);
     EXPECT_EQ(x.m.gpr.valor[2], 0);
-    EXPECT_EQ(x.m.estadisticas.vaciados, 1);
+    EXPECT_EQ(x.m.cronograma.cifras().fallosPrediccion, 1);
     EXPECT_EQ(x.m.tablaPrediccion[1], 1);
     // Everything after the branch is gone and fetch restarted at the target in the same cycle.
     EXPECT_TRUE(x.m.rob.vacia());
@@ -104,7 +104,7 @@ TEST(PrediccionSuper, MispredictionWhereTheTargetIsTheNextInstructionStillFlushe
     Maquina x("3\nBEQ R0 R0 SIGUIENTE\nSIGUIENTE: ADDI R1 R0 #1\nADDI R2 R1 #1\n");
     TSeguimiento s;
     ASSERT_TRUE(s.correr(x.m));
-    EXPECT_EQ(x.m.estadisticas.vaciados, 1);
+    EXPECT_EQ(x.m.cronograma.cifras().fallosPrediccion, 1);
     EXPECT_EQ(x.m.gpr.valor[2], 2);
 }
 
@@ -116,8 +116,8 @@ TEST(PrediccionSuper, MispredictedBranchCommittingLastEndsTheRunOneCycleLater) {
     uint8_t r = CICLO_NORMAL;
     for (int c = 0; c < 200 && r != CICLO_FIN; ++c) {
         r = x.m.ejecutarCiclo();
-        if (x.m.estadisticas.vaciados != vaciados) {
-            vaciados = x.m.estadisticas.vaciados;
+        if (x.m.cronograma.cifras().fallosPrediccion != vaciados) {
+            vaciados = x.m.cronograma.cifras().fallosPrediccion;
             cicloVaciado = x.m.ciclo;
             EXPECT_EQ(r, CICLO_NORMAL);
         }
@@ -140,11 +140,11 @@ TEST(PrediccionSuper, FlushedLoadThatMissedLeavesItsWordFlagged) {
     x.m.memoria.datos[0] = 4.0f;
     TSeguimiento s;
     for (int c = 1; c <= 15; ++c) s.paso(x.m);
-    ASSERT_EQ(x.m.estadisticas.vaciados, 1);
+    ASSERT_EQ(x.m.cronograma.cifras().fallosPrediccion, 1);
     EXPECT_TRUE(x.m.memoria.fallo[0]);
     EXPECT_EQ(x.m.uf[MEM][0].bloqueo, 0);  // the flush unfroze the unit
     ASSERT_TRUE(s.correr(x.m));
-    EXPECT_EQ(x.m.estadisticas.fallosCache, 1);
+    EXPECT_EQ(x.m.cronograma.cifras().fallosCache, 1);
     EXPECT_EQ(x.m.gpr.valor[1], 0);
     EXPECT_EQ(x.m.gpr.valor[2], 4);
 }

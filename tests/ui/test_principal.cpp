@@ -103,7 +103,10 @@ TEST_F(Principal, EstadoDeArranque) {
     EXPECT_EQ(ventana->panTitulo->text(), QStringLiteral("Código Secuencial"));
     EXPECT_EQ(ventana->cboMaquina->currentText(), QStringLiteral("Superescalar"));
     EXPECT_EQ(ventana->cboComponentes->currentIndex(), -1);
-    EXPECT_EQ(ventana->cboComponentes->count(), 3);
+    // The three component windows, then the timeline and the statistics.
+    ASSERT_EQ(ventana->cboComponentes->count(), 5);
+    EXPECT_EQ(ventana->cboComponentes->itemText(3), QStringLiteral("Cronograma"));
+    EXPECT_EQ(ventana->cboComponentes->itemText(4), QStringLiteral("Estadísticas"));
     EXPECT_EQ(ventana->txtCiclo->text(), QStringLiteral("0"));
     EXPECT_TRUE(ventana->txtCiclo->isReadOnly());
     EXPECT_EQ(ventana->spiVelocidad->value(), 5);

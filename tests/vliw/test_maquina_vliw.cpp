@@ -37,7 +37,7 @@ TEST(MaquinaVLIW, EstadoInicialYReinicio) {
     m.predicados[0] = false;
     ASSERT_TRUE(m.natGPR[1]);
     ASSERT_TRUE(m.predicados[8]);
-    ASSERT_GT(m.estadisticas.instruccionesEmitidas, 0);
+    ASSERT_GT(m.cronograma.cifras().instruccionesEmitidas, 0);
 
     m.reiniciar(false);
     EXPECT_EQ(m.pc, 0);
@@ -46,7 +46,7 @@ TEST(MaquinaVLIW, EstadoInicialYReinicio) {
     for (int i = 1; i < NUM_PREDICADOS; ++i) EXPECT_FALSE(m.predicados[i]) << i;
     for (int i = 0; i < NUM_REGISTROS; ++i) EXPECT_FALSE(m.natGPR[i] || m.natFPR[i]) << i;
     for (const auto& u : m.uf[MEM]) EXPECT_EQ(u.ocupadas, 0);
-    EXPECT_EQ(m.estadisticas.instruccionesEmitidas, 0);
+    EXPECT_EQ(m.cronograma.cifras().instruccionesEmitidas, 0);
     EXPECT_EQ(m.gpr.valor[5], 3);  // kept without limpiar
     EXPECT_EQ(m.codigo.numInstrucciones, 2);
     m.reiniciar(true);
@@ -72,8 +72,8 @@ TEST(MaquinaVLIW, UnaSumaTerminaEnElCicloTres) {
     EXPECT_EQ(m.gpr.valor[1], 12);
     EXPECT_EQ(m.ejecutarCiclo(), CICLO_FIN);
     EXPECT_EQ(m.ciclo, 3);
-    EXPECT_EQ(m.estadisticas.instruccionesEmitidas, 1);
-    EXPECT_EQ(m.estadisticas.operacionesEjecutadas, 1);
+    EXPECT_EQ(m.cronograma.cifras().instruccionesEmitidas, 1);
+    EXPECT_EQ(m.cronograma.cifras().operacionesEjecutadas, 1);
 }
 
 // LW R1 0(R2) then ADD R3 R1 R1: the ADD waits on R1's NaT bit until the load
@@ -102,13 +102,13 @@ TEST(MaquinaVLIW, BloqueoPorNaTDeUnaCarga) {
         programar(m, *c, "2\n1\t0 4 0 0\n1\t1 0 0 0\n");
         const int32_t emision = cicloDeEmision(m, 1);
         EXPECT_EQ(emision, caso.cicloEmision) << caso.latenciaFallo;
-        EXPECT_EQ(m.estadisticas.ciclosBloqueoNaT, caso.cicloEmision - 2);
+        EXPECT_EQ(m.cronograma.cifras().ciclosBloqueoNaT, caso.cicloEmision - 2);
         EXPECT_EQ(m.gpr.valor[1], 21);  // truncated toward zero
         EXPECT_FALSE(m.natGPR[1]);
         ejecutarHastaFin(m);
         EXPECT_EQ(m.gpr.valor[3], 42);
         EXPECT_EQ(m.memoria.fallo[6], caso.falloQueda);
-        EXPECT_EQ(m.estadisticas.fallosCache, caso.porcentajeFallos ? 1 : 0);
+        EXPECT_EQ(m.cronograma.cifras().fallosCache, caso.porcentajeFallos ? 1 : 0);
     }
     generador().liberarSemilla();
 }
@@ -126,7 +126,7 @@ TEST(MaquinaVLIW, CadaPrimerAccesoFallaConCienPorCien) {
     while (m.natGPR[2]) m.ejecutarCiclo();
     EXPECT_EQ(m.ciclo, 20);  // issued in 11, completes latenciaFallo cycles later
     EXPECT_EQ(m.gpr.valor[2], 4);
-    EXPECT_EQ(m.estadisticas.fallosCache, 2);
+    EXPECT_EQ(m.cronograma.cifras().fallosCache, 2);
     EXPECT_FALSE(m.memoria.fallo[3]);
 }
 
@@ -144,7 +144,7 @@ TEST(MaquinaVLIW, UnaCargaFalladaCongelaSuUnidad) {
     EXPECT_EQ(m.memoria.datos[5], 0.0f);
     EXPECT_EQ(m.memoria.datos[1], 1.0f);  // behind the load
     EXPECT_EQ(cicloDeEmision(m, 4), 10);
-    EXPECT_EQ(m.estadisticas.ciclosBloqueoUnidad, 5);
+    EXPECT_EQ(m.cronograma.cifras().ciclosBloqueoUnidad, 5);
     EXPECT_EQ(m.memoria.datos[1], 1.0f);
     m.ejecutarCiclo();
     EXPECT_EQ(m.memoria.datos[1], 0.0f);  // cycle 11: the first store behind it completes
@@ -187,9 +187,9 @@ TEST(MaquinaVLIW, SaltoConSombraYPredicados) {
         EXPECT_EQ(m.gpr.valor[4], caso.r4);
         EXPECT_EQ(m.gpr.valor[5], caso.r5);
         EXPECT_EQ(m.gpr.valor[6], 4);
-        EXPECT_EQ(m.estadisticas.operacionesAnuladas, 1);
-        EXPECT_EQ(m.estadisticas.saltosTomados, caso.tomado ? 1 : 0);
-        EXPECT_EQ(m.estadisticas.saltosNoTomados, caso.tomado ? 0 : 1);
+        EXPECT_EQ(m.cronograma.cifras().operacionesAnuladas, 1);
+        EXPECT_EQ(m.cronograma.cifras().saltosTomados, caso.tomado ? 1 : 0);
+        EXPECT_EQ(m.cronograma.cifras().saltosNoTomados, caso.tomado ? 0 : 1);
     }
 }
 
@@ -204,8 +204,8 @@ TEST(MaquinaVLIW, SaltoAnuladoPorSuPredicado) {
     EXPECT_FALSE(m.predicados[3]);
     EXPECT_FALSE(m.predicados[4]);
     EXPECT_EQ(m.gpr.valor[3], 1);
-    EXPECT_EQ(m.estadisticas.operacionesAnuladas, 1);
-    EXPECT_EQ(m.estadisticas.saltosTomados + m.estadisticas.saltosNoTomados, 0);
+    EXPECT_EQ(m.cronograma.cifras().operacionesAnuladas, 1);
+    EXPECT_EQ(m.cronograma.cifras().saltosTomados + m.cronograma.cifras().saltosNoTomados, 0);
 }
 
 TEST(MaquinaVLIW, DestinoFueraDelProgramaTermina) {
@@ -253,7 +253,7 @@ TEST(MaquinaVLIW, R0YP0) {
     ejecutarHastaFin(m);
     EXPECT_EQ(m.gpr.valor[0], 0);
     EXPECT_FALSE(m.natGPR[0]);
-    EXPECT_EQ(m.estadisticas.operacionesEjecutadas, 2);
+    EXPECT_EQ(m.cronograma.cifras().operacionesEjecutadas, 2);
 }
 
 TEST(MaquinaVLIW, BreakpointAlEmitirYAlDetenerse) {

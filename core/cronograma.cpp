@@ -1,0 +1,80 @@
+#include "cronograma.h"
+
+namespace {
+
+std::string campoCSV(const std::string& s) {
+    if (s.find_first_of(",\"\n\r") == std::string::npos) return s;
+    std::string r = "\"";
+    for (char c : s) {
+        if (c == '"') r += '"';
+        r += c;
+    }
+    return r + '"';
+}
+
+std::string textoJSON(const std::string& s) {
+    std::string r = "\"";
+    for (unsigned char c : s) {
+        switch (c) {
+            case '"':
+                r += "\\\"";
+                break;
+            case '\\':
+                r += "\\\\";
+                break;
+            case '\n':
+                r += "\\n";
+                break;
+            case '\t':
+                r += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    static const char hex[] = "0123456789abcdef";
+                    r += "\\u00";
+                    r += hex[c >> 4];
+                    r += hex[c & 15];
+                } else {
+                    r += static_cast<char>(c);
+                }
+        }
+    }
+    return r + '"';
+}
+
+}  // namespace
+
+const char* const ClaveUsoUF[6] = {"use_int_add", "use_int_mul", "use_fp_add", "use_fp_mul", "use_mem", "use_branch"};
+const char* const EtiquetaUsoUF[6] = {"Use of +Entera units (%)",   "Use of xEntera units (%)",
+                                      "Use of +Flotante units (%)", "Use of xFlotante units (%)",
+                                      "Use of Mem units (%)",       "Use of Salto units (%)"};
+
+void escribirCSV(const TTablaCronograma& tabla, std::ostream& out) {
+    const std::vector<std::string>& columnas = tabla.columnas();
+    const int n = static_cast<int>(columnas.size());
+    for (int c = 0; c < n; ++c) out << (c ? "," : "") << columnas[static_cast<size_t>(c)];
+    out << "\n";
+    for (size_t f = 0; f < tabla.numFilas(); ++f) {
+        for (int c = 0; c < n; ++c) out << (c ? "," : "") << campoCSV(tabla.celda(f, c));
+        out << "\n";
+    }
+}
+
+void escribirJSONCronograma(const TTablaCronograma& tabla, std::ostream& out) {
+    const std::vector<std::string>& columnas = tabla.columnas();
+    const int n = static_cast<int>(columnas.size());
+    out << "[";
+    for (size_t f = 0; f < tabla.numFilas(); ++f) {
+        out << (f ? "," : "") << "{";
+        for (int c = 0; c < n; ++c) {
+            const std::string v = tabla.celda(f, c);
+            out << (c ? "," : "") << textoJSON(columnas[static_cast<size_t>(c)]) << ":";
+            if (tabla.columnaTexto(c))
+                out << textoJSON(v);
+            else
+                out << (v.empty() ? "null" : v);
+        }
+        out << "}";
+    }
+    out << "]";
+}

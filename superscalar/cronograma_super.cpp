@@ -1,0 +1,169 @@
+#include "cronograma_super.h"
+
+void TCronogramaSuper::reiniciar(const TCodigo* codigo, const int32_t numUF[NUM_TIPOS_UF]) {
+    codigo_ = codigo;
+    ++ejecucion_;
+    filas_.clear();
+    porCiclo_.clear();
+    desbordes_.clear();
+    cifras_ = TEstadisticasSuper{};
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) cifras_.numUF[t] = numUF[t];
+}
+
+void TCronogramaSuper::nuevoCiclo() {
+    porCiclo_.push_back(TCiclo{});
+    ++cifras_.ciclos;
+}
+
+void TCronogramaSuper::desbordar(uint32_t fila, TEtapaCronograma etapa, int32_t ciclo) {
+    filas_[fila].distancia[etapa - 1] = DESBORDE;
+    desbordes_[clave(fila, etapa)] = static_cast<uint32_t>(ciclo);
+}
+
+void TCronogramaSuper::iniciar(uint32_t fila, TEtapaCronograma etapa, int32_t ciclo) {
+    marcar(fila, etapa, ciclo);
+    ++cifras_.inicios[tipoUF(filas_[fila].opcode)];
+}
+
+void TCronogramaSuper::confirmar(uint32_t fila, int32_t ciclo) {
+    marcar(fila, CR_COMMIT, ciclo);
+    ++cifras_.instruccionesConfirmadas;
+    ++porCiclo_.back().confirmadas;
+    const int32_t opcode = filas_[fila].opcode;
+    if (esSalto(opcode)) ++cifras_.saltosConfirmados;
+    if (esCarga(opcode)) ++cifras_.cargasConfirmadas;
+    if (esAlmacenamiento(opcode)) ++cifras_.almacenamientosConfirmados;
+}
+
+void TCronogramaSuper::anular(uint32_t fila, int32_t ciclo) {
+    marcar(fila, CR_SQUASH, ciclo);
+    ++cifras_.instruccionesAnuladas;
+}
+
+void TCronogramaSuper::falloPrediccion(uint32_t fila) {
+    filas_[fila].falloPrediccion = true;
+    ++cifras_.fallosPrediccion;
+}
+
+void TCronogramaSuper::falloCache(uint32_t fila) {
+    TFilaSuper& f = filas_[fila];
+    if (f.fallos < 255) ++f.fallos;
+    ++cifras_.fallosCache;
+}
+
+void TCronogramaSuper::despacho(TCausaEspera parada) {
+    porCiclo_.back().parada = parada;
+    if (parada == ESPERA_ROB) ++cifras_.paradasROB;
+    else if (parada == ESPERA_ER) ++cifras_.paradasER;
+    else if (parada == ESPERA_VACIO) ++cifras_.paradasVacio;
+}
+
+uint32_t TCronogramaSuper::ciclo(size_t fila, TEtapaCronograma etapa) const {
+    const TFilaSuper& f = filas_[fila];
+    if (etapa == CR_FETCH) return f.fetch;
+    const uint16_t d = f.distancia[etapa - 1];
+    if (d == 0) return 0;
+    if (d != DESBORDE) return f.fetch + d;
+    const auto it = desbordes_.find(clave(fila, etapa));
+    return it == desbordes_.end() ? 0 : it->second;
+}
+
+int32_t TCronogramaSuper::confirmadasEn(int64_t ciclo) const {
+    if (ciclo < 1 || static_cast<size_t>(ciclo) > porCiclo_.size()) return 0;
+    return porCiclo_[static_cast<size_t>(ciclo - 1)].confirmadas;
+}
+
+TCausaEspera TCronogramaSuper::causa(size_t fila, uint32_t c) const {
+    const TFilaSuper& f = filas_[fila];
+    const auto en = [&](TEtapaCronograma e) { return ciclo(fila, e); };
+    const uint32_t fin = en(CR_COMMIT) ? en(CR_COMMIT) : en(CR_SQUASH);
+    if (c <= f.fetch || (fin && c >= fin)) return ESPERA_NINGUNA;
+    const uint32_t decode = en(CR_DECODE), issue = en(CR_ISSUE), exec = en(CR_EXEC);
+    // In the queues: dispatch is in order, so a stop ahead of it holds it too.
+    if ((decode && c > decode && (!issue || c < issue)) || (!decode || c < decode)) {
+        const TCausaEspera p = porCiclo_[c - 1].parada;
+        return p == ESPERA_ROB || p == ESPERA_ER ? p : ESPERA_ORDEN;
+    }
+    if (issue && c > issue && (!exec || c < exec)) {
+        const uint32_t listo = en(CR_LISTO);
+        return !listo || c < listo ? ESPERA_OPERANDO : ESPERA_UNIDAD;
+    }
+    if (esCarga(f.opcode) && exec) {
+        const uint32_t mem = en(CR_MEM);
+        // The address ALU takes at least one cycle; after it the load waits for a memory unit.
+        if (c > exec && (!mem || c < mem)) return f.conflictoMemoria ? ESPERA_MEMORIA : ESPERA_UNIDAD;
+        const uint32_t write = en(CR_WRITE);
+        if (mem && f.fallos && c > mem && (!write || c < write)) return ESPERA_FALLO;
+    }
+    if (esAlmacenamiento(f.opcode) && exec) {
+        const uint32_t write = en(CR_WRITE);
+        const uint32_t listo = en(CR_LISTO);
+        if (c > exec && (!write || c < write) && (!listo || c < listo)) return ESPERA_OPERANDO;
+    }
+    return ESPERA_NINGUNA;
+}
+
+std::string TCronogramaSuper::texto(size_t fila) const {
+    const int32_t i = filas_[fila].inst;
+    if (!codigo_ || i < 0 || i >= static_cast<int32_t>(codigo_->instrucciones.size())) return {};
+    return codigo_->instrucciones[static_cast<size_t>(i)].textoInstruccion();
+}
+
+TColor TCronogramaSuper::color(size_t fila) const {
+    const int32_t i = filas_[fila].inst;
+    if (!codigo_ || i < 0 || i >= static_cast<int32_t>(codigo_->instrucciones.size())) return clWindow;
+    return codigo_->instrucciones[static_cast<size_t>(i)].color;
+}
+
+const std::vector<std::string>& TCronogramaSuper::columnas() const {
+    static const std::vector<std::string> nombres = {"seq",   "inst", "text",   "fetch",  "decode", "issue", "exec",
+                                                     "mem",   "write", "commit", "squash", "misses"};
+    return nombres;
+}
+
+std::string TCronogramaSuper::celda(size_t fila, int columna) const {
+    switch (columna) {
+        case 0:
+            return std::to_string(fila);
+        case 1:
+            return std::to_string(filas_[fila].inst);
+        case 2:
+            return texto(fila);
+        case 11:
+            return std::to_string(filas_[fila].fallos);
+        default: {
+            const uint32_t c = ciclo(fila, static_cast<TEtapaCronograma>(columna - 3));
+            return c ? std::to_string(c) : std::string();
+        }
+    }
+}
+
+std::vector<TCifra> TCronogramaSuper::listaCifras() const {
+    const TEstadisticasSuper& e = cifras_;
+    const auto n = [](int64_t v) { return static_cast<double>(v); };
+    const double ciclos = n(e.ciclos);
+    const double ipc = e.ciclos > 0 ? n(e.instruccionesConfirmadas) / ciclos : 0.0;
+    const int64_t aciertos = e.saltosConfirmados - e.fallosPrediccion;
+    std::vector<TCifra> r = {
+        {"committed", "Instructions committed", n(e.instruccionesConfirmadas), true},
+        {"ipc", "IPC", ipc, false},
+        {"branches", "Branches committed", n(e.saltosConfirmados), true},
+        {"mispredictions", "Mispredictions", n(e.fallosPrediccion), true},
+        {"flushes", "Flushes", n(e.fallosPrediccion), true},
+        {"loads", "Loads committed", n(e.cargasConfirmadas), true},
+        {"stores", "Stores committed", n(e.almacenamientosConfirmados), true},
+        {"cache_misses", "Cache misses", n(e.fallosCache), true},
+        {"fetched", "Instructions fetched", n(e.instruccionesCaptadas), true},
+        {"squashed", "Instructions squashed", n(e.instruccionesAnuladas), true},
+        {"predictions_right", "Predictions right", n(aciertos), true},
+        {"prediction_accuracy", "Prediction accuracy (%)", porcentaje(n(aciertos), n(e.saltosConfirmados)), false},
+        {"load_accesses", "Load accesses", n(e.accesosCarga), true},
+        {"miss_rate", "Miss rate (%)", porcentaje(n(e.fallosCache), n(e.accesosCarga)), false},
+        {"stalls_rob_full", "Dispatch stalls: reorder buffer full", n(e.paradasROB), true},
+        {"stalls_station_full", "Dispatch stalls: station full", n(e.paradasER), true},
+        {"stalls_nothing_to_dispatch", "Dispatch stalls: nothing to dispatch", n(e.paradasVacio), true},
+    };
+    for (int t = 0; t < NUM_TIPOS_UF; ++t)
+        r.push_back({ClaveUsoUF[t], EtiquetaUsoUF[t], porcentaje(n(e.inicios[t]), ciclos * e.numUF[t]), false});
+    return r;
+}

@@ -1,0 +1,176 @@
+// The superscalar timeline: a hand-written table from the machine's timings,
+// the order of every committed row, and the figures against the rows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ayuda_super.h"
+#include "contenido.h"
+#include "generador.h"
+#include "programa_aleatorio.h"
+
+namespace {
+
+// The CSV of a run, as the runner writes it.
+std::string csv(const TCronogramaSuper& c) {
+    std::ostringstream s;
+    escribirCSV(c, s);
+    return s.str();
+}
+
+void correrHastaFin(TMaquinaSuper& m, int maxCiclos = 20000) {
+    for (int n = 0; n < maxCiclos; ++n) {
+        if (m.ejecutarCiclo() == CICLO_FIN) return;
+        m.enBreakpoint = false;
+    }
+    ADD_FAILURE() << "the program did not end in " << maxCiclos << " cycles";
+}
+
+// Default machine (address ALU and +Entera latency 1, branch 2, memory 4, miss
+// latency 9, issue width 4). The load misses: its word arrives miss-latency
+// cycles after it entered the memory unit. The branch is always taken but
+// predicted not taken, so at its commit the two additions waiting for the load
+// and the store that had fetched behind it are squashed, and the store is
+// fetched again from the target in that same cycle.
+TEST(CronogramaSuper, TablaEscritaAMano) {
+    Maquina x("5\n"
+              "LW R1 0(R0)\n"
+              "BEQ R0 R0 FIN\n"
+              "ADD R2 R1 R1\n"
+              "ADD R3 R1 R1\n"
+              "FIN: SW R1 1(R0)\n");
+    x.m.memoria.porcentajeFallos = 100;
+    x.m.memoria.datos[0] = 5.0f;
+    correrHastaFin(x.m);
+    EXPECT_EQ(csv(x.m.cronograma),
+              "seq,inst,text,fetch,decode,issue,exec,mem,write,commit,squash,misses\n"
+              // fetched together; the decoder takes four a cycle
+              "0,0,LW R1 0(R0),1,2,3,4,6,15,16,,1\n"     // address in 4-5, memory from 6, miss: 6+9
+              "1,1,BEQ R0 R0 FIN,1,2,3,4,,6,16,,0\n"     // latency 2, commits behind the load
+              "2,2,ADD R2 R1 R1,1,2,3,15,,,,16,0\n"      // starts when the load writes back
+              "3,3,ADD R3 R1 R1,1,2,3,15,,,,16,0\n"
+              "4,4,SW R1 1(R0),1,3,4,5,,,,16,0\n"        // its value would come from the load
+              "5,4,SW R1 1(R0),16,17,18,19,,21,22,,0\n");  // fetched again from the target
+    const TEstadisticasSuper& e = x.m.cronograma.cifras();
+    EXPECT_EQ(e.instruccionesCaptadas, 6);
+    EXPECT_EQ(e.instruccionesAnuladas, 3);
+    EXPECT_EQ(e.instruccionesConfirmadas, 3);
+    EXPECT_EQ(e.fallosPrediccion, 1);
+    EXPECT_EQ(e.fallosCache, 1);
+    EXPECT_EQ(e.accesosCarga, 1);
+    EXPECT_EQ(x.m.memoria.datos[1], 5.0f);
+
+    // Why the rows waited, as the timeline window tells it.
+    const TCronogramaSuper& c = x.m.cronograma;
+    EXPECT_EQ(c.causa(2, 10), ESPERA_OPERANDO);  // the addition waits for R1
+    EXPECT_EQ(c.causa(0, 10), ESPERA_FALLO);     // the load is in its miss
+    EXPECT_EQ(c.causa(4, 2), ESPERA_ORDEN);      // the decoder was full with four older ones
+    EXPECT_EQ(c.causa(0, 4), ESPERA_NINGUNA);    // executing, not waiting
+    EXPECT_EQ(c.causa(5, 23), ESPERA_NINGUNA);   // after its commit
+}
+
+// A row never reached later stages out of order: fetch < decode < issue <
+// exec <= write < commit for every committed row, over the examples and random
+// programs; and the figures agree with the rows.
+void comprobarCronograma(const TMaquinaSuper& m, const std::string& nombre) {
+    const TCronogramaSuper& c = m.cronograma;
+    int64_t confirmadas = 0, anuladas = 0, fallos = 0, saltos = 0, cargas = 0;
+    for (size_t i = 0; i < c.numFilas(); ++i) {
+        const auto en = [&](TEtapaCronograma e) { return c.ciclo(i, e); };
+        const TFilaSuper& f = c.fila(i);
+        fallos += f.fallos;
+        if (en(CR_SQUASH)) {
+            ++anuladas;
+            EXPECT_EQ(en(CR_COMMIT), 0u) << nombre << " row " << i;
+            continue;
+        }
+        if (!en(CR_COMMIT)) continue;
+        ++confirmadas;
+        if (esSalto(f.opcode)) ++saltos;
+        if (esCarga(f.opcode)) {
+            ++cargas;
+            EXPECT_LT(en(CR_EXEC), en(CR_MEM)) << nombre << " row " << i;
+            EXPECT_LT(en(CR_MEM), en(CR_WRITE)) << nombre << " row " << i;
+        }
+        ASSERT_TRUE(en(CR_FETCH) < en(CR_DECODE) && en(CR_DECODE) < en(CR_ISSUE) && en(CR_ISSUE) < en(CR_EXEC) &&
+                    en(CR_EXEC) <= en(CR_WRITE) && en(CR_WRITE) < en(CR_COMMIT))
+            << nombre << " row " << i << ": " << c.celda(i, 3) << " " << c.celda(i, 4) << " " << c.celda(i, 5) << " "
+            << c.celda(i, 6) << " " << c.celda(i, 8) << " " << c.celda(i, 9);
+    }
+    const TEstadisticasSuper& e = c.cifras();
+    EXPECT_EQ(e.ciclos, m.ciclo) << nombre;
+    EXPECT_EQ(e.instruccionesCaptadas, static_cast<int64_t>(c.numFilas())) << nombre;
+    EXPECT_EQ(e.instruccionesConfirmadas, confirmadas) << nombre;
+    EXPECT_EQ(e.instruccionesAnuladas, anuladas) << nombre;
+    EXPECT_EQ(e.fallosCache, fallos) << nombre;
+    EXPECT_EQ(e.saltosConfirmados, saltos) << nombre;
+    EXPECT_EQ(e.cargasConfirmadas, cargas) << nombre;
+    int64_t porCiclo = 0;
+    for (int64_t k = 1; k <= m.ciclo; ++k) porCiclo += c.confirmadasEn(k);
+    EXPECT_EQ(porCiclo, confirmadas) << nombre;
+    for (const TCifra& f : c.listaCifras()) {
+        if (std::string(f.clave) == "ipc" && m.ciclo > 0) {
+            EXPECT_DOUBLE_EQ(f.valor, static_cast<double>(confirmadas) / static_cast<double>(m.ciclo)) << nombre;
+        }
+        if (std::string(f.clave) == "committed") {
+            EXPECT_EQ(f.valor, static_cast<double>(confirmadas)) << nombre;
+        }
+    }
+}
+
+TEST(CronogramaSuper, OrdenYCifrasEnLosEjemplos) {
+    generador().fijarSemilla(11);
+    for (const auto& entrada : std::filesystem::directory_iterator(TAVEX_EXAMPLES_DIR)) {
+        if (entrada.path().extension() != ".pla") continue;
+        const std::string nombre = entrada.path().stem().string();
+        TCodigo codigo;
+        ASSERT_EQ(codigo.cargar(entrada.path().string()), 0) << nombre;
+        TMaquinaSuper m;
+        std::filesystem::path mem = entrada.path();
+        mem.replace_extension(".mem");
+        if (std::filesystem::exists(mem)) {
+            ASSERT_EQ(cargarContenido(mem.string(), m), CONTENIDO_OK);
+        }
+        m.memoria.porcentajeFallos = 20;
+        m.codigo = &codigo;
+        m.reiniciar(false);
+        correrHastaFin(m, 2000000);
+        ASSERT_GT(m.cronograma.numFilas(), 0u) << nombre;
+        comprobarCronograma(m, nombre);
+    }
+    generador().liberarSemilla();
+}
+
+TEST(CronogramaSuper, OrdenYCifrasEnProgramasAleatorios) {
+    std::mt19937 rng(2024);
+    generador().fijarSemilla(5);
+    const TConfiguracion confs[] = {CONF_DEFECTO, CONF_MINIMA, {{1, 2, 1, 1, 3, 1}, {3, 5, 2, 7, 9, 4}, 3}};
+    for (int k = 0; k < 60; ++k) {
+        const std::string texto = programaAleatorio(rng);
+        Maquina x(texto, confs[k % 3]);
+        x.m.memoria.porcentajeFallos = 25;
+        correrHastaFin(x.m);
+        comprobarCronograma(x.m, "program " + std::to_string(k) + ":\n" + texto);
+    }
+    generador().liberarSemilla();
+}
+
+// A reset starts a new recording with the machine.
+TEST(CronogramaSuper, ElReinicioEmpiezaOtroCronograma) {
+    Maquina x("2\nADDI R1 R0 #3\nADD R2 R1 R1\n");
+    correrHastaFin(x.m);
+    ASSERT_EQ(x.m.cronograma.numFilas(), 2u);
+    x.m.reiniciar(false);
+    EXPECT_EQ(x.m.cronograma.numFilas(), 0u);
+    EXPECT_EQ(x.m.cronograma.cifras().ciclos, 0);
+    EXPECT_EQ(x.m.cronograma.cifras().instruccionesConfirmadas, 0);
+    correrHastaFin(x.m);
+    EXPECT_EQ(x.m.cronograma.celda(1, 4), "2");
+    EXPECT_EQ(x.m.cronograma.cifras().instruccionesConfirmadas, 2);
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+#include "cronograma_vliw.h"
+
+#include <algorithm>
+
+#include "codigo_vliw.h"
+
+void TCronogramaVLIW::reiniciar(const TCodigoVLIW* codigo, const int32_t numUF[NUM_TIPOS_UF],
+                                const int32_t latencia[NUM_TIPOS_UF]) {
+    codigo_ = codigo;
+    ++ejecucion_;
+    filas_.clear();
+    porCiclo_.clear();
+    desbordes_.clear();
+    larga_.clear();
+    cifras_ = TEstadisticasVLIW{};
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        cifras_.numUF[t] = numUF[t];
+        latencia_[t] = latencia[t];
+        enRanura_[t].assign(static_cast<size_t>(numUF[t] * latencia[t]), 0);
+    }
+}
+
+void TCronogramaVLIW::nuevoCiclo() {
+    porCiclo_.push_back(TCiclo{});
+    ++cifras_.ciclos;
+}
+
+uint32_t& TCronogramaVLIW::filaEnRanura(const TOperacionVLIW& op, int32_t ranura) {
+    return enRanura_[op.tipoUnidad][static_cast<size_t>(op.numUnidad * latencia_[op.tipoUnidad] + ranura)];
+}
+
+void TCronogramaVLIW::emitir(const TOperacionVLIW& op, int32_t larga, int32_t indice, int32_t ranura, int32_t ciclo) {
+    TFilaVLIW f{};
+    f.issue = static_cast<uint32_t>(ciclo);
+    f.operacion = static_cast<uint16_t>(indice);
+    f.larga = larga;
+    f.inst = op.id;
+    f.tipo = static_cast<uint8_t>(op.tipoUnidad);
+    f.unidad = static_cast<uint8_t>(op.numUnidad);
+    larga_.emplace_back(f, ranura);
+}
+
+void TCronogramaVLIW::emitirLarga() {
+    ++cifras_.instruccionesEmitidas;
+    // One operation per unit: type then unit index orders them completely.
+    std::sort(larga_.begin(), larga_.end(), [](const auto& a, const auto& b) {
+        return a.first.tipo != b.first.tipo ? a.first.tipo < b.first.tipo : a.first.unidad < b.first.unidad;
+    });
+    for (const auto& [f, ranura] : larga_) {
+        filas_.push_back(f);
+        enRanura_[f.tipo][static_cast<size_t>(f.unidad * latencia_[f.tipo] + ranura)] =
+            static_cast<uint32_t>(filas_.size() - 1);
+        ++cifras_.operacionesEmitidas;
+        ++cifras_.emitidasPorTipo[f.tipo];
+    }
+    larga_.clear();
+}
+
+void TCronogramaVLIW::terminar(const TOperacionVLIW& op, int32_t ranura, int32_t ciclo, bool anulada) {
+    const uint32_t i = filaEnRanura(op, ranura);
+    TFilaVLIW& f = filas_[i];
+    const uint32_t d = static_cast<uint32_t>(ciclo) - f.issue;
+    if (d < DESBORDE) {
+        f.done = static_cast<uint16_t>(d);
+    } else {
+        f.done = DESBORDE;
+        desbordes_[i] = static_cast<uint32_t>(ciclo);
+    }
+    f.anulada = anulada;
+    if (anulada) {
+        ++cifras_.operacionesAnuladas;
+        return;
+    }
+    ++cifras_.operacionesEjecutadas;
+    ++porCiclo_.back().ejecutadas;
+    if (esCarga(op.opcode)) ++cifras_.cargas;
+}
+
+void TCronogramaVLIW::falloCache(const TOperacionVLIW& op, int32_t ranura) {
+    TFilaVLIW& f = filas_[filaEnRanura(op, ranura)];
+    if (f.fallos < 255) ++f.fallos;
+    ++cifras_.fallosCache;
+}
+
+void TCronogramaVLIW::parada(TCausaEspera causa) {
+    porCiclo_.back().parada = causa;
+    ++(causa == ESPERA_NAT ? cifras_.ciclosBloqueoNaT : cifras_.ciclosBloqueoUnidad);
+}
+
+uint32_t TCronogramaVLIW::cicloFin(size_t fila) const {
+    const TFilaVLIW& f = filas_[fila];
+    if (f.done == 0) return 0;
+    if (f.done != DESBORDE) return f.issue + f.done;
+    const auto it = desbordes_.find(fila);
+    return it == desbordes_.end() ? 0 : it->second;
+}
+
+int32_t TCronogramaVLIW::ejecutadasEn(int64_t ciclo) const {
+    if (ciclo < 1 || static_cast<size_t>(ciclo) > porCiclo_.size()) return 0;
+    return porCiclo_[static_cast<size_t>(ciclo - 1)].ejecutadas;
+}
+
+TCausaEspera TCronogramaVLIW::paradaEn(int64_t ciclo) const {
+    if (ciclo < 1 || static_cast<size_t>(ciclo) > porCiclo_.size()) return ESPERA_NINGUNA;
+    return porCiclo_[static_cast<size_t>(ciclo - 1)].parada;
+}
+
+std::string TCronogramaVLIW::texto(size_t fila) const {
+    const TFilaVLIW& f = filas_[fila];
+    const TInstruccionLarga* larga = codigo_ ? codigo_->instruccion(f.larga) : nullptr;
+    if (!larga || f.operacion >= larga->operaciones.size()) return {};
+    return larga->operaciones[f.operacion].textoInstruccion();
+}
+
+TColor TCronogramaVLIW::color(size_t fila) const {
+    const TFilaVLIW& f = filas_[fila];
+    const TInstruccionLarga* larga = codigo_ ? codigo_->instruccion(f.larga) : nullptr;
+    if (!larga || f.operacion >= larga->operaciones.size()) return clWindow;
+    return larga->operaciones[f.operacion].color;
+}
+
+const std::vector<std::string>& TCronogramaVLIW::columnas() const {
+    static const std::vector<std::string> nombres = {"seq",   "long", "inst",     "text",  "unit",
+                                                     "issue", "done", "squashed", "misses"};
+    return nombres;
+}
+
+std::string TCronogramaVLIW::celda(size_t fila, int columna) const {
+    const TFilaVLIW& f = filas_[fila];
+    switch (columna) {
+        case 0:
+            return std::to_string(fila);
+        case 1:
+            return std::to_string(f.larga);
+        case 2:
+            return std::to_string(f.inst);
+        case 3:
+            return texto(fila);
+        case 4:
+            return nombreTipoUF(f.tipo) + " " + std::to_string(f.unidad);
+        case 5:
+            return std::to_string(f.issue);
+        case 6: {
+            const uint32_t c = cicloFin(fila);
+            return c ? std::to_string(c) : std::string();
+        }
+        case 7:
+            // Unknown until the operation has left its last stage.
+            return f.done == 0 ? std::string() : (f.anulada ? "1" : "0");
+        default:
+            return std::to_string(f.fallos);
+    }
+}
+
+std::vector<TCifra> TCronogramaVLIW::listaCifras() const {
+    const TEstadisticasVLIW& e = cifras_;
+    const auto n = [](int64_t v) { return static_cast<double>(v); };
+    const double ciclos = n(e.ciclos);
+    const double porCiclo = e.ciclos > 0 ? n(e.operacionesEjecutadas) / ciclos : 0.0;
+    int64_t ranuras = 0;
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) ranuras += e.numUF[t];
+    std::vector<TCifra> r = {
+        {"long_instructions", "Long instructions issued", n(e.instruccionesEmitidas), true},
+        {"operations", "Operations executed", n(e.operacionesEjecutadas), true},
+        {"operations_per_cycle", "Operations per cycle", porCiclo, false},
+        {"squashed", "Operations squashed by a false predicate", n(e.operacionesAnuladas), true},
+        {"nat_stalls", "NaT stall cycles", n(e.ciclosBloqueoNaT), true},
+        {"unit_stalls", "Busy-unit stall cycles", n(e.ciclosBloqueoUnidad), true},
+        {"branches_taken", "Branches taken", n(e.saltosTomados), true},
+        {"branches_not_taken", "Branches not taken", n(e.saltosNoTomados), true},
+        {"loads", "Loads completed", n(e.cargas), true},
+        {"cache_misses", "Cache misses", n(e.fallosCache), true},
+        {"operations_issued", "Operations issued", n(e.operacionesEmitidas), true},
+        {"miss_rate", "Miss rate (%)", porcentaje(n(e.fallosCache), n(e.cargas)), false},
+        {"slot_fill", "Slot fill rate (%)", porcentaje(n(e.operacionesEmitidas), n(e.instruccionesEmitidas) * n(ranuras)),
+         false},
+    };
+    for (int t = 0; t < NUM_TIPOS_UF; ++t)
+        r.push_back({ClaveUsoUF[t], EtiquetaUsoUF[t], porcentaje(n(e.emitidasPorTipo[t]), ciclos * e.numUF[t]), false});
+    return r;
+}

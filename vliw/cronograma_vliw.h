@@ -1,0 +1,102 @@
+#pragma once
+// The VLIW machine's timeline: one row per operation issued, in issue order,
+// with the cycle it was issued and the cycle it left its last stage. A row takes 20 bytes.
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "bloques.h"
+#include "cronograma.h"
+#include "operacion_vliw.h"
+
+class TCodigoVLIW;
+
+// The figures of one run, kept by the timeline as it records; cleared by every reset.
+struct TEstadisticasVLIW {
+    int64_t ciclos = 0;
+    int64_t instruccionesEmitidas = 0;  // long instructions issued
+    int64_t operacionesEmitidas = 0;
+    int64_t operacionesEjecutadas = 0;  // operations that completed with effect (branches included)
+    int64_t operacionesAnuladas = 0;    // operations discarded by a false predicate
+    int64_t ciclosBloqueoNaT = 0;       // cycles the long instruction at pc waited on a NaT bit
+    int64_t ciclosBloqueoUnidad = 0;    // cycles it waited on an occupied entry stage
+    int64_t saltosTomados = 0;
+    int64_t saltosNoTomados = 0;
+    int64_t cargas = 0;                 // loads completed
+    int64_t fallosCache = 0;            // load accesses that missed
+    int64_t emitidasPorTipo[NUM_TIPOS_UF] = {};
+    int32_t numUF[NUM_TIPOS_UF] = {};  // units of the run: the slots of a long instruction
+};
+
+// Plain data, so a block of rows is allocated without being filled; a row starts as TFilaVLIW{}.
+struct TFilaVLIW {
+    uint32_t issue;
+    uint16_t done;  // distance from issue; 0 while in flight
+    uint16_t operacion;  // index within its long instruction
+    int32_t larga;
+    int32_t inst;
+    uint8_t tipo;
+    uint8_t unidad;
+    bool anulada;
+    uint8_t fallos;
+};
+
+class TCronogramaVLIW : public TTablaCronograma {
+public:
+    // Called by the machine.
+    void reiniciar(const TCodigoVLIW* codigo, const int32_t numUF[NUM_TIPOS_UF], const int32_t latencia[NUM_TIPOS_UF]);
+    void nuevoCiclo();
+    // Each operation of the long instruction issued, then the long instruction:
+    // its rows are stored by unit, whatever the order of its operations.
+    void emitir(const TOperacionVLIW& op, int32_t larga, int32_t indice, int32_t ranura, int32_t ciclo);
+    void emitirLarga();
+    // The operation in that slot of its unit left its last stage.
+    void terminar(const TOperacionVLIW& op, int32_t ranura, int32_t ciclo, bool anulada);
+    void falloCache(const TOperacionVLIW& op, int32_t ranura);
+    void salto(bool tomado) { ++(tomado ? cifras_.saltosTomados : cifras_.saltosNoTomados); }
+    void parada(TCausaEspera causa);
+
+    // Read by the runner and the windows.
+    const TEstadisticasVLIW& cifras() const { return cifras_; }
+    std::vector<TCifra> listaCifras() const;
+    const TFilaVLIW& fila(size_t i) const { return filas_[i]; }
+    uint32_t cicloFin(size_t fila) const;
+    // Operations that completed with effect in a cycle (1..ciclos).
+    int32_t ejecutadasEn(int64_t ciclo) const;
+    // Why the long instruction at pc did not issue in a cycle; ESPERA_NINGUNA when it did or nothing waited.
+    TCausaEspera paradaEn(int64_t ciclo) const;
+    std::string texto(size_t fila) const;
+    // The colour the student gave the row's instruction (clWindow: none).
+    TColor color(size_t fila) const;
+    // Counts the resets: a view tells a new run from the same one going on.
+    uint32_t ejecucion() const { return ejecucion_; }
+    // Memory the recording holds, roughly: the soak tells it apart from a leak.
+    size_t bytes() const { return filas_.bytes() + porCiclo_.bytes() + desbordes_.size() * 32; }
+
+    size_t numFilas() const override { return filas_.size(); }
+    const std::vector<std::string>& columnas() const override;
+    std::string celda(size_t fila, int columna) const override;
+    bool columnaTexto(int columna) const override { return columna == 3 || columna == 4; }
+
+private:
+    struct TCiclo {
+        uint16_t ejecutadas;
+        TCausaEspera parada;
+    };
+    static constexpr uint16_t DESBORDE = 0xFFFF;
+
+    uint32_t& filaEnRanura(const TOperacionVLIW& op, int32_t ranura);
+
+    const TCodigoVLIW* codigo_ = nullptr;
+    TBloques<TFilaVLIW> filas_;
+    TBloques<TCiclo> porCiclo_;
+    std::unordered_map<size_t, uint32_t> desbordes_;
+    std::vector<std::pair<TFilaVLIW, int32_t>> larga_;  // rows of the bundle being issued, with their slot
+    std::vector<uint32_t> enRanura_[NUM_TIPOS_UF];  // row of the operation in each unit stage
+    int32_t latencia_[NUM_TIPOS_UF] = {};
+    TEstadisticasVLIW cifras_;
+    uint32_t ejecucion_ = 0;
+};
