@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
+#include <string>
 
+#include "mensajes.h"
 #include "numeros.h"
 #include "scanner_pla.h"
 
@@ -58,12 +61,93 @@ std::optional<int32_t> registro(const std::string& texto) {
     return n;
 }
 
+// Replaces %1, %2 ... in a message by the texts given.
+std::string rellenar(std::string plantilla, std::initializer_list<std::string> textos) {
+    int n = 1;
+    for (const std::string& t : textos) {
+        const std::string marca = "%" + std::to_string(n++);
+        const size_t p = plantilla.find(marca);
+        if (p != std::string::npos) plantilla.replace(p, marca.size(), t);
+    }
+    return plantilla;
+}
+
+Tavexconst::TMensaje nombreEsperado(int token) {
+    switch (token) {
+        case TOK_NUMERO:
+            return Tavexconst::SCodCuenta;
+        case TOK_REGENT:
+            return Tavexconst::SCodRegEnt;
+        case TOK_REGFP:
+            return Tavexconst::SCodRegFP;
+        case TOK_INMEDIATO:
+            return Tavexconst::SCodInmediato;
+        case TOK_DIRECCION:
+            return Tavexconst::SCodDireccion;
+        case TOK_IDENT:
+            return Tavexconst::SCodEtiqueta;
+        default:
+            return Tavexconst::SCodInstruccion;
+    }
+}
+
 }  // namespace
+
+std::string textoFallo(const TFalloCarga& f, int32_t anunciadas) {
+    using namespace Tavexconst;
+    std::string motivo;
+    switch (f.motivo) {
+        case TMotivoFallo::NINGUNO:
+            return {};
+        case TMotivoFallo::NO_ABRE:
+            return mensaje(ErrCodNoAbre);
+        case TMotivoFallo::ESPERABA:
+            motivo = f.token.empty() ? rellenar(mensaje(ErrCodFinFichero), {mensaje(nombreEsperado(f.esperado))})
+                                     : rellenar(mensaje(ErrCodSeEncontro), {mensaje(nombreEsperado(f.esperado)), f.token});
+            break;
+        case TMotivoFallo::FALTAN_INSTRUCCIONES:
+            motivo = rellenar(mensaje(ErrCodFaltan), {std::to_string(f.leidas), std::to_string(anunciadas)});
+            break;
+        case TMotivoFallo::NO_ES_INSTRUCCION: {
+            const std::string mayus = mayusculas(f.token);
+            motivo = mayus != f.token && buscarMnemonico(mayus) != OPCODE_DESCONOCIDO
+                         ? rellenar(mensaje(ErrCodMayusculas), {f.token, mayus})
+                         : rellenar(mensaje(ErrCodNoInstruccion), {f.token});
+            break;
+        }
+        case TMotivoFallo::REGISTRO:
+            motivo = rellenar(mensaje(ErrCodRegistro), {f.token});
+            break;
+        case TMotivoFallo::NUMERO:
+            motivo = rellenar(mensaje(ErrCodNumero), {f.token});
+            break;
+        case TMotivoFallo::ETIQUETA_REPETIDA:
+            motivo = rellenar(mensaje(ErrCodEtiqRepetida), {f.token});
+            break;
+        case TMotivoFallo::ETIQUETA_NO_DEFINIDA:
+            motivo = rellenar(mensaje(ErrCodEtiqNoDefinida), {f.token});
+            break;
+    }
+    return rellenar(mensaje(ErrCodLinea), {std::to_string(f.linea), motivo});
+}
 
 int TCodigo::cargar(const std::string& fichero) {
     TScannerPla scanner;
-    if (scanner.abrir(fichero) != 0) return -1;
+    if (scanner.abrir(fichero) != 0) {
+        fallo = {};
+        fallo.motivo = TMotivoFallo::NO_ABRE;
+        return -1;
+    }
     return terminarCarga(scanner);
+}
+
+int TCodigo::fallar(const TScannerPla& scanner, TMotivoFallo motivo, int esperado) {
+    fallo.motivo = motivo;
+    fallo.linea = scanner.lineaToken();
+    fallo.token = scanner.textoToken();
+    fallo.esperado = esperado;
+    fallo.leidas = static_cast<int32_t>(instrucciones.size());
+    return -2;
 }
 
 int TCodigo::cargarTexto(std::string texto) {
@@ -127,11 +211,14 @@ bool TCodigo::definirEtiqueta(const std::string& texto, int32_t i) {
 }
 
 int TCodigo::cargarDe(TScannerPla& scanner) {
-    constexpr int FALLO = -2;
-    if (scanner.siguienteToken() != TOK_NUMERO) return FALLO;
+    using M = TMotivoFallo;
+    if (scanner.siguienteToken() != TOK_NUMERO) return fallar(scanner, M::ESPERABA, TOK_NUMERO);
     const auto cuenta = leerEntero32(scanner.textoToken());
-    if (!cuenta) return FALLO;
+    if (!cuenta) return fallar(scanner, M::NUMERO);
     numInstrucciones = *cuenta;
+    numAnunciadas_ = *cuenta;
+    // Line of each branch's target name, for a label that is never defined.
+    std::vector<std::pair<int32_t, int>> lineasSalto;
     // The count is only a promise: grow as instructions are read, so a huge
     // count in a short file fails instead of exhausting memory.
     instrucciones.reserve(static_cast<size_t>(std::min<int32_t>(numInstrucciones, 4096)));
@@ -141,10 +228,11 @@ int TCodigo::cargarDe(TScannerPla& scanner) {
         TInstruccion ins;
         ins.id = i;
         int tok = scanner.siguienteToken();
+        if (tok == TOK_FIN) return fallar(scanner, M::FALTAN_INSTRUCCIONES);
         if (tok == TOK_ETIQUETA) {
             ++numBloques;
             ins.etiqueta = scanner.textoToken();
-            if (!definirEtiqueta(ins.etiqueta, i)) return FALLO;
+            if (!definirEtiqueta(ins.etiqueta, i)) return fallar(scanner, M::ETIQUETA_REPETIDA);
             tok = scanner.siguienteToken();
         } else if (empiezaBloque) {
             ++numBloques;
@@ -153,28 +241,28 @@ int TCodigo::cargarDe(TScannerPla& scanner) {
         empiezaBloque = false;
         ins.bloque = numBloques - 1;
 
-        if (tok != TOK_IDENT) return FALLO;
+        if (tok != TOK_IDENT) return fallar(scanner, M::ESPERABA, ESPERA_INSTRUCCION);
         ins.opcode = buscarMnemonico(scanner.textoToken());
-        if (ins.opcode == OPCODE_DESCONOCIDO) return FALLO;
+        if (ins.opcode == OPCODE_DESCONOCIDO) return fallar(scanner, M::NO_ES_INSTRUCCION);
         ins.textoOpcode = scanner.textoToken();
 
         const TForma forma = formaDe(ins.opcode);
         int32_t* valores[3] = {&ins.op1, &ins.op2, &ins.op3};
         for (int k = 0; k < forma.num; ++k) {
-            if (scanner.siguienteToken() != forma.tokens[k]) return FALLO;
+            if (scanner.siguienteToken() != forma.tokens[k]) return fallar(scanner, M::ESPERABA, forma.tokens[k]);
             const std::string& texto = scanner.textoToken();
             switch (forma.tokens[k]) {
                 case TOK_REGENT:
                 case TOK_REGFP: {
                     const auto n = registro(texto);
-                    if (!n) return FALLO;
+                    if (!n) return fallar(scanner, leerEntero32(std::string_view(texto).substr(1)) ? M::REGISTRO : M::NUMERO);
                     *valores[k] = *n;
                     ins.textoOp[k] = texto;
                     break;
                 }
                 case TOK_INMEDIATO: {
                     const auto n = leerEntero32(std::string_view(texto).substr(1));
-                    if (!n) return FALLO;
+                    if (!n) return fallar(scanner, M::NUMERO);
                     *valores[k] = *n;
                     ins.textoOp[k] = texto;
                     break;
@@ -184,11 +272,13 @@ int TCodigo::cargarDe(TScannerPla& scanner) {
                     int32_t desplazamiento = 0;
                     if (par > 0) {
                         const auto n = leerEntero32(std::string_view(texto).substr(0, par));
-                        if (!n) return FALLO;  // a lone sign, or out of range
+                        if (!n) return fallar(scanner, M::NUMERO);  // a lone sign, or out of range
                         desplazamiento = *n;
                     }
-                    const auto base = registro(texto.substr(par + 1, texto.size() - par - 2));
-                    if (!base) return FALLO;
+                    const std::string textoBase = texto.substr(par + 1, texto.size() - par - 2);
+                    const auto base = registro(textoBase);
+                    if (!base)
+                        return fallar(scanner, leerEntero32(std::string_view(textoBase).substr(1)) ? M::REGISTRO : M::NUMERO);
                     ins.op2 = desplazamiento;
                     ins.op3 = *base;
                     ins.textoOp[1] = texto;
@@ -201,20 +291,24 @@ int TCodigo::cargarDe(TScannerPla& scanner) {
                     if (indice < 0) indice = anadirEtiqueta(conDosPuntos, nuevoBloque(-1, 0));
                     ins.op3 = indice;
                     ins.textoOp[2] = texto;
+                    lineasSalto.emplace_back(i, scanner.lineaToken());
                     empiezaBloque = true;
                     break;
                 }
                 default:
-                    return FALLO;
+                    return fallar(scanner, M::ESPERABA, forma.tokens[k]);
             }
         }
         instrucciones.push_back(std::move(ins));
     }
 
-    for (TInstruccion& ins : instrucciones) {
-        if (!esSalto(ins.opcode)) continue;
+    for (const auto& [i, linea] : lineasSalto) {
+        TInstruccion& ins = instrucciones[static_cast<size_t>(i)];
         const TBloqueBasico* b = etiquetas[static_cast<size_t>(ins.op3)].second;
-        if (b->inicio < 0) return FALLO;
+        if (b->inicio < 0) {
+            fallo = {TMotivoFallo::ETIQUETA_NO_DEFINIDA, linea, ins.textoOp[2], 0, static_cast<int32_t>(instrucciones.size())};
+            return -2;
+        }
         ins.op3 = b->numero;
     }
     return 0;

@@ -54,6 +54,25 @@ enum TMensaje : int {
     ErrValorInv = 65533,
     ErrFichMR = 65534,
     ErrFichMRSintaxis = 65535,
+    // Where and why a sequential source was rejected (the second line under _ErrFicheroCod).
+    ErrCodLinea = 65440,
+    ErrCodNoAbre = 65441,
+    ErrCodSeEncontro = 65442,
+    ErrCodFinFichero = 65443,
+    ErrCodFaltan = 65444,
+    ErrCodNoInstruccion = 65445,
+    ErrCodMayusculas = 65446,
+    ErrCodRegistro = 65447,
+    ErrCodNumero = 65448,
+    ErrCodEtiqRepetida = 65449,
+    ErrCodEtiqNoDefinida = 65450,
+    SCodCuenta = 65451,
+    SCodInstruccion = 65452,
+    SCodRegEnt = 65453,
+    SCodRegFP = 65454,
+    SCodInmediato = 65455,
+    SCodDireccion = 65456,
+    SCodEtiqueta = 65457,
 };
 
 // Symbolic name as it appears in the message table ("_MsgFinEjecucion").

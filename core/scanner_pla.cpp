@@ -64,6 +64,7 @@ void TScannerPla::abrirTexto(std::string texto) {
     pos_ = 0;
     sinDireccionHasta_ = 0;
     inicioLinea_ = true;
+    linea_ = lineaToken_ = 1;
     texto_.clear();
 }
 
@@ -136,9 +137,11 @@ int TScannerPla::siguienteToken() {
         inicioLinea_ = s[pos_ - 1] == '\n';
         if (token >= 0) {
             texto_.assign(s, p, mejor);
+            lineaToken_ = linea_;
             return token;
         }
+        if (inicioLinea_) ++linea_;  // no token spans a line break: it is skipped alone
     }
-    texto_.clear();
+    texto_.clear();  // the line stays the last token's: where the reader stopped
     return TOK_FIN;
 }

@@ -25,6 +25,9 @@ public:
     void abrirTexto(std::string texto);
     int siguienteToken();
     const std::string& textoToken() const { return texto_; }
+    // Line (from 1) where the last token starts; the end of input keeps the line of
+    // the token before it.
+    int lineaToken() const { return lineaToken_; }
     void cerrar();
 
 private:
@@ -32,6 +35,8 @@ private:
     size_t pos_ = 0;
     size_t sinDireccionHasta_ = 0;  // no address starts before this position
     bool inicioLinea_ = true;
+    int linea_ = 1;
+    int lineaToken_ = 1;
     std::string texto_;
 };
 

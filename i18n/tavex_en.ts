@@ -28,6 +28,41 @@
     </message>
 </context>
 <context>
+    <name>TDialogos</name>
+    <message>
+        <source>Ejecución</source>
+        <translation>Execution</translation>
+    </message>
+    <message>
+        <source>Código Secuencial</source>
+        <translation>Sequential Code</translation>
+    </message>
+    <message>
+        <source>Programa VLIW</source>
+        <translation>VLIW Program</translation>
+    </message>
+    <message>
+        <source>Contenido Memoria/Registros</source>
+        <translation>Memory/Register Contents</translation>
+    </message>
+    <message>
+        <source>Valores de registros y memoria</source>
+        <translation>Register and memory values</translation>
+    </message>
+    <message>
+        <source>Seleccionar elementos</source>
+        <translation>Select elements</translation>
+    </message>
+    <message>
+        <source>Lenguaje</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
     <name>Tavexconst</name>
     <message>
         <source>Destino</source>
@@ -258,6 +293,96 @@
         <source>Error de sintaxis en la línea 1: Se esperaba #MEM, #FPR o #GPR</source>
         <comment>_ErrFichMRSintaxis</comment>
         <translation>Syntax error on line 1: #MEM, #FPR or #GPR expected</translation>
+    </message>
+    <message>
+        <source>Línea %1: %2</source>
+        <comment>_ErrCodLinea</comment>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>No se puede abrir el fichero</source>
+        <comment>_ErrCodNoAbre</comment>
+        <translation>The file cannot be opened</translation>
+    </message>
+    <message>
+        <source>se esperaba %1 y se encontró &apos;%2&apos;</source>
+        <comment>_ErrCodSeEncontro</comment>
+        <translation>expected %1 and found &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>se esperaba %1 y el fichero termina</source>
+        <comment>_ErrCodFinFichero</comment>
+        <translation>expected %1 and the file ends</translation>
+    </message>
+    <message>
+        <source>el fichero termina tras %1 de las %2 instrucciones anunciadas</source>
+        <comment>_ErrCodFaltan</comment>
+        <translation>the file ends after %1 of the %2 instructions announced</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; no es una instrucción</source>
+        <comment>_ErrCodNoInstruccion</comment>
+        <translation>&apos;%1&apos; is not an instruction</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; no es una instrucción (se escriben en mayúsculas: %2)</source>
+        <comment>_ErrCodMayusculas</comment>
+        <translation>&apos;%1&apos; is not an instruction (they are written in capitals: %2)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; no es un registro (hay 64 de cada tipo, del 0 al 63)</source>
+        <comment>_ErrCodRegistro</comment>
+        <translation>&apos;%1&apos; is not a register (there are 64 of each kind, 0 to 63)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: número fuera de rango</source>
+        <comment>_ErrCodNumero</comment>
+        <translation>&apos;%1&apos;: number out of range</translation>
+    </message>
+    <message>
+        <source>la etiqueta &apos;%1&apos; ya está definida</source>
+        <comment>_ErrCodEtiqRepetida</comment>
+        <translation>the label &apos;%1&apos; is already defined</translation>
+    </message>
+    <message>
+        <source>la etiqueta &apos;%1&apos; no está definida</source>
+        <comment>_ErrCodEtiqNoDefinida</comment>
+        <translation>the label &apos;%1&apos; is not defined</translation>
+    </message>
+    <message>
+        <source>el número de instrucciones al principio de una línea</source>
+        <comment>_SCodCuenta</comment>
+        <translation>the number of instructions at the start of a line</translation>
+    </message>
+    <message>
+        <source>una instrucción</source>
+        <comment>_SCodInstruccion</comment>
+        <translation>an instruction</translation>
+    </message>
+    <message>
+        <source>un registro entero (R0 a R63)</source>
+        <comment>_SCodRegEnt</comment>
+        <translation>an integer register (R0 to R63)</translation>
+    </message>
+    <message>
+        <source>un registro de punto flotante (F0 a F63)</source>
+        <comment>_SCodRegFP</comment>
+        <translation>a floating-point register (F0 to F63)</translation>
+    </message>
+    <message>
+        <source>un inmediato (#n)</source>
+        <comment>_SCodInmediato</comment>
+        <translation>an immediate (#n)</translation>
+    </message>
+    <message>
+        <source>una dirección (n(Rm))</source>
+        <comment>_SCodDireccion</comment>
+        <translation>an address (n(Rm))</translation>
+    </message>
+    <message>
+        <source>el nombre de una etiqueta</source>
+        <comment>_SCodEtiqueta</comment>
+        <translation>the name of a label</translation>
     </message>
 </context>
 <context>
@@ -840,6 +965,22 @@
 %1</source>
         <translation>Tavex help cannot be opened: the file is missing or damaged.
 %1</translation>
+    </message>
+    <message>
+        <source>Más botones de %1</source>
+        <translation>More buttons of %1</translation>
+    </message>
+    <message>
+        <source>Más menús</source>
+        <translation>More menus</translation>
+    </message>
+    <message>
+        <source>Ciclo</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Speed</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,41 @@
     </message>
 </context>
 <context>
+    <name>TDialogos</name>
+    <message>
+        <source>Ejecución</source>
+        <translation>Ejecución</translation>
+    </message>
+    <message>
+        <source>Código Secuencial</source>
+        <translation>Código Secuencial</translation>
+    </message>
+    <message>
+        <source>Programa VLIW</source>
+        <translation>Programa VLIW</translation>
+    </message>
+    <message>
+        <source>Contenido Memoria/Registros</source>
+        <translation>Contenido Memoria/Registros</translation>
+    </message>
+    <message>
+        <source>Valores de registros y memoria</source>
+        <translation>Valores de registros y memoria</translation>
+    </message>
+    <message>
+        <source>Seleccionar elementos</source>
+        <translation>Seleccionar elementos</translation>
+    </message>
+    <message>
+        <source>Lenguaje</source>
+        <translation>Lenguaje</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
     <name>Tavexconst</name>
     <message>
         <source>Destino</source>
@@ -258,6 +293,96 @@
         <source>Error de sintaxis en la línea 1: Se esperaba #MEM, #FPR o #GPR</source>
         <comment>_ErrFichMRSintaxis</comment>
         <translation>Error de sintaxis en la línea 1: Se esperaba #MEM, #FPR o #GPR</translation>
+    </message>
+    <message>
+        <source>Línea %1: %2</source>
+        <comment>_ErrCodLinea</comment>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>No se puede abrir el fichero</source>
+        <comment>_ErrCodNoAbre</comment>
+        <translation>No se puede abrir el fichero</translation>
+    </message>
+    <message>
+        <source>se esperaba %1 y se encontró &apos;%2&apos;</source>
+        <comment>_ErrCodSeEncontro</comment>
+        <translation>se esperaba %1 y se encontró &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>se esperaba %1 y el fichero termina</source>
+        <comment>_ErrCodFinFichero</comment>
+        <translation>se esperaba %1 y el fichero termina</translation>
+    </message>
+    <message>
+        <source>el fichero termina tras %1 de las %2 instrucciones anunciadas</source>
+        <comment>_ErrCodFaltan</comment>
+        <translation>el fichero termina tras %1 de las %2 instrucciones anunciadas</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; no es una instrucción</source>
+        <comment>_ErrCodNoInstruccion</comment>
+        <translation>&apos;%1&apos; no es una instrucción</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; no es una instrucción (se escriben en mayúsculas: %2)</source>
+        <comment>_ErrCodMayusculas</comment>
+        <translation>&apos;%1&apos; no es una instrucción (se escriben en mayúsculas: %2)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; no es un registro (hay 64 de cada tipo, del 0 al 63)</source>
+        <comment>_ErrCodRegistro</comment>
+        <translation>&apos;%1&apos; no es un registro (hay 64 de cada tipo, del 0 al 63)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: número fuera de rango</source>
+        <comment>_ErrCodNumero</comment>
+        <translation>&apos;%1&apos;: número fuera de rango</translation>
+    </message>
+    <message>
+        <source>la etiqueta &apos;%1&apos; ya está definida</source>
+        <comment>_ErrCodEtiqRepetida</comment>
+        <translation>la etiqueta &apos;%1&apos; ya está definida</translation>
+    </message>
+    <message>
+        <source>la etiqueta &apos;%1&apos; no está definida</source>
+        <comment>_ErrCodEtiqNoDefinida</comment>
+        <translation>la etiqueta &apos;%1&apos; no está definida</translation>
+    </message>
+    <message>
+        <source>el número de instrucciones al principio de una línea</source>
+        <comment>_SCodCuenta</comment>
+        <translation>el número de instrucciones al principio de una línea</translation>
+    </message>
+    <message>
+        <source>una instrucción</source>
+        <comment>_SCodInstruccion</comment>
+        <translation>una instrucción</translation>
+    </message>
+    <message>
+        <source>un registro entero (R0 a R63)</source>
+        <comment>_SCodRegEnt</comment>
+        <translation>un registro entero (R0 a R63)</translation>
+    </message>
+    <message>
+        <source>un registro de punto flotante (F0 a F63)</source>
+        <comment>_SCodRegFP</comment>
+        <translation>un registro de punto flotante (F0 a F63)</translation>
+    </message>
+    <message>
+        <source>un inmediato (#n)</source>
+        <comment>_SCodInmediato</comment>
+        <translation>un inmediato (#n)</translation>
+    </message>
+    <message>
+        <source>una dirección (n(Rm))</source>
+        <comment>_SCodDireccion</comment>
+        <translation>una dirección (n(Rm))</translation>
+    </message>
+    <message>
+        <source>el nombre de una etiqueta</source>
+        <comment>_SCodEtiqueta</comment>
+        <translation>el nombre de una etiqueta</translation>
     </message>
 </context>
 <context>
@@ -840,6 +965,22 @@
 %1</source>
         <translation>No se puede abrir la ayuda de Tavex: falta el fichero o está dañado.
 %1</translation>
+    </message>
+    <message>
+        <source>Más botones de %1</source>
+        <translation>Más botones de %1</translation>
+    </message>
+    <message>
+        <source>Más menús</source>
+        <translation>Más menús</translation>
+    </message>
+    <message>
+        <source>Ciclo</source>
+        <translation>Ciclo</translation>
+    </message>
+    <message>
+        <source>Velocidad</source>
+        <translation>Velocidad</translation>
     </message>
 </context>
 <context>

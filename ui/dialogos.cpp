@@ -1,6 +1,7 @@
 #include "dialogos.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -10,16 +11,18 @@
 
 namespace {
 
+QString tituloCaja(const QString& titulo) { return titulo.isEmpty() ? QStringLiteral("Tavex") : titulo; }
+
 class TDialogosQt final : public TDialogos {
 public:
-    void mensaje(QWidget* padre, const QString& texto) override {
-        QMessageBox caja(QMessageBox::NoIcon, QStringLiteral("Tavex"), texto, QMessageBox::Ok, padre);
+    void mensaje(QWidget* padre, const QString& texto, const QString& titulo) override {
+        QMessageBox caja(QMessageBox::NoIcon, tituloCaja(titulo), texto, QMessageBox::Ok, padre);
         caja.exec();
     }
 
-    bool confirmar(QWidget* padre, const QString& texto) override {
-        QMessageBox caja(QMessageBox::Question, QStringLiteral("Tavex"), texto,
-                         QMessageBox::Yes | QMessageBox::No, padre);
+    bool confirmar(QWidget* padre, const QString& texto, const QString& titulo) override {
+        QMessageBox caja(QMessageBox::Question, tituloCaja(titulo), texto, QMessageBox::Yes | QMessageBox::No,
+                         padre);
         return caja.exec() == QMessageBox::Yes;
     }
 
@@ -53,6 +56,28 @@ TDialogosQt dialogosQt;
 TDialogos* actual = nullptr;
 
 }  // namespace
+
+QString tituloMensaje(TAsunto asunto) {
+    switch (asunto) {
+        case TAsunto::EJECUCION:
+            return QCoreApplication::translate("TDialogos", "Ejecución");
+        case TAsunto::CODIGO_SECUENCIAL:
+            return QCoreApplication::translate("TDialogos", "Código Secuencial");
+        case TAsunto::PROGRAMA_VLIW:
+            return QCoreApplication::translate("TDialogos", "Programa VLIW");
+        case TAsunto::CONTENIDO:
+            return QCoreApplication::translate("TDialogos", "Contenido Memoria/Registros");
+        case TAsunto::VALORES:
+            return QCoreApplication::translate("TDialogos", "Valores de registros y memoria");
+        case TAsunto::SELECCION:
+            return QCoreApplication::translate("TDialogos", "Seleccionar elementos");
+        case TAsunto::LENGUAJE:
+            return QCoreApplication::translate("TDialogos", "Lenguaje");
+        case TAsunto::AYUDA:
+            return QCoreApplication::translate("TDialogos", "Ayuda");
+    }
+    return {};
+}
 
 TDialogos& dialogos() { return actual ? *actual : dialogosQt; }
 

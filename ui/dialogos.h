@@ -14,10 +14,11 @@ class TDialogos {
 public:
     virtual ~TDialogos() = default;
 
-    // A modal message box with an OK button.
-    virtual void mensaje(QWidget* padre, const QString& texto) = 0;
+    // A modal message box with an OK button, titled after what it is about
+    // (tituloMensaje); without a title it reads "Tavex".
+    virtual void mensaje(QWidget* padre, const QString& texto, const QString& titulo = QString()) = 0;
     // A modal question with Yes and No; true for Yes.
-    virtual bool confirmar(QWidget* padre, const QString& texto) = 0;
+    virtual bool confirmar(QWidget* padre, const QString& texto, const QString& titulo = QString()) = 0;
     // Open dialog; an empty text when the user cancels. filtro is "Name|*.ext". It starts in the
     // last folder used, the examples the first time.
     virtual QString abrirFichero(QWidget* padre, const QString& titulo, const QString& filtro) = 0;
@@ -29,6 +30,19 @@ public:
     // Shows one of our own dialogs modally and returns its result (QDialog::Accepted or Rejected).
     virtual int ejecutar(QDialog& dialogo) = 0;
 };
+
+// What a message box is about; its title says so.
+enum class TAsunto {
+    EJECUCION,          // the run commands
+    CODIGO_SECUENCIAL,  // opening a source file
+    PROGRAMA_VLIW,      // loading and checking a VLIW program
+    CONTENIDO,          // memory and register contents files
+    VALORES,            // values typed into a grid
+    SELECCION,          // the element numbers of the interval dialog
+    LENGUAJE,           // the language switch
+    AYUDA,              // the manual
+};
+QString tituloMensaje(TAsunto asunto);
 
 // The implementation in force: the Qt one unless a test has installed its own.
 TDialogos& dialogos();

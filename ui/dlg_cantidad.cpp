@@ -19,6 +19,7 @@ TdlgCantidad::TdlgCantidad(QWidget* padre) : TTraducible<QDialog>(padre) {
     spiCantidad = new TCSpinEdit(this);
     spiCantidad->fijarRango(1, 20);
     spiCantidad->fijarValor(1);
+    labMensaje->setBuddy(spiCantidad);  // the box is read out with its label
     butAceptar = new QPushButton(this);
     butCancelar = new QPushButton(this);
     butAceptar->setDefault(true);

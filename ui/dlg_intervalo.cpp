@@ -51,6 +51,7 @@ TdlgIntervalo::TdlgIntervalo(QWidget* padre) : TTraducible<QDialog>(padre) {
     labAyuda->setWordWrap(true);
     txtIntervalo = new QLineEdit(marco);
     txtIntervalo->installEventFilter(this);
+    labIntervalo->setBuddy(txtIntervalo);  // the box is read out with the question above it
     auto* capas = new QVBoxLayout(marco);
     capas->addWidget(labIntervalo);
     capas->addWidget(labAyuda);
@@ -98,7 +99,7 @@ int TdlgIntervalo::seleccionar(int limiteNuevo, bool mostrarNuevo) {
 
 void TdlgIntervalo::butOkClick() {
     if (!analizarIntervalo(txtIntervalo->text(), limite, seleccion)) {
-        dialogos().mensaje(this, msg(Tavexconst::ErrValorInv));
+        dialogos().mensaje(this, msg(Tavexconst::ErrValorInv), tituloMensaje(TAsunto::SELECCION));
         txtIntervalo->clear();
     }
     accept();

@@ -60,6 +60,7 @@ void TfrmER::configurar(TMaquinaSuper* maquina, int tipo, const QString& titulo)
     grdER->fijarAnchoColumnas(32);
     grdER->ajustarATitulos();
     panTitulo->setText(titulo);
+    grdER->setAccessibleName(msg(Tavexconst::SER) + QLatin1Char(' ') + titulo);
     calcularAlturaMaxima();
 }
 

@@ -1,7 +1,11 @@
 #include "frm_exe_super.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -34,6 +38,17 @@ QWidget* panelConTitulo(QWidget* padre, TPanelTitulo*& titulo, TRejilla* rejilla
     }
     p->setMinimumHeight(20);
     return p;
+}
+
+// A column of frames that scrolls when it does not fit, rather than cutting them off.
+QScrollArea* desplazable(QWidget* pila) {
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setWidget(pila);
+    return area;
 }
 
 }  // namespace
@@ -128,17 +143,11 @@ TfrmExeSuper::TfrmExeSuper(QWidget* propietario, TMaquinaSuper* maquina, QTimer*
     modROB->maquina = maquina_;
     modROB->fijarFilas(maquina_->capacidadROB());
     filasROB_.assign(static_cast<size_t>(maquina_->capacidadROB()), TModeloROB::Fila{});
-    // Unit frames open showing all their stages; the address ALUs take the rest.
-    if (auto* splUF = qobject_cast<QSplitter*>(frmUF[0]->parentWidget())) {
-        QList<int> alturas;
-        for (int t = 0; t < NUM_TIPOS_UF; ++t) alturas << frmUF[t]->alturaMaxima;
-        alturas << 60;
-        splUF->setSizes(alturas);
-    }
     frmSelecROBReg1->configurar(maquina_->mapaGPR, NUM_REGISTROS, QStringLiteral("ROB<->GPR"));
     frmSelecROBReg2->configurar(maquina_->mapaFPR, NUM_REGISTROS, QStringLiteral("ROB<->FPR"));
     for (int r = 1; r <= TAM_TABLA_PREDICCION; ++r) modTablaPred->fijar(0, r, QString::number(r - 1));
     fijarTextos();
+    ajustarTamanos();
 }
 
 void TfrmExeSuper::fijarTextos() {
@@ -158,6 +167,11 @@ void TfrmExeSuper::fijarTextos() {
         t.titulo->setText(t.texto);
         fijarHint(t.titulo, t.hint);
     }
+    // Grids are read out by the title above them.
+    grdPrefetch->setAccessibleName(titPrefetch->text());
+    grdDecoder->setAccessibleName(titDecoder->text());
+    grdTablaPred->setAccessibleName(titTablaPred->text());
+    grdROB->setAccessibleName(titROB->text());
     // Titles and headings from the message table.
     for (int tipo = 0; tipo < NUM_TIPOS_UF; ++tipo) {
         const QString nombre = QString::fromStdString(nombreTipoUF(tipo));
@@ -180,7 +194,9 @@ void TfrmExeSuper::construir() {
     auto* splPrincipal = divisor(Qt::Horizontal, contenido);
     raiz->addWidget(splPrincipal);
 
-    // Element column.
+    // Element column: the queues and the rename maps across the top, each
+    // showing all its rows; below, the reorder buffer across the width left
+    // by the prediction table, which shows its sixteen counters.
     auto* splElem = divisor(Qt::Vertical, splPrincipal);
     panElem = splElem;
     auto* panPreDec = divisor(Qt::Horizontal, splElem);
@@ -189,82 +205,138 @@ void TfrmExeSuper::construir() {
     grdPrefetch->fijarModelo(modPrefetch);
     grdPrefetch->fijarAnchoColumnas(72);
     grdPrefetch->calcularHint = [this](int c, int f) { return grdPrefetchMouseMove(c, f); };
-    auto* panPrefetch = panelConTitulo(panPreDec, titPrefetch, grdPrefetch);
+    panPrefetch_ = panelConTitulo(panPreDec, titPrefetch, grdPrefetch);
     modDecoder = new TModeloTexto(0, 1, 0, 0, this);
     grdDecoder = new TRejilla;
     grdDecoder->fijarModelo(modDecoder);
     grdDecoder->fijarAnchoColumnas(72);
     grdDecoder->calcularHint = [this](int c, int f) { return grdDecoderMouseMove(c, f); };
     auto* panDecoder = panelConTitulo(panPreDec, titDecoder, grdDecoder);
-    panPreDec->addWidget(panPrefetch);
+    frmSelecROBReg1 = new TfrmSelecROBReg(panPreDec);
+    frmSelecROBReg2 = new TfrmSelecROBReg(panPreDec);
+    panPreDec->addWidget(panPrefetch_);
     panPreDec->addWidget(panDecoder);
-    panPreDec->setStretchFactor(1, 1);
-    panPreDec->setSizes({128, 300});
+    panPreDec->addWidget(frmSelecROBReg1);
+    panPreDec->addWidget(frmSelecROBReg2);
 
-    auto* panVarios = divisor(Qt::Horizontal, splElem);
-    frmSelecROBReg1 = new TfrmSelecROBReg(panVarios);
-    frmSelecROBReg2 = new TfrmSelecROBReg(panVarios);
-    modTablaPred = new TModeloTexto(TAM_TABLA_PREDICCION + 1, 2, 1, 1, this);
-    grdTablaPred = new TRejilla;
-    grdTablaPred->fijarModelo(modTablaPred);
-    grdTablaPred->fijarAnchoColumnas(36);
-    grdTablaPred->fijarAnchoColumna(1, 48);
-    auto* panTablaPred = panelConTitulo(panVarios, titTablaPred, grdTablaPred);
-    panVarios->addWidget(frmSelecROBReg1);
-    panVarios->addWidget(frmSelecROBReg2);
-    panVarios->addWidget(panTablaPred);
-    panVarios->setSizes({100, 100, 110});
-
+    auto* panVarios = new QWidget(splElem);
+    auto* filaVarios = new QHBoxLayout(panVarios);
+    filaVarios->setContentsMargins(0, 0, 0, 0);
+    filaVarios->setSpacing(3);
     modROB = new TModeloROB(this);
     grdROB = new TRejilla;
     grdROB->fijarModelo(modROB);
     const int anchosROB[6] = {40, 40, 40, 40, 40, 54};
     for (int c = 0; c < 6; ++c) grdROB->fijarAnchoColumna(c, anchosROB[c]);
     grdROB->ajustarATitulos();
+    // The columns share the width the buffer is given, never narrower than their titles.
+    int minimoROB = 0;
+    for (int c = 0; c < 6; ++c) minimoROB = std::max(minimoROB, grdROB->columnWidth(c));
+    grdROB->horizontalHeader()->setMinimumSectionSize(minimoROB);
+    grdROB->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grdROB->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdROB->fijarResaltarSeleccion(false);
     grdROB->calcularHint = [this](int c, int f) { return grdROBMouseMove(c, f); };
     connect(grdROB, &TRejilla::dobleClic, this, [this] { grdROBDblClick(); });
-    auto* panROB = panelConTitulo(splElem, titROB, grdROB);
+    auto* panROB = panelConTitulo(panVarios, titROB, grdROB);
+    modTablaPred = new TModeloTexto(TAM_TABLA_PREDICCION + 1, 2, 1, 1, this);
+    grdTablaPred = new TRejilla;
+    grdTablaPred->fijarModelo(modTablaPred);
+    grdTablaPred->fijarAnchoColumnas(36);
+    grdTablaPred->fijarAnchoColumna(1, 48);
+    grdTablaPred->ajustarATitulos();
+    grdTablaPred->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    panTablaPred_ = panelConTitulo(panVarios, titTablaPred, grdTablaPred);
+    filaVarios->addWidget(panROB, 1);
+    filaVarios->addWidget(panTablaPred_);
     splElem->addWidget(panPreDec);
     splElem->addWidget(panVarios);
-    splElem->addWidget(panROB);
-    splElem->setSizes({129, 132, 400});
-    splElem->setStretchFactor(2, 1);
+    splElem->setStretchFactor(1, 1);
 
-    // Station column.
+    // Station column: two stacks of frames, each frame as tall as its rows, in
+    // a scroll area so that a larger configuration scrolls instead of cutting
+    // frames off.
     panER = panelConTitulo(splPrincipal, titER, nullptr);
-    auto* splER = divisor(Qt::Vertical, panER);
-    panER->layout()->addWidget(splER);
-    QList<int> alturasER;
-    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
-        frmER[t] = new TfrmER(splER);
-        splER->addWidget(frmER[t]);
-        alturasER << 109;
+    auto* pilasER = new QWidget;
+    auto* filaER = new QHBoxLayout(pilasER);
+    filaER->setContentsMargins(0, 0, 0, 0);
+    filaER->setSpacing(3);
+    for (int pila = 0; pila < 2; ++pila) {
+        auto* columna = new QVBoxLayout;
+        columna->setSpacing(3);
+        for (int t = 3 * pila; t < 3 * pila + 3; ++t) {
+            frmER[t] = new TfrmER(pilasER);
+            columna->addWidget(frmER[t], t == NUM_TIPOS_UF - 1 ? 1 : 0);
+        }
+        if (pila == 0) columna->addStretch(1);
+        filaER->addLayout(columna);
     }
     frmER[NUM_TIPOS_UF - 1]->rellenaResto = true;
-    splER->setStretchFactor(NUM_TIPOS_UF - 1, 1);
-    splER->setSizes(alturasER);
+    panER->layout()->addWidget(desplazable(pilasER));
 
-    // Unit column.
+    // Unit column, likewise in one stack; the address ALUs take the rest.
     panUF = panelConTitulo(splPrincipal, titUF, nullptr);
-    auto* splUF = divisor(Qt::Vertical, panUF);
-    panUF->layout()->addWidget(splUF);
+    auto* pilaUF = new QWidget;
+    auto* columnaUF = new QVBoxLayout(pilaUF);
+    columnaUF->setContentsMargins(0, 0, 0, 0);
+    columnaUF->setSpacing(3);
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
-        frmUF[t] = new TfrmUF(splUF);
-        splUF->addWidget(frmUF[t]);
+        frmUF[t] = new TfrmUF(pilaUF);
+        columnaUF->addWidget(frmUF[t]);
     }
-    frmUFAluMem = new TfrmUF(splUF);
+    frmUFAluMem = new TfrmUF(pilaUF);
     frmUFAluMem->rellenaResto = true;
-    splUF->addWidget(frmUFAluMem);
-    splUF->setStretchFactor(NUM_TIPOS_UF, 1);
+    columnaUF->addWidget(frmUFAluMem, 1);
+    panUF->layout()->addWidget(desplazable(pilaUF));
 
     splPrincipal->addWidget(panElem);
     splPrincipal->addWidget(panER);
     splPrincipal->addWidget(panUF);
     splPrincipal->setStretchFactor(0, 1);
-    splPrincipal->setSizes({500, 263, 108});
     setWidget(contenido);
+}
+
+void TfrmExeSuper::ajustarTamanos() {
+    // The top row as tall as the prefetch queue or a rename map, whichever is
+    // taller; the prediction table as wide as its columns.
+    const int altoPrefetch = 20 + grdPrefetch->altoCompleto();
+    const int altoMapa = frmSelecROBReg1->panTitulo->height() + frmSelecROBReg1->grdSelec->altoCompleto() +
+                         frmSelecROBReg1->panBotones->sizeHint().height();
+    const int altoFila = std::max(altoPrefetch, altoMapa);
+    auto* splElem = static_cast<QSplitter*>(panElem);
+    splElem->setSizes({altoFila, std::max(100, splElem->height() - altoFila)});
+    int anchoPred = 2 * grdTablaPred->frameWidth();
+    for (int c = 0; c < 2; ++c) anchoPred += grdTablaPred->columnWidth(c);
+    if (grdTablaPred->altoCompleto() > grdTablaPred->height())
+        anchoPred += grdTablaPred->verticalScrollBar()->sizeHint().width();
+    if (auto* t = panTablaPred_->findChild<TPanelTitulo*>()) anchoPred = std::max(anchoPred, t->sizeHint().width());
+    panTablaPred_->setFixedWidth(anchoPred);
+    panPrefetch_->setMinimumWidth(grdPrefetch->columnWidth(0) + 2 * grdPrefetch->frameWidth());
+    // The station and unit columns as wide as their frames (with room for a
+    // scroll bar); the element column takes the rest and every later change.
+    auto* splPrincipal = static_cast<QSplitter*>(panElem->parentWidget());
+    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    auto natural = [](const TfrmPlegable* f) {
+        int ancho = 2 * f->rejilla->frameWidth();
+        for (int c = 0; c < f->rejilla->numColumnas(); ++c) ancho += f->rejilla->columnWidth(c);
+        return std::max(ancho, f->panTitulo->sizeHint().width());
+    };
+    // A frame never narrower than its columns: a narrow column scrolls as a
+    // whole instead of giving every grid its own scroll bars.
+    frmUFAluMem->setMinimumWidth(natural(frmUFAluMem));
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        frmER[t]->setMinimumWidth(natural(frmER[t]));
+        frmUF[t]->setMinimumWidth(natural(frmUF[t]));
+    }
+    int pila[2] = {0, 0}, anchoUF = natural(frmUFAluMem);
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        pila[t / 3] = std::max(pila[t / 3], natural(frmER[t]));
+        anchoUF = std::max(anchoUF, natural(frmUF[t]));
+    }
+    const int anchos[2] = {pila[0] + 3 + pila[1] + barra, anchoUF + barra};
+    splPrincipal->setStretchFactor(1, 0);
+    splPrincipal->setStretchFactor(2, 0);
+    splPrincipal->setSizes({std::max(300, splPrincipal->width() - anchos[0] - anchos[1]), anchos[0], anchos[1]});
 }
 
 void TfrmExeSuper::refrescar() {

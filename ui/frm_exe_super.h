@@ -84,8 +84,12 @@ protected:
 private:
     QString hintInstruccion(const QString& textoId) const;
     void construir();
+    // Sizes that follow the configuration: rows and columns shown whole.
+    void ajustarTamanos();
     void repintarTodo();
 
+    QWidget* panPrefetch_ = nullptr;
+    QWidget* panTablaPred_ = nullptr;
     TMaquinaSuper* maquina_;  // not owned
     QTimer* timSimulSuper_;   // not owned
     std::vector<TModeloROB::Fila> filasROB_;

@@ -19,9 +19,20 @@ void TfrmPlegable::ponerRejilla(TRejilla* r) {
 }
 
 void TfrmPlegable::calcularAlturaMaxima() {
-    if (rellenaResto || !rejilla) return;
+    if (!rejilla) return;
     const int lineas = rejilla->anchoLinea();
     alturaMaxima = (rejilla->altoFila() + lineas) * rejilla->numFilas() + 3 * lineas + panTitulo->height();
+    ajustarAContenido();
+}
+
+void TfrmPlegable::ajustarAContenido() {
+    if (qobject_cast<QSplitter*>(parentWidget())) return;
+    if (rellenaResto) {
+        setMinimumHeight(alturaMaxima);
+        setMaximumHeight(QWIDGETSIZE_MAX);
+    } else {
+        setFixedHeight(alturaMaxima);
+    }
 }
 
 int TfrmPlegable::altura() const {
@@ -35,7 +46,9 @@ int TfrmPlegable::altura() const {
 void TfrmPlegable::fijarAltura(int h) {
     auto* s = qobject_cast<QSplitter*>(parentWidget());
     if (!s) {
-        resize(width(), h);
+        // Collapsed to its title: the grid goes, so no scroll bar sits on the title.
+        if (rejilla) rejilla->setVisible(h > ALTURA_MINIMA);
+        setFixedHeight(h);
         return;
     }
     QList<int> tam = s->sizes();

@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "codigo.h"
@@ -27,6 +28,7 @@
 #include "dlg_intervalo.h"
 #include "frm_cronograma.h"
 #include "frm_estadisticas.h"
+#include "iconos.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
 #include "modelo_codigo.h"
@@ -90,6 +92,8 @@ TfrmPrincipal::TfrmPrincipal(QWidget* padre) : TTraducible<QMainWindow>(padre) {
     mdi = new QMdiArea(this);
     mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A window keeps its own size when another one, maximised, closes or loses the focus.
+    mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     auto* centro = new QWidget(this);
     auto* fila = new QHBoxLayout(centro);
     fila->setContentsMargins(0, 0, 0, 0);
@@ -238,16 +242,16 @@ void TfrmPrincipal::crearMenus() {
     }
     actIni = accion(QStringLiteral("actIni"), mnuEjecutar);
     actIni->setShortcut(QKeySequence(Qt::Key_F9));
-    actIni->setIcon(st->standardIcon(QStyle::SP_MediaPlay));
+    actIni->setIcon(iconoEjecucion(TIconoEjecucion::INICIAR));
     actPausa = accion(QStringLiteral("actPausa"), mnuEjecutar);
     actPausa->setShortcut(QKeySequence(Qt::Key_F7));
-    actPausa->setIcon(st->standardIcon(QStyle::SP_MediaPause));
+    actPausa->setIcon(iconoEjecucion(TIconoEjecucion::PAUSA));
     actPaso = accion(QStringLiteral("actPaso"), mnuEjecutar);
     actPaso->setShortcut(QKeySequence(Qt::Key_F8));
-    actPaso->setIcon(st->standardIcon(QStyle::SP_MediaSeekForward));
+    actPaso->setIcon(iconoEjecucion(TIconoEjecucion::PASO));
     actParar = accion(QStringLiteral("actParar"), mnuEjecutar);
     actParar->setShortcut(QKeySequence(Qt::Key_F6));
-    actParar->setIcon(st->standardIcon(QStyle::SP_MediaStop));
+    actParar->setIcon(iconoEjecucion(TIconoEjecucion::PARAR));
     mnuComponentes = submenu(mnuEjecutar, "mnuComponentes");
     mnuCompMem = accion(QStringLiteral("mnuCompMem"), mnuComponentes);
     mnuCompMem->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F5));
@@ -435,6 +439,15 @@ void TfrmPrincipal::fijarTextos() {
     mnuAyuda->setTitle(tr("A&yuda"));
     tobEstandar->setWindowTitle(tr("Estándar"));
     tobEjecucion->setWindowTitle(tr("Ejecución"));
+    // A pop-up menu is read out by its window title.
+    for (QMenu* m : {mnuArchivo, mnuVer, mnuVerBarras, mnuConfig, mnuMemReg, mnuInstVLIW, mnuParamOpciones,
+                     mnuLenguaje, mnuEjecutar, mnuSelMaquina, mnuComponentes, mnuVentana, mnuAyuda})
+        m->setWindowTitle(QString(m->title()).remove(QLatin1Char('&')));
+    for (QToolBar* b : {tobEstandar, tobEjecucion})
+        if (auto* mas = b->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+            mas->setAccessibleName(tr("Más botones de %1").arg(b->windowTitle()));
+    if (auto* mas = menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button")))
+        mas->setAccessibleName(tr("Más menús"));
 
     tobEjecucion->findChild<QLabel*>(QStringLiteral("labCiclo"))->setText(tr("Ciclo:"));
     tobEjecucion->findChild<QLabel*>(QStringLiteral("labVelocidad"))->setText(tr("Velocidad:"));
@@ -442,6 +455,12 @@ void TfrmPrincipal::fijarTextos() {
     fijarHint(spiVelocidad, tr("Velocidad de Ejecución"));
     fijarHint(cboComponentes, tr("Componentes"));
     fijarHint(cboMaquina, tr("Máquina Simulada"));
+    // Names a screen reader gives the controls that carry no text of their own.
+    txtCiclo->setAccessibleName(tr("Ciclo"));
+    spiVelocidad->setAccessibleName(tr("Velocidad"));
+    cboComponentes->setAccessibleName(tr("Componentes"));
+    cboMaquina->setAccessibleName(tr("Máquina Simulada"));
+    grdInstrucciones->setAccessibleName(tr("Código Secuencial"));
     const int componente = cboComponentes->currentIndex();
     cboComponentes->clear();
     cboComponentes->addItems({tr("Memoria"), tr("Registros de Propósito General"), tr("Registros de Punto Flotante"),
@@ -583,14 +602,9 @@ void TfrmPrincipal::abrirEstadisticas() {
 }
 
 void TfrmPrincipal::WindowArrangeItemClick() {
-    // Minimised windows lined up along the bottom of the client area.
-    int x = 0;
-    for (QMdiSubWindow* w : mdi->subWindowList()) {
-        if (!w->isMinimized()) continue;
-        const QSize s = w->size();
-        w->move(x, mdi->viewport()->height() - s.height());
-        x += s.width();
-    }
+    // What the caption promises: every minimised window back at its own size and place.
+    for (QMdiSubWindow* w : mdi->subWindowList())
+        if (w->isMinimized()) w->showNormal();
 }
 
 void TfrmPrincipal::HelpAboutItemClick() { dialogos().ejecutar(*AboutBox); }

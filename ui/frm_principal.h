@@ -132,6 +132,8 @@ public:
     void timSimulSuperTimer();
     void timSimulVLIWTimer();
     void modoEjecucion(bool enEjecucion);
+    // Ends the runs of both machines as Stop does (timers, flags, execution windows, cycle 0).
+    void terminarEjecuciones();
     // 1100 - 100 x speed, with the speed box's value as it stands.
     int intervalo() const;
 
@@ -152,6 +154,9 @@ public:
     void mnuCargarMemoriaClick();
     // Reads a contents file into destino as the load command does; false, with the message shown, on failure.
     bool leerMemReg(const QString& fichero, TMaquina& destino);
+    // Copies the registers and memory of a contents file read into temporal into the
+    // chosen machines (their miss percentages stay) and refreshes the open windows.
+    void aplicarContenido(const TMaquina& temporal, bool super, bool vliw);
     void actNuevoVLIWExecute();
     void actCargarVLIWExecute();
     // Loads a VLIW program against the loaded source as the load command does once a name is chosen;

@@ -59,10 +59,15 @@ void TfrmPrincipal::actAbrirExecute() {
 bool TfrmPrincipal::abrirFichero(const QString& fichero) {
     auto nuevo = std::make_unique<TCodigo>();
     if (nuevo->cargar(fichero.toStdString()) != 0) {
-        dialogos().mensaje(this, msg(Tavexconst::ErrFicheroCod));
+        // The second line says where the reader stopped and why.
+        dialogos().mensaje(this, msg(Tavexconst::ErrFicheroCod) + QLatin1Char('\n') +
+                                     QString::fromStdString(nuevo->textoFallo()),
+                           tituloMensaje(TAsunto::CODIGO_SECUENCIAL));
         return false;
     }
     panTitulo->setText(QFileInfo(fichero).fileName());
+    // A run belongs to the program it started on: the new one starts from a reset machine.
+    terminarEjecuciones();
 
     mnuInstVLIW->setEnabled(true);
     actNuevoVLIW->setEnabled(true);

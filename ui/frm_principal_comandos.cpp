@@ -39,17 +39,18 @@ void TfrmPrincipal::mnuSalvarMemoriaClick() {
                                                       tr("Contenido Memoria-Registro|*.mem"), QString(), false);
     if (fichero.isEmpty()) return;
     if (guardarContenido(fichero.toStdString(), origen) != CONTENIDO_OK)
-        dialogos().mensaje(this, tr("No se ha podido escribir el fichero %1").arg(QDir::toNativeSeparators(fichero)));
+        dialogos().mensaje(this, tr("No se ha podido escribir el fichero %1").arg(QDir::toNativeSeparators(fichero)),
+                           tituloMensaje(TAsunto::CONTENIDO));
 }
 
 bool TfrmPrincipal::leerMemReg(const QString& fichero, TMaquina& destino) {
     const int r = cargarContenido(fichero.toStdString(), destino);
     if (r == CONTENIDO_NO_ABRE) {
-        dialogos().mensaje(this, msg(Tavexconst::ErrFichMR));
+        dialogos().mensaje(this, msg(Tavexconst::ErrFichMR), tituloMensaje(TAsunto::CONTENIDO));
         return false;
     }
     if (r != CONTENIDO_OK) {
-        dialogos().mensaje(this, msg(Tavexconst::ErrFichMRSintaxis));
+        dialogos().mensaje(this, msg(Tavexconst::ErrFichMRSintaxis), tituloMensaje(TAsunto::CONTENIDO));
         return false;
     }
     return true;
@@ -62,8 +63,19 @@ void TfrmPrincipal::mnuCargarMemoriaClick() {
     if (fichero.isEmpty() || !leerMemReg(fichero, temporal)) return;
     TdlgMemReg dlg(0, this);
     dlg.mostrar();
-    if (dlg.chkSuper->isChecked()) maqSuper->copiarDatos(temporal);
-    if (dlg.chkVLIW->isChecked()) maqVLIW->copiarDatos(temporal);
+    aplicarContenido(temporal, dlg.chkSuper->isChecked(), dlg.chkVLIW->isChecked());
+}
+
+void TfrmPrincipal::aplicarContenido(const TMaquina& temporal, bool super, bool vliw) {
+    // A contents file holds registers and memory; the miss percentage is a
+    // setting of each machine and stays as the user left it.
+    for (TMaquina* m : {static_cast<TMaquina*>(maqSuper.get()), static_cast<TMaquina*>(maqVLIW.get())}) {
+        if (!(m == maqSuper.get() ? super : vliw)) continue;
+        const int32_t porcentaje = m->memoria.porcentajeFallos;
+        m->copiarDatos(temporal);
+        m->memoria.porcentajeFallos = porcentaje;
+    }
+    refrescarComponentes();
 }
 
 void TfrmPrincipal::mostrarEditorVLIW() {
@@ -94,12 +106,12 @@ void TfrmPrincipal::actCargarVLIWExecute() {
 bool TfrmPrincipal::cargarVLIW(const QString& fichero) {
     maqVLIW->codigo.vaciar();
     if (!maqVLIW->codigo.cargar(fichero.toStdString(), *codigoSec)) {
-        dialogos().mensaje(this, msg(Tavexconst::ErrVLIWFichero));
+        dialogos().mensaje(this, msg(Tavexconst::ErrVLIWFichero), tituloMensaje(TAsunto::PROGRAMA_VLIW));
         if (TEditorVLIW* editor = editorVLIW()) editor->recargar();
         return false;
     }
     if (maqVLIW->comprobarConfiguracion() == CHEQUEO_CONFIGURACION) {
-        dialogos().mensaje(this, msg(Tavexconst::ErrVLIWConf));
+        dialogos().mensaje(this, msg(Tavexconst::ErrVLIWConf), tituloMensaje(TAsunto::PROGRAMA_VLIW));
         maqVLIW->codigo.vaciar();
         if (TEditorVLIW* editor = editorVLIW()) editor->recargar();
         return false;
@@ -107,7 +119,8 @@ bool TfrmPrincipal::cargarVLIW(const QString& fichero) {
     if (opcChkCodigoVLIW->isChecked()) {
         int32_t instLarga = 0, operacion = 0;
         const uint8_t r = maqVLIW->chequearCodigo(instLarga, operacion);
-        if (r != CHEQUEO_OK) dialogos().mensaje(this, QString::fromStdString(mensajeChequeo(r, instLarga, operacion)));
+        if (r != CHEQUEO_OK)
+            dialogos().mensaje(this, QString::fromStdString(mensajeChequeo(r, instLarga, operacion)), tituloMensaje(TAsunto::PROGRAMA_VLIW));
     }
     mostrarEditorVLIW();
     seleccionarMaquina(1);
@@ -148,7 +161,7 @@ void TfrmPrincipal::elegirIdiomaInicial(const QLocale& escritorio) {
     } else {
         // The interface stays in the built-in Spanish, Qt's own buttons and dialogs with it.
         idioma_.cargarQt(QStringLiteral("es"));
-        dialogos().mensaje(this, msg(Tavexconst::ErrLenguaje));
+        dialogos().mensaje(this, msg(Tavexconst::ErrLenguaje), tituloMensaje(TAsunto::LENGUAJE));
     }
 }
 
@@ -163,7 +176,7 @@ void TfrmPrincipal::cambiarIdioma(int lcid, bool ingles) {
             if (TfrmAyuda* v = visorAyuda()) v->mostrarPagina(pagina.isEmpty() ? QLatin1String(PAGINA_CONTENIDO) : pagina);
         }
     } else {
-        dialogos().mensaje(this, msg(Tavexconst::ErrLenguaje));
+        dialogos().mensaje(this, msg(Tavexconst::ErrLenguaje), tituloMensaje(TAsunto::LENGUAJE));
     }
     // The radio group has already moved its mark; it stays only on success.
     (inglesMarcado_ ? opcIng : opcEsp)->setChecked(true);
@@ -179,7 +192,8 @@ TfrmAyuda* TfrmPrincipal::visorAyuda() {
         auto visor = std::make_unique<TfrmAyuda>(this);
         if (!visor->abrir(idioma)) {
             dialogos().mensaje(this, tr("No se puede abrir la ayuda de Tavex: falta el fichero o está dañado.\n%1")
-                                         .arg(QDir::toNativeSeparators(ficheroColeccion(idioma))));
+                                         .arg(QDir::toNativeSeparators(ficheroColeccion(idioma))),
+                               tituloMensaje(TAsunto::AYUDA));
             return nullptr;
         }
         if (frmAyuda) {

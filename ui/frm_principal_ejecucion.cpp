@@ -46,7 +46,7 @@ void TfrmPrincipal::iniciarMaquina(TMaquina& m, QTimer* tim, bool super) {
             tim->start();
             return;
         }
-        if (!dialogos().confirmar(this, msg(Tavexconst::MsgReiniEjecucion))) {
+        if (!dialogos().confirmar(this, msg(Tavexconst::MsgReiniEjecucion), tituloMensaje(TAsunto::EJECUCION))) {
             tim->start();
             return;
         }
@@ -74,7 +74,7 @@ void TfrmPrincipal::iniciarSuper() { iniciarMaquina(*maqSuper, timSimulSuper, tr
 
 bool TfrmPrincipal::comprobarVLIW() {
     if (maqVLIW->codigo.numInstrucciones == 0) {
-        dialogos().mensaje(this, msg(Tavexconst::ErrVLIWCodIncom));
+        dialogos().mensaje(this, msg(Tavexconst::ErrVLIWCodIncom), tituloMensaje(TAsunto::EJECUCION));
         return false;
     }
     TEditorVLIW* editor = editorVLIW();
@@ -101,10 +101,11 @@ void TfrmPrincipal::pasoSuper() {
         if (frmExeSuper) {
             delete frmExeSuper.data();
             crearExeSuper();
+            frmExeSuper->showMaximized();
         }
     }
     if (cicloSuper() == CICLO_FIN) {
-        dialogos().mensaje(this, msg(Tavexconst::MsgFinEjecucion));
+        dialogos().mensaje(this, msg(Tavexconst::MsgFinEjecucion), tituloMensaje(TAsunto::EJECUCION));
         modoEjecucion(false);
     }
     refrescoSuper();
@@ -120,10 +121,11 @@ void TfrmPrincipal::pasoVLIW() {
         if (frmExeVLIW) {
             delete frmExeVLIW.data();
             crearVentanaExeVLIW();
+            if (frmExeVLIW) frmExeVLIW->showMaximized();
         }
     }
     if (cicloVLIW() == CICLO_FIN) {
-        dialogos().mensaje(this, msg(Tavexconst::MsgFinEjecucion));
+        dialogos().mensaje(this, msg(Tavexconst::MsgFinEjecucion), tituloMensaje(TAsunto::EJECUCION));
         modoEjecucion(false);
     }
     refrescoVLIW();
@@ -153,23 +155,38 @@ void TfrmPrincipal::pararVLIW() {
     txtCiclo->setText(QStringLiteral("0"));
 }
 
+void TfrmPrincipal::terminarEjecuciones() {
+    const bool habia = maqSuper->ejecutando || maqVLIW->ejecutando;
+    timSimulSuper->stop();
+    timSimulVLIW->stop();
+    for (TMaquina* m : {static_cast<TMaquina*>(maqSuper.get()), static_cast<TMaquina*>(maqVLIW.get())}) {
+        m->ejecutando = false;
+        m->enBreakpoint = false;
+    }
+    // Their windows show a run of the program being replaced.
+    cerrar(frmExeSuper);
+    cerrar(frmExeVLIW);
+    if (habia) modoEjecucion(false);
+    txtCiclo->setText(QStringLiteral("0"));
+}
+
 void TfrmPrincipal::timSimulSuperTimer() {
     try {
         const uint8_t r = cicloSuper();
         if (r == CICLO_FIN) {
             timSimulSuper->stop();
             maqSuper->ejecutando = false;
-            dialogos().mensaje(this, msg(Tavexconst::MsgFinEjecucion));
+            dialogos().mensaje(this, msg(Tavexconst::MsgFinEjecucion), tituloMensaje(TAsunto::EJECUCION));
             modoEjecucion(false);
         } else if (r == CICLO_BREAKPOINT) {
             timSimulSuper->stop();
-            dialogos().mensaje(this, msg(Tavexconst::MsgBreakEjecucion));
+            dialogos().mensaje(this, msg(Tavexconst::MsgBreakEjecucion), tituloMensaje(TAsunto::EJECUCION));
         }
         refrescoSuper();
         timSimulSuper->setInterval(intervalo());
     } catch (...) {
         timSimulSuper->stop();
-        dialogos().mensaje(this, mensajeExcepcion("TfrmPrincipal::timSimulSuperTimer"));
+        dialogos().mensaje(this, mensajeExcepcion("TfrmPrincipal::timSimulSuperTimer"), tituloMensaje(TAsunto::EJECUCION));
     }
 }
 
@@ -179,17 +196,17 @@ void TfrmPrincipal::timSimulVLIWTimer() {
         if (r == CICLO_FIN) {
             timSimulVLIW->stop();
             maqVLIW->ejecutando = false;
-            dialogos().mensaje(this, msg(Tavexconst::MsgFinEjecucion));
+            dialogos().mensaje(this, msg(Tavexconst::MsgFinEjecucion), tituloMensaje(TAsunto::EJECUCION));
             modoEjecucion(false);
         } else if (r == CICLO_BREAKPOINT) {
             timSimulVLIW->stop();
-            dialogos().mensaje(this, msg(Tavexconst::MsgBreakEjecucion));
+            dialogos().mensaje(this, msg(Tavexconst::MsgBreakEjecucion), tituloMensaje(TAsunto::EJECUCION));
         }
         refrescoVLIW();
         timSimulVLIW->setInterval(intervalo());
     } catch (...) {
         timSimulVLIW->stop();
-        dialogos().mensaje(this, mensajeExcepcion("TfrmPrincipal::timSimulVLIWTimer"));
+        dialogos().mensaje(this, mensajeExcepcion("TfrmPrincipal::timSimulVLIWTimer"), tituloMensaje(TAsunto::EJECUCION));
     }
 }
 
@@ -244,12 +261,15 @@ void TfrmPrincipal::modoEjecucion(bool enEjecucion) {
         actConfSuper->setEnabled(libre);
     } else {
         if (TEditorVLIW* editor = editorVLIW()) editor->bloquear(enEjecucion);
-        mnuInstVLIW->setEnabled(libre);
-        actNuevoVLIW->setEnabled(libre);
-        actCargarVLIW->setEnabled(libre);
         cerrar(frmConfVLIW);
         actConfVLIW->setEnabled(libre);
     }
+    // The VLIW program commands select the VLIW machine: during a run of either
+    // machine they would move the run commands away from the run in progress.
+    const bool programa = libre && codigoSec;
+    mnuInstVLIW->setEnabled(programa);
+    actNuevoVLIW->setEnabled(programa);
+    actCargarVLIW->setEnabled(programa);
     actAbrir->setEnabled(libre);
     actComparar->setEnabled(libre);
     cboMaquina->setEnabled(libre);

@@ -87,6 +87,8 @@ void TfrmSelec::fijarTextos() {
     fijarHint(butAceptar, tr("Guardar cambios"));
     fijarHint(butCancelar, tr("Cancelar cambios"));
     fijarHint(butReset, tr("Resetear Valores"));
+    // The pictures alone say nothing to a screen reader.
+    for (QToolButton* b : {butAnadir, butEliminar, butAceptar, butCancelar, butReset}) b->setAccessibleName(b->toolTip());
 }
 
 void TfrmSelec::rellenarFilas() {}

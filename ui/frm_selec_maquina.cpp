@@ -64,6 +64,7 @@ void TfrmSelecMaquina::fijarTextos() {
         case 1: panTitulo->setText(tr("FPR")); break;
         default: panTitulo->setText(tr("Mem.")); break;
     }
+    grdSelec->setAccessibleName(panTitulo->text());
 }
 
 QString TfrmSelecMaquina::textoValor(int e) const {
@@ -143,7 +144,7 @@ void TfrmSelecMaquina::butAceptarClick() {
         const int col = grdSelec->columnaActual();
         const int fila = grdSelec->filaActual();
         const QString texto = modelo->celda(col, fila);
-        if (!texto.isEmpty()) dialogos().mensaje(this, msg(Tavexconst::ErrValorInv));
+        if (!texto.isEmpty()) dialogos().mensaje(this, msg(Tavexconst::ErrValorInv), tituloMensaje(TAsunto::VALORES));
         else modelo->fijar(col, fila, textoCero());
         return;
     }
@@ -164,7 +165,7 @@ bool TfrmSelecMaquina::grdSelecSelectCell(int col, int fila) {
     const QString texto = modelo->celda(col, fila);
     if (legible(texto)) return true;
     if (!texto.isEmpty()) {
-        dialogos().mensaje(this, msg(Tavexconst::ErrValorInv));
+        dialogos().mensaje(this, msg(Tavexconst::ErrValorInv), tituloMensaje(TAsunto::VALORES));
         return false;
     }
     modelo->fijar(col, fila, textoCero());

@@ -6,6 +6,7 @@ void TfrmSelecROBReg::configurar(const int32_t* datos, int numElementos, const Q
     datos_ = datos;
     totalElementos = numElementos;
     panTitulo->setText(titulo);
+    grdSelec->setAccessibleName(titulo);
     rellenarFilas();
 }
 

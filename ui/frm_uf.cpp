@@ -24,6 +24,7 @@ void TfrmUF::configurar(std::vector<TUnidadFuncional>* unidades, int numUnidades
     modelo->fijarFilas(latencia + 1);
     grdUF->fijarAnchoColumnas(36);
     panTitulo->setText(titulo);
+    grdUF->setAccessibleName(msg(Tavexconst::SUnidadFuncional) + QLatin1Char(' ') + titulo);
     for (int c = 0; c < numUnidades; ++c) modelo->fijar(c, 0, QStringLiteral("#%1").arg(c));
     calcularAlturaMaxima();
 }

@@ -261,6 +261,8 @@ int TRejilla::altoCompleto() const {
 void TRejilla::currentChanged(const QModelIndex& actual, const QModelIndex& anterior) {
     QTableView::currentChanged(actual, anterior);
     if (volviendo_ || !alSalirDeCelda || !anterior.isValid() || actual == anterior || !modelo_) return;
+    // Only a value cell is checked on leaving: a fixed cell holds a name, never an edit.
+    if (anterior.column() < modelo_->columnasFijas()) return;
     if (!alSalirDeCelda(anterior.column(), anterior.row() + modelo_->filasFijas())) {
         volviendo_ = true;
         setCurrentIndex(anterior);

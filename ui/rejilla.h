@@ -138,7 +138,7 @@ public:
     // Height that shows every row exactly (title included).
     int altoCompleto() const;
 
-    // Called before the current cell moves away from (col, fila); false refuses the move.
+    // Called before the current cell moves away from a value cell (col, fila); false refuses the move.
     std::function<bool(int col, int fila)> alSalirDeCelda;
     // Installed as event filter on every cell editor (key filters).
     QObject* filtroEditor = nullptr;

@@ -65,6 +65,7 @@ void aplicarSemilla(const TOpcionesMaquina& o) {
 bool cargarPrograma(const std::string& pla, TCodigo& codigo, std::ostream& err) {
     if (codigo.cargar(pla) == 0) return true;
     err << "tavex-run: " << pla << ": " << Tavexconst::mensaje(Tavexconst::ErrFicheroCod) << "\n";
+    err << "tavex-run: " << pla << ": " << codigo.textoFallo() << "\n";  // where the reader stopped
     return false;
 }
 

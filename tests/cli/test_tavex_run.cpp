@@ -101,23 +101,27 @@ TEST_F(TavexRun, RejectedInputFilesGiveTheSystemsMessage) {
     struct Caso {
         std::vector<std::string> args;
         std::string mensaje;
+        std::string detalle;  // the second line of a rejected source: where and why
     };
     const std::string bueno = ejemplo("suma_vector.pla");
     const std::string malo = fichero("malo.pla", "3\nADD R1 R2\n");
     const std::string memMala = fichero("malo.mem", "[0] 1 2\n");
     const Caso casos[] = {
-        {{"super", (dir_ / "no_existe.pla").string()}, "Fichero de código con errores o inválido"},
-        {{"super", malo}, "Fichero de código con errores o inválido"},
+        {{"super", (dir_ / "no_existe.pla").string()}, "Fichero de código con errores o inválido",
+         "No se puede abrir el fichero"},
+        {{"super", malo}, "Fichero de código con errores o inválido",
+         ": Línea 2: se esperaba un registro entero (R0 a R63) y el fichero termina\n"},
         {{"super", bueno, "--mem", (dir_ / "no_existe.mem").string()},
-         "Error al cargar fichero de datos de memoria/registros"},
-        {{"super", bueno, "--mem", memMala}, "Error de sintaxis en la línea 1: Se esperaba #MEM, #FPR o #GPR"},
+         "Error al cargar fichero de datos de memoria/registros", ""},
+        {{"super", bueno, "--mem", memMala}, "Error de sintaxis en la línea 1: Se esperaba #MEM, #FPR o #GPR", ""},
     };
     for (const Caso& c : casos) {
         const Resultado r = correr(c.args);
         EXPECT_EQ(r.codigo, 1) << c.mensaje;
         EXPECT_TRUE(r.out.empty());
         EXPECT_NE(r.err.find(c.mensaje), std::string::npos) << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_NE(r.err.find(c.detalle), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), c.detalle.empty() ? 1 : 2) << r.err;
     }
 }
 

@@ -148,9 +148,67 @@ TEST(Codigo, CadaCausaDeError) {
     }
 }
 
+// A rejected source says where the reader stopped (line and token) and why.
+TEST(Codigo, DondeYPorQueSeRechaza) {
+    struct Caso {
+        const char* texto;
+        TMotivoFallo motivo;
+        int32_t linea;
+        const char* token;
+        const char* mensaje;
+    } casos[] = {
+        {"", TMotivoFallo::ESPERABA, 1, "",
+         "Línea 1: se esperaba el número de instrucciones al principio de una línea y el fichero termina"},
+        {"// prueba\n 1\nADD R1 R2 R3", TMotivoFallo::ESPERABA, 3, "ADD",
+         "Línea 3: se esperaba el número de instrucciones al principio de una línea y se encontró 'ADD'"},
+        {"3\r\nADD R1 R2 R3 // uno\r\n\r\n// dos\r\nSUB R1 R2 R3\r\n", TMotivoFallo::FALTAN_INSTRUCCIONES, 5, "",
+         "Línea 5: el fichero termina tras 2 de las 3 instrucciones anunciadas"},
+        {"2\nADD R1 R2 R3 ADDX R1 R2 R3", TMotivoFallo::NO_ES_INSTRUCCION, 2, "ADDX",
+         "Línea 2: 'ADDX' no es una instrucción"},
+        {"1\nsubf F1 F2 F3", TMotivoFallo::NO_ES_INSTRUCCION, 2, "subf",
+         "Línea 2: 'subf' no es una instrucción (se escriben en mayúsculas: SUBF)"},
+        {"1\nNOP", TMotivoFallo::NO_ES_INSTRUCCION, 2, "NOP", "Línea 2: 'NOP' no es una instrucción"},
+        {"1\nL1: R1", TMotivoFallo::ESPERABA, 2, "R1", "Línea 2: se esperaba una instrucción y se encontró 'R1'"},
+        {"1\nL1:", TMotivoFallo::ESPERABA, 2, "", "Línea 2: se esperaba una instrucción y el fichero termina"},
+        {"1\nADD R1\nR2", TMotivoFallo::ESPERABA, 3, "",
+         "Línea 3: se esperaba un registro entero (R0 a R63) y el fichero termina"},
+        {"1\nADD R1 F2 R3", TMotivoFallo::ESPERABA, 2, "F2",
+         "Línea 2: se esperaba un registro entero (R0 a R63) y se encontró 'F2'"},
+        {"1\nADDI R1 R1 5", TMotivoFallo::ESPERABA, 2, "",
+         "Línea 2: se esperaba un inmediato (#n) y el fichero termina"},
+        {"1\nBNE R1 R2 #3", TMotivoFallo::ESPERABA, 2, "#3",
+         "Línea 2: se esperaba el nombre de una etiqueta y se encontró '#3'"},
+        {"2\nL: ADD R1 R2 R3\n\nl: ADD R1 R2 R3", TMotivoFallo::ETIQUETA_REPETIDA, 4, "l:",
+         "Línea 4: la etiqueta 'l:' ya está definida"},
+        {"3\nADD R1 R2 R3\nBNE R1 R2 NADA\nADD R1 R2 R3", TMotivoFallo::ETIQUETA_NO_DEFINIDA, 3, "NADA",
+         "Línea 3: la etiqueta 'NADA' no está definida"},
+        {"1\nLW R1 0(R64)", TMotivoFallo::REGISTRO, 2, "0(R64)",
+         "Línea 2: '0(R64)' no es un registro (hay 64 de cada tipo, del 0 al 63)"},
+        {"1\nADDI R1 R1 #2147483648", TMotivoFallo::NUMERO, 2, "#2147483648",
+         "Línea 2: '#2147483648': número fuera de rango"},
+        {"99999999999\nADD R1 R2 R3", TMotivoFallo::NUMERO, 1, "99999999999",
+         "Línea 1: '99999999999': número fuera de rango"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        TCodigo codigo;
+        ASSERT_EQ(cargar(codigo, c.texto), -2);
+        EXPECT_EQ(codigo.fallo.motivo, c.motivo);
+        EXPECT_EQ(codigo.fallo.linea, c.linea);
+        EXPECT_EQ(codigo.fallo.token, c.token);
+        EXPECT_EQ(codigo.textoFallo(), c.mensaje);
+    }
+    TCodigo bueno;
+    ASSERT_EQ(cargar(bueno, "1\nADD R1 R2 R3"), 0);
+    EXPECT_EQ(bueno.fallo.motivo, TMotivoFallo::NINGUNO);
+    EXPECT_EQ(bueno.textoFallo(), "");
+}
+
 TEST(Codigo, FicheroQueNoSeAbre) {
     TCodigo c;
     EXPECT_EQ(c.cargar("/no/existe/nada.pla"), -1);
+    EXPECT_EQ(c.fallo.motivo, TMotivoFallo::NO_ABRE);
+    EXPECT_EQ(c.textoFallo(), "No se puede abrir el fichero");
 }
 
 TEST(Codigo, MuchasEtiquetasSeBuscanRapido) {

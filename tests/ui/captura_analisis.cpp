@@ -19,8 +19,8 @@ namespace {
 
 class Silencio : public TDialogos {
 public:
-    void mensaje(QWidget*, const QString&) override {}
-    bool confirmar(QWidget*, const QString&) override { return true; }
+    void mensaje(QWidget*, const QString&, const QString&) override {}
+    bool confirmar(QWidget*, const QString&, const QString&) override { return true; }
     QString abrirFichero(QWidget*, const QString&, const QString&) override { return ficheros.isEmpty() ? QString() : ficheros.takeFirst(); }
     QString guardarFichero(QWidget*, const QString&, const QString&, const QString&, bool) override { return {}; }
     std::optional<QColor> elegirColor(QWidget*, const QColor&) override { return QColor(255, 200, 0); }

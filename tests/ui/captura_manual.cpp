@@ -21,8 +21,8 @@ namespace {
 // Answers the few questions of the session: files in order, a colour, our dialogs as they stand.
 class Guion : public TDialogos {
 public:
-    void mensaje(QWidget*, const QString&) override {}
-    bool confirmar(QWidget*, const QString&) override { return true; }
+    void mensaje(QWidget*, const QString&, const QString&) override {}
+    bool confirmar(QWidget*, const QString&, const QString&) override { return true; }
     QString abrirFichero(QWidget*, const QString&, const QString&) override {
         if (ficheros.empty()) return {};
         const QString f = ficheros.front();

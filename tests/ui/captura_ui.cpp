@@ -1,8 +1,12 @@
 // Renders the main window in a few states to PNG files, to look at the layout
-// in a real X session: captura_ui <output folder>.
+// in a real X session: captura_ui <output folder> [WIDTHxHEIGHT | max]. With a
+// size (or maximised, named after the screen's size) only the superscalar
+// execution window is captured, as it opens and after collapsing and expanding
+// two station frames.
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QMdiArea>
 #include <QScreen>
 #include <QTimer>
@@ -15,8 +19,8 @@ namespace {
 // Answers nothing; the capture never asks.
 class Silencio : public TDialogos {
 public:
-    void mensaje(QWidget*, const QString&) override {}
-    bool confirmar(QWidget*, const QString&) override { return true; }
+    void mensaje(QWidget*, const QString&, const QString&) override {}
+    bool confirmar(QWidget*, const QString&, const QString&) override { return true; }
     QString abrirFichero(QWidget*, const QString&, const QString&) override { return fichero; }
     QString guardarFichero(QWidget*, const QString&, const QString&, const QString&, bool) override { return {}; }
     std::optional<QColor> elegirColor(QWidget*, const QColor&) override { return QColor(255, 200, 0); }
@@ -38,6 +42,30 @@ int main(int argc, char** argv) {
     Silencio silencio;
     fijarDialogos(&silencio);
     TfrmPrincipal v;
+    const QStringList tam = argc > 2 ? QString::fromLatin1(argv[2]).split(QLatin1Char('x')) : QStringList();
+    const bool maximizada = argc > 2 && QLatin1String(argv[2]) == QLatin1String("max");
+    if (tam.size() == 2 || maximizada) {
+        if (maximizada) {
+            v.showMaximized();
+            QEventLoop espera;  // the window manager maximises the window
+            QTimer::singleShot(800, &espera, &QEventLoop::quit);
+            espera.exec();
+        } else {
+            v.resize(tam[0].toInt(), tam[1].toInt());
+            v.show();
+        }
+        const QSize s = maximizada ? v.screen()->size() : v.size();
+        silencio.fichero = QStringLiteral(TAVEX_EXAMPLES_DIR "/producto_escalar.pla");
+        v.actAbrir->trigger();
+        for (int i = 0; i < 12; ++i) v.actPaso->trigger();
+        const QString base = salida + QStringLiteral("/super-%1x%2").arg(s.width()).arg(s.height());
+        guardar(v, base + QStringLiteral(".png"));
+        for (int t : {0, 2}) v.frmExeSuper->frmER[t]->panTituloDblClick();
+        guardar(v, base + QStringLiteral("-plegado.png"));
+        for (int t : {0, 2}) v.frmExeSuper->frmER[t]->panTituloDblClick();
+        guardar(v, base + QStringLiteral("-desplegado.png"));
+        return 0;
+    }
     v.resize(1400, 860);
     v.show();
     guardar(v, salida + QStringLiteral("/1-arranque.png"));

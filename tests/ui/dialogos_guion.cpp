@@ -1,9 +1,11 @@
 #include "dialogos_guion.h"
 
-void TDialogosGuion::mensaje(QWidget*, const QString& texto) { llamadas.push_back({QStringLiteral("mensaje"), texto}); }
+void TDialogosGuion::mensaje(QWidget*, const QString& texto, const QString& titulo) {
+    llamadas.push_back({QStringLiteral("mensaje"), texto, titulo});
+}
 
-bool TDialogosGuion::confirmar(QWidget*, const QString& texto) {
-    llamadas.push_back({QStringLiteral("confirmar"), texto});
+bool TDialogosGuion::confirmar(QWidget*, const QString& texto, const QString& titulo) {
+    llamadas.push_back({QStringLiteral("confirmar"), texto, titulo});
     if (respuestas.empty()) {
         ADD_FAILURE() << "unexpected question: " << texto.toStdString();
         return false;
@@ -14,7 +16,7 @@ bool TDialogosGuion::confirmar(QWidget*, const QString& texto) {
 }
 
 QString TDialogosGuion::abrirFichero(QWidget*, const QString& titulo, const QString& filtro) {
-    llamadas.push_back({QStringLiteral("abrir"), titulo});
+    llamadas.push_back({QStringLiteral("abrir"), titulo, QString()});
     filtros << filtro;
     if (ficheros.empty()) {
         ADD_FAILURE() << "unexpected open dialog: " << titulo.toStdString();
@@ -26,7 +28,7 @@ QString TDialogosGuion::abrirFichero(QWidget*, const QString& titulo, const QStr
 }
 
 QString TDialogosGuion::guardarFichero(QWidget*, const QString& titulo, const QString& filtro, const QString&, bool) {
-    llamadas.push_back({QStringLiteral("guardar"), titulo});
+    llamadas.push_back({QStringLiteral("guardar"), titulo, QString()});
     filtros << filtro;
     if (ficheros.empty()) {
         ADD_FAILURE() << "unexpected save dialog: " << titulo.toStdString();
@@ -38,7 +40,7 @@ QString TDialogosGuion::guardarFichero(QWidget*, const QString& titulo, const QS
 }
 
 std::optional<QColor> TDialogosGuion::elegirColor(QWidget*, const QColor&) {
-    llamadas.push_back({QStringLiteral("color"), QString()});
+    llamadas.push_back({QStringLiteral("color"), QString(), QString()});
     if (colores.empty()) {
         ADD_FAILURE() << "unexpected colour dialog";
         return std::nullopt;
@@ -49,7 +51,7 @@ std::optional<QColor> TDialogosGuion::elegirColor(QWidget*, const QColor&) {
 }
 
 int TDialogosGuion::ejecutar(QDialog& dialogo) {
-    llamadas.push_back({QString::fromLatin1(dialogo.metaObject()->className()), dialogo.windowTitle()});
+    llamadas.push_back({QString::fromLatin1(dialogo.metaObject()->className()), dialogo.windowTitle(), QString()});
     if (guiones.empty()) {
         ADD_FAILURE() << "unexpected dialog: " << dialogo.metaObject()->className();
         return QDialog::Rejected;

@@ -18,6 +18,7 @@ public:
     struct Llamada {
         QString tipo;   // "mensaje", "confirmar", "abrir", "guardar", "color", or the dialog's class name
         QString texto;  // message, question or title
+        QString titulo;  // title of a message box or question
     };
 
     TDialogosGuion() { fijarDialogos(this); }
@@ -31,8 +32,8 @@ public:
     // Filter texts given to the file dialogs, in order.
     QStringList filtros;
 
-    void mensaje(QWidget*, const QString& texto) override;
-    bool confirmar(QWidget*, const QString& texto) override;
+    void mensaje(QWidget*, const QString& texto, const QString& titulo) override;
+    bool confirmar(QWidget*, const QString& texto, const QString& titulo) override;
     QString abrirFichero(QWidget*, const QString& titulo, const QString& filtro) override;
     QString guardarFichero(QWidget*, const QString& titulo, const QString& filtro, const QString&, bool) override;
     std::optional<QColor> elegirColor(QWidget*, const QColor&) override;

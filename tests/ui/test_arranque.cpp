@@ -104,16 +104,19 @@ TEST_F(Arranque, RejectedFilesGiveTheUsualMessages) {
     const QString vliwSolo = escribir(dir, QStringLiteral("sin_fuente.vliw"), "0\n");
     const QString memMala = escribir(dir, QStringLiteral("malo.mem"), "[0] 1 2\n");
     const QString noHay = dir.filePath(QStringLiteral("no_existe.mem"));
+    // A rejected source's message says on a second line where the reader stopped.
+    const QString fuenteMala = msg(Tavexconst::ErrFicheroCod) +
+                               QStringLiteral("\nLínea 2: se esperaba un registro entero (R0 a R63) y el fichero termina");
     const Caso casos[] = {
-        {"source with errors", {plaMalo}, {msg(Tavexconst::ErrFicheroCod)}, false},
-        {"missing source", {dir.filePath(QStringLiteral("no_existe.pla"))}, {msg(Tavexconst::ErrFicheroCod)}, false},
+        {"source with errors", {plaMalo}, {fuenteMala}, false},
+        {"missing source", {dir.filePath(QStringLiteral("no_existe.pla"))},
+         {msg(Tavexconst::ErrFicheroCod) + QStringLiteral("\nNo se puede abrir el fichero")}, false},
         {"bad VLIW program", {pla, vliwMalo}, {msg(Tavexconst::ErrVLIWFichero)}, true},
         {"VLIW program with no source", {vliwSolo}, {msg(Tavexconst::ErrVLIWFichero)}, false},
         {"missing contents file", {pla, noHay}, {msg(Tavexconst::ErrFichMR)}, true},
         {"contents file with errors", {pla, memMala}, {msg(Tavexconst::ErrFichMRSintaxis)}, true},
         // The source's message says it all: its VLIW program is not tried against nothing.
-        {"bad source with its VLIW program", {plaMalo, ejemplo("suma_vector.vliw")}, {msg(Tavexconst::ErrFicheroCod)},
-         false},
+        {"bad source with its VLIW program", {plaMalo, ejemplo("suma_vector.vliw")}, {fuenteMala}, false},
     };
     for (const Caso& c : casos) {
         TDialogosGuion guion;

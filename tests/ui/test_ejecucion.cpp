@@ -269,18 +269,20 @@ TEST_F(Ejecucion, ComponentesRefrescadosTrasCadaCiclo) {
     EXPECT_EQ(ventana->frmCompGPR->frmSelec->modelo->celda(1, 1), QStringLiteral("10"));
 }
 
-TEST_F(Ejecucion, CambioAVLIWDuranteUnaEjecucionSuperescalar) {
+// The VLIW program commands select the VLIW machine, so a superscalar run
+// keeps them disabled: the run stays bound to its machine until it ends.
+TEST_F(Ejecucion, SinCambioAVLIWDuranteUnaEjecucionSuperescalar) {
     ventana->actIni->trigger();
     ventana->timSimulSuperTimer();
-    ASSERT_TRUE(ventana->actNuevoVLIW->isEnabled());
-    ventana->actNuevoVLIW->trigger();
-    EXPECT_EQ(ventana->maquinaSel, 1);
-    EXPECT_FALSE(ventana->frmExeSuper) << "selecting VLIW closes the superscalar window";
-    EXPECT_TRUE(ventana->timSimulSuper->isActive());
-    ventana->timSimulSuperTimer();
-    EXPECT_TRUE(ventana->frmExeSuper) << "the next tick reopens it";
+    EXPECT_FALSE(ventana->actNuevoVLIW->isEnabled());
+    EXPECT_FALSE(ventana->actCargarVLIW->isEnabled());
+    EXPECT_FALSE(ventana->mnuInstVLIW->isEnabled());
+    EXPECT_EQ(ventana->maquinaSel, 0);
+    EXPECT_TRUE(ventana->frmExeSuper);
     hastaQueSePare();
     EXPECT_EQ(dialogos.mensajes(), QStringList({FIN}));
+    EXPECT_TRUE(ventana->actNuevoVLIW->isEnabled());
+    EXPECT_TRUE(ventana->actConfSuper->isEnabled());
 }
 
 namespace {

@@ -86,6 +86,8 @@ std::map<QObject*, Estado> estados(TfrmPrincipal& v) {
         salida[a] = {a->isEnabled(), a->isChecked(), !a->isVisible(), -1};
     }
     for (QWidget* w : v.findChildren<QWidget*>()) {
+        // A scroll bar's container comes and goes with the size of what it scrolls, not with a state.
+        if (w->objectName().startsWith(QLatin1String("qt_scrollarea_"))) continue;
         auto* combo = qobject_cast<QComboBox*>(w);
         salida[w] = {!w->testAttribute(Qt::WA_ForceDisabled), false, w->isHidden(), combo ? combo->currentIndex() : -1};
     }

@@ -169,7 +169,9 @@ TEST_F(Principal, FicheroFuenteErroneoConservaElPrograma) {
     abrir(ejemplo("suma_vector.pla"));
     const TCodigo* anterior = ventana->codigoSec.get();
     abrir(escribir(dir, QStringLiteral("malo.pla"), "2\n ADD R1 R2\n"));
-    EXPECT_EQ(dialogos.mensajes(), QStringList({"Fichero de código con errores o inválido"}));
+    // The system's message, and on a second line where the reader stopped.
+    EXPECT_EQ(dialogos.mensajes(), QStringList({"Fichero de código con errores o inválido\n"
+                                                "Línea 2: se esperaba un registro entero (R0 a R63) y el fichero termina"}));
     EXPECT_EQ(ventana->codigoSec.get(), anterior);
     EXPECT_EQ(ventana->panTitulo->text(), QStringLiteral("suma_vector.pla"));
     EXPECT_EQ(ventana->grdInstrucciones->numFilas(), 9);
@@ -380,7 +382,7 @@ TEST_F(Principal, CargarContenidos) {
         EXPECT_TRUE(dialogos.mensajes().isEmpty());
         EXPECT_EQ(ventana->maqSuper->gpr.valor[1], c.super ? 5 : 77);
         EXPECT_EQ(ventana->maqVLIW->gpr.valor[1], c.vliw ? 5 : 77);
-        EXPECT_EQ(ventana->maqSuper->memoria.porcentajeFallos, c.super ? 0 : 20);
+        EXPECT_EQ(ventana->maqSuper->memoria.porcentajeFallos, 20) << "a contents file holds no miss percentage";
     }
     EXPECT_EQ(dialogos.filtros.value(0), QStringLiteral("Contenido Memoria-Registro|*.mem"));
 }

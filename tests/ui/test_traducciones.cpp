@@ -122,6 +122,6 @@ TEST(Traducciones, CadaTextoTerminadoEnAmbosIdiomas) {
             ASSERT_TRUE(actual.contains(e.clave())) << nombreMensaje.toStdString();
             EXPECT_TRUE(actual[e.clave()].tipo.isEmpty()) << nombreMensaje.toStdString();
         }
-        EXPECT_EQ(mensajes, 46);
+        EXPECT_EQ(mensajes, 64);  // with the 18 that say where a source was rejected
     }
 }

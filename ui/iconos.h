@@ -1,0 +1,14 @@
+#pragma once
+// Pictures of the run commands, drawn as vector shapes at whatever size the
+// tool bar or menu asks for, so they stay sharp on any screen.
+
+#include <QIcon>
+
+enum class TIconoEjecucion {
+    INICIAR,  // a play triangle: run on its own
+    PASO,     // a triangle against a bar: advance one cycle and stop
+    PAUSA,    // two bars
+    PARAR,    // a square
+};
+
+QIcon iconoEjecucion(TIconoEjecucion tipo);
