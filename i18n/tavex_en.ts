@@ -63,6 +63,121 @@
     </message>
 </context>
 <context>
+    <name>TModeloCronograma</name>
+    <message>
+        <source>Búsqueda (cola de prebúsqueda)</source>
+        <translation>Fetch (prefetch queue)</translation>
+    </message>
+    <message>
+        <source>Decodificación (cola del decodificador)</source>
+        <translation>Decode (decoder queue)</translation>
+    </message>
+    <message>
+        <source>Emisión (estación de reserva y ROB)</source>
+        <translation>Issue (reservation station and ROB)</translation>
+    </message>
+    <message>
+        <source>Ejecución</source>
+        <translation>Execution</translation>
+    </message>
+    <message>
+        <source>Acceso a memoria</source>
+        <translation>Memory access</translation>
+    </message>
+    <message>
+        <source>Escritura del resultado</source>
+        <translation>Result write-back</translation>
+    </message>
+    <message>
+        <source>Confirmación</source>
+        <translation>Commit</translation>
+    </message>
+    <message>
+        <source>Anulada por un fallo de predicción</source>
+        <translation>Squashed by a branch misprediction</translation>
+    </message>
+    <message>
+        <source>Emisión</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Completada</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>Anulada: predicado falso</source>
+        <translation>Squashed: false predicate</translation>
+    </message>
+    <message>
+        <source>operando no disponible</source>
+        <translation>operand not available</translation>
+    </message>
+    <message>
+        <source>unidad funcional ocupada</source>
+        <translation>functional unit busy</translation>
+    </message>
+    <message>
+        <source>conflicto de memoria con un almacenamiento anterior</source>
+        <translation>memory conflict with an earlier store</translation>
+    </message>
+    <message>
+        <source>ROB lleno</source>
+        <translation>ROB full</translation>
+    </message>
+    <message>
+        <source>estación de reserva llena</source>
+        <translation>reservation station full</translation>
+    </message>
+    <message>
+        <source>registro NaT</source>
+        <translation>NaT register</translation>
+    </message>
+    <message>
+        <source>fallo de caché</source>
+        <translation>cache miss</translation>
+    </message>
+    <message>
+        <source>cola siguiente llena</source>
+        <translation>next queue full</translation>
+    </message>
+    <message>
+        <source>Escritura</source>
+        <translation>Write-back</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Fin</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Anulada</source>
+        <translation>Squashed</translation>
+    </message>
+    <message>
+        <source>anulada en %1</source>
+        <translation>squashed in %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Ciclo %1</source>
+        <translation>Cycle %1</translation>
+    </message>
+    <message>
+        <source>Etapa: %1</source>
+        <translation>Stage: %1</translation>
+    </message>
+    <message>
+        <source>Espera: %1</source>
+        <translation>Waiting: %1</translation>
+    </message>
+</context>
+<context>
     <name>Tavexconst</name>
     <message>
         <source>Destino</source>
@@ -541,10 +656,291 @@
     </message>
 </context>
 <context>
+    <name>TfrmComparar</name>
+    <message>
+        <source>Comparar máquinas</source>
+        <translation>Compare Machines</translation>
+    </message>
+    <message>
+        <source>Superescalar</source>
+        <translation>Superscalar</translation>
+    </message>
+    <message>
+        <source>VLIW automático</source>
+        <translation>Automatic VLIW</translation>
+    </message>
+    <message>
+        <source>VLIW del editor</source>
+        <translation>VLIW from the editor</translation>
+    </message>
+    <message>
+        <source>Ciclos</source>
+        <translation>Cycles</translation>
+    </message>
+    <message>
+        <source>Instrucciones u operaciones ejecutadas</source>
+        <translation>Instructions or operations executed</translation>
+    </message>
+    <message>
+        <source>IPC u operaciones por ciclo</source>
+        <translation>IPC or operations per cycle</translation>
+    </message>
+    <message>
+        <source>Ocupación de ranuras</source>
+        <translation>Slot occupancy</translation>
+    </message>
+    <message>
+        <source>Coincide con el resultado secuencial</source>
+        <translation>Matches the sequential result</translation>
+    </message>
+    <message>
+        <source>Sí</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>TfrmComponente</name>
     <message>
         <source>Componente</source>
         <translation>Component</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCronograma</name>
+    <message>
+        <source>Exportar cronograma</source>
+        <translation>Export Timeline</translation>
+    </message>
+    <message>
+        <source>Valores separados por comas|*.csv</source>
+        <translation>Comma-separated values|*.csv</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir el fichero %1</source>
+        <translation>The file %1 could not be written</translation>
+    </message>
+    <message>
+        <source>Exportar imagen del cronograma</source>
+        <translation>Export Timeline Image</translation>
+    </message>
+    <message>
+        <source>Imagen PNG|*.png|Imagen SVG|*.svg</source>
+        <translation>PNG image|*.png|SVG image|*.svg</translation>
+    </message>
+    <message>
+        <source>Cronograma - Superescalar</source>
+        <translation>Timeline - Superscalar</translation>
+    </message>
+    <message>
+        <source>Cronograma - VLIW</source>
+        <translation>Timeline - VLIW</translation>
+    </message>
+    <message>
+        <source>Seguir la ejecución</source>
+        <translation>Follow the run</translation>
+    </message>
+    <message>
+        <source>Muestra siempre las últimas filas y el ciclo actual</source>
+        <translation>Always show the latest rows and the current cycle</translation>
+    </message>
+    <message>
+        <source>Tabla</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Una línea por instrucción con los ciclos de cada etapa</source>
+        <translation>One line per instruction with the cycles of each stage</translation>
+    </message>
+    <message>
+        <source>Exportar CSV...</source>
+        <translation>Export CSV...</translation>
+    </message>
+    <message>
+        <source>Guarda las filas del cronograma como valores separados por comas</source>
+        <translation>Save the timeline rows as comma-separated values</translation>
+    </message>
+    <message>
+        <source>Exportar imagen...</source>
+        <translation>Export Image...</translation>
+    </message>
+    <message>
+        <source>Guarda la ventana como imagen PNG o SVG</source>
+        <translation>Save the window as a PNG or SVG image</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmEstadisticas</name>
+    <message>
+        <source>Ciclos</source>
+        <translation>Cycles</translation>
+    </message>
+    <message>
+        <source>Instrucciones confirmadas</source>
+        <translation>Committed instructions</translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation>IPC</translation>
+    </message>
+    <message>
+        <source>Saltos confirmados</source>
+        <translation>Committed branches</translation>
+    </message>
+    <message>
+        <source>Predicciones fallidas</source>
+        <translation>Mispredictions</translation>
+    </message>
+    <message>
+        <source>Vaciados del cauce</source>
+        <translation>Pipeline flushes</translation>
+    </message>
+    <message>
+        <source>Cargas</source>
+        <translation>Loads</translation>
+    </message>
+    <message>
+        <source>Almacenamientos confirmados</source>
+        <translation>Committed stores</translation>
+    </message>
+    <message>
+        <source>Fallos de caché</source>
+        <translation>Cache misses</translation>
+    </message>
+    <message>
+        <source>Instrucciones buscadas</source>
+        <translation>Fetched instructions</translation>
+    </message>
+    <message>
+        <source>Instrucciones anuladas</source>
+        <translation>Squashed instructions</translation>
+    </message>
+    <message>
+        <source>Predicciones acertadas</source>
+        <translation>Correct predictions</translation>
+    </message>
+    <message>
+        <source>Acierto de predicción (%)</source>
+        <translation>Prediction accuracy (%)</translation>
+    </message>
+    <message>
+        <source>Accesos de carga</source>
+        <translation>Load accesses</translation>
+    </message>
+    <message>
+        <source>Tasa de fallos (%)</source>
+        <translation>Miss rate (%)</translation>
+    </message>
+    <message>
+        <source>Despacho detenido: ROB lleno</source>
+        <translation>Dispatch stalled: ROB full</translation>
+    </message>
+    <message>
+        <source>Despacho detenido: estación llena</source>
+        <translation>Dispatch stalled: reservation station full</translation>
+    </message>
+    <message>
+        <source>Despacho detenido: nada que despachar</source>
+        <translation>Dispatch stalled: nothing to dispatch</translation>
+    </message>
+    <message>
+        <source>Uso de +Entera (%)</source>
+        <translation>+Integer use (%)</translation>
+    </message>
+    <message>
+        <source>Uso de xEntera (%)</source>
+        <translation>xInteger use (%)</translation>
+    </message>
+    <message>
+        <source>Uso de +Flotante (%)</source>
+        <translation>+Float use (%)</translation>
+    </message>
+    <message>
+        <source>Uso de xFlotante (%)</source>
+        <translation>xFloat use (%)</translation>
+    </message>
+    <message>
+        <source>Uso de Mem (%)</source>
+        <translation>Mem use (%)</translation>
+    </message>
+    <message>
+        <source>Uso de Salto (%)</source>
+        <translation>Branch use (%)</translation>
+    </message>
+    <message>
+        <source>Instrucciones largas emitidas</source>
+        <translation>Long instructions issued</translation>
+    </message>
+    <message>
+        <source>Operaciones ejecutadas</source>
+        <translation>Operations executed</translation>
+    </message>
+    <message>
+        <source>Operaciones por ciclo</source>
+        <translation>Operations per cycle</translation>
+    </message>
+    <message>
+        <source>Ciclos detenidos por NaT</source>
+        <translation>Cycles stalled by NaT</translation>
+    </message>
+    <message>
+        <source>Ciclos detenidos por unidad ocupada</source>
+        <translation>Cycles stalled by a busy unit</translation>
+    </message>
+    <message>
+        <source>Saltos tomados</source>
+        <translation>Branches taken</translation>
+    </message>
+    <message>
+        <source>Saltos no tomados</source>
+        <translation>Branches not taken</translation>
+    </message>
+    <message>
+        <source>Operaciones emitidas</source>
+        <translation>Operations issued</translation>
+    </message>
+    <message>
+        <source>Ocupación de las ranuras (%)</source>
+        <translation>Slot occupancy (%)</translation>
+    </message>
+    <message>
+        <source>Estadísticas - Superescalar</source>
+        <translation>Statistics - Superscalar</translation>
+    </message>
+    <message>
+        <source>Estadísticas - VLIW</source>
+        <translation>Statistics - VLIW</translation>
+    </message>
+    <message>
+        <source>Medida</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Confirmadas en el ciclo</source>
+        <translation>Committed in the cycle</translation>
+    </message>
+    <message>
+        <source>Operaciones completadas en el ciclo</source>
+        <translation>Operations completed in the cycle</translation>
+    </message>
+    <message>
+        <source>IPC acumulado</source>
+        <translation>Cumulative IPC</translation>
+    </message>
+    <message>
+        <source>Operaciones por ciclo acumuladas</source>
+        <translation>Cumulative operations per cycle</translation>
+    </message>
+    <message>
+        <source>IPC en los últimos %1 ciclos</source>
+        <translation>IPC over the last %1 cycles</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1377,38 @@
     <message>
         <source>Velocidad</source>
         <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Comparar máquinas</source>
+        <translation>Compare Machines</translation>
+    </message>
+    <message>
+        <source>Ejecuta el programa en las dos máquinas y compara ciclos, operaciones y resultados</source>
+        <translation>Run the program on both machines and compare cycles, operations and results</translation>
+    </message>
+    <message>
+        <source>C&amp;ronograma</source>
+        <translation>Time&amp;line</translation>
+    </message>
+    <message>
+        <source>Ciclo a ciclo, la vida de cada instrucción de la máquina seleccionada</source>
+        <translation>Cycle by cycle, the life of every instruction on the selected machine</translation>
+    </message>
+    <message>
+        <source>E&amp;stadísticas</source>
+        <translation>&amp;Statistics</translation>
+    </message>
+    <message>
+        <source>Las cifras de la ejecución de la máquina seleccionada</source>
+        <translation>The figures of the selected machine&apos;s run</translation>
+    </message>
+    <message>
+        <source>Cronograma</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Estadísticas</source>
+        <translation>Statistics</translation>
     </message>
 </context>
 <context>

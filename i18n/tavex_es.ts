@@ -63,6 +63,121 @@
     </message>
 </context>
 <context>
+    <name>TModeloCronograma</name>
+    <message>
+        <source>Búsqueda (cola de prebúsqueda)</source>
+        <translation>Búsqueda (cola de prebúsqueda)</translation>
+    </message>
+    <message>
+        <source>Decodificación (cola del decodificador)</source>
+        <translation>Decodificación (cola del decodificador)</translation>
+    </message>
+    <message>
+        <source>Emisión (estación de reserva y ROB)</source>
+        <translation>Emisión (estación de reserva y ROB)</translation>
+    </message>
+    <message>
+        <source>Ejecución</source>
+        <translation>Ejecución</translation>
+    </message>
+    <message>
+        <source>Acceso a memoria</source>
+        <translation>Acceso a memoria</translation>
+    </message>
+    <message>
+        <source>Escritura del resultado</source>
+        <translation>Escritura del resultado</translation>
+    </message>
+    <message>
+        <source>Confirmación</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Anulada por un fallo de predicción</source>
+        <translation>Anulada por un fallo de predicción</translation>
+    </message>
+    <message>
+        <source>Emisión</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Completada</source>
+        <translation>Completada</translation>
+    </message>
+    <message>
+        <source>Anulada: predicado falso</source>
+        <translation>Anulada: predicado falso</translation>
+    </message>
+    <message>
+        <source>operando no disponible</source>
+        <translation>operando no disponible</translation>
+    </message>
+    <message>
+        <source>unidad funcional ocupada</source>
+        <translation>unidad funcional ocupada</translation>
+    </message>
+    <message>
+        <source>conflicto de memoria con un almacenamiento anterior</source>
+        <translation>conflicto de memoria con un almacenamiento anterior</translation>
+    </message>
+    <message>
+        <source>ROB lleno</source>
+        <translation>ROB lleno</translation>
+    </message>
+    <message>
+        <source>estación de reserva llena</source>
+        <translation>estación de reserva llena</translation>
+    </message>
+    <message>
+        <source>registro NaT</source>
+        <translation>registro NaT</translation>
+    </message>
+    <message>
+        <source>fallo de caché</source>
+        <translation>fallo de caché</translation>
+    </message>
+    <message>
+        <source>cola siguiente llena</source>
+        <translation>cola siguiente llena</translation>
+    </message>
+    <message>
+        <source>Escritura</source>
+        <translation>Escritura</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Fin</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Anulada</source>
+        <translation>Anulada</translation>
+    </message>
+    <message>
+        <source>anulada en %1</source>
+        <translation>anulada en %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Ciclo %1</source>
+        <translation>Ciclo %1</translation>
+    </message>
+    <message>
+        <source>Etapa: %1</source>
+        <translation>Etapa: %1</translation>
+    </message>
+    <message>
+        <source>Espera: %1</source>
+        <translation>Espera: %1</translation>
+    </message>
+</context>
+<context>
     <name>Tavexconst</name>
     <message>
         <source>Destino</source>
@@ -541,10 +656,291 @@
     </message>
 </context>
 <context>
+    <name>TfrmComparar</name>
+    <message>
+        <source>Comparar máquinas</source>
+        <translation>Comparar máquinas</translation>
+    </message>
+    <message>
+        <source>Superescalar</source>
+        <translation>Superescalar</translation>
+    </message>
+    <message>
+        <source>VLIW automático</source>
+        <translation>VLIW automático</translation>
+    </message>
+    <message>
+        <source>VLIW del editor</source>
+        <translation>VLIW del editor</translation>
+    </message>
+    <message>
+        <source>Ciclos</source>
+        <translation>Ciclos</translation>
+    </message>
+    <message>
+        <source>Instrucciones u operaciones ejecutadas</source>
+        <translation>Instrucciones u operaciones ejecutadas</translation>
+    </message>
+    <message>
+        <source>IPC u operaciones por ciclo</source>
+        <translation>IPC u operaciones por ciclo</translation>
+    </message>
+    <message>
+        <source>Ocupación de ranuras</source>
+        <translation>Ocupación de ranuras</translation>
+    </message>
+    <message>
+        <source>Coincide con el resultado secuencial</source>
+        <translation>Coincide con el resultado secuencial</translation>
+    </message>
+    <message>
+        <source>Sí</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>TfrmComponente</name>
     <message>
         <source>Componente</source>
         <translation>Componente</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCronograma</name>
+    <message>
+        <source>Exportar cronograma</source>
+        <translation>Exportar cronograma</translation>
+    </message>
+    <message>
+        <source>Valores separados por comas|*.csv</source>
+        <translation>Valores separados por comas|*.csv</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir el fichero %1</source>
+        <translation>No se pudo escribir el fichero %1</translation>
+    </message>
+    <message>
+        <source>Exportar imagen del cronograma</source>
+        <translation>Exportar imagen del cronograma</translation>
+    </message>
+    <message>
+        <source>Imagen PNG|*.png|Imagen SVG|*.svg</source>
+        <translation>Imagen PNG|*.png|Imagen SVG|*.svg</translation>
+    </message>
+    <message>
+        <source>Cronograma - Superescalar</source>
+        <translation>Cronograma - Superescalar</translation>
+    </message>
+    <message>
+        <source>Cronograma - VLIW</source>
+        <translation>Cronograma - VLIW</translation>
+    </message>
+    <message>
+        <source>Seguir la ejecución</source>
+        <translation>Seguir la ejecución</translation>
+    </message>
+    <message>
+        <source>Muestra siempre las últimas filas y el ciclo actual</source>
+        <translation>Muestra siempre las últimas filas y el ciclo actual</translation>
+    </message>
+    <message>
+        <source>Tabla</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Una línea por instrucción con los ciclos de cada etapa</source>
+        <translation>Una línea por instrucción con los ciclos de cada etapa</translation>
+    </message>
+    <message>
+        <source>Exportar CSV...</source>
+        <translation>Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>Guarda las filas del cronograma como valores separados por comas</source>
+        <translation>Guarda las filas del cronograma como valores separados por comas</translation>
+    </message>
+    <message>
+        <source>Exportar imagen...</source>
+        <translation>Exportar imagen...</translation>
+    </message>
+    <message>
+        <source>Guarda la ventana como imagen PNG o SVG</source>
+        <translation>Guarda la ventana como imagen PNG o SVG</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmEstadisticas</name>
+    <message>
+        <source>Ciclos</source>
+        <translation>Ciclos</translation>
+    </message>
+    <message>
+        <source>Instrucciones confirmadas</source>
+        <translation>Instrucciones confirmadas</translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation>IPC</translation>
+    </message>
+    <message>
+        <source>Saltos confirmados</source>
+        <translation>Saltos confirmados</translation>
+    </message>
+    <message>
+        <source>Predicciones fallidas</source>
+        <translation>Predicciones fallidas</translation>
+    </message>
+    <message>
+        <source>Vaciados del cauce</source>
+        <translation>Vaciados del cauce</translation>
+    </message>
+    <message>
+        <source>Cargas</source>
+        <translation>Cargas</translation>
+    </message>
+    <message>
+        <source>Almacenamientos confirmados</source>
+        <translation>Almacenamientos confirmados</translation>
+    </message>
+    <message>
+        <source>Fallos de caché</source>
+        <translation>Fallos de caché</translation>
+    </message>
+    <message>
+        <source>Instrucciones buscadas</source>
+        <translation>Instrucciones buscadas</translation>
+    </message>
+    <message>
+        <source>Instrucciones anuladas</source>
+        <translation>Instrucciones anuladas</translation>
+    </message>
+    <message>
+        <source>Predicciones acertadas</source>
+        <translation>Predicciones acertadas</translation>
+    </message>
+    <message>
+        <source>Acierto de predicción (%)</source>
+        <translation>Acierto de predicción (%)</translation>
+    </message>
+    <message>
+        <source>Accesos de carga</source>
+        <translation>Accesos de carga</translation>
+    </message>
+    <message>
+        <source>Tasa de fallos (%)</source>
+        <translation>Tasa de fallos (%)</translation>
+    </message>
+    <message>
+        <source>Despacho detenido: ROB lleno</source>
+        <translation>Despacho detenido: ROB lleno</translation>
+    </message>
+    <message>
+        <source>Despacho detenido: estación llena</source>
+        <translation>Despacho detenido: estación llena</translation>
+    </message>
+    <message>
+        <source>Despacho detenido: nada que despachar</source>
+        <translation>Despacho detenido: nada que despachar</translation>
+    </message>
+    <message>
+        <source>Uso de +Entera (%)</source>
+        <translation>Uso de +Entera (%)</translation>
+    </message>
+    <message>
+        <source>Uso de xEntera (%)</source>
+        <translation>Uso de xEntera (%)</translation>
+    </message>
+    <message>
+        <source>Uso de +Flotante (%)</source>
+        <translation>Uso de +Flotante (%)</translation>
+    </message>
+    <message>
+        <source>Uso de xFlotante (%)</source>
+        <translation>Uso de xFlotante (%)</translation>
+    </message>
+    <message>
+        <source>Uso de Mem (%)</source>
+        <translation>Uso de Mem (%)</translation>
+    </message>
+    <message>
+        <source>Uso de Salto (%)</source>
+        <translation>Uso de Salto (%)</translation>
+    </message>
+    <message>
+        <source>Instrucciones largas emitidas</source>
+        <translation>Instrucciones largas emitidas</translation>
+    </message>
+    <message>
+        <source>Operaciones ejecutadas</source>
+        <translation>Operaciones ejecutadas</translation>
+    </message>
+    <message>
+        <source>Operaciones por ciclo</source>
+        <translation>Operaciones por ciclo</translation>
+    </message>
+    <message>
+        <source>Ciclos detenidos por NaT</source>
+        <translation>Ciclos detenidos por NaT</translation>
+    </message>
+    <message>
+        <source>Ciclos detenidos por unidad ocupada</source>
+        <translation>Ciclos detenidos por unidad ocupada</translation>
+    </message>
+    <message>
+        <source>Saltos tomados</source>
+        <translation>Saltos tomados</translation>
+    </message>
+    <message>
+        <source>Saltos no tomados</source>
+        <translation>Saltos no tomados</translation>
+    </message>
+    <message>
+        <source>Operaciones emitidas</source>
+        <translation>Operaciones emitidas</translation>
+    </message>
+    <message>
+        <source>Ocupación de las ranuras (%)</source>
+        <translation>Ocupación de las ranuras (%)</translation>
+    </message>
+    <message>
+        <source>Estadísticas - Superescalar</source>
+        <translation>Estadísticas - Superescalar</translation>
+    </message>
+    <message>
+        <source>Estadísticas - VLIW</source>
+        <translation>Estadísticas - VLIW</translation>
+    </message>
+    <message>
+        <source>Medida</source>
+        <translation>Medida</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Confirmadas en el ciclo</source>
+        <translation>Confirmadas en el ciclo</translation>
+    </message>
+    <message>
+        <source>Operaciones completadas en el ciclo</source>
+        <translation>Operaciones completadas en el ciclo</translation>
+    </message>
+    <message>
+        <source>IPC acumulado</source>
+        <translation>IPC acumulado</translation>
+    </message>
+    <message>
+        <source>Operaciones por ciclo acumuladas</source>
+        <translation>Operaciones por ciclo acumuladas</translation>
+    </message>
+    <message>
+        <source>IPC en los últimos %1 ciclos</source>
+        <translation>IPC en los últimos %1 ciclos</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1377,38 @@
     <message>
         <source>Velocidad</source>
         <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Comparar máquinas</source>
+        <translation>Comparar máquinas</translation>
+    </message>
+    <message>
+        <source>Ejecuta el programa en las dos máquinas y compara ciclos, operaciones y resultados</source>
+        <translation>Ejecuta el programa en las dos máquinas y compara ciclos, operaciones y resultados</translation>
+    </message>
+    <message>
+        <source>C&amp;ronograma</source>
+        <translation>C&amp;ronograma</translation>
+    </message>
+    <message>
+        <source>Ciclo a ciclo, la vida de cada instrucción de la máquina seleccionada</source>
+        <translation>Ciclo a ciclo, la vida de cada instrucción de la máquina seleccionada</translation>
+    </message>
+    <message>
+        <source>E&amp;stadísticas</source>
+        <translation>E&amp;stadísticas</translation>
+    </message>
+    <message>
+        <source>Las cifras de la ejecución de la máquina seleccionada</source>
+        <translation>Las cifras de la ejecución de la máquina seleccionada</translation>
+    </message>
+    <message>
+        <source>Cronograma</source>
+        <translation>Cronograma</translation>
+    </message>
+    <message>
+        <source>Estadísticas</source>
+        <translation>Estadísticas</translation>
     </message>
 </context>
 <context>
