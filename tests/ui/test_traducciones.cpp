@@ -96,9 +96,12 @@ TEST(Traducciones, CadaTextoTerminadoEnAmbosIdiomas) {
             // Pieces of the message table are joined to numbers and to each other.
             EXPECT_EQ(espacioInicial(e.traduccion), espacioInicial(e.fuente)) << donde;
             EXPECT_EQ(espacioFinal(e.traduccion), espacioFinal(e.fuente)) << donde;
-            // The filters keep their patterns.
+            // The filters keep their patterns: "description|pattern|description|pattern...", only the
+            // descriptions are translated.
             if (e.fuente.contains(QLatin1Char('|'))) {
-                EXPECT_EQ(e.traduccion.section(QLatin1Char('|'), 1), e.fuente.section(QLatin1Char('|'), 1)) << donde;
+                const QStringList f = e.fuente.split(QLatin1Char('|')), t = e.traduccion.split(QLatin1Char('|'));
+                ASSERT_EQ(t.size(), f.size()) << donde;
+                for (qsizetype k = 1; k < f.size(); k += 2) EXPECT_EQ(t[k], f[k]) << donde;
             }
             // The Spanish module gives back the built-in texts.
             if (QLatin1String(idioma) == QLatin1String("es")) {
