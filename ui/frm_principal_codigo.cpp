@@ -87,6 +87,9 @@ bool TfrmPrincipal::abrirFichero(const QString& fichero) {
     maqSuper->codigo = nuevo.get();
     codigoSec = std::move(nuevo);
     ajustarPanelCodigo();
+    // The keyboard goes to the program just shown; left to itself the focus would land on the first
+    // box of the tool bar that has just appeared, whose line edit keeps Ctrl+A for itself.
+    grdInstrucciones->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

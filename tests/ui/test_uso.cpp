@@ -67,7 +67,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
     }
 
-    void tecla(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(ventana.get(), k, mods); }
+    // A key goes where the keyboard sends it: to the widget with the focus.
+    void tecla(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco ? foco : ventana.get(), k, mods);
+    }
 
     // Ctrl+A and the file chosen in the open dialog.
     void abrirConTeclado(const QString& fichero) {
@@ -254,6 +258,17 @@ TEST_F(Uso, AbrirOtroProgramaTerminaLaEjecucionAbierta) {
     EXPECT_EQ(ventana->txtCiclo->text(), QStringLiteral("1"));
     ASSERT_TRUE(ventana->frmExeSuper);
     EXPECT_TRUE(ventana->frmExeSuper->isVisible());
+}
+
+// After a program is loaded the keyboard still reaches the commands: no box of
+// the execution tool bar keeps the focus and swallows Ctrl+A.
+TEST_F(Uso, TrasCargarUnProgramaCtrlAAbreOtro) {
+    abrirConTeclado(ejemplo("bucle_contado.pla"));
+    ASSERT_EQ(ventana->codigoSec->numInstrucciones, 5);
+    EXPECT_EQ(QApplication::focusWidget(), ventana->grdInstrucciones);
+    abrirConTeclado(ejemplo("suma_vector.pla"));
+    EXPECT_EQ(ventana->codigoSec->numInstrucciones, 8);
+    EXPECT_TRUE(dialogos.ficheros.empty());
 }
 
 // A run stays with the machine it started on: nothing switches the machine
