@@ -70,6 +70,23 @@ private:
         lineas_.push_back(l + instruccion);
     }
 
+    // The operands of one instruction are drawn last first, each in a statement of its own: the
+    // pieces of a chain of string + are evaluated in an order the language leaves open, and the
+    // compilers differ, so two builds would otherwise test different programs.
+    using Pieza = std::string (TGeneradorPrograma::*)();
+    std::string tres(const char* mnemonico, Pieza a, Pieza b, Pieza c) {
+        const std::string z = (this->*c)();
+        const std::string y = (this->*b)();
+        const std::string x = (this->*a)();
+        return mnemonico + x + " " + y + " " + z;
+    }
+    std::string acceso(const char* mnemonico, Pieza dato) {
+        const std::string b = base();
+        const std::string d = desplazamiento();
+        const std::string x = (this->*dato)();
+        return mnemonico + x + " " + d + "(" + b + ")";
+    }
+
     std::string operacion() {
         int total = 0;
         for (int p : pesos_) total += p;
@@ -77,23 +94,23 @@ private:
         int op = 0;
         while (r >= pesos_[op]) r -= pesos_[op++];
         switch (op) {
-            case 0: return "ADD " + reg() + " " + reg() + " " + reg();
-            case 1: return "ADDF " + fre() + " " + fre() + " " + fre();
-            case 2: return "SUBF " + fre() + " " + fre() + " " + fre();
-            case 3: return "ADDI " + reg() + " " + reg() + " " + inmediato();
-            case 4: return "MULT " + reg() + " " + reg() + " " + reg();
-            case 5: return "MULTF " + fre() + " " + fre() + " " + fre();
-            case 6: return "SUB " + reg() + " " + reg() + " " + reg();
-            case 7: return "SLLV " + reg() + " " + reg() + " " + reg();
-            case 8: return "SRLV " + reg() + " " + reg() + " " + reg();
-            case 9: return "AND " + reg() + " " + reg() + " " + reg();
-            case 10: return "OR " + reg() + " " + reg() + " " + reg();
-            case 11: return "NOR " + reg() + " " + reg() + " " + reg();
-            case 12: return "XOR " + reg() + " " + reg() + " " + reg();
-            case 13: return "SW " + reg() + " " + desplazamiento() + "(" + base() + ")";
-            case 14: return "SF " + fre() + " " + desplazamiento() + "(" + base() + ")";
-            case 15: return "LW " + reg() + " " + desplazamiento() + "(" + base() + ")";
-            default: return "LF " + fre() + " " + desplazamiento() + "(" + base() + ")";
+            case 0: return tres("ADD ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::reg);
+            case 1: return tres("ADDF ", &TGeneradorPrograma::fre, &TGeneradorPrograma::fre, &TGeneradorPrograma::fre);
+            case 2: return tres("SUBF ", &TGeneradorPrograma::fre, &TGeneradorPrograma::fre, &TGeneradorPrograma::fre);
+            case 3: return tres("ADDI ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::inmediato);
+            case 4: return tres("MULT ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::reg);
+            case 5: return tres("MULTF ", &TGeneradorPrograma::fre, &TGeneradorPrograma::fre, &TGeneradorPrograma::fre);
+            case 6: return tres("SUB ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::reg);
+            case 7: return tres("SLLV ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::reg);
+            case 8: return tres("SRLV ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::reg);
+            case 9: return tres("AND ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::reg);
+            case 10: return tres("OR ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::reg);
+            case 11: return tres("NOR ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::reg);
+            case 12: return tres("XOR ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::reg);
+            case 13: return acceso("SW ", &TGeneradorPrograma::reg);
+            case 14: return acceso("SF ", &TGeneradorPrograma::fre);
+            case 15: return acceso("LW ", &TGeneradorPrograma::reg);
+            default: return acceso("LF ", &TGeneradorPrograma::fre);
         }
     }
 
@@ -135,7 +152,9 @@ private:
     // A data-dependent branch over a (possibly empty) body to the next instruction.
     void siAdelante(int nivel) {
         const std::string etiqueta = "L" + std::to_string(etiquetas_++);
-        emitir(std::string(salto(entre(0, 2))) + " " + reg() + " " + reg() + " " + etiqueta);
+        const std::string b = reg();
+        const std::string a = reg();
+        emitir(std::string(salto(entre(0, 2))) + " " + a + " " + b + " " + etiqueta);
         const int n = entre(0, 3);
         for (int i = 0; i < n; ++i) {
             if (probabilidad(15))
