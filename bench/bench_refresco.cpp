@@ -10,7 +10,7 @@
 #include <string>
 
 #include "codigo.h"
-#include "frm_exe_super.h"
+#include "superescalar/frm_exe_super.h"
 #include "generador.h"
 #include "maquina_super.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "comprobar.h"
-#include "dlg_intervalo.h"
+#include "dialogos/dlg_intervalo.h"
 
 // The first byte picks the frame's element count; the rest is the text, as
 // typed or pasted into the interval dialog.

@@ -4,9 +4,9 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "arranque.h"
-#include "frm_principal.h"
-#include "preferencias.h"
+#include "principal/arranque.h"
+#include "principal/frm_principal.h"
+#include "principal/preferencias.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <QString>
 #include <set>
 
-#include "dlg_intervalo.h"
+#include "dialogos/dlg_intervalo.h"
 #endif
 
 namespace fs = std::filesystem;

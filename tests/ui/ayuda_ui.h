@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "dialogos_guion.h"
-#include "frm_principal.h"
-#include "ventanas_vliw.h"
+#include "principal/frm_principal.h"
+#include "vliw/ventanas_vliw.h"
 
 // Lets windows closed with WA_DeleteOnClose go, as the message loop would.
 inline void soltarCerradas() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -9,9 +9,9 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "dialogos.h"
-#include "frm_cronograma.h"
-#include "frm_principal.h"
+#include "comun/dialogos.h"
+#include "analisis/frm_cronograma.h"
+#include "principal/frm_principal.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
 

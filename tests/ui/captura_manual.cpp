@@ -12,9 +12,9 @@
 #include <QTimer>
 #include <deque>
 
-#include "ayuda.h"
-#include "dialogos.h"
-#include "frm_principal.h"
+#include "principal/ayuda.h"
+#include "comun/dialogos.h"
+#include "principal/frm_principal.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "dialogos.h"
-#include "frm_principal.h"
+#include "comun/dialogos.h"
+#include "principal/frm_principal.h"
 
 namespace {
 

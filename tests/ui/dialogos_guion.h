@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "dialogos.h"
+#include "comun/dialogos.h"
 
 class TDialogosGuion : public TDialogos {
 public:

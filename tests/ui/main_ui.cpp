@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "arranque.h"
+#include "principal/arranque.h"
 
 namespace {
 

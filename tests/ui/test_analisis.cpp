@@ -19,11 +19,11 @@
 #include <sstream>
 
 #include "ayuda_ui.h"
-#include "frm_cronograma.h"
-#include "frm_estadisticas.h"
+#include "analisis/frm_cronograma.h"
+#include "analisis/frm_estadisticas.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
-#include "modelo_cronograma.h"
+#include "analisis/modelo_cronograma.h"
 #include "principal.h"
 
 namespace {

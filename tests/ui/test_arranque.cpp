@@ -14,16 +14,16 @@
 #include <QTest>
 #include <QTimer>
 
-#include "arranque.h"
+#include "principal/arranque.h"
 #include "ayuda_ui.h"
 #include "codigo.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
-#include "panel_titulo.h"
-#include "preferencias.h"
-#include "rutas.h"
-#include "spin_edit.h"
-#include "textos.h"
+#include "comun/panel_titulo.h"
+#include "principal/preferencias.h"
+#include "comun/rutas.h"
+#include "comun/spin_edit.h"
+#include "comun/textos.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "ayuda.h"
+#include "principal/ayuda.h"
 #include "ayuda_ui.h"
 
 namespace {

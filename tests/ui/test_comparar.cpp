@@ -16,9 +16,9 @@
 
 #include "ayuda_ui.h"
 #include "codigo.h"
-#include "dlg_mem_reg.h"
+#include "dialogos/dlg_mem_reg.h"
 #include "comparacion.h"
-#include "frm_comparar.h"
+#include "analisis/frm_comparar.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
 

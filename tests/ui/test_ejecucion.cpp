@@ -11,11 +11,11 @@
 
 #include "ayuda_ui.h"
 #include "codigo.h"
-#include "dlg_guardar_cambio.h"
+#include "dialogos/dlg_guardar_cambio.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
-#include "spin_edit.h"
-#include "ventanas_vliw.h"
+#include "comun/spin_edit.h"
+#include "vliw/ventanas_vliw.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "ayuda_ui.h"
 #include "codigo.h"
-#include "colores.h"
-#include "frm_exe_super.h"
+#include "comun/colores.h"
+#include "superescalar/frm_exe_super.h"
 #include "generador.h"
 #include "maquina_super.h"
 

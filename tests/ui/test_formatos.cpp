@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "dlg_intervalo.h"
-#include "frm_selec_maquina.h"
-#include "textos.h"
+#include "dialogos/dlg_intervalo.h"
+#include "principal/frm_selec_maquina.h"
+#include "comun/textos.h"
 
 TEST(Formatos, Real3) {
     struct Caso {

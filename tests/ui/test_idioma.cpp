@@ -16,16 +16,16 @@
 #include <QToolButton>
 #include <map>
 
-#include "ayuda.h"
+#include "principal/ayuda.h"
 #include "ayuda_ui.h"
-#include "dlg_acerca.h"
-#include "dlg_cantidad.h"
-#include "dlg_guardar_cambio.h"
-#include "dlg_intervalo.h"
-#include "idioma.h"
+#include "dialogos/dlg_acerca.h"
+#include "dialogos/dlg_cantidad.h"
+#include "dialogos/dlg_guardar_cambio.h"
+#include "dialogos/dlg_intervalo.h"
+#include "comun/idioma.h"
 #include "maquina_super.h"
-#include "rutas.h"
-#include "textos.h"
+#include "comun/rutas.h"
+#include "comun/textos.h"
 
 namespace {
 

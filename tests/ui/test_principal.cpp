@@ -17,15 +17,15 @@
 
 #include "ayuda_ui.h"
 #include "codigo.h"
-#include "colores.h"
+#include "comun/colores.h"
 #include "contenido.h"
-#include "dlg_cantidad.h"
-#include "dlg_mem_reg.h"
+#include "dialogos/dlg_cantidad.h"
+#include "dialogos/dlg_mem_reg.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
-#include "modelo_codigo.h"
-#include "spin_edit.h"
-#include "ventanas_vliw.h"
+#include "principal/modelo_codigo.h"
+#include "comun/spin_edit.h"
+#include "vliw/ventanas_vliw.h"
 
 namespace {
 

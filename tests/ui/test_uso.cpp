@@ -23,15 +23,15 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "ayuda.h"
+#include "principal/ayuda.h"
 #include "ayuda_ui.h"
 #include "codigo.h"
-#include "dlg_cantidad.h"
-#include "dlg_intervalo.h"
-#include "dlg_mem_reg.h"
+#include "dialogos/dlg_cantidad.h"
+#include "dialogos/dlg_intervalo.h"
+#include "dialogos/dlg_mem_reg.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
-#include "spin_edit.h"
+#include "comun/spin_edit.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <QTest>
 
 #include "dialogos_guion.h"
-#include "dlg_cantidad.h"
-#include "dlg_intervalo.h"
-#include "dlg_mem_reg.h"
-#include "frm_componente.h"
-#include "frm_selec_rob_reg.h"
+#include "dialogos/dlg_cantidad.h"
+#include "dialogos/dlg_intervalo.h"
+#include "dialogos/dlg_mem_reg.h"
+#include "principal/frm_componente.h"
+#include "superescalar/frm_selec_rob_reg.h"
 #include "maquina.h"
 
 namespace {

@@ -1,0 +1,242 @@
+#pragma once
+// TfrmPrincipal: the main window. It owns both machines and the loaded
+// sequential program, carries the menus and tool bars, shows the sequential
+// code, and runs the machines (the run controller is the only caller of their
+// reiniciar and ejecutarCiclo).
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+#include "comun/accion.h"
+#include "principal/frm_componente.h"
+#include "superescalar/frm_exe_super.h"
+#include "comun/idioma.h"
+#include "comun/panel_titulo.h"
+#include "comun/rejilla.h"
+#include "comun/traducible.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QMimeData;
+class QMdiSubWindow;
+class TCSpinEdit;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+class TAboutBox;
+class TfrmAyuda;
+class TCodigo;
+class TdlgGuardarCambio;
+class TdlgIntervalo;
+class TEditorVLIW;
+class TfrmCronograma;
+class TfrmEstadisticas;
+class TMaquina;
+class TMaquinaSuper;
+class TMaquinaVLIW;
+class TfrmComparar;
+class TModeloCodigo;
+class TVentanaExeVLIW;
+
+class TfrmPrincipal : public TTraducible<QMainWindow> {
+    Q_OBJECT
+public:
+    explicit TfrmPrincipal(QWidget* padre = nullptr);
+    ~TfrmPrincipal() override;
+
+    // ---- state ----
+    int maquinaSel = 0;
+    std::unique_ptr<TMaquinaSuper> maqSuper;
+    std::unique_ptr<TMaquinaVLIW> maqVLIW;
+    std::unique_ptr<TCodigo> codigoSec;
+
+    QPointer<QMdiSubWindow> frmConfSuper;
+    QPointer<QMdiSubWindow> frmConfVLIW;
+    QPointer<TfrmExeSuper> frmExeSuper;
+    QPointer<QMdiSubWindow> frmExeVLIW;
+    QPointer<QMdiSubWindow> frmInstVLIW;
+    QPointer<TfrmComponente> frmCompGPR;
+    QPointer<TfrmComponente> frmCompFPR;
+    QPointer<TfrmComponente> frmCompMem;
+    QPointer<TfrmCronograma> frmCronograma;
+    QPointer<TfrmEstadisticas> frmEstadisticas;
+    QPointer<TfrmComparar> frmComparar;
+
+    // Windows built elsewhere, made through these when present.
+    std::function<QMdiSubWindow*(TfrmPrincipal&)> crearEditorVLIW;
+    std::function<QMdiSubWindow*(TfrmPrincipal&)> crearExeVLIW;
+    std::function<QMdiSubWindow*(TfrmPrincipal&)> crearConfSuper;
+    std::function<QMdiSubWindow*(TfrmPrincipal&)> crearConfVLIW;
+    TEditorVLIW* editorVLIW() const;
+    TVentanaExeVLIW* ventanaExeVLIW() const;
+
+    // Dialogs made at start-up.
+    TdlgGuardarCambio* dlgGuardarCambio;
+    TdlgIntervalo* dlgIntervalo;
+    TAboutBox* AboutBox;
+
+    // ---- controls ----
+    QMdiArea* mdi;
+    QToolBar* tobEstandar;
+    QToolBar* tobEjecucion;
+    QLineEdit* txtCiclo;
+    TCSpinEdit* spiVelocidad;
+    QComboBox* cboComponentes;
+    QComboBox* cboMaquina;
+    QStatusBar* staPrincipal;
+    QTimer* timSimulSuper;
+    QTimer* timSimulVLIW;
+
+    QWidget* panCodigo;
+    TPanelTitulo* panTitulo;
+    TRejilla* grdInstrucciones;
+    TModeloCodigo* modCodigo;
+
+    QMenu *mnuArchivo, *mnuVer, *mnuVerBarras, *mnuConfig, *mnuMemReg, *mnuInstVLIW, *mnuParamOpciones,
+        *mnuLenguaje, *mnuEjecutar, *mnuSelMaquina, *mnuComponentes, *mnuVentana, *mnuAyuda;
+    TAccion *actAbrir, *FileExitItem, *actVerBB, *actVerCodigo, *opcionBarEstandar, *opcionBarEjecucion,
+        *actConfSuper, *actConfVLIW, *mnuSalvarMemoria, *mnuCargarMemoria, *actNuevoVLIW, *actCargarVLIW, *opcReset,
+        *opcChkCodigoVLIW, *actFalloCache, *opcEsp, *opcIng, *actSelSuper, *actSelVLIW, *actIni, *actPausa,
+        *actPaso, *actParar, *mnuCompMem, *mnuCompGPR, *mnuCompFPR, *actMosaico, *actCascada, *WindowArrangeItem,
+        *actContenidoAyuda, *actBuscarAyuda, *actComoAyuda, *HelpAboutItem, *actVerCronograma, *actVerEstadisticas,
+        *actComparar;
+
+    // ---- commands ----
+    void seleccionarMaquina(int m);
+    TMaquina* maquinaSeleccionada() const;
+    void ShowHint(const QString& hint);
+    void abrirComponente(int tipo);
+    // The timeline and statistics windows of the selected machine.
+    void abrirCronograma();
+    void abrirEstadisticas();
+    // Runs the loaded program on both machines and shows them side by side.
+    void actCompararExecute();
+
+    // Run controller.
+    void actIniExecute();
+    void actPasoExecute();
+    void actPausaExecute();
+    void actPararExecute();
+    void iniciarSuper();
+    void iniciarVLIW();
+    void pasoSuper();
+    void pasoVLIW();
+    void pausarSuper();
+    void pausarVLIW();
+    void pararSuper();
+    void pararVLIW();
+    void timSimulSuperTimer();
+    void timSimulVLIWTimer();
+    void modoEjecucion(bool enEjecucion);
+    // Ends the runs of both machines as Stop does (timers, flags, execution windows, cycle 0).
+    void terminarEjecuciones();
+    // 1100 - 100 x speed, with the speed box's value as it stands.
+    int intervalo() const;
+
+    // Sequential code view.
+    void actAbrirExecute();
+    // Loads a source file as the open command does once a name is chosen; false on failure.
+    bool abrirFichero(const QString& fichero);
+    void actVerBBExecute();
+    void actVerCodigoExecute();
+    void grdInstruccionesDblClick(int col, int fila);
+    QString grdInstruccionesMouseMove(int col, int fila) const;
+    // What a drag from the code grid carries: the instruction in the current row (owned by the caller).
+    QMimeData* datosArrastre() const;
+
+    // Other commands.
+    void actFalloCacheExecute();
+    void mnuSalvarMemoriaClick();
+    void mnuCargarMemoriaClick();
+    // Reads a contents file into destino as the load command does; false, with the message shown, on failure.
+    bool leerMemReg(const QString& fichero, TMaquina& destino);
+    // Copies the registers and memory of a contents file read into temporal into the
+    // chosen machines (their miss percentages stay) and refreshes the open windows.
+    void aplicarContenido(const TMaquina& temporal, bool super, bool vliw);
+    void actNuevoVLIWExecute();
+    void actCargarVLIWExecute();
+    // Loads a VLIW program against the loaded source as the load command does once a name is chosen;
+    // false on failure. Needs a loaded source.
+    bool cargarVLIW(const QString& fichero);
+    void actConfSuperExecute();
+    void actConfVLIWExecute();
+    void HelpAboutItemClick();
+    void WindowArrangeItemClick();
+    void opcEspClick();
+    void opcIngClick();
+    // Language at start-up from the desktop's language: Spanish for a Spanish
+    // desktop (no module loaded), otherwise the English module.
+    void elegirIdiomaInicial(const QLocale& escritorio = idiomaEscritorio());
+    // Loads the language module of a locale identifier (3082, 1033, 2057) from
+    // carpetaIdiomas; false, with nothing changed, when none opens.
+    bool LoadNewResourceModule(int lcid);
+    // Where the language modules are looked for.
+    QString carpetaIdiomas;
+    // The interface language in force: English or Spanish.
+    bool enIngles() const { return inglesMarcado_; }
+    // Help: the viewer on the manual of the interface language in force.
+    QPointer<TfrmAyuda> frmAyuda;
+    void actContenidoAyudaExecute();
+    void actBuscarAyudaExecute();
+    void actComoAyudaExecute();
+    // F1: the page of a help context (of the focused control, or of an open menu); the contents
+    // when the context has none.
+    void ayudaContextual(int contexto);
+    // "es" or "en": the manual that goes with the interface language.
+    virtual QString idiomaAyuda() const { return inglesMarcado_ ? QStringLiteral("en") : QStringLiteral("es"); }
+
+protected:
+    // One cycle of each machine; tests replace them to make a tick fail.
+    virtual uint8_t cicloSuper();
+    virtual uint8_t cicloVLIW();
+
+    bool event(QEvent* e) override;
+    // No tool-bar pop-up: the tool bars are shown and hidden only through their menu entries.
+    QMenu* createPopupMenu() override { return nullptr; }
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+    void fijarTextos() override;
+
+private:
+    void crearAcciones();
+    void crearMenus();
+    void crearBarras();
+    void crearPanelCodigo();
+    void estadoInicial();
+    void refrescoSuper();
+    void refrescoVLIW();
+    void refrescarComponentes();
+    void refrescarAnalisis();
+    void crearExeSuper();
+    void crearVentanaExeVLIW();
+    // The start steps shared by both machines once the checks have passed.
+    void iniciarMaquina(TMaquina& m, QTimer* tim, bool super);
+    // VLIW start and step checks: false ends the command.
+    bool comprobarVLIW();
+    void mostrarEditorVLIW();
+    void ajustarPanelCodigo();
+    void iniciarArrastre();
+    QPointer<TfrmComponente>& referenciaComponente(int tipo);
+    // Closes a child window; its reference is cleared at once when the close destroys it.
+    template <typename T>
+    static void cerrar(QPointer<T>& ventana) {
+        if (!ventana) return;
+        T* w = ventana.data();
+        const bool destruir = w->testAttribute(Qt::WA_DeleteOnClose);  // close() clears the flag
+        w->close();
+        if (destruir && w->isHidden()) ventana = nullptr;
+    }
+    TAccion* accion(const QString& nombre, QMenu* menu = nullptr);
+
+    void cambiarIdioma(int lcid, bool ingles);
+    // The viewer on the manual of idiomaAyuda(), shown; none, after a message, when it is missing.
+    TfrmAyuda* visorAyuda();
+
+    TModuloIdioma idioma_;
+    bool inglesMarcado_ = false;
+    QPoint origenArrastre_;
+    bool arrastrePosible_ = false;
+};

@@ -1,0 +1,194 @@
+#include "principal/frm_selec_maquina.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "comun/dialogos.h"
+#include "maquina.h"
+#include "comun/textos.h"
+
+std::optional<QChar> filtrarTeclaValor(int tipoComponente, const QString& textoCelda, QChar tecla) {
+    if ((tecla >= QLatin1Char('0') && tecla <= QLatin1Char('9')) || tecla == QLatin1Char('\b') ||
+        tecla == QLatin1Char('+') || tecla == QLatin1Char('-'))
+        return tecla;
+    if (tipoComponente == 0) return std::nullopt;
+    const QChar sep = separadorDecimal();
+    const bool tieneE = textoCelda.contains(QLatin1Char('E'), Qt::CaseInsensitive);
+    if (tecla == sep) {
+        if (textoCelda.contains(sep) || tieneE) return std::nullopt;
+        return tecla;
+    }
+    if (tecla == QLatin1Char('e') || tecla == QLatin1Char('E')) {
+        if (tieneE) return std::nullopt;
+        return QLatin1Char('E');
+    }
+    return std::nullopt;
+}
+
+TfrmSelecMaquina::TfrmSelecMaquina(QWidget* padre) : TfrmSelec(SELEC_ANADIR | SELEC_EDITAR | SELEC_RESET, padre) {
+    grdSelec->filtroEditor = this;
+    grdSelec->alSalirDeCelda = [this](int col, int fila) { return grdSelecSelectCell(col, fila); };
+    connect(butAceptar, &QToolButton::clicked, this, &TfrmSelecMaquina::butAceptarClick);
+    connect(butCancelar, &QToolButton::clicked, this, &TfrmSelecMaquina::butCancelarClick);
+    connect(butReset, &QToolButton::clicked, this, &TfrmSelecMaquina::butResetClick);
+}
+
+void TfrmSelecMaquina::configurar(TMaquina* maquina, int tipo) {
+    maquinaRef = maquina;
+    tipoComponente = tipo;
+    switch (tipo) {
+        case 0:
+            totalElementos = 64;
+            prefijo = QStringLiteral("R");
+            break;
+        case 1:
+            totalElementos = 64;
+            prefijo = QStringLiteral("F");
+            break;
+        default:
+            totalElementos = TAM_MEMORIA;
+            prefijo.clear();
+            break;
+    }
+    fijarTextos();
+    rellenarFilas();
+}
+
+void TfrmSelecMaquina::fijarTextos() {
+    TfrmSelec::fijarTextos();
+    if (!maquinaRef) return;
+    switch (tipoComponente) {
+        case 0: panTitulo->setText(tr("GPR")); break;
+        case 1: panTitulo->setText(tr("FPR")); break;
+        default: panTitulo->setText(tr("Mem.")); break;
+    }
+    grdSelec->setAccessibleName(panTitulo->text());
+}
+
+QString TfrmSelecMaquina::textoValor(int e) const {
+    const bool registro = e >= 0 && e < NUM_REGISTROS;
+    switch (tipoComponente) {
+        case 0:
+            return QString::number(registro ? maquinaRef->gpr.valor[e] : -1);
+        case 1:
+            return formatoReal3(registro ? maquinaRef->fpr.valor[e] : -1.0f);
+        default:
+            return formatoReal3(e >= 0 && e < TAM_MEMORIA ? maquinaRef->memoria.datos[e] : -1.0f);
+    }
+}
+
+QString TfrmSelecMaquina::textoCero() const {
+    return tipoComponente == 0 ? QStringLiteral("0") : formatoReal3(0.0f);
+}
+
+bool TfrmSelecMaquina::legible(const QString& texto) const {
+    return tipoComponente == 0 ? leerEntero(texto).has_value() : leerReal(texto).has_value();
+}
+
+void TfrmSelecMaquina::rellenarFilas() {
+    if (!maquinaRef) return;
+    modelo->fijarFilas(static_cast<int>(elementos.size()));
+    int ancho = grdSelec->columnWidth(1);
+    int k = 0;
+    for (int e : elementos) {
+        const QString valor = textoValor(e);
+        modelo->fijar(0, k, prefijo + QString::number(e));
+        modelo->fijar(1, k, valor);
+        ajustarColumnaValor(valor, ancho);
+        ++k;
+    }
+    if (grdSelec->columnWidth(1) < ancho) grdSelec->setColumnWidth(1, ancho);
+}
+
+void TfrmSelecMaquina::refrescar() {
+    if (!maquinaRef) return;
+    int ancho = grdSelec->columnWidth(1);
+    int k = 0;
+    for (int e : elementos) {
+        const QString valor = textoValor(e);
+        modelo->fijar(1, k, valor);
+        ajustarColumnaValor(valor, ancho);
+        ++k;
+    }
+    if (grdSelec->columnWidth(1) < ancho) grdSelec->setColumnWidth(1, ancho);
+}
+
+void TfrmSelecMaquina::butAceptarClick() {
+    if (!maquinaRef) return;
+    grdSelec->confirmarEdicion();
+    int k = 0;
+    for (int e : elementos) {
+        const bool registro = e >= 0 && e < NUM_REGISTROS;
+        if (tipoComponente == 0) {
+            if (e == 0) modelo->fijar(1, k, QStringLiteral("0"));  // R0 always holds 0
+            const auto v = leerEntero(modelo->celda(1, k));
+            if (!v) break;
+            if (registro) maquinaRef->gpr.valor[e] = *v;
+        } else {
+            const auto v = leerReal(modelo->celda(1, k));
+            if (!v) break;
+            if (tipoComponente == 1 && registro) {
+                maquinaRef->fpr.valor[e] = *v;
+                modelo->fijar(1, k, formatoReal3(maquinaRef->fpr.valor[e]));
+            } else if (tipoComponente == 2 && e >= 0 && e < TAM_MEMORIA) {
+                maquinaRef->memoria.datos[e] = *v;
+                modelo->fijar(1, k, formatoReal3(maquinaRef->memoria.datos[e]));
+            }
+        }
+        ++k;
+    }
+    if (k < static_cast<int>(elementos.size())) {
+        // The walk stopped at an unreadable row; the current cell decides what follows.
+        const int col = grdSelec->columnaActual();
+        const int fila = grdSelec->filaActual();
+        const QString texto = modelo->celda(col, fila);
+        if (!texto.isEmpty()) dialogos().mensaje(this, msg(Tavexconst::ErrValorInv), tituloMensaje(TAsunto::VALORES));
+        else modelo->fijar(col, fila, textoCero());
+        return;
+    }
+    refrescar();
+}
+
+void TfrmSelecMaquina::butCancelarClick() {
+    grdSelec->confirmarEdicion();
+    refrescar();
+}
+
+void TfrmSelecMaquina::butResetClick() {
+    grdSelec->confirmarEdicion();
+    for (int k = 0; k < modelo->numFilas(); ++k) modelo->fijar(1, k, textoCero());
+}
+
+bool TfrmSelecMaquina::grdSelecSelectCell(int col, int fila) {
+    const QString texto = modelo->celda(col, fila);
+    if (legible(texto)) return true;
+    if (!texto.isEmpty()) {
+        dialogos().mensaje(this, msg(Tavexconst::ErrValorInv), tituloMensaje(TAsunto::VALORES));
+        return false;
+    }
+    modelo->fijar(col, fila, textoCero());
+    return true;
+}
+
+bool TfrmSelecMaquina::eventFilter(QObject* objeto, QEvent* e) {
+    auto* editor = qobject_cast<QLineEdit*>(objeto);
+    if (!editor || e->type() != QEvent::KeyPress) return TfrmSelec::eventFilter(objeto, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        const int fila = grdSelec->filaActual();
+        if (fila >= 0 && fila + 1 < modelo->numFilas()) grdSelec->fijarCeldaActual(grdSelec->columnaActual(), fila + 1);
+        return true;
+    }
+    if (k->key() == Qt::Key_Backspace) return false;
+    const QString t = k->text();
+    if (t.isEmpty() || !t.front().isPrint()) return false;  // keys that type nothing
+    const auto c = filtrarTeclaValor(tipoComponente, editor->text(), t.front());
+    if (!c) return true;
+    if (*c != t.front()) {
+        editor->insert(QString(*c));
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// TfrmSelecMaquina: the value grid of one register file or the memory of a
+// machine, with editing written back into the machine.
+
+#include <QChar>
+#include <QString>
+#include <optional>
+
+#include "comun/frm_selec.h"
+
+class TMaquina;
+
+// The character a key types into a value cell of tipoComponente whose text is
+// textoCelda, or nothing when the key is dropped (Enter is not handled here).
+std::optional<QChar> filtrarTeclaValor(int tipoComponente, const QString& textoCelda, QChar tecla);
+
+class TfrmSelecMaquina : public TfrmSelec {
+    Q_OBJECT
+public:
+    explicit TfrmSelecMaquina(QWidget* padre = nullptr);
+
+    TMaquina* maquinaRef = nullptr;
+    int tipoComponente = 0;
+    QString prefijo;
+
+    void configurar(TMaquina* maquina, int tipo);
+    void rellenarFilas() override;
+    void refrescar();
+
+    void butAceptarClick();
+    void butCancelarClick();
+    void butResetClick();
+    // grdSelecSelectCell: false refuses leaving the cell.
+    bool grdSelecSelectCell(int col, int fila);
+
+protected:
+    void fijarTextos() override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
+private:
+    QString textoValor(int e) const;
+    QString textoCero() const;
+    bool legible(const QString& texto) const;
+};

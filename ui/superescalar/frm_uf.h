@@ -1,0 +1,28 @@
+#pragma once
+// TfrmUF: the stages of a group of functional units of one type, one column
+// per unit and one row per stage (row 1 the entry stage).
+
+#include <vector>
+
+#include "comun/frm_plegable.h"
+#include "unidad_funcional.h"
+
+class TfrmUF : public TfrmPlegable {
+    Q_OBJECT
+public:
+    explicit TfrmUF(QWidget* padre = nullptr);
+
+    void configurar(std::vector<TUnidadFuncional>* unidades, int numUnidades, const QString& titulo);
+    void refrescar();
+
+    QString grdUFMouseMove(int col, int fila) const;
+    // The instruction a cell shows (nullptr for an empty cell).
+    TInstruccion* instruccionEn(int col, int fila) const;
+
+    TRejilla* grdUF;
+    TModeloTexto* modelo;
+
+private:
+    std::vector<TUnidadFuncional>* unidades_ = nullptr;  // not owned
+    int numUnidades_ = 0;
+};
