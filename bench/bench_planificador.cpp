@@ -47,7 +47,10 @@ std::string programa500() {
         } else if (c < 40) {
             emitir(std::string(entre(0, 1) ? "SW " + r() : "SF " + f()) + " " + std::to_string(entre(0, 20)) + "(R0)");
         } else if (c < 55) {
-            emitir(std::string(entre(0, 2) == 0 ? "MULTF " : entre(0, 1) ? "ADDF " : "SUBF ") + f() + " " + f() + " " + f());
+            emitir(std::string(entre(0, 2) == 0 ? "MULTF "
+                               : entre(0, 1)    ? "ADDF "
+                                                : "SUBF ") +
+                   f() + " " + f() + " " + f());
         } else if (c < 65) {
             emitir("ADDI " + r() + " " + r() + " #" + std::to_string(entre(-9, 9)));
         } else {

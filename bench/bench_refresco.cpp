@@ -10,9 +10,9 @@
 #include <string>
 
 #include "codigo.h"
-#include "superescalar/frm_exe_super.h"
 #include "generador.h"
 #include "maquina_super.h"
+#include "superescalar/frm_exe_super.h"
 
 namespace {
 

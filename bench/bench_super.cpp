@@ -37,13 +37,16 @@ void medirCiclos(benchmark::State& state, const std::string& fichero) {
         }
     }
     confirmadas += m.cronograma.cifras().instruccionesConfirmadas;
-    state.counters["ciclos/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["ciclos/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["IPC"] = static_cast<double>(confirmadas) / static_cast<double>(state.iterations());
     state.SetLabel(state.range(0) == 1 ? "maxima" : "defecto");
 }
 
 // Integer loop without memory operations.
-void BM_CicloSuper(benchmark::State& state) { medirCiclos(state, std::string(TAVEX_EXAMPLES_DIR) + "/bucle_largo.pla"); }
+void BM_CicloSuper(benchmark::State& state) {
+    medirCiclos(state, std::string(TAVEX_EXAMPLES_DIR) + "/bucle_largo.pla");
+}
 // A load and a store per iteration: address ALUs, memory ordering, misses.
 void BM_CicloSuperMemoria(benchmark::State& state) {
     medirCiclos(state, std::string(TAVEX_BENCH_DIR) + "/bucle_memoria.pla");

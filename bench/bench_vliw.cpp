@@ -18,8 +18,7 @@ void BM_CicloVLIW(benchmark::State& state, const char* nombre, bool conDatos, in
     TCodigo codigo;
     TMaquinaVLIW m;
     if (codigo.cargar(ejemplo(std::string(nombre) + ".pla")) != 0 ||
-        !m.codigo.cargar(ejemplo(std::string(nombre) + ".vliw"), codigo) ||
-        m.comprobarConfiguracion() != CHEQUEO_OK) {
+        !m.codigo.cargar(ejemplo(std::string(nombre) + ".vliw"), codigo) || m.comprobarConfiguracion() != CHEQUEO_OK) {
         state.SkipWithError("the example or its schedule could not be loaded");
         return;
     }
@@ -42,7 +41,8 @@ void BM_CicloVLIW(benchmark::State& state, const char* nombre, bool conDatos, in
         }
     }
     operaciones += m.cronograma.cifras().operacionesEjecutadas;
-    state.counters["ciclos/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["ciclos/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["ops/ciclo"] = static_cast<double>(operaciones) / static_cast<double>(state.iterations());
 }
 

@@ -69,12 +69,13 @@ bool aguantar(const char* nombre, Maquina& m, int64_t ciclos) {
     cronogramaPico = std::max(cronogramaPico, m.cronograma.bytes());
     const auto cronogramaKB = static_cast<int64_t>((cronogramaPico - std::min(cronogramaPico, cronogramaAntes)) / 1024);
     const int64_t crecimiento = despues.actual - antes.actual - cronogramaKB;
-    std::printf("%-12s %11lld cycles %6.2f s %12.0f cycles/s  runs ended %4lld  RSS %6lld -> %6lld KiB  peak %6lld -> %6lld KiB"
-                "  timeline %lld KiB\n",
-                nombre, static_cast<long long>(ciclos), segundos.count(), static_cast<double>(ciclos) / segundos.count(),
-                static_cast<long long>(finales), static_cast<long long>(antes.actual),
-                static_cast<long long>(despues.actual), static_cast<long long>(antes.pico),
-                static_cast<long long>(despues.pico), static_cast<long long>(cronogramaPico / 1024));
+    std::printf(
+        "%-12s %11lld cycles %6.2f s %12.0f cycles/s  runs ended %4lld  RSS %6lld -> %6lld KiB  peak %6lld -> %6lld KiB"
+        "  timeline %lld KiB\n",
+        nombre, static_cast<long long>(ciclos), segundos.count(), static_cast<double>(ciclos) / segundos.count(),
+        static_cast<long long>(finales), static_cast<long long>(antes.actual), static_cast<long long>(despues.actual),
+        static_cast<long long>(antes.pico), static_cast<long long>(despues.pico),
+        static_cast<long long>(cronogramaPico / 1024));
     if (crecimiento > CRECIMIENTO_MAXIMO_KB) {
         std::fprintf(stderr, "%s: resident memory grew by %lld KiB during the run\n", nombre,
                      static_cast<long long>(crecimiento));

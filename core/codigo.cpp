@@ -102,8 +102,9 @@ std::string textoFallo(const TFalloCarga& f, int32_t anunciadas) {
         case TMotivoFallo::NO_ABRE:
             return mensaje(ErrCodNoAbre);
         case TMotivoFallo::ESPERABA:
-            motivo = f.token.empty() ? rellenar(mensaje(ErrCodFinFichero), {mensaje(nombreEsperado(f.esperado))})
-                                     : rellenar(mensaje(ErrCodSeEncontro), {mensaje(nombreEsperado(f.esperado)), f.token});
+            motivo = f.token.empty()
+                         ? rellenar(mensaje(ErrCodFinFichero), {mensaje(nombreEsperado(f.esperado))})
+                         : rellenar(mensaje(ErrCodSeEncontro), {mensaje(nombreEsperado(f.esperado)), f.token});
             break;
         case TMotivoFallo::FALTAN_INSTRUCCIONES:
             motivo = rellenar(mensaje(ErrCodFaltan), {std::to_string(f.leidas), std::to_string(anunciadas)});
@@ -255,7 +256,9 @@ int TCodigo::cargarDe(TScannerPla& scanner) {
                 case TOK_REGENT:
                 case TOK_REGFP: {
                     const auto n = registro(texto);
-                    if (!n) return fallar(scanner, leerEntero32(std::string_view(texto).substr(1)) ? M::REGISTRO : M::NUMERO);
+                    if (!n)
+                        return fallar(scanner,
+                                      leerEntero32(std::string_view(texto).substr(1)) ? M::REGISTRO : M::NUMERO);
                     *valores[k] = *n;
                     ins.textoOp[k] = texto;
                     break;
@@ -278,7 +281,8 @@ int TCodigo::cargarDe(TScannerPla& scanner) {
                     const std::string textoBase = texto.substr(par + 1, texto.size() - par - 2);
                     const auto base = registro(textoBase);
                     if (!base)
-                        return fallar(scanner, leerEntero32(std::string_view(textoBase).substr(1)) ? M::REGISTRO : M::NUMERO);
+                        return fallar(scanner,
+                                      leerEntero32(std::string_view(textoBase).substr(1)) ? M::REGISTRO : M::NUMERO);
                     ins.op2 = desplazamiento;
                     ins.op3 = *base;
                     ins.textoOp[1] = texto;
@@ -306,7 +310,8 @@ int TCodigo::cargarDe(TScannerPla& scanner) {
         TInstruccion& ins = instrucciones[static_cast<size_t>(i)];
         const TBloqueBasico* b = etiquetas[static_cast<size_t>(ins.op3)].second;
         if (b->inicio < 0) {
-            fallo = {TMotivoFallo::ETIQUETA_NO_DEFINIDA, linea, ins.textoOp[2], 0, static_cast<int32_t>(instrucciones.size())};
+            fallo = {TMotivoFallo::ETIQUETA_NO_DEFINIDA, linea, ins.textoOp[2], 0,
+                     static_cast<int32_t>(instrucciones.size())};
             return -2;
         }
         ins.op3 = b->numero;

@@ -85,8 +85,8 @@ private:
     void enlazar(TBloqueBasico* bloque);
 
     std::vector<std::unique_ptr<TBloqueBasico>> almacen_;  // owns every block
-    std::vector<TBloqueBasico*> porNumero_;                 // linked blocks by numero
+    std::vector<TBloqueBasico*> porNumero_;                // linked blocks by numero
     TBloqueBasico* ultimo_ = nullptr;
     std::unordered_map<std::string, int32_t> indiceEtiqueta_;  // upper-cased text -> entry
-    int32_t numAnunciadas_ = 0;                                 // the file's count, kept for the message
+    int32_t numAnunciadas_ = 0;                                // the file's count, kept for the message
 };

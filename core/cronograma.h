@@ -12,15 +12,15 @@
 // Why an instruction did not move on in a cycle.
 enum TCausaEspera : uint8_t {
     ESPERA_NINGUNA = 0,
-    ESPERA_OPERANDO,   // an operand is not ready
-    ESPERA_UNIDAD,     // every unit of its type is busy, or taken by older instructions
-    ESPERA_MEMORIA,    // an older store's address is unknown or the same
-    ESPERA_ROB,        // the reorder buffer is full
-    ESPERA_ER,         // its reservation station (or an older instruction's) is full
-    ESPERA_NAT,        // a register it reads is NaT
-    ESPERA_FALLO,      // its load missed in the cache
-    ESPERA_ORDEN,      // in-order fetch and dispatch: the queue ahead of it was full
-    ESPERA_VACIO,      // dispatch only: the decoder was empty
+    ESPERA_OPERANDO,  // an operand is not ready
+    ESPERA_UNIDAD,    // every unit of its type is busy, or taken by older instructions
+    ESPERA_MEMORIA,   // an older store's address is unknown or the same
+    ESPERA_ROB,       // the reorder buffer is full
+    ESPERA_ER,        // its reservation station (or an older instruction's) is full
+    ESPERA_NAT,       // a register it reads is NaT
+    ESPERA_FALLO,     // its load missed in the cache
+    ESPERA_ORDEN,     // in-order fetch and dispatch: the queue ahead of it was full
+    ESPERA_VACIO,     // dispatch only: the decoder was empty
 };
 
 class TTablaCronograma {
@@ -44,7 +44,7 @@ struct TCifra {
     const char* clave;     // JSON key and the window's row identifier
     const char* etiqueta;  // English label of the runner's summary
     double valor;
-    bool entera;           // printed without decimals
+    bool entera;  // printed without decimals
 };
 
 // The use of each unit type, by type: the figure's key and English label.

@@ -22,12 +22,14 @@ std::string comprobarIntervalo(std::string_view entrada) {
 
     // Parsing again adds nothing, and the selection written back as a list reads as itself.
     std::set<int> otra = seleccion;
-    if (analizarIntervalo(texto, limite, otra) != leido || otra != seleccion) return "a second parse gives another result";
+    if (analizarIntervalo(texto, limite, otra) != leido || otra != seleccion)
+        return "a second parse gives another result";
     if (leido) {
         QString lista;
         for (int v : seleccion) lista += QString::number(v) + QLatin1Char(',');
         std::set<int> releida;
-        if (!analizarIntervalo(lista, limite, releida) || releida != seleccion) return "the selection as a list reads differently";
+        if (!analizarIntervalo(lista, limite, releida) || releida != seleccion)
+            return "the selection as a list reads differently";
     }
     return {};
 }

@@ -3,9 +3,9 @@
 // superscalar machine's final registers and memory are also compared with a
 // plain sequential run of the program whenever every value stays small enough
 // for its float-travelling values to be exact.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,7 +32,7 @@ private:
 };
 
 constexpr int MAX_INSTRUCCIONES = 24;
-constexpr int LIMITE_REFERENCIA = 150;  // dynamic instructions of the sequential run
+constexpr int LIMITE_REFERENCIA = 150;    // dynamic instructions of the sequential run
 constexpr int32_t CICLOS_SIN_FIN = 1500;  // cycles given to a program that never ends
 
 // ---------------------------------------------------------------- program
@@ -94,7 +94,8 @@ std::string generarFuente(TBytes& b) {
     }
     std::string s = std::to_string(n) + "\n";
     for (int32_t i = 0; i < n; ++i)
-        s += (etiquetada[static_cast<size_t>(i)] ? "L" + std::to_string(i) + ": " : "") + lineas[static_cast<size_t>(i)] + "\n";
+        s += (etiquetada[static_cast<size_t>(i)] ? "L" + std::to_string(i) + ": " : "") +
+             lineas[static_cast<size_t>(i)] + "\n";
     return s;
 }
 
@@ -169,27 +170,68 @@ struct TReferencia {
             if (a == 0 && escribeGPR(i.opcode)) exacto = false;
             ++pc;
             switch (i.opcode) {
-                case ADD: gpr[a] = entero(f(gpr[b]) + f(gpr[k])); break;
-                case SUB: gpr[a] = entero(f(gpr[b]) - f(gpr[k])); break;
-                case MULT: gpr[a] = entero(f(gpr[b]) * f(gpr[k])); break;
-                case ADDI: gpr[a] = entero(f(gpr[b]) + f(k)); break;
-                case AND: gpr[a] = entero(f(gpr[b] & gpr[k])); break;
-                case OR: gpr[a] = entero(f(gpr[b] | gpr[k])); break;
-                case XOR: gpr[a] = entero(f(gpr[b] ^ gpr[k])); break;
-                case NOR: gpr[a] = entero(f(~(gpr[b] | gpr[k]))); break;
-                case SLLV: gpr[a] = entero(f(desplazarIzquierda32(gpr[k], gpr[b]))); break;
-                case SRLV: gpr[a] = entero(f(desplazarDerecha32(gpr[k], gpr[b]))); break;
-                case ADDF: fpr[a] = fpr[b] + fpr[k]; break;
-                case SUBF: fpr[a] = fpr[b] - fpr[k]; break;
-                case MULTF: fpr[a] = fpr[b] * fpr[k]; break;
-                case SW: mem[dir()] = f(gpr[a]); break;
-                case SF: mem[dir()] = fpr[a]; break;
-                case LW: gpr[a] = entero(mem[dir()]); break;
-                case LF: fpr[a] = mem[dir()]; break;
-                case BNE: if (f(gpr[a]) != f(gpr[b])) pc = c.inicioBloque(k); break;
-                case BEQ: if (f(gpr[a]) == f(gpr[b])) pc = c.inicioBloque(k); break;
-                case BGT: if (f(gpr[a]) > f(gpr[b])) pc = c.inicioBloque(k); break;
-                default: break;
+                case ADD:
+                    gpr[a] = entero(f(gpr[b]) + f(gpr[k]));
+                    break;
+                case SUB:
+                    gpr[a] = entero(f(gpr[b]) - f(gpr[k]));
+                    break;
+                case MULT:
+                    gpr[a] = entero(f(gpr[b]) * f(gpr[k]));
+                    break;
+                case ADDI:
+                    gpr[a] = entero(f(gpr[b]) + f(k));
+                    break;
+                case AND:
+                    gpr[a] = entero(f(gpr[b] & gpr[k]));
+                    break;
+                case OR:
+                    gpr[a] = entero(f(gpr[b] | gpr[k]));
+                    break;
+                case XOR:
+                    gpr[a] = entero(f(gpr[b] ^ gpr[k]));
+                    break;
+                case NOR:
+                    gpr[a] = entero(f(~(gpr[b] | gpr[k])));
+                    break;
+                case SLLV:
+                    gpr[a] = entero(f(desplazarIzquierda32(gpr[k], gpr[b])));
+                    break;
+                case SRLV:
+                    gpr[a] = entero(f(desplazarDerecha32(gpr[k], gpr[b])));
+                    break;
+                case ADDF:
+                    fpr[a] = fpr[b] + fpr[k];
+                    break;
+                case SUBF:
+                    fpr[a] = fpr[b] - fpr[k];
+                    break;
+                case MULTF:
+                    fpr[a] = fpr[b] * fpr[k];
+                    break;
+                case SW:
+                    mem[dir()] = f(gpr[a]);
+                    break;
+                case SF:
+                    mem[dir()] = fpr[a];
+                    break;
+                case LW:
+                    gpr[a] = entero(mem[dir()]);
+                    break;
+                case LF:
+                    fpr[a] = mem[dir()];
+                    break;
+                case BNE:
+                    if (f(gpr[a]) != f(gpr[b])) pc = c.inicioBloque(k);
+                    break;
+                case BEQ:
+                    if (f(gpr[a]) == f(gpr[b])) pc = c.inicioBloque(k);
+                    break;
+                case BGT:
+                    if (f(gpr[a]) > f(gpr[b])) pc = c.inicioBloque(k);
+                    break;
+                default:
+                    break;
             }
             gpr[0] = 0;
         }
@@ -204,7 +246,6 @@ bool mismoFlotante(float a, float b) { return a == b || (std::isnan(a) && std::i
 
 // ---------------------------------------------------------------- superscalar invariants
 
-
 int32_t unidadesVivas(const TUnidadFuncional& u) {
     int32_t n = 0;
     for (const TInstruccion* s : u.etapas) n += s != nullptr;
@@ -213,7 +254,8 @@ int32_t unidadesVivas(const TUnidadFuncional& u) {
 
 std::string comprobarUnidad(const TUnidadFuncional& u, int t, int32_t latencia) {
     if (u.tipo != t) return "unit of another type";
-    if (u.latencia != latencia || static_cast<int32_t>(u.etapas.size()) != latencia) return "unit latency differs from the configuration";
+    if (u.latencia != latencia || static_cast<int32_t>(u.etapas.size()) != latencia)
+        return "unit latency differs from the configuration";
     if (u.posicion < 0 || u.posicion >= latencia) return "unit position outside its stages";
     if (u.ocupadas != unidadesVivas(u)) return "unit ocupadas differs from its occupied stages";
     if (u.bloqueo < 0) return "negative unit stall";
@@ -223,7 +265,8 @@ std::string comprobarUnidad(const TUnidadFuncional& u, int t, int32_t latencia) 
 std::string comprobarSuper(const TMaquinaSuper& m, const TCodigo& c) {
     const TCola<TEntradaROB>& rob = m.rob;
     if (rob.capacidad != m.capacidadROB() + 1) return "ROB not sized from the configuration";
-    if (m.prefetch.capacidad != 2 * m.emision + 1 || m.decoder.capacidad != m.emision + 1) return "queues not sized from the issue width";
+    if (m.prefetch.capacidad != 2 * m.emision + 1 || m.decoder.capacidad != m.emision + 1)
+        return "queues not sized from the issue width";
     if (m.pc < 0 || m.pc > c.numInstrucciones) return "pc outside the program";
     if (m.gpr.valor[0] != 0) return "R0 is not 0";
     for (int32_t v : m.tablaPrediccion)
@@ -240,7 +283,8 @@ std::string comprobarSuper(const TMaquinaSuper& m, const TCodigo& c) {
         copias.push_back(x);
         if (x->id < 0 || x->id >= c.numInstrucciones) return "copy of no program instruction";
         const TInstruccion& o = c.instrucciones[static_cast<size_t>(x->id)];
-        if (x->opcode != o.opcode || x->op1 != o.op1 || x->op2 != o.op2 || x->op3 != o.op3) return "copy differs from its instruction";
+        if (x->opcode != o.opcode || x->op1 != o.op1 || x->op2 != o.op2 || x->op3 != o.op3)
+            return "copy differs from its instruction";
         return {};
     };
     for (int32_t i = m.prefetch.inicio; i != m.prefetch.fin; i = m.prefetch.siguiente(i)) {
@@ -289,11 +333,16 @@ std::string comprobarSuper(const TMaquinaSuper& m, const TCodigo& c) {
 
     // Rename maps and busy flags name the youngest uncommitted writer.
     for (int r = 0; r < NUM_REGISTROS; ++r) {
-        if (m.gpr.ocupado[r] != (ultimoGPR[r] >= 0)) return "gpr.ocupado[" + std::to_string(r) + "] disagrees with the ROB";
-        if (ultimoGPR[r] >= 0 && m.mapaGPR[r] != ultimoGPR[r]) return "mapaGPR[" + std::to_string(r) + "] is not the youngest writer";
-        if (m.fpr.ocupado[r] != (ultimoFPR[r] >= 0)) return "fpr.ocupado[" + std::to_string(r) + "] disagrees with the ROB";
-        if (ultimoFPR[r] >= 0 && m.mapaFPR[r] != ultimoFPR[r]) return "mapaFPR[" + std::to_string(r) + "] is not the youngest writer";
-        if (m.mapaGPR[r] < -1 || m.mapaGPR[r] > m.capacidadROB() || m.mapaFPR[r] < -1 || m.mapaFPR[r] > m.capacidadROB())
+        if (m.gpr.ocupado[r] != (ultimoGPR[r] >= 0))
+            return "gpr.ocupado[" + std::to_string(r) + "] disagrees with the ROB";
+        if (ultimoGPR[r] >= 0 && m.mapaGPR[r] != ultimoGPR[r])
+            return "mapaGPR[" + std::to_string(r) + "] is not the youngest writer";
+        if (m.fpr.ocupado[r] != (ultimoFPR[r] >= 0))
+            return "fpr.ocupado[" + std::to_string(r) + "] disagrees with the ROB";
+        if (ultimoFPR[r] >= 0 && m.mapaFPR[r] != ultimoFPR[r])
+            return "mapaFPR[" + std::to_string(r) + "] is not the youngest writer";
+        if (m.mapaGPR[r] < -1 || m.mapaGPR[r] > m.capacidadROB() || m.mapaFPR[r] < -1 ||
+            m.mapaFPR[r] > m.capacidadROB())
             return "map entry outside the ROB tags";
     }
 
@@ -342,7 +391,8 @@ std::string comprobarSuper(const TMaquinaSuper& m, const TCodigo& c) {
         }
     }
     for (int32_t i = rob.inicio; i != rob.fin; i = rob.siguiente(i))
-        if (!rob.elemento(i)->listo && !conEstacion[static_cast<size_t>(i)]) return "unfinished ROB entry without a station entry";
+        if (!rob.elemento(i)->listo && !conEstacion[static_cast<size_t>(i)])
+            return "unfinished ROB entry without a station entry";
 
     // Units: every occupied stage belongs to a station entry that points back
     // at it; as those entries name distinct stages, counting them is enough.
@@ -378,7 +428,8 @@ bool superVacia(const TMaquinaSuper& m) {
 std::string comprobarReinicioSuper(const TMaquinaSuper& m) {
     if (!superVacia(m)) return "reset left entries in the machine";
     for (int r = 0; r < NUM_REGISTROS; ++r)
-        if (m.mapaGPR[r] != -1 || m.mapaFPR[r] != -1 || m.gpr.ocupado[r] || m.fpr.ocupado[r]) return "reset left a rename map entry";
+        if (m.mapaGPR[r] != -1 || m.mapaFPR[r] != -1 || m.gpr.ocupado[r] || m.fpr.ocupado[r])
+            return "reset left a rename map entry";
     for (int32_t v : m.tablaPrediccion)
         if (v != 0) return "reset left a prediction counter";
     if (m.pc != 0 || m.ciclo != 0 || m.enBreakpoint) return "reset left pc, cycle or breakpoint";
@@ -400,7 +451,8 @@ void generarVLIW(TBytes& b, const TCodigo& c, TMaquinaVLIW& m) {
             const TTipoUF tipo = tipoUF(s.opcode);
             const int32_t unidad = tipo == SALTO ? 0 : b.entre(0, m.numUF[tipo] - 1);
             bool libre = true;
-            for (const TOperacionVLIW& o : larga.operaciones) libre = libre && !(o.tipoUnidad == tipo && o.numUnidad == unidad);
+            for (const TOperacionVLIW& o : larga.operaciones)
+                libre = libre && !(o.tipoUnidad == tipo && o.numUnidad == unidad);
             if (!libre) continue;
             TOperacionVLIW op(s, tipo, unidad);
             op.predicado = b.prob(48) ? b.entre(1, 7) : 0;
@@ -434,7 +486,8 @@ std::string comprobarVLIW(const TMaquinaVLIW& m, uint8_t r) {
                 if (!x) continue;
                 if (!delPrograma(x)) return "unit stage holds no operation of the program";
                 const auto* op = static_cast<const TOperacionVLIW*>(x);
-                if (op->tipoUnidad != t || op->numUnidad != static_cast<int32_t>(j)) return "operation in a unit other than its slot";
+                if (op->tipoUnidad != t || op->numUnidad != static_cast<int32_t>(j))
+                    return "operation in a unit other than its slot";
                 if (op->opcode == LW) cargasGPR[op->op1] = true;
                 if (op->opcode == LF) cargasFPR[op->op1] = true;
             }
@@ -497,7 +550,8 @@ std::string correrSuper(TBytes& b, const TCodigo& c, const TDatos& datos, const 
     bool fin = false;
     for (int32_t k = 0; k < limite && !fin; ++k) {
         const uint8_t r = m.ejecutarCiclo();
-        if (r != CICLO_NORMAL && r != CICLO_FIN && r != CICLO_BREAKPOINT) return enCiclo(m.ciclo, "superscalar: unknown cycle result");
+        if (r != CICLO_NORMAL && r != CICLO_FIN && r != CICLO_BREAKPOINT)
+            return enCiclo(m.ciclo, "superscalar: unknown cycle result");
         if (r == CICLO_BREAKPOINT) {
             if (!m.enBreakpoint) return enCiclo(m.ciclo, "superscalar: breakpoint without enBreakpoint");
             m.enBreakpoint = false;  // the run controls resume
@@ -509,14 +563,18 @@ std::string correrSuper(TBytes& b, const TCodigo& c, const TDatos& datos, const 
             if (!superVacia(m)) return enCiclo(m.ciclo, "superscalar: end reported with instructions in flight");
         }
     }
-    if (comparar && !fin) return "superscalar: a program that ends did not finish in " + std::to_string(limite) + " cycles";
+    if (comparar && !fin)
+        return "superscalar: a program that ends did not finish in " + std::to_string(limite) + " cycles";
     if (!comparar || !fin) return {};
     for (int r = 0; r < NUM_REGISTROS; ++r) {
-        if (m.gpr.valor[r] != ref.gpr[r]) return "superscalar: R" + std::to_string(r) + " differs from the sequential run";
-        if (!mismoFlotante(m.fpr.valor[r], ref.fpr[r])) return "superscalar: F" + std::to_string(r) + " differs from the sequential run";
+        if (m.gpr.valor[r] != ref.gpr[r])
+            return "superscalar: R" + std::to_string(r) + " differs from the sequential run";
+        if (!mismoFlotante(m.fpr.valor[r], ref.fpr[r]))
+            return "superscalar: F" + std::to_string(r) + " differs from the sequential run";
     }
     for (int w = 0; w < TAM_MEMORIA; ++w)
-        if (!mismoFlotante(m.memoria.datos[w], ref.mem[w])) return "superscalar: word " + std::to_string(w) + " differs from the sequential run";
+        if (!mismoFlotante(m.memoria.datos[w], ref.mem[w]))
+            return "superscalar: word " + std::to_string(w) + " differs from the sequential run";
     return {};
 }
 
@@ -535,7 +593,8 @@ std::string correrVLIW(TBytes& b, const TCodigo& c, const TDatos& datos) {
         m.reiniciar(b.prob(128));
         if (m.pc != 0 || m.ciclo != 0 || m.enBreakpoint) return "VLIW after reset: pc, cycle or breakpoint left";
         for (int r = 0; r < NUM_REGISTROS; ++r)
-            if (m.natGPR[r] || m.natFPR[r] || (r > 0 && m.predicados[r])) return "VLIW after reset: NaT or predicate left";
+            if (m.natGPR[r] || m.natFPR[r] || (r > 0 && m.predicados[r]))
+                return "VLIW after reset: NaT or predicate left";
         if (auto s = comprobarVLIW(m, CICLO_NORMAL); !s.empty()) return "VLIW after reset: " + s;
         cargarDatos(m, datos);
     }

@@ -11,8 +11,7 @@ namespace {
 // Values a contents file leaves untouched in the machine it fills.
 bool restoIntacto(const TMaquina& m) {
     for (int i = 0; i < NUM_REGISTROS; ++i)
-        if (m.gpr.pendiente[i] != 0 || m.gpr.ocupado[i] || m.fpr.pendiente[i] != 0.0f || m.fpr.ocupado[i])
-            return false;
+        if (m.gpr.pendiente[i] != 0 || m.gpr.ocupado[i] || m.fpr.pendiente[i] != 0.0f || m.fpr.ocupado[i]) return false;
     for (bool f : m.memoria.fallo)
         if (f) return false;
     return m.memoria.porcentajeFallos == 0;
@@ -35,7 +34,8 @@ std::string comprobarMem(std::string_view entrada) {
     const int r = cargarContenidoTexto(std::string(entrada), maquina);
     if (r != CONTENIDO_OK && r != CONTENIDO_SINTAXIS) return "load result is neither done nor syntax error";
     if (!restoIntacto(maquina)) return "the load touched pending values, flags or miss state";
-    if (r != CONTENIDO_OK) return textoContenido(maquina) == vacia ? std::string() : "a failed load changed the machine";
+    if (r != CONTENIDO_OK)
+        return textoContenido(maquina) == vacia ? std::string() : "a failed load changed the machine";
 
     // Saving and loading again keeps every value (floats to six digits), and a
     // second save writes the same text.

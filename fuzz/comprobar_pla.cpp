@@ -43,7 +43,8 @@ std::string comprobarCargado(const TCodigo& c) {
             (ins.bloque + 1 < c.numBloques && c.inicioBloque(ins.bloque + 1) <= i))
             return fallo("instruction in the wrong block", i);
         const bool iniciaBloque = c.inicioBloque(ins.bloque) == i;
-        if ((empieza || !ins.etiqueta.empty()) != iniciaBloque) return fallo("block start not after a branch or label", i);
+        if ((empieza || !ins.etiqueta.empty()) != iniciaBloque)
+            return fallo("block start not after a branch or label", i);
         empieza = esSalto(ins.opcode);
 
         if (!registroValido(ins.op1)) return fallo("first register outside 0..63", i);
@@ -72,8 +73,8 @@ std::string comoFuente(const TCodigo& c) {
 
 bool mismaInstruccion(const TInstruccion& a, const TInstruccion& b) {
     return a.id == b.id && a.bloque == b.bloque && a.opcode == b.opcode && a.op1 == b.op1 && a.op2 == b.op2 &&
-           a.op3 == b.op3 && a.etiqueta == b.etiqueta && a.textoOp[0] == b.textoOp[0] &&
-           a.textoOp[1] == b.textoOp[1] && a.textoOp[2] == b.textoOp[2];
+           a.op3 == b.op3 && a.etiqueta == b.etiqueta && a.textoOp[0] == b.textoOp[0] && a.textoOp[1] == b.textoOp[1] &&
+           a.textoOp[2] == b.textoOp[2];
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ bool predicadoValido(int32_t p) { return p >= 0 && p < NUM_PREDICADOS; }
 
 // What a successful read promises about every operation.
 std::string comprobarLeido(const TCodigoVLIW& v, const TCodigo& c) {
-    if (v.numInstrucciones != static_cast<int32_t>(v.instrucciones.size())) return "count differs from the long instructions held";
+    if (v.numInstrucciones != static_cast<int32_t>(v.instrucciones.size()))
+        return "count differs from the long instructions held";
     for (const TInstruccionLarga& larga : v.instrucciones) {
         if (larga.breakpoint) return "a long instruction read with a breakpoint";
         for (size_t j = 0; j < larga.operaciones.size(); ++j) {
@@ -64,7 +65,8 @@ std::string comprobarChequeos(const TCodigoVLIW& v) {
     const TInstruccionLarga* l = v.instruccion(larga);
     if (!l) return "checker names a long instruction outside the program";
     for (const TOperacionVLIW& op : l->operaciones)
-        if (op.id == operacion) return mensajeChequeo(r, larga, operacion).empty() ? "checker finding without a message" : "";
+        if (op.id == operacion)
+            return mensajeChequeo(r, larga, operacion).empty() ? "checker finding without a message" : "";
     return "checker names an operation its long instruction does not hold";
 }
 

@@ -116,8 +116,7 @@ std::vector<TFilaComparacion> compararMaquinas(const TCodigo& codigo, const TMaq
         m->reiniciar(false);
         // Slower than the others, but not without end on a program that never stops.
         const int64_t limite = std::min<int64_t>(std::numeric_limits<int32_t>::max(), int64_t{50} * maxCiclos);
-        const bool terminado =
-            correr(*m, static_cast<int32_t>(limite), [&m] { return m->ejecutarCiclo(); });
+        const bool terminado = correr(*m, static_cast<int32_t>(limite), [&m] { return m->ejecutarCiclo(); });
         const TFinal secuencial(*m);
         for (size_t i = 0; i < filas.size(); ++i) filas[i].coincide = terminado && finales[i] == secuencial;
     }

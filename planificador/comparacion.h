@@ -18,11 +18,11 @@ enum class TMaquinaComparada : uint8_t { Superescalar, VLIWAutomatico, VLIWPropi
 struct TFilaComparacion {
     TMaquinaComparada maquina = TMaquinaComparada::Superescalar;
     int64_t ciclos = 0;
-    bool terminado = false;   // false: the cycle limit came first
-    int64_t ejecutadas = 0;   // instructions committed, or operations executed
-    double porCiclo = 0.0;    // IPC, or operations per cycle
-    double ocupacion = 0.0;   // issue slots used per cycle, or slots of the issued long instructions filled
-    bool coincide = false;    // registers and memory equal the sequential result
+    bool terminado = false;  // false: the cycle limit came first
+    int64_t ejecutadas = 0;  // instructions committed, or operations executed
+    double porCiclo = 0.0;   // IPC, or operations per cycle
+    double ocupacion = 0.0;  // issue slots used per cycle, or slots of the issued long instructions filled
+    bool coincide = false;   // registers and memory equal the sequential result
 };
 
 // Runs codigo on fresh machines configured and filled as super and vliw are

@@ -26,10 +26,10 @@ TInfoOperacion infoOperacion(const TInstruccion& ins, const int32_t latencia[NUM
 
 // How a later operation c depends on an earlier one a (in program order).
 struct TDependencia {
-    bool raw = false;      // c reads a register a writes
-    bool war = false;      // c writes a register a reads
-    bool waw = false;      // both write one register
-    bool memoria = false;  // both touch memory, at least one writes, and they may touch the same word
+    bool raw = false;           // c reads a register a writes
+    bool war = false;           // c writes a register a reads
+    bool waw = false;           // both write one register
+    bool memoria = false;       // both touch memory, at least one writes, and they may touch the same word
     bool ordenMemoria = false;  // both touch memory: kept in program order
     bool alguna() const { return raw || war || waw || memoria || ordenMemoria; }
 };

@@ -48,14 +48,14 @@ struct TRegion {
 
 class TPlanificador {
 public:
-    TPlanificador(const TCodigo& codigo, const TConfiguracionPlan& configuracion, TModoPlan modo)
-        : codigo_(codigo) {
+    TPlanificador(const TCodigo& codigo, const TConfiguracionPlan& configuracion, TModoPlan modo) : codigo_(codigo) {
         c_.configuracion = configuracion;
         c_.modo = modo;
         const int32_t lm = configuracion.latencia[MEM];
         c_.penalizacionFallo = std::max(0, configuracion.latenciaFallo - lm);
         c_.unaUnidadMemoria = configuracion.numUF[MEM] <= 1;
-        for (const TInstruccion& ins : codigo.instrucciones) c_.info.push_back(infoOperacion(ins, configuracion.latencia));
+        for (const TInstruccion& ins : codigo.instrucciones)
+            c_.info.push_back(infoOperacion(ins, configuracion.latencia));
         construirBloques();
     }
 
@@ -268,10 +268,9 @@ private:
             if (c_.modo == TModoPlan::Automatico && r.salto >= 0 && !drenar_[static_cast<size_t>(r.primero)] &&
                 siguiente < nb && bloques_[siguiente].llegadas == 0 && parUnico_[static_cast<size_t>(r.salto)]) {
                 const size_t destino = static_cast<size_t>(bloqueDe(r.salto).destino);
-                const std::vector<int32_t> subidas =
-                    r.segmento->subir(restantes_[siguiente], predFalso(r.salto),
-                                      alcanza_[siguiente][static_cast<size_t>(r.primero)],
-                                      destino == static_cast<size_t>(r.primero) || alcanza_[destino][static_cast<size_t>(r.primero)]);
+                const std::vector<int32_t> subidas = r.segmento->subir(
+                    restantes_[siguiente], predFalso(r.salto), alcanza_[siguiente][static_cast<size_t>(r.primero)],
+                    destino == static_cast<size_t>(r.primero) || alcanza_[destino][static_cast<size_t>(r.primero)]);
                 auto& quedan = restantes_[siguiente];
                 for (int32_t id : subidas) quedan.erase(std::find(quedan.begin(), quedan.end(), id));
             }
@@ -311,14 +310,16 @@ private:
                     const bool interno = std::any_of(r.internos.begin(), r.internos.end(),
                                                      [&](const TSaltoInterno& s) { return s.id == x.id; });
                     // A converted branch goes on right after its shadow whichever way it resolves.
-                    op.op3 = interno ? base + x.t + c_.latenciaSalto() : inicio[static_cast<size_t>(bloqueDe(x.id).destino)];
+                    op.op3 =
+                        interno ? base + x.t + c_.latenciaSalto() : inicio[static_cast<size_t>(bloqueDe(x.id).destino)];
                 }
                 vliw.instruccion(base + x.t)->operaciones.push_back(std::move(op));
             }
         }
         // Operations in slot order inside each long instruction, as the editor lays them out.
         for (TInstruccionLarga& l : vliw.instrucciones) {
-            std::stable_sort(l.operaciones.begin(), l.operaciones.end(), [](const TOperacionVLIW& a, const TOperacionVLIW& b) {
+            std::stable_sort(l.operaciones.begin(), l.operaciones.end(),
+                             [](const TOperacionVLIW& a, const TOperacionVLIW& b) {
                 return a.tipoUnidad != b.tipoUnidad ? a.tipoUnidad < b.tipoUnidad : a.numUnidad < b.numUnidad;
             });
         }

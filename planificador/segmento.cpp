@@ -109,9 +109,7 @@ int32_t TSegmento::hechoHasta(const TColocada& a, int32_t limite, bool soloPropi
     return h;
 }
 
-int32_t TSegmento::hecho(const TColocada& a, bool soloPropias) const {
-    return hechoHasta(a, SIN_VALLA, soloPropias);
-}
+int32_t TSegmento::hecho(const TColocada& a, bool soloPropias) const { return hechoHasta(a, SIN_VALLA, soloPropias); }
 
 // The first long instruction, not later than limite, that reads r: a load of r
 // still in flight from an earlier segment is surely done when it issues.
@@ -264,8 +262,8 @@ int32_t TSegmento::pendienteMaximo() const {
     int32_t m = 0;
     for (int f = 0; f < 2; ++f) {
         for (int r = 0; r < NUM_REGISTROS; ++r) {
-            m = std::max({m, entrada_.escrito[f][r], entrada_.escritoPeor[f][r], entrada_.leido[f][r],
-                          entrada_.carga[f][r]});
+            m = std::max(
+                {m, entrada_.escrito[f][r], entrada_.escritoPeor[f][r], entrada_.leido[f][r], entrada_.carga[f][r]});
         }
     }
     m = std::max({m, entrada_.almacen, entrada_.cargas});

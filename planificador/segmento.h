@@ -47,8 +47,8 @@ struct TColocada {
     int32_t t = 0;
     int32_t unidad = 0;
     int32_t predicado = 0;
-    int32_t peor = 0;      // completion when every load ahead of it misses
-    bool propia = true;    // false: hoisted from the fall-through block, guarded
+    int32_t peor = 0;    // completion when every load ahead of it misses
+    bool propia = true;  // false: hoisted from the fall-through block, guarded
 };
 
 // One forward branch turned into guarded operations inside a region.
@@ -60,7 +60,8 @@ struct TSaltoInterno {
 
 class TSegmento {
 public:
-    TSegmento(const TContexto& contexto, const TEstado& entrada) : c_(contexto), modo_(contexto.modo), entrada_(entrada) {}
+    TSegmento(const TContexto& contexto, const TEstado& entrada)
+        : c_(contexto), modo_(contexto.modo), entrada_(entrada) {}
 
     // Schedules the operations ids (program order) and the branch that ends
     // them (-1: none). guardas gives, per id, the predicate guarding it inside

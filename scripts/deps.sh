@@ -10,7 +10,7 @@ paquetes=(
   libqt6sql6-sqlite  # the help viewer reads its collections through Qt's SQLite driver
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format-14
   dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin libxml2-utils
 )
 

@@ -53,9 +53,12 @@ void TCronogramaSuper::falloCache(uint32_t fila) {
 
 void TCronogramaSuper::despacho(TCausaEspera parada) {
     porCiclo_.back().parada = parada;
-    if (parada == ESPERA_ROB) ++cifras_.paradasROB;
-    else if (parada == ESPERA_ER) ++cifras_.paradasER;
-    else if (parada == ESPERA_VACIO) ++cifras_.paradasVacio;
+    if (parada == ESPERA_ROB)
+        ++cifras_.paradasROB;
+    else if (parada == ESPERA_ER)
+        ++cifras_.paradasER;
+    else if (parada == ESPERA_VACIO)
+        ++cifras_.paradasVacio;
 }
 
 uint32_t TCronogramaSuper::ciclo(size_t fila, TEtapaCronograma etapa) const {
@@ -116,8 +119,8 @@ TColor TCronogramaSuper::color(size_t fila) const {
 }
 
 const std::vector<std::string>& TCronogramaSuper::columnas() const {
-    static const std::vector<std::string> nombres = {"seq",   "inst", "text",   "fetch",  "decode", "issue", "exec",
-                                                     "mem",   "write", "commit", "squash", "misses"};
+    static const std::vector<std::string> nombres = {"seq",  "inst", "text",  "fetch",  "decode", "issue",
+                                                     "exec", "mem",  "write", "commit", "squash", "misses"};
     return nombres;
 }
 

@@ -43,8 +43,8 @@ public:
     void reiniciar(const TCodigo* codigo, const int32_t numUF[NUM_TIPOS_UF]);
     void nuevoCiclo();
     uint32_t captar(const TInstruccion& fuente, int32_t ciclo) {
-        filas_.push_back(TFilaSuper{static_cast<uint32_t>(ciclo), fuente.id, {}, static_cast<uint8_t>(fuente.opcode), 0,
-                                    false, false});
+        filas_.push_back(TFilaSuper{
+            static_cast<uint32_t>(ciclo), fuente.id, {}, static_cast<uint8_t>(fuente.opcode), 0, false, false});
         ++cifras_.instruccionesCaptadas;
         return static_cast<uint32_t>(filas_.size() - 1);
     }

@@ -72,9 +72,7 @@ public:
 
 private:
     static const Nodo& nodo(const TEntradaER* entrada) { return *reinterpret_cast<const Nodo*>(entrada); }
-    int32_t indice(const TEntradaER* entrada) const {
-        return static_cast<int32_t>(&nodo(entrada) - nodos_.data());
-    }
+    int32_t indice(const TEntradaER* entrada) const { return static_cast<int32_t>(&nodo(entrada) - nodos_.data()); }
 
     std::vector<Nodo> nodos_;
     int32_t primero_ = -1;

@@ -126,14 +126,14 @@ private:
 
     // Indexes kept beside the stations so no stage walks every entry each cycle.
     uint64_t ordenDespacho_ = 0;
-    std::vector<std::vector<TEspera>> esperas_;      // by ROB tag: who waits for it
+    std::vector<std::vector<TEspera>> esperas_;     // by ROB tag: who waits for it
     std::vector<TCandidato> listos_[NUM_TIPOS_UF];  // min-heaps: ready and not started
-                                                     // (MEM: base known, address not started)
-    std::vector<TCandidato> cargasListas_;           // loads with an address, not started, by age
-    std::vector<TEntradaER*> almacenamientosER_;     // stores still in the MEM station, by age
-    std::vector<int32_t> almacenamientosROB_;        // ROB tags of uncommitted stores, ring in ROB order
+                                                    // (MEM: base known, address not started)
+    std::vector<TCandidato> cargasListas_;          // loads with an address, not started, by age
+    std::vector<TEntradaER*> almacenamientosER_;    // stores still in the MEM station, by age
+    std::vector<int32_t> almacenamientosROB_;       // ROB tags of uncommitted stores, ring in ROB order
     int32_t primerAlmacenamiento_ = 0;
     int32_t numAlmacenamientos_ = 0;
     std::vector<TEntradaER*> ocupantes_[NUM_TIPOS_UF];  // station entry in each unit stage
-    std::vector<TEntradaER*> ocupantesDir_;            // the same for the address ALUs
+    std::vector<TEntradaER*> ocupantesDir_;             // the same for the address ALUs
 };

@@ -108,8 +108,7 @@ bool TCodigoVLIW::leer(std::istream& entrada, const TCodigo& codigo) {
             if (*tipo != codigo.tipoUF(*id)) return fallar();
             if (!predicadoValido(*predicado)) return fallar();
 
-            TOperacionVLIW op(codigo.instrucciones[static_cast<size_t>(*id)],
-                              static_cast<TTipoUF>(*tipo), *unidad);
+            TOperacionVLIW op(codigo.instrucciones[static_cast<size_t>(*id)], static_cast<TTipoUF>(*tipo), *unidad);
             op.predicado = *predicado;
             if (esSalto(op.opcode)) {
                 const auto destino = lector.siguiente();
@@ -123,8 +122,7 @@ bool TCodigoVLIW::leer(std::istream& entrada, const TCodigo& codigo) {
             }
             // Two operations in one slot would share a unit's entry stage.
             const auto& ops = larga.operaciones;
-            if (std::any_of(ops.begin(), ops.end(),
-                            [&](const TOperacionVLIW& o) { return mismaRanura(o, op); }))
+            if (std::any_of(ops.begin(), ops.end(), [&](const TOperacionVLIW& o) { return mismaRanura(o, op); }))
                 return fallar();
             larga.operaciones.push_back(std::move(op));
         }

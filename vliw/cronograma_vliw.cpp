@@ -172,8 +172,8 @@ std::vector<TCifra> TCronogramaVLIW::listaCifras() const {
         {"cache_misses", "Cache misses", n(e.fallosCache), true},
         {"operations_issued", "Operations issued", n(e.operacionesEmitidas), true},
         {"miss_rate", "Miss rate (%)", porcentaje(n(e.fallosCache), n(e.cargas)), false},
-        {"slot_fill", "Slot fill rate (%)", porcentaje(n(e.operacionesEmitidas), n(e.instruccionesEmitidas) * n(ranuras)),
-         false},
+        {"slot_fill", "Slot fill rate (%)",
+         porcentaje(n(e.operacionesEmitidas), n(e.instruccionesEmitidas) * n(ranuras)), false},
     };
     for (int t = 0; t < NUM_TIPOS_UF; ++t)
         r.push_back({ClaveUsoUF[t], EtiquetaUsoUF[t], porcentaje(n(e.emitidasPorTipo[t]), ciclos * e.numUF[t]), false});

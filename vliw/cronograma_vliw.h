@@ -25,8 +25,8 @@ struct TEstadisticasVLIW {
     int64_t ciclosBloqueoUnidad = 0;    // cycles it waited on an occupied entry stage
     int64_t saltosTomados = 0;
     int64_t saltosNoTomados = 0;
-    int64_t cargas = 0;                 // loads completed
-    int64_t fallosCache = 0;            // load accesses that missed
+    int64_t cargas = 0;       // loads completed
+    int64_t fallosCache = 0;  // load accesses that missed
     int64_t emitidasPorTipo[NUM_TIPOS_UF] = {};
     int32_t numUF[NUM_TIPOS_UF] = {};  // units of the run: the slots of a long instruction
 };
@@ -34,7 +34,7 @@ struct TEstadisticasVLIW {
 // Plain data, so a block of rows is allocated without being filled; a row starts as TFilaVLIW{}.
 struct TFilaVLIW {
     uint32_t issue;
-    uint16_t done;  // distance from issue; 0 while in flight
+    uint16_t done;       // distance from issue; 0 while in flight
     uint16_t operacion;  // index within its long instruction
     int32_t larga;
     int32_t inst;
@@ -95,7 +95,7 @@ private:
     TBloques<TCiclo> porCiclo_;
     std::unordered_map<size_t, uint32_t> desbordes_;
     std::vector<std::pair<TFilaVLIW, int32_t>> larga_;  // rows of the bundle being issued, with their slot
-    std::vector<uint32_t> enRanura_[NUM_TIPOS_UF];  // row of the operation in each unit stage
+    std::vector<uint32_t> enRanura_[NUM_TIPOS_UF];      // row of the operation in each unit stage
     int32_t latencia_[NUM_TIPOS_UF] = {};
     TEstadisticasVLIW cifras_;
     uint32_t ejecucion_ = 0;

@@ -10,5 +10,5 @@
 class TInstruccionLarga {
 public:
     std::vector<TOperacionVLIW> operaciones;  // insertion order
-    bool breakpoint = false;  // the run stops after the cycle that issues or stalls on it
+    bool breakpoint = false;                  // the run stops after the cycle that issues or stalls on it
 };

@@ -38,20 +38,19 @@ void TAnalizadorOpciones::texto(const std::string& nombre, std::string& destino)
 
 void TAnalizadorOpciones::entero(const std::string& nombre, int64_t minimo, int64_t maximo,
                                  std::function<void(int64_t)> fijar) {
-    opciones_.push_back(
-        {nombre, true, [=, fijar = std::move(fijar)](const std::string& v, std::string& error) {
-             int64_t n = 0;
-             if (!leerEntero64(v, n)) {
-                 error = "option " + nombre + " needs a whole number, not '" + v + "'";
-                 return false;
-             }
-             if (n < minimo || n > maximo) {
-                 error = "option " + nombre + ": " + v + " is out of range " + rango(minimo, maximo);
-                 return false;
-             }
-             fijar(n);
-             return true;
-         }});
+    opciones_.push_back({nombre, true, [=, fijar = std::move(fijar)](const std::string& v, std::string& error) {
+                             int64_t n = 0;
+                             if (!leerEntero64(v, n)) {
+                                 error = "option " + nombre + " needs a whole number, not '" + v + "'";
+                                 return false;
+                             }
+                             if (n < minimo || n > maximo) {
+                                 error = "option " + nombre + ": " + v + " is out of range " + rango(minimo, maximo);
+                                 return false;
+                             }
+                             fijar(n);
+                             return true;
+                         }});
 }
 
 void TAnalizadorOpciones::natural64(const std::string& nombre, std::function<void(uint64_t)> fijar) {
@@ -69,35 +68,35 @@ void TAnalizadorOpciones::natural64(const std::string& nombre, std::function<voi
 
 void TAnalizadorOpciones::lista(const std::string& nombre, int cuantos, int64_t minimo, int64_t maximo,
                                 std::function<void(const std::vector<int64_t>&)> fijar) {
-    opciones_.push_back(
-        {nombre, true, [=, fijar = std::move(fijar)](const std::string& v, std::string& error) {
-             std::vector<int64_t> valores;
-             size_t inicio = 0;
-             while (true) {
-                 const size_t coma = v.find(',', inicio);
-                 const std::string parte = v.substr(inicio, coma == std::string::npos ? std::string::npos : coma - inicio);
-                 int64_t n = 0;
-                 if (!leerEntero64(parte, n)) {
-                     error = "option " + nombre + " needs " + std::to_string(cuantos) +
-                             " comma-separated whole numbers, not '" + v + "'";
-                     return false;
-                 }
-                 if (n < minimo || n > maximo) {
-                     error = "option " + nombre + ": " + parte + " is out of range " + rango(minimo, maximo);
-                     return false;
-                 }
-                 valores.push_back(n);
-                 if (coma == std::string::npos) break;
-                 inicio = coma + 1;
-             }
-             if (static_cast<int>(valores.size()) != cuantos) {
-                 error = "option " + nombre + " needs " + std::to_string(cuantos) + " comma-separated values, got " +
-                         std::to_string(valores.size());
-                 return false;
-             }
-             fijar(valores);
-             return true;
-         }});
+    opciones_.push_back({nombre, true,
+                         [=, fijar = std::move(fijar)](const std::string& v, std::string& error) {
+        std::vector<int64_t> valores;
+        size_t inicio = 0;
+        while (true) {
+            const size_t coma = v.find(',', inicio);
+            const std::string parte = v.substr(inicio, coma == std::string::npos ? std::string::npos : coma - inicio);
+            int64_t n = 0;
+            if (!leerEntero64(parte, n)) {
+                error = "option " + nombre + " needs " + std::to_string(cuantos) +
+                        " comma-separated whole numbers, not '" + v + "'";
+                return false;
+            }
+            if (n < minimo || n > maximo) {
+                error = "option " + nombre + ": " + parte + " is out of range " + rango(minimo, maximo);
+                return false;
+            }
+            valores.push_back(n);
+            if (coma == std::string::npos) break;
+            inicio = coma + 1;
+        }
+        if (static_cast<int>(valores.size()) != cuantos) {
+            error = "option " + nombre + " needs " + std::to_string(cuantos) + " comma-separated values, got " +
+                    std::to_string(valores.size());
+            return false;
+        }
+        fijar(valores);
+        return true;
+                         }});
 }
 
 void TAnalizadorOpciones::posicional(const std::string& nombre, std::string& destino) {

@@ -9,9 +9,9 @@
 
 #include "analizador_opciones.h"
 #include "carga_vliw.h"
-#include "comparacion.h"
 #include "codigo.h"
 #include "codigos_salida.h"
+#include "comparacion.h"
 #include "json.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
@@ -160,7 +160,8 @@ int comandoCompare(const TArgumentos& args, std::ostream& out, std::ostream& err
     analizador.posicional("program file (PROG.pla)", o.programa);
     declararOpcionesMaquina(analizador, o);
     analizador.texto("--vliw", vliw);
-    analizador.entero("--issue", EMISION_MIN, EMISION_MAX, [&emision](int64_t v) { emision = static_cast<int32_t>(v); });
+    analizador.entero("--issue", EMISION_MIN, EMISION_MAX,
+                      [&emision](int64_t v) { emision = static_cast<int32_t>(v); });
     std::string error;
     if (!analizador.analizar(args, error)) return errorUso(err, error, escribirUsoCompare);
     if (o.traza) return errorUso(err, "option --trace does not apply to compare", escribirUsoCompare);

@@ -41,7 +41,8 @@ int comandoSuper(const TArgumentos& args, std::ostream& out, std::ostream& err) 
     TAnalizadorOpciones analizador;
     analizador.posicional("program file (PROG.pla)", o.programa);
     declararOpcionesMaquina(analizador, o);
-    analizador.entero("--issue", EMISION_MIN, EMISION_MAX, [&emision](int64_t v) { emision = static_cast<int32_t>(v); });
+    analizador.entero("--issue", EMISION_MIN, EMISION_MAX,
+                      [&emision](int64_t v) { emision = static_cast<int32_t>(v); });
     std::string error;
     if (!analizador.analizar(args, error)) return errorUso(err, error, escribirUsoSuper);
 
@@ -58,9 +59,9 @@ int comandoSuper(const TArgumentos& args, std::ostream& out, std::ostream& err) 
     return ejecutarEInformar(
         m, o, out, err,
         [&m](std::ostream* traza) {
-            const uint8_t r = m.ejecutarCiclo();
-            if (traza) trazarCicloSuper(m, r, *traza);
-            return r;
+        const uint8_t r = m.ejecutarCiclo();
+        if (traza) trazarCicloSuper(m, r, *traza);
+        return r;
         },
         [&m](bool terminado) { return informeSuper(m, terminado); });
 }

@@ -67,10 +67,10 @@ int comandoVLIW(const TArgumentos& args, std::ostream& out, std::ostream& err) {
     return ejecutarEInformar(
         m, o, out, err,
         [&m](std::ostream* traza) {
-            const TEstadisticasVLIW antes = m.cronograma.cifras();
-            const uint8_t r = m.ejecutarCiclo();
-            if (traza) trazarCicloVLIW(m, r, antes, *traza);
-            return r;
+        const TEstadisticasVLIW antes = m.cronograma.cifras();
+        const uint8_t r = m.ejecutarCiclo();
+        if (traza) trazarCicloVLIW(m, r, antes, *traza);
+        return r;
         },
         [&m](bool terminado) { return informeVLIW(m, terminado); });
 }

@@ -19,8 +19,8 @@ namespace tavexrun {
 
 struct TOpcionesMaquina {
     std::string programa;
-    std::string mem;      // --mem; empty: none
-    std::string saveMem;  // --save-mem; empty: none
+    std::string mem;         // --mem; empty: none
+    std::string saveMem;     // --save-mem; empty: none
     std::string cronograma;  // --timeline; empty: none
     std::optional<std::array<int32_t, NUM_TIPOS_UF>> unidades;
     std::optional<std::array<int32_t, NUM_TIPOS_UF>> latencias;

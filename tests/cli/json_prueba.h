@@ -147,14 +147,30 @@ private:
             if (i_ >= s_.size()) fallo("bad escape");
             const char e = s_[i_++];
             switch (e) {
-                case '"': r += '"'; break;
-                case '\\': r += '\\'; break;
-                case '/': r += '/'; break;
-                case 'b': r += '\b'; break;
-                case 'f': r += '\f'; break;
-                case 'n': r += '\n'; break;
-                case 'r': r += '\r'; break;
-                case 't': r += '\t'; break;
+                case '"':
+                    r += '"';
+                    break;
+                case '\\':
+                    r += '\\';
+                    break;
+                case '/':
+                    r += '/';
+                    break;
+                case 'b':
+                    r += '\b';
+                    break;
+                case 'f':
+                    r += '\f';
+                    break;
+                case 'n':
+                    r += '\n';
+                    break;
+                case 'r':
+                    r += '\r';
+                    break;
+                case 't':
+                    r += '\t';
+                    break;
                 case 'u': {
                     if (i_ + 4 > s_.size()) fallo("bad \\u escape");
                     for (size_t k = 0; k < 4; ++k)
@@ -163,7 +179,8 @@ private:
                     i_ += 4;
                     break;
                 }
-                default: fallo("bad escape");
+                default:
+                    fallo("bad escape");
             }
         }
     }

@@ -6,8 +6,8 @@
 
 #include "codigo.h"
 #include "contenido.h"
-#include "maquina_super.h"
 #include "informe.h"
+#include "maquina_super.h"
 #include "prueba_tavex_run.h"
 
 namespace {
@@ -107,12 +107,15 @@ TEST_F(TavexRun, RejectedInputFilesGiveTheSystemsMessage) {
     const std::string malo = fichero("malo.pla", "3\nADD R1 R2\n");
     const std::string memMala = fichero("malo.mem", "[0] 1 2\n");
     const Caso casos[] = {
-        {{"super", (dir_ / "no_existe.pla").string()}, "Fichero de código con errores o inválido",
+        {{"super", (dir_ / "no_existe.pla").string()},
+         "Fichero de código con errores o inválido",
          "No se puede abrir el fichero"},
-        {{"super", malo}, "Fichero de código con errores o inválido",
+        {{"super", malo},
+         "Fichero de código con errores o inválido",
          ": Línea 2: se esperaba un registro entero (R0 a R63) y el fichero termina\n"},
         {{"super", bueno, "--mem", (dir_ / "no_existe.mem").string()},
-         "Error al cargar fichero de datos de memoria/registros", ""},
+         "Error al cargar fichero de datos de memoria/registros",
+         ""},
         {{"super", bueno, "--mem", memMala}, "Error de sintaxis en la línea 1: Se esperaba #MEM, #FPR o #GPR", ""},
     };
     for (const Caso& c : casos) {
@@ -163,8 +166,7 @@ TEST_F(TavexRun, JsonReportMatchesTheMachine) {
 }
 
 TEST_F(TavexRun, JsonFloatsHaveNineDigitsAndNonFiniteValuesAreStrings) {
-    const std::string p = fichero("nan.pla",
-                                  "5\nLF F1 0(R0)\nLF F2 1(R0)\nADDF F3 F1 F2\nSF F3 2(R0)\nLF F4 3(R0)\n");
+    const std::string p = fichero("nan.pla", "5\nLF F1 0(R0)\nLF F2 1(R0)\nADDF F3 F1 F2\nSF F3 2(R0)\nLF F4 3(R0)\n");
     const std::string mem = fichero("nan.mem", "#MEM\n[0] 1e39 -1e39\n[3] 0.1\n[7] -0 [9] 16777216\n");
     const Resultado r = correr({"super", p, "--mem", mem, "--json"});
     ASSERT_EQ(r.codigo, 0) << r.err;
@@ -222,8 +224,10 @@ TEST_F(TavexRun, MissPercentIsAppliedAfterTheContentsFile) {
 }
 
 TEST_F(TavexRun, SeedRepeatsARunExactly) {
-    const std::vector<std::string> args{"super", ejemplo("producto_escalar.pla"), "--mem",
-                                        ejemplo("producto_escalar.mem"), "--miss-percent", "50", "--seed", "99",
+    const std::vector<std::string> args{"super",          ejemplo("producto_escalar.pla"),
+                                        "--mem",          ejemplo("producto_escalar.mem"),
+                                        "--miss-percent", "50",
+                                        "--seed",         "99",
                                         "--json"};
     const Resultado a = correr(args);
     const Resultado b = correr(args);
@@ -245,8 +249,8 @@ TEST_F(TavexRun, ConfigurationOptionsReachTheMachine) {
 
 TEST_F(TavexRun, SaveMemWritesTheFinalContents) {
     const std::string salida = (dir_ / "final.mem").string();
-    const Resultado r = correr({"super", ejemplo("copia_memoria.pla"), "--mem", ejemplo("copia_memoria.mem"),
-                                "--save-mem", salida, "--json"});
+    const Resultado r = correr(
+        {"super", ejemplo("copia_memoria.pla"), "--mem", ejemplo("copia_memoria.mem"), "--save-mem", salida, "--json"});
     ASSERT_EQ(r.codigo, 0) << r.err;
     TMaquina leida;
     ASSERT_EQ(cargarContenido(salida, leida), CONTENIDO_OK);
@@ -255,8 +259,8 @@ TEST_F(TavexRun, SaveMemWritesTheFinalContents) {
     EXPECT_EQ(leida.memoria.datos[55], -0.001f);
     EXPECT_EQ(leida.fpr.valor[1], -0.001f);
 
-    const Resultado fallo = correr({"super", ejemplo("bucle_contado.pla"), "--save-mem",
-                                    (dir_ / "no_existe" / "x.mem").string()});
+    const Resultado fallo =
+        correr({"super", ejemplo("bucle_contado.pla"), "--save-mem", (dir_ / "no_existe" / "x.mem").string()});
     EXPECT_EQ(fallo.codigo, 1);
     EXPECT_NE(fallo.err.find("could not be written"), std::string::npos) << fallo.err;
 }
@@ -318,7 +322,8 @@ protected:
 TEST_F(TavexRunCronograma, CsvAndJsonCarryTheSameRows) {
     const std::vector<std::vector<std::string>> corridas = {
         {"super", ejemplo("saltos_adelante.pla"), "--mem", ejemplo("saltos_adelante.mem")},
-        {"vliw", ejemplo("saltos_adelante.pla"), ejemplo("saltos_adelante.vliw"), "--mem", ejemplo("saltos_adelante.mem")},
+        {"vliw", ejemplo("saltos_adelante.pla"), ejemplo("saltos_adelante.vliw"), "--mem",
+         ejemplo("saltos_adelante.mem")},
     };
     for (std::vector<std::string> args : corridas) {
         const std::string csv = (dir_ / "t.csv").string();
@@ -378,9 +383,9 @@ TEST_F(TavexRunCronograma, ReportHasTheRunsFigures) {
     const Resultado r = correr({"super", ejemplo("bucle_contado.pla"), "--json"});
     ASSERT_EQ(r.codigo, 0) << r.err;
     const TValorJSON s = json(r)["stats"];
-    for (const char* clave : {"fetched", "squashed", "predictions_right", "prediction_accuracy", "miss_rate",
-                              "stalls_rob_full", "stalls_station_full", "stalls_nothing_to_dispatch", "use_int_add",
-                              "use_branch"})
+    for (const char* clave :
+         {"fetched", "squashed", "predictions_right", "prediction_accuracy", "miss_rate", "stalls_rob_full",
+          "stalls_station_full", "stalls_nothing_to_dispatch", "use_int_add", "use_branch"})
         EXPECT_TRUE(s.tiene(clave)) << clave;
     EXPECT_EQ(s["predictions_right"].numero + s["mispredictions"].numero, s["branches"].numero);
     EXPECT_NEAR(s["prediction_accuracy"].numero, 100.0 * s["predictions_right"].numero / s["branches"].numero, 1e-6);

@@ -23,7 +23,7 @@ std::string leer(const std::string& fichero) {
     return s.str();
 }
 
-const char* const EJEMPLOS[] = {"bucle_contado", "suma_vector", "producto_escalar",
+const char* const EJEMPLOS[] = {"bucle_contado", "suma_vector",     "producto_escalar",
                                 "copia_memoria", "saltos_adelante", "bucle_largo"};
 
 TEST_F(TavexRunPlanificar, ScheduleOfEveryExampleChecksOK) {
@@ -144,8 +144,8 @@ TEST_F(TavexRunPlanificar, CompareEqualsSeparateRuns) {
 TEST_F(TavexRunPlanificar, CompareTable) {
     const Resultado r = correr({"compare", ejemplo("saltos_adelante.pla"), "--mem", ejemplo("saltos_adelante.mem")});
     ASSERT_EQ(r.codigo, 0) << r.err;
-    for (const char* linea : {"superscalar", "vliw automatic", "Cycles", "IPC / operations per cycle",
-                              "Slot fill rate", "Agrees with sequential result"})
+    for (const char* linea : {"superscalar", "vliw automatic", "Cycles", "IPC / operations per cycle", "Slot fill rate",
+                              "Agrees with sequential result"})
         EXPECT_NE(r.out.find(linea), std::string::npos) << linea << "\n" << r.out;
     EXPECT_EQ(r.out.find("NO"), std::string::npos) << r.out;
 }

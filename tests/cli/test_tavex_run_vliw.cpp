@@ -125,7 +125,9 @@ TEST_F(TavexRunVLIW, CheckPrintsTheCheckersMessage) {
         {"2\n1\t0 1 0 0\n1\t1 0 0 0\n", {"--latencies", "1,1,4,6,4,2"}, 0, "OK\n"},
         {"1\n1\t3 4 0 7\n", {}, 4, "Registro de predicado no válido en la operación 3 de la instrucción larga 0\n"},
         {"1\n2\t3 4 0 2\t2 5 0 0 0 1 2\n", {}, 0, "OK\n"},
-        {"1\n2\t3 4 0 2\t2 5 0 0 0 1 2\n", {"--latencies", "1,2,4,6,4,5"}, 4,
+        {"1\n2\t3 4 0 2\t2 5 0 0 0 1 2\n",
+         {"--latencies", "1,2,4,6,4,5"},
+         4,
          "Operación 3 de la instrucción larga 0 depende de un salto anterior no resuelto\n"},
     };
     for (const Caso& c : casos) {
@@ -139,8 +141,8 @@ TEST_F(TavexRunVLIW, CheckPrintsTheCheckersMessage) {
 }
 
 TEST_F(TavexRunVLIW, ExampleSchedulesCheckOK) {
-    for (const char* e : {"bucle_contado", "suma_vector", "producto_escalar", "copia_memoria", "saltos_adelante",
-                          "bucle_largo"}) {
+    for (const char* e :
+         {"bucle_contado", "suma_vector", "producto_escalar", "copia_memoria", "saltos_adelante", "bucle_largo"}) {
         const Resultado r = correr({"check", ejemplo(std::string(e) + ".pla"), ejemplo(std::string(e) + ".vliw")});
         EXPECT_EQ(r.codigo, 0) << e << "\n" << r.out << r.err;
         EXPECT_EQ(r.out, "OK\n") << e;
@@ -151,8 +153,7 @@ TEST_F(TavexRunVLIW, JsonReportMatchesTheMachine) {
     const std::string pla = ejemplo("producto_escalar.pla");
     const std::string vliw = ejemplo("producto_escalar.vliw");
     const std::string mem = ejemplo("producto_escalar.mem");
-    const Resultado r =
-        correr({"vliw", pla, vliw, "--mem", mem, "--miss-percent", "30", "--seed", "5", "--json"});
+    const Resultado r = correr({"vliw", pla, vliw, "--mem", mem, "--miss-percent", "30", "--seed", "5", "--json"});
     ASSERT_EQ(r.codigo, 0) << r.err;
     EXPECT_TRUE(r.err.empty()) << r.err;
     const TValorJSON j = json(r);
@@ -198,30 +199,29 @@ TEST_F(TavexRunVLIW, JsonReportMatchesTheMachine) {
 }
 
 TEST_F(TavexRunVLIW, SummaryWarningsLimitAndSavedContents) {
-    const Resultado r = correr({"vliw", ejemplo("suma_vector.pla"), ejemplo("suma_vector.vliw"), "--mem",
-                                ejemplo("suma_vector.mem")});
+    const Resultado r =
+        correr({"vliw", ejemplo("suma_vector.pla"), ejemplo("suma_vector.vliw"), "--mem", ejemplo("suma_vector.mem")});
     ASSERT_EQ(r.codigo, 0) << r.err;
     for (const char* texto : {"Machine: vliw", "(finished)", "Long instructions issued: ", "Operations executed: ",
-                              "Operations squashed by a false predicate: 7", "NaT stall cycles: 0",
-                              "Cache misses: 0", "  R3 = 36\n", "  M[100] = 36\n"})
+                              "Operations squashed by a false predicate: 7", "NaT stall cycles: 0", "Cache misses: 0",
+                              "  R3 = 36\n", "  M[100] = 36\n"})
         EXPECT_NE(r.out.find(texto), std::string::npos) << texto << "\n" << r.out;
 
     // A checker finding is a warning: the schedule still runs.
     const Resultado aviso = correr({"vliw", pla_, fichero("dep.vliw", "2\n1\t0 1 0 0\n1\t1 0 0 0\n"), "--json"});
     EXPECT_EQ(aviso.codigo, 0);
-    EXPECT_EQ(aviso.err,
-              "tavex-run: warning: Dependencia verdadera en la operación 1 de la instrucción larga 1\n");
+    EXPECT_EQ(aviso.err, "tavex-run: warning: Dependencia verdadera en la operación 1 de la instrucción larga 1\n");
     EXPECT_TRUE(json(aviso)["finished"].logico);
 
-    const Resultado limite = correr({"vliw", ejemplo("bucle_largo.pla"), ejemplo("bucle_largo.vliw"),
-                                     "--max-cycles", "40", "--json"});
+    const Resultado limite =
+        correr({"vliw", ejemplo("bucle_largo.pla"), ejemplo("bucle_largo.vliw"), "--max-cycles", "40", "--json"});
     EXPECT_EQ(limite.codigo, 3);
     EXPECT_EQ(json(limite)["cycles"].numero, 40);
     EXPECT_FALSE(json(limite)["finished"].logico);
 
     const std::string salida = (dir_ / "final.mem").string();
-    const Resultado guardado = correr({"vliw", ejemplo("copia_memoria.pla"), ejemplo("copia_memoria.vliw"),
-                                       "--mem", ejemplo("copia_memoria.mem"), "--save-mem", salida});
+    const Resultado guardado = correr({"vliw", ejemplo("copia_memoria.pla"), ejemplo("copia_memoria.vliw"), "--mem",
+                                       ejemplo("copia_memoria.mem"), "--save-mem", salida});
     ASSERT_EQ(guardado.codigo, 0) << guardado.err;
     TMaquina leida;
     ASSERT_EQ(cargarContenido(salida, leida), CONTENIDO_OK);
@@ -261,9 +261,8 @@ TEST(TavexRunVLIWEjecutable, ExitCodes) {
     EXPECT_EQ(ejecutable("check " + p + " " + v + " --latencies 1,2,4,6,5,2"), 4);
     EXPECT_EQ(ejecutable("check " + p + " /no/existe.vliw"), 1);
     EXPECT_EQ(ejecutable("vliw " + p + " " + v + " --issue 4"), 2);
-    EXPECT_EQ(ejecutable("vliw " + ejemplo("bucle_largo.pla") + " " + ejemplo("bucle_largo.vliw") +
-                         " --max-cycles 100"),
-              3);
+    EXPECT_EQ(
+        ejecutable("vliw " + ejemplo("bucle_largo.pla") + " " + ejemplo("bucle_largo.vliw") + " --max-cycles 100"), 3);
 }
 
 }  // namespace

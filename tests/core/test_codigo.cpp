@@ -54,8 +54,8 @@ TEST(Codigo, OperandosPorForma) {
         int32_t opcode, op1, op2, op3;
         const char* texto;
     } esperado[] = {
-        {ADD, 1, 2, 3, "ADD r1 r2 r3"},  {ADDI, 4, 5, -7, "ADDI R4 R5 #-7"}, {LW, 6, -8, 2, "LW R6 -8(R2)"},
-        {SF, 3, 0, 9, "SF F3 (R9)"},     {MULTF, 1, 2, 63, "MULTF F1 F2 F63"}, {BGT, 1, 0, 1, "BGT R1 R0 L"},
+        {ADD, 1, 2, 3, "ADD r1 r2 r3"},    {ADDI, 4, 5, -7, "ADDI R4 R5 #-7"},   {LW, 6, -8, 2, "LW R6 -8(R2)"},
+        {SF, 3, 0, 9, "SF F3 (R9)"},       {MULTF, 1, 2, 63, "MULTF F1 F2 F63"}, {BGT, 1, 0, 1, "BGT R1 R0 L"},
         {ADDI, 1, 1, 3, "ADDI R1 R1 #+3"},
     };
     for (int i = 0; i < 7; ++i) {
@@ -178,8 +178,8 @@ TEST(Codigo, DondeYPorQueSeRechaza) {
          "Línea 2: se esperaba un inmediato (#n) y el fichero termina"},
         {"1\nBNE R1 R2 #3", TMotivoFallo::ESPERABA, 2, "#3",
          "Línea 2: se esperaba el nombre de una etiqueta y se encontró '#3'"},
-        {"2\nL: ADD R1 R2 R3\n\nl: ADD R1 R2 R3", TMotivoFallo::ETIQUETA_REPETIDA, 4, "l:",
-         "Línea 4: la etiqueta 'l:' ya está definida"},
+        {"2\nL: ADD R1 R2 R3\n\nl: ADD R1 R2 R3", TMotivoFallo::ETIQUETA_REPETIDA, 4,
+         "l:", "Línea 4: la etiqueta 'l:' ya está definida"},
         {"3\nADD R1 R2 R3\nBNE R1 R2 NADA\nADD R1 R2 R3", TMotivoFallo::ETIQUETA_NO_DEFINIDA, 3, "NADA",
          "Línea 3: la etiqueta 'NADA' no está definida"},
         {"1\nLW R1 0(R64)", TMotivoFallo::REGISTRO, 2, "0(R64)",
@@ -215,7 +215,8 @@ TEST(Codigo, MuchasEtiquetasSeBuscanRapido) {
     // Labels are looked up by hash: tens of thousands of them load at once.
     const int n = 50000;
     std::string texto = std::to_string(2 * n) + "\n";
-    for (int i = 0; i < n; ++i) texto += "E" + std::to_string(i) + ": BNE R1 R2 E" + std::to_string(n - 1 - i) + "\nADD R1 R1 R1\n";
+    for (int i = 0; i < n; ++i)
+        texto += "E" + std::to_string(i) + ": BNE R1 R2 E" + std::to_string(n - 1 - i) + "\nADD R1 R1 R1\n";
     TCodigo c;
     ASSERT_EQ(cargar(c, texto), 0);
     EXPECT_EQ(c.numBloques, 2 * n);

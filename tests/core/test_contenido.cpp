@@ -13,7 +13,9 @@ namespace {
 
 std::string ficheroTemporal(const char* nombre) { return ::testing::TempDir() + nombre; }
 
-void escribir(const std::string& fichero, const std::string& texto) { std::ofstream(fichero, std::ios::binary) << texto; }
+void escribir(const std::string& fichero, const std::string& texto) {
+    std::ofstream(fichero, std::ios::binary) << texto;
+}
 
 }  // namespace
 
@@ -94,9 +96,17 @@ TEST(Contenido, Notacion) {
         float v;
         const char* texto;
     } casos[] = {
-        {3.0f, "3"},          {0.1f, "0.1"},           {0.0001f, "0.0001"},   {123456.0f, "123456"},
-        {1234567.0f, "1.23457e+06"}, {1e-05f, "1e-05"}, {-2.5f, "-2.5"},       {1e10f, "1e+10"},
-        {0.5f, "0.5"},        {100.0f, "100"},          {1.17549435e-38f, "1.17549e-38"},
+        {3.0f, "3"},
+        {0.1f, "0.1"},
+        {0.0001f, "0.0001"},
+        {123456.0f, "123456"},
+        {1234567.0f, "1.23457e+06"},
+        {1e-05f, "1e-05"},
+        {-2.5f, "-2.5"},
+        {1e10f, "1e+10"},
+        {0.5f, "0.5"},
+        {100.0f, "100"},
+        {1.17549435e-38f, "1.17549e-38"},
         {std::numeric_limits<float>::infinity(), "inf"},
     };
     for (const auto& c : casos) EXPECT_EQ(formatearFlotante(c.v), c.texto);

@@ -13,8 +13,8 @@ TEST(Ejemplos, CarganSinErrores) {
         int32_t instrucciones;
         int32_t bloques;
     } casos[] = {
-        {"bucle_contado", 5, 3},    {"suma_vector", 8, 3},      {"producto_escalar", 10, 3},
-        {"copia_memoria", 6, 2},    {"saltos_adelante", 11, 6}, {"bucle_largo", 9, 4},
+        {"bucle_contado", 5, 3}, {"suma_vector", 8, 3},      {"producto_escalar", 10, 3},
+        {"copia_memoria", 6, 2}, {"saltos_adelante", 11, 6}, {"bucle_largo", 9, 4},
     };
     for (const auto& c : casos) {
         TCodigo codigo;

@@ -16,16 +16,16 @@ TEST(Numeros, AEntero32) {
         {-2.9L, -2},
         {16777217.0L, 16777217},
         {2147483647.0L, 2147483647},
-        {2147483648.0L, INT32_MIN},          // low 32 bits of the int64
+        {2147483648.0L, INT32_MIN},  // low 32 bits of the int64
         {4294967296.0L + 5.0L, 5},
         {-2147483649.0L, 2147483647},
         {9.2e18L, static_cast<int32_t>(static_cast<uint32_t>(9200000000000000000ULL))},
-        {1e19L, 0},                           // beyond int64
+        {1e19L, 0},  // beyond int64
         {-1e19L, 0},
         {static_cast<long double>(std::numeric_limits<float>::infinity()), 0},
         {static_cast<long double>(-std::numeric_limits<float>::infinity()), 0},
         {static_cast<long double>(std::nanf("")), 0},
-        {-9223372036854775808.0L, 0},         // int64 minimum: low 32 bits are 0
+        {-9223372036854775808.0L, 0},  // int64 minimum: low 32 bits are 0
     };
     for (const auto& c : casos) EXPECT_EQ(aEntero32(c.v), c.esperado) << static_cast<double>(c.v);
     EXPECT_EQ(aEntero32(static_cast<float>(16777217)), 16777216);  // float step at 2^24
@@ -59,11 +59,19 @@ TEST(Numeros, LeerEntero32) {
         bool valido;
         int32_t valor;
     } casos[] = {
-        {"0", true, 0},           {"+3", true, 3},          {"-12", true, -12},
-        {"2147483647", true, INT32_MAX}, {"-2147483648", true, INT32_MIN},
-        {"2147483648", false, 0}, {"-2147483649", false, 0}, {"99999999999999999999999", false, 0},
-        {"", false, 0},           {"-", false, 0},          {"+", false, 0},
-        {"1a", false, 0},         {"000000000000000000000000042", true, 42},
+        {"0", true, 0},
+        {"+3", true, 3},
+        {"-12", true, -12},
+        {"2147483647", true, INT32_MAX},
+        {"-2147483648", true, INT32_MIN},
+        {"2147483648", false, 0},
+        {"-2147483649", false, 0},
+        {"99999999999999999999999", false, 0},
+        {"", false, 0},
+        {"-", false, 0},
+        {"+", false, 0},
+        {"1a", false, 0},
+        {"000000000000000000000000042", true, 42},
     };
     for (const auto& c : casos) {
         const auto r = leerEntero32(c.texto);

@@ -124,9 +124,9 @@ TEST(PlanificadorAleatorio, CorrectoConYSinFallos) {
         EXPECT_LT(k->automatico * 10, k->unaPorLarga * 9);
         EXPECT_LE(k->masLentos * 20, n) << k->masLentos << " programas más lentos";
     }
-    std::cout << "ciclos por defecto: " << porDefecto.automatico << " / " << porDefecto.unaPorLarga
-              << " (" << porDefecto.masLentos << " más lentos); configuraciones aleatorias: " << aleatoria.automatico << " / " << aleatoria.unaPorLarga << " ("
-              << aleatoria.masLentos << " de " << n << " programas más lentos)\n";
+    std::cout << "ciclos por defecto: " << porDefecto.automatico << " / " << porDefecto.unaPorLarga << " ("
+              << porDefecto.masLentos << " más lentos); configuraciones aleatorias: " << aleatoria.automatico << " / "
+              << aleatoria.unaPorLarga << " (" << aleatoria.masLentos << " de " << n << " programas más lentos)\n";
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ std::string ejemplo(const std::string& nombre, const char* extension) {
     return std::string(TAVEX_EXAMPLES_DIR) + "/" + nombre + extension;
 }
 
-const char* const EJEMPLOS[] = {"bucle_contado", "suma_vector", "producto_escalar",
+const char* const EJEMPLOS[] = {"bucle_contado", "suma_vector",     "producto_escalar",
                                 "copia_memoria", "saltos_adelante", "bucle_largo"};
 
 TConfiguracionPlan unaUnidadMemoria() {
@@ -55,7 +55,8 @@ TEST(PlanificadorEjemplos, CorrectoYNoMasLentoQueAMano) {
         const TFinal mano = ejecutarVLIW(aMano, c, &contenido, 0, 20000000);
         ASSERT_TRUE(mano.terminado);
         EXPECT_LE(sinFallos.ciclos, mano.ciclos);
-        const TFinal unaPorLarga = ejecutarVLIW(planificar(codigo, c, TModoPlan::UnaPorInstruccion), c, &contenido, 0, 20000000);
+        const TFinal unaPorLarga =
+            ejecutarVLIW(planificar(codigo, c, TModoPlan::UnaPorInstruccion), c, &contenido, 0, 20000000);
         EXPECT_EQ(diferencia(unaPorLarga, referencia), "");
         EXPECT_LE(sinFallos.ciclos, unaPorLarga.ciclos);
 

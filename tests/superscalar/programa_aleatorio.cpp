@@ -94,23 +94,41 @@ private:
         int op = 0;
         while (r >= pesos_[op]) r -= pesos_[op++];
         switch (op) {
-            case 0: return tres("ADD ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::reg);
-            case 1: return tres("ADDF ", &TGeneradorPrograma::fre, &TGeneradorPrograma::fre, &TGeneradorPrograma::fre);
-            case 2: return tres("SUBF ", &TGeneradorPrograma::fre, &TGeneradorPrograma::fre, &TGeneradorPrograma::fre);
-            case 3: return tres("ADDI ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::inmediato);
-            case 4: return tres("MULT ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::reg);
-            case 5: return tres("MULTF ", &TGeneradorPrograma::fre, &TGeneradorPrograma::fre, &TGeneradorPrograma::fre);
-            case 6: return tres("SUB ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::reg);
-            case 7: return tres("SLLV ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::reg);
-            case 8: return tres("SRLV ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::reg);
-            case 9: return tres("AND ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::reg);
-            case 10: return tres("OR ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::reg);
-            case 11: return tres("NOR ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::reg);
-            case 12: return tres("XOR ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::reg);
-            case 13: return acceso("SW ", &TGeneradorPrograma::reg);
-            case 14: return acceso("SF ", &TGeneradorPrograma::fre);
-            case 15: return acceso("LW ", &TGeneradorPrograma::reg);
-            default: return acceso("LF ", &TGeneradorPrograma::fre);
+            case 0:
+                return tres("ADD ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::reg);
+            case 1:
+                return tres("ADDF ", &TGeneradorPrograma::fre, &TGeneradorPrograma::fre, &TGeneradorPrograma::fre);
+            case 2:
+                return tres("SUBF ", &TGeneradorPrograma::fre, &TGeneradorPrograma::fre, &TGeneradorPrograma::fre);
+            case 3:
+                return tres("ADDI ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg,
+                            &TGeneradorPrograma::inmediato);
+            case 4:
+                return tres("MULT ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::reg);
+            case 5:
+                return tres("MULTF ", &TGeneradorPrograma::fre, &TGeneradorPrograma::fre, &TGeneradorPrograma::fre);
+            case 6:
+                return tres("SUB ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::reg);
+            case 7:
+                return tres("SLLV ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::reg);
+            case 8:
+                return tres("SRLV ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::reg);
+            case 9:
+                return tres("AND ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::reg);
+            case 10:
+                return tres("OR ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::reg);
+            case 11:
+                return tres("NOR ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::reg);
+            case 12:
+                return tres("XOR ", &TGeneradorPrograma::reg, &TGeneradorPrograma::reg, &TGeneradorPrograma::reg);
+            case 13:
+                return acceso("SW ", &TGeneradorPrograma::reg);
+            case 14:
+                return acceso("SF ", &TGeneradorPrograma::fre);
+            case 15:
+                return acceso("LW ", &TGeneradorPrograma::reg);
+            default:
+                return acceso("LF ", &TGeneradorPrograma::fre);
         }
     }
 

@@ -8,8 +8,17 @@ namespace {
 
 bool esEnteroDestino(int32_t op) {
     switch (op) {
-        case ADD: case ADDI: case MULT: case SUB: case SLLV: case SRLV:
-        case AND: case OR: case NOR: case XOR: case LW:
+        case ADD:
+        case ADDI:
+        case MULT:
+        case SUB:
+        case SLLV:
+        case SRLV:
+        case AND:
+        case OR:
+        case NOR:
+        case XOR:
+        case LW:
             return true;
         default:
             return false;
@@ -182,25 +191,55 @@ void TMaquinaReferencia::writeBackUF(int t, int32_t j) {
     const int32_t op = e.instruccion->opcode;
     float c = 0.0f;
     switch (op) {
-        case ADD: case ADDF: case ADDI: c = e.Vj + e.Vk; break;
-        case SUB: case SUBF: c = e.Vj - e.Vk; break;
-        case MULT: case MULTF: c = e.Vj * e.Vk; break;
-        case SLLV: c = static_cast<float>(desplazarIzquierda32(entero(e.Vk), entero(e.Vj))); break;
-        case SRLV: c = static_cast<float>(desplazarDerecha32(entero(e.Vk), entero(e.Vj))); break;
-        case AND: c = static_cast<float>(entero(e.Vj) & entero(e.Vk)); break;
-        case OR: c = static_cast<float>(entero(e.Vj) | entero(e.Vk)); break;
-        case XOR: c = static_cast<float>(entero(e.Vj) ^ entero(e.Vk)); break;
-        case NOR: c = static_cast<float>(~(entero(e.Vj) | entero(e.Vk))); break;
-        case LW: case LF: {
+        case ADD:
+        case ADDF:
+        case ADDI:
+            c = e.Vj + e.Vk;
+            break;
+        case SUB:
+        case SUBF:
+            c = e.Vj - e.Vk;
+            break;
+        case MULT:
+        case MULTF:
+            c = e.Vj * e.Vk;
+            break;
+        case SLLV:
+            c = static_cast<float>(desplazarIzquierda32(entero(e.Vk), entero(e.Vj)));
+            break;
+        case SRLV:
+            c = static_cast<float>(desplazarDerecha32(entero(e.Vk), entero(e.Vj)));
+            break;
+        case AND:
+            c = static_cast<float>(entero(e.Vj) & entero(e.Vk));
+            break;
+        case OR:
+            c = static_cast<float>(entero(e.Vj) | entero(e.Vk));
+            break;
+        case XOR:
+            c = static_cast<float>(entero(e.Vj) ^ entero(e.Vk));
+            break;
+        case NOR:
+            c = static_cast<float>(~(entero(e.Vj) | entero(e.Vk)));
+            break;
+        case LW:
+        case LF: {
             const int32_t a = e.A < 0 ? 0 : e.A;
             c = memoria.datos[a];
             if (!accesoCarga(a, u)) return;  // missed: the unit is frozen, nothing written
             break;
         }
-        case BNE: c = e.Vj != e.Vk ? 1.0f : 0.0f; break;
-        case BEQ: c = e.Vj == e.Vk ? 1.0f : 0.0f; break;
-        case BGT: c = e.Vj > e.Vk ? 1.0f : 0.0f; break;
-        default: break;
+        case BNE:
+            c = e.Vj != e.Vk ? 1.0f : 0.0f;
+            break;
+        case BEQ:
+            c = e.Vj == e.Vk ? 1.0f : 0.0f;
+            break;
+        case BGT:
+            c = e.Vj > e.Vk ? 1.0f : 0.0f;
+            break;
+        default:
+            break;
     }
     const int32_t etiqueta = e.indiceROB;
     if (!esSalto(op)) {
@@ -278,8 +317,8 @@ void TMaquinaReferencia::iniciarUF(int t, int32_t j) {
         bool elegida;
         if (t == MEM) {
             const int32_t d = rob.elemento(e.indiceROB)->direccion;
-            elegida = esCarga(e.instruccion->opcode) && e.unidad == -1 && d != -1 &&
-                      sinConflictoMemoria(e.indiceROB, d);
+            elegida =
+                esCarga(e.instruccion->opcode) && e.unidad == -1 && d != -1 && sinConflictoMemoria(e.indiceROB, d);
         } else {
             elegida = e.Qj == -1 && e.Qk == -1 && e.unidad == -1;
         }
@@ -318,7 +357,15 @@ void TMaquinaReferencia::rellenarER(int /*t*/, TEntradaER& e, TInstruccion* ins,
     const int32_t op = ins->opcode;
     int destino = -1;  // 0 integer file, 1 floating file
     switch (op) {
-        case ADD: case MULT: case SUB: case SLLV: case SRLV: case AND: case OR: case NOR: case XOR:
+        case ADD:
+        case MULT:
+        case SUB:
+        case SLLV:
+        case SRLV:
+        case AND:
+        case OR:
+        case NOR:
+        case XOR:
             leerOperando(ins->op2, false, e.Qj, e.Vj);
             leerOperando(ins->op3, false, e.Qk, e.Vk);
             destino = 0;
@@ -329,24 +376,30 @@ void TMaquinaReferencia::rellenarER(int /*t*/, TEntradaER& e, TInstruccion* ins,
             e.Vk = static_cast<float>(ins->op3);
             destino = 0;
             break;
-        case ADDF: case SUBF: case MULTF:
+        case ADDF:
+        case SUBF:
+        case MULTF:
             leerOperando(ins->op2, true, e.Qj, e.Vj);
             leerOperando(ins->op3, true, e.Qk, e.Vk);
             destino = 1;
             break;
-        case SW: case SF:
+        case SW:
+        case SF:
             leerOperando(ins->op1, op == SF, e.Qj, e.Vj);
             leerOperando(ins->op3, false, e.Qk, e.Vk);
             e.A = ins->op2;
             break;
-        case LW: case LF:
+        case LW:
+        case LF:
             e.Qj = -1;
             e.Vj = 0.0f;
             leerOperando(ins->op3, false, e.Qk, e.Vk);
             e.A = ins->op2;
             destino = op == LW ? 0 : 1;
             break;
-        case BNE: case BEQ: case BGT:
+        case BNE:
+        case BEQ:
+        case BGT:
             leerOperando(ins->op1, false, e.Qj, e.Vj);
             leerOperando(ins->op2, false, e.Qk, e.Vk);
             e.A = ins->op3;

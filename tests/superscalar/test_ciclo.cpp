@@ -86,7 +86,8 @@ TEST(CicloSuper, CommitIsLimitedToTheIssueWidth) {
     for (int c = 0; c < 100; ++c) {
         // Count the ready entries at the head before the cycle runs.
         int listos = 0;
-        for (int32_t i = x.m.rob.inicio; i != x.m.rob.fin && x.m.rob.elemento(i)->listo; i = x.m.rob.siguiente(i)) ++listos;
+        for (int32_t i = x.m.rob.inicio; i != x.m.rob.fin && x.m.rob.elemento(i)->listo; i = x.m.rob.siguiente(i))
+            ++listos;
         listosEnCabeza = std::max(listosEnCabeza, listos);
         if (x.m.ejecutarCiclo() == CICLO_FIN) break;
         maximo = std::max(maximo, static_cast<int>(x.m.cronograma.cifras().instruccionesConfirmadas - antes));
@@ -127,13 +128,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoFin{"una", 4, "1\nADD R1 R0 R0\n", 6, 6},
                       CasoFin{"dos_de_cuatro", 4, "2\nADD R1 R0 R0\nADD R2 R0 R0\n", 6, 6},
                       CasoFin{"dos_de_dos", 2, "2\nADD R1 R0 R0\nADD R2 R0 R0\n", 6, 7},
-                      CasoFin{"cuatro_de_cuatro", 4, "4\nMULT R1 R0 R0\nADD R2 R0 R0\nADD R3 R0 R0\nADD R4 R0 R0\n", 7, 8},
+                      CasoFin{"cuatro_de_cuatro", 4, "4\nMULT R1 R0 R0\nADD R2 R0 R0\nADD R3 R0 R0\nADD R4 R0 R0\n", 7,
+                              8},
                       CasoFin{"dos_al_final", 4, "4\nADD R1 R0 R0\nADD R2 R0 R0\nADD R3 R0 R0\nADD R4 R0 R0\n", 7, 7}),
     NombreCaso());
 
 TEST(CicloSuper, MarkedInstructionInThePrefetchQueueStopsEveryCycleItStaysThere) {
-    Maquina x("10\nADD R1 R0 R0\nADD R2 R0 R0\nADD R3 R0 R0\nADD R4 R0 R0\nADD R5 R0 R0\n"
-              "ADD R6 R0 R0\nADD R7 R0 R0\nADD R8 R0 R0\nADD R9 R0 R0\nADD R10 R0 R0\n");
+    Maquina x(
+        "10\nADD R1 R0 R0\nADD R2 R0 R0\nADD R3 R0 R0\nADD R4 R0 R0\nADD R5 R0 R0\n"
+        "ADD R6 R0 R0\nADD R7 R0 R0\nADD R8 R0 R0\nADD R9 R0 R0\nADD R10 R0 R0\n");
     x.codigo->instrucciones[5].breakpoint = true;
     x.m.reiniciar(true);
     EXPECT_EQ(x.m.ejecutarCiclo(), CICLO_BREAKPOINT);
@@ -173,32 +176,36 @@ TEST_P(ValoresSuper, CommittedRegistersFollowTheFloatConventions) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, ValoresSuper,
-    ::testing::Values(
-        CasoValor{"addi_2_24_mas_1", "1\nADDI R1 R0 #16777217\n", {}, {}, {{1, 16777216}}},
-        CasoValor{"add_2_24_mas_1", "1\nADD R1 R2 R0\n", {{2, 16777217}}, {}, {{1, 16777216}}},
-        CasoValor{"srlv_aritmetico", "1\nSRLV R1 R2 R3\n", {{2, 1}, {3, -8}}, {}, {{1, -4}}},
-        CasoValor{"sllv_por_33", "1\nSLLV R1 R2 R3\n", {{2, 33}, {3, 3}}, {}, {{1, 6}}},
-        CasoValor{"logicas", "4\nAND R1 R2 R3\nOR R4 R2 R3\nXOR R5 R2 R3\nNOR R6 R2 R3\n", {{2, 12}, {3, 10}}, {},
-                  {{1, 8}, {4, 14}, {5, 6}, {6, -15}}},
-        CasoValor{"sub_negativo", "1\nSUB R1 R2 R3\n", {{2, 3}, {3, 10}}, {}, {{1, -7}}},
-        // 2^32 as a float: its low 32 bits are 0.
-        CasoValor{"mult_2_32", "1\nMULT R1 R2 R2\n", {{2, 65536}}, {}, {{1, 0}}},
-        // 46341^2 rounds to the float 2147488256, whose low 32 bits are negative.
-        CasoValor{"mult_desborda", "1\nMULT R1 R2 R2\n", {{2, 46341}}, {}, {{1, -2147479040}}},
-        // The loaded 2.5 reaches the ADD as 2.5; only the commits truncate.
-        CasoValor{"carga_fraccionaria", "2\nLW R1 0(R0)\nADD R2 R1 R1\n", {}, {{0, 2.5f}}, {{1, 2}, {2, 5}}},
-        // Renaming treats R0 like any register; its commit forces it back to 0.
-        CasoValor{"r0_en_vuelo", "2\nADDI R0 R0 #5\nADD R1 R0 R0\n", {}, {}, {{0, 0}, {1, 10}}},
-        // A source that is also the destination reads the older value.
-        CasoValor{"fuente_y_destino", "2\nADD R1 R1 R2\nADD R1 R1 R2\n", {{1, 5}, {2, 1}}, {}, {{1, 7}}}),
+    ::testing::Values(CasoValor{"addi_2_24_mas_1", "1\nADDI R1 R0 #16777217\n", {}, {}, {{1, 16777216}}},
+                      CasoValor{"add_2_24_mas_1", "1\nADD R1 R2 R0\n", {{2, 16777217}}, {}, {{1, 16777216}}},
+                      CasoValor{"srlv_aritmetico", "1\nSRLV R1 R2 R3\n", {{2, 1}, {3, -8}}, {}, {{1, -4}}},
+                      CasoValor{"sllv_por_33", "1\nSLLV R1 R2 R3\n", {{2, 33}, {3, 3}}, {}, {{1, 6}}},
+                      CasoValor{"logicas",
+                                "4\nAND R1 R2 R3\nOR R4 R2 R3\nXOR R5 R2 R3\nNOR R6 R2 R3\n",
+                                {{2, 12}, {3, 10}},
+                                {},
+                                {{1, 8}, {4, 14}, {5, 6}, {6, -15}}},
+                      CasoValor{"sub_negativo", "1\nSUB R1 R2 R3\n", {{2, 3}, {3, 10}}, {}, {{1, -7}}},
+                      // 2^32 as a float: its low 32 bits are 0.
+                      CasoValor{"mult_2_32", "1\nMULT R1 R2 R2\n", {{2, 65536}}, {}, {{1, 0}}},
+                      // 46341^2 rounds to the float 2147488256, whose low 32 bits are negative.
+                      CasoValor{"mult_desborda", "1\nMULT R1 R2 R2\n", {{2, 46341}}, {}, {{1, -2147479040}}},
+                      // The loaded 2.5 reaches the ADD as 2.5; only the commits truncate.
+                      CasoValor{
+                          "carga_fraccionaria", "2\nLW R1 0(R0)\nADD R2 R1 R1\n", {}, {{0, 2.5f}}, {{1, 2}, {2, 5}}},
+                      // Renaming treats R0 like any register; its commit forces it back to 0.
+                      CasoValor{"r0_en_vuelo", "2\nADDI R0 R0 #5\nADD R1 R0 R0\n", {}, {}, {{0, 0}, {1, 10}}},
+                      // A source that is also the destination reads the older value.
+                      CasoValor{"fuente_y_destino", "2\nADD R1 R1 R2\nADD R1 R1 R2\n", {{1, 5}, {2, 1}}, {}, {{1, 7}}}),
     NombreCaso());
 
 TEST(CicloSuper, R0ReadAfterItsWriterCommittedIsZero) {
     TConfiguracion conf = CONF_DEFECTO;
     conf.emision = 2;  // two dispatches per cycle: the reader at position 8 is dispatched in cycle 7
-    Maquina x("9\nADDI R0 R0 #5\nADD R2 R0 R0\nADD R9 R0 R0\nADD R9 R0 R0\nADD R9 R0 R0\n"
-              "ADD R9 R0 R0\nADD R9 R0 R0\nADD R9 R0 R0\nADD R1 R0 R0\n",
-              conf);
+    Maquina x(
+        "9\nADDI R0 R0 #5\nADD R2 R0 R0\nADD R9 R0 R0\nADD R9 R0 R0\nADD R9 R0 R0\n"
+        "ADD R9 R0 R0\nADD R9 R0 R0\nADD R9 R0 R0\nADD R1 R0 R0\n",
+        conf);
     TSeguimiento s;
     ASSERT_TRUE(s.correr(x.m));
     ASSERT_LT(s.t[0].commit, s.t[8].issue);

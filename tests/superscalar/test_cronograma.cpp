@@ -37,23 +37,24 @@ void correrHastaFin(TMaquinaSuper& m, int maxCiclos = 20000) {
 // and the store that had fetched behind it are squashed, and the store is
 // fetched again from the target in that same cycle.
 TEST(CronogramaSuper, TablaEscritaAMano) {
-    Maquina x("5\n"
-              "LW R1 0(R0)\n"
-              "BEQ R0 R0 FIN\n"
-              "ADD R2 R1 R1\n"
-              "ADD R3 R1 R1\n"
-              "FIN: SW R1 1(R0)\n");
+    Maquina x(
+        "5\n"
+        "LW R1 0(R0)\n"
+        "BEQ R0 R0 FIN\n"
+        "ADD R2 R1 R1\n"
+        "ADD R3 R1 R1\n"
+        "FIN: SW R1 1(R0)\n");
     x.m.memoria.porcentajeFallos = 100;
     x.m.memoria.datos[0] = 5.0f;
     correrHastaFin(x.m);
     EXPECT_EQ(csv(x.m.cronograma),
               "seq,inst,text,fetch,decode,issue,exec,mem,write,commit,squash,misses\n"
               // fetched together; the decoder takes four a cycle
-              "0,0,LW R1 0(R0),1,2,3,4,6,15,16,,1\n"     // address in 4-5, memory from 6, miss: 6+9
-              "1,1,BEQ R0 R0 FIN,1,2,3,4,,6,16,,0\n"     // latency 2, commits behind the load
-              "2,2,ADD R2 R1 R1,1,2,3,15,,,,16,0\n"      // starts when the load writes back
+              "0,0,LW R1 0(R0),1,2,3,4,6,15,16,,1\n"  // address in 4-5, memory from 6, miss: 6+9
+              "1,1,BEQ R0 R0 FIN,1,2,3,4,,6,16,,0\n"  // latency 2, commits behind the load
+              "2,2,ADD R2 R1 R1,1,2,3,15,,,,16,0\n"   // starts when the load writes back
               "3,3,ADD R3 R1 R1,1,2,3,15,,,,16,0\n"
-              "4,4,SW R1 1(R0),1,3,4,5,,,,16,0\n"        // its value would come from the load
+              "4,4,SW R1 1(R0),1,3,4,5,,,,16,0\n"          // its value would come from the load
               "5,4,SW R1 1(R0),16,17,18,19,,21,22,,0\n");  // fetched again from the target
     const TEstadisticasSuper& e = x.m.cronograma.cifras();
     EXPECT_EQ(e.instruccionesCaptadas, 6);

@@ -81,8 +81,8 @@ public:
         std::memcpy(&b, &sup, 4);
         if (a == b || (std::isnan(ref) && std::isnan(sup))) return;
         std::ostringstream s;
-        s << lugar(nombre) << ": reference " << ref << " (0x" << std::hex << a << "), machine " << sup << " (0x"
-          << b << ")";
+        s << lugar(nombre) << ": reference " << ref << " (0x" << std::hex << a << "), machine " << sup << " (0x" << b
+          << ")";
         diferencia = s.str();
     }
 
@@ -216,12 +216,12 @@ std::string comparar(const TMaquinaReferencia& r, const TMaquinaSuper& s) {
     }
 
     // Registers and memory rarely differ: compare them whole first, field by field only to name a difference.
-    const bool registrosIguales =
-        std::memcmp(r.mapaGPR, s.mapaGPR, sizeof r.mapaGPR) == 0 && std::memcmp(r.mapaFPR, s.mapaFPR, sizeof r.mapaFPR) == 0 &&
-        std::memcmp(r.gpr.ocupado, s.gpr.ocupado, sizeof r.gpr.ocupado) == 0 &&
-        std::memcmp(r.fpr.ocupado, s.fpr.ocupado, sizeof r.fpr.ocupado) == 0 &&
-        std::memcmp(r.gpr.valor, s.gpr.valor, sizeof r.gpr.valor) == 0 &&
-        std::memcmp(r.fpr.valor, s.fpr.valor, sizeof r.fpr.valor) == 0;
+    const bool registrosIguales = std::memcmp(r.mapaGPR, s.mapaGPR, sizeof r.mapaGPR) == 0 &&
+                                  std::memcmp(r.mapaFPR, s.mapaFPR, sizeof r.mapaFPR) == 0 &&
+                                  std::memcmp(r.gpr.ocupado, s.gpr.ocupado, sizeof r.gpr.ocupado) == 0 &&
+                                  std::memcmp(r.fpr.ocupado, s.fpr.ocupado, sizeof r.fpr.ocupado) == 0 &&
+                                  std::memcmp(r.gpr.valor, s.gpr.valor, sizeof r.gpr.valor) == 0 &&
+                                  std::memcmp(r.fpr.valor, s.fpr.valor, sizeof r.fpr.valor) == 0;
     for (int i = 0; !registrosIguales && c.igual() && i < NUM_REGISTROS; ++i) {
         c.en("register", i);
         c.campo("mapaGPR", r.mapaGPR[i], s.mapaGPR[i]);
@@ -267,12 +267,12 @@ struct TCaso {
     int32_t emision;
     int32_t porcentajeFallos;
     bool limpiar;
-    bool bajarBreakpoint;      // clear enBreakpoint after a breakpoint, as the run controls do
-    int cicloParada;           // stop the run early (0 = run to the end)
-    std::set<int> breakpoints; // instructions marked before the run
-    int cambiosBreakpoint;     // per-mille chance per cycle of toggling a mark mid-run
-    int cambiosColor;          // per-mille chance per cycle of recolouring a copy in the ROB
-    int cambiosDatos;          // per-mille chance per cycle of a user edit of registers or memory
+    bool bajarBreakpoint;       // clear enBreakpoint after a breakpoint, as the run controls do
+    int cicloParada;            // stop the run early (0 = run to the end)
+    std::set<int> breakpoints;  // instructions marked before the run
+    int cambiosBreakpoint;      // per-mille chance per cycle of toggling a mark mid-run
+    int cambiosColor;           // per-mille chance per cycle of recolouring a copy in the ROB
+    int cambiosDatos;           // per-mille chance per cycle of a user edit of registers or memory
 };
 
 std::string describir(const TCaso& k) {
@@ -290,14 +290,14 @@ std::string describir(const TCaso& k) {
 
 // How often the rarer situations came up, so a green run is known to have seen them.
 struct TCobertura {
-    long robLleno = 0;        // cycles that ended with a full reorder buffer
-    long estacionLlena = 0;   // cycles that ended with some station full
-    long unidadBloqueada = 0; // cycles that ended with a memory unit frozen by a miss
-    long breakpoints = 0;     // cycles that returned CICLO_BREAKPOINT
-    long vaciados = 0;        // misprediction flushes
-    long fallosCache = 0;     // misses drawn
-    long recoloreados = 0;    // copies recoloured mid-run
-    long cambiosDatos = 0;    // user edits of registers, memory or the miss percentage mid-run
+    long robLleno = 0;         // cycles that ended with a full reorder buffer
+    long estacionLlena = 0;    // cycles that ended with some station full
+    long unidadBloqueada = 0;  // cycles that ended with a memory unit frozen by a miss
+    long breakpoints = 0;      // cycles that returned CICLO_BREAKPOINT
+    long vaciados = 0;         // misprediction flushes
+    long fallosCache = 0;      // misses drawn
+    long recoloreados = 0;     // copies recoloured mid-run
+    long cambiosDatos = 0;     // user edits of registers, memory or the miss percentage mid-run
 
     void contar(const TMaquinaReferencia& m) {
         robLleno += m.rob.llena();
@@ -328,20 +328,29 @@ void configurar(TMaquina& m, const TCaso& k) {
 float flotanteAleatorio(std::mt19937& rng) {
     std::uniform_int_distribution<int> d(0, 9);
     switch (d(rng)) {
-        case 0: return 0.0f;
-        case 1: return static_cast<float>(std::uniform_int_distribution<int>(-1100, 1100)(rng)) + 0.5f;
-        case 2: return std::uniform_real_distribution<float>(-1e6f, 1e6f)(rng);
-        case 3: return static_cast<float>(std::uniform_int_distribution<int>(16777214, 16777218)(rng));
-        default: return static_cast<float>(std::uniform_int_distribution<int>(-20, 40)(rng));
+        case 0:
+            return 0.0f;
+        case 1:
+            return static_cast<float>(std::uniform_int_distribution<int>(-1100, 1100)(rng)) + 0.5f;
+        case 2:
+            return std::uniform_real_distribution<float>(-1e6f, 1e6f)(rng);
+        case 3:
+            return static_cast<float>(std::uniform_int_distribution<int>(16777214, 16777218)(rng));
+        default:
+            return static_cast<float>(std::uniform_int_distribution<int>(-20, 40)(rng));
     }
 }
 
 int32_t enteroAleatorio(std::mt19937& rng) {
     switch (std::uniform_int_distribution<int>(0, 9)(rng)) {
-        case 0: return std::uniform_int_distribution<int32_t>(INT32_MIN, INT32_MAX)(rng);
-        case 1: return std::uniform_int_distribution<int32_t>(-1100, 1100)(rng);
-        case 2: return std::uniform_int_distribution<int32_t>(16777210, 16777220)(rng);
-        default: return std::uniform_int_distribution<int32_t>(-10, 20)(rng);
+        case 0:
+            return std::uniform_int_distribution<int32_t>(INT32_MIN, INT32_MAX)(rng);
+        case 1:
+            return std::uniform_int_distribution<int32_t>(-1100, 1100)(rng);
+        case 2:
+            return std::uniform_int_distribution<int32_t>(16777210, 16777220)(rng);
+        default:
+            return std::uniform_int_distribution<int32_t>(-10, 20)(rng);
     }
 }
 
@@ -390,8 +399,7 @@ TResultadoRun correr(const TCaso& k, TMaquinaReferencia& ref, TMaquinaSuper& sup
         const uint8_t rs = sup.ejecutarCiclo();
         res.ciclos = n;
         std::string d;
-        if (rr != rs)
-            d = "cycle result: reference " + std::to_string(rr) + ", machine " + std::to_string(rs);
+        if (rr != rs) d = "cycle result: reference " + std::to_string(rr) + ", machine " + std::to_string(rs);
         if (d.empty()) d = comparar(ref, sup);
         if (d.empty() && !mismoGenerador(despuesRef, generador())) d = "a different number of miss draws";
         if (!d.empty()) {
@@ -460,7 +468,8 @@ TResultadoRun correr(const TCaso& k, TMaquinaReferencia& ref, TMaquinaSuper& sup
             const int32_t i = (ref.rob.inicio + desde) % ref.rob.capacidad;
             TInstruccion& a = *ref.rob.elemento(i)->instruccion;
             TInstruccion& b = *sup.rob.elemento(i)->instruccion;
-            a.color = b.color = a.color == clWindow ? std::uniform_int_distribution<TColor>(0, 0xFFFFFF)(rng) : clWindow;
+            a.color = b.color =
+                a.color == clWindow ? std::uniform_int_distribution<TColor>(0, 0xFFFFFF)(rng) : clWindow;
             ++cob.recoloreados;
         }
     }
@@ -628,18 +637,17 @@ TEST(DiferencialSuper, RandomProgramsAgreeCycleByCycle) {
             ADD_FAILURE() << r.diferencia << "\n" << describir(k);
         }
     }
-    const double segundos =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     std::printf("%d programs (%d ran to the end), %ld cycles compared in %.2f s\n", cuantos, terminados, ciclos,
                 segundos);
-    std::printf("cycles ending with: full ROB %ld, a full station %ld, a frozen memory unit %ld, a breakpoint %ld;\n"
-                "flushes %ld, cache misses %ld, copies recoloured %ld, user edits %ld\n",
-                cob.robLleno, cob.estacionLlena, cob.unidadBloqueada, cob.breakpoints, cob.vaciados, cob.fallosCache,
-                cob.recoloreados, cob.cambiosDatos);
+    std::printf(
+        "cycles ending with: full ROB %ld, a full station %ld, a frozen memory unit %ld, a breakpoint %ld;\n"
+        "flushes %ld, cache misses %ld, copies recoloured %ld, user edits %ld\n",
+        cob.robLleno, cob.estacionLlena, cob.unidadBloqueada, cob.breakpoints, cob.vaciados, cob.fallosCache,
+        cob.recoloreados, cob.cambiosDatos);
     // The generator must produce programs that actually finish; otherwise the comparison proves little.
     EXPECT_GT(terminados, cuantos / 2);
 }
-
 
 // The reference on its own: the timings the machine is documented to have.
 TEST(ReferenciaSuper, DocumentedTimings) {
@@ -710,8 +718,7 @@ TEST(DiferencialSuper, ShapedProgramsAgreeCycleByCycle) {
         std::string t;
         for (int i = 0; i < n; ++i) {
             std::string l = linea;
-            for (size_t p = l.find('@'); p != std::string::npos; p = l.find('@'))
-                l.replace(p, 1, std::to_string(i));
+            for (size_t p = l.find('@'); p != std::string::npos; p = l.find('@')) l.replace(p, 1, std::to_string(i));
             t += l + "\n";
         }
         return t;
@@ -789,8 +796,7 @@ TEST(DiferencialSuper, ExamplesAgreeCycleByCycle) {
         ASSERT_TRUE(cargarEjemplo(nombre, texto, contenido)) << nombre;
         for (const Conf& c : confs) {
             for (const int32_t porcentaje : {0, 30, 100}) {
-                TCaso k = casoFijo(nombre, texto, contenido.get(), c.numUF, c.latencia, c.fallo, c.emision,
-                                   porcentaje);
+                TCaso k = casoFijo(nombre, texto, contenido.get(), c.numUF, c.latencia, c.fallo, c.emision, porcentaje);
                 k.limpiar = false;
                 if (nombre == "bucle_largo") k.cicloParada = 600;
                 const TResultadoRun r = correr(k, ref, sup);

@@ -17,8 +17,7 @@ struct Esperado {
 const std::map<std::string, Esperado>& esperados() {
     static const std::map<std::string, Esperado> tabla{
         {"suma_vector", {{{1, 8}, {2, 8}, {3, 36}, {4, 8}}, {}, {{100, 36.0f}}}},
-        {"producto_escalar",
-         {{{1, 5}, {2, 5}}, {{1, 19.25f}, {2, 0.5f}, {3, 8.0f}, {4, 4.0f}}, {{20, 19.25f}}}},
+        {"producto_escalar", {{{1, 5}, {2, 5}}, {{1, 19.25f}, {2, 0.5f}, {3, 8.0f}, {4, 4.0f}}, {{20, 19.25f}}}},
         {"copia_memoria",
          {{{1, 6}, {2, 6}},
           {{1, -0.001f}},
@@ -74,9 +73,8 @@ TEST_P(EjemplosSuper, RunsToTheEndWithThePromisedResults) {
     EXPECT_GT(m.cronograma.cifras().instruccionesConfirmadas, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ejemplos, EjemplosSuper, ::testing::ValuesIn(casos()), [](const auto& i) {
-    return i.param.nombre + "_" + i.param.configuracion;
-});
+INSTANTIATE_TEST_SUITE_P(Ejemplos, EjemplosSuper, ::testing::ValuesIn(casos()),
+                         [](const auto& i) { return i.param.nombre + "_" + i.param.configuracion; });
 
 TEST(EjemplosSuper, EveryExampleProgramHasItsExpectedResults) {
     for (const auto& f : std::filesystem::directory_iterator(TAVEX_EXAMPLES_DIR)) {

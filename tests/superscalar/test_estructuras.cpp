@@ -149,7 +149,8 @@ TEST(EstructurasSuper, RecycledCopiesNeverKeepTextsOfAnotherProgram) {
     const auto textos = [&m] {
         std::vector<std::string> v;
         for (int32_t i = m.prefetch.inicio; i != m.prefetch.fin; i = m.prefetch.siguiente(i))
-            v.push_back(m.prefetch.elemento(i)->instruccion->etiqueta + m.prefetch.elemento(i)->instruccion->textoInstruccion());
+            v.push_back(m.prefetch.elemento(i)->instruccion->etiqueta +
+                        m.prefetch.elemento(i)->instruccion->textoInstruccion());
         return v;
     };
     // Another program handed over mid-run, then after a reset: only its own texts appear.

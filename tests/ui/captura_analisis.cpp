@@ -9,11 +9,11 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "comun/dialogos.h"
 #include "analisis/frm_cronograma.h"
-#include "principal/frm_principal.h"
+#include "comun/dialogos.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
+#include "principal/frm_principal.h"
 
 namespace {
 
@@ -21,7 +21,9 @@ class Silencio : public TDialogos {
 public:
     void mensaje(QWidget*, const QString&, const QString&) override {}
     bool confirmar(QWidget*, const QString&, const QString&) override { return true; }
-    QString abrirFichero(QWidget*, const QString&, const QString&) override { return ficheros.isEmpty() ? QString() : ficheros.takeFirst(); }
+    QString abrirFichero(QWidget*, const QString&, const QString&) override {
+        return ficheros.isEmpty() ? QString() : ficheros.takeFirst();
+    }
     QString guardarFichero(QWidget*, const QString&, const QString&, const QString&, bool) override { return {}; }
     std::optional<QColor> elegirColor(QWidget*, const QColor&) override { return QColor(255, 200, 0); }
     int ejecutar(QDialog&) override { return 0; }
@@ -62,7 +64,8 @@ int main(int argc, char** argv) {
     v.mdi->tileSubWindows();
     QTimer* tim = vliw ? v.timSimulVLIW : v.timSimulSuper;
     tim->setInterval(0);
-    QString prefijo = QStringLiteral("%1/%2-%3x%4-").arg(salida, QString::fromLocal8Bit(argv[4]), QString::number(ancho), QString::number(alto));
+    QString prefijo = QStringLiteral("%1/%2-%3x%4-")
+                          .arg(salida, QString::fromLocal8Bit(argv[4]), QString::number(ancho), QString::number(alto));
     int ciclos = 0;
     while (tim->isActive() && ciclos < 400) {
         vliw ? v.timSimulVLIWTimer() : v.timSimulSuperTimer();

@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <deque>
 
-#include "principal/ayuda.h"
 #include "comun/dialogos.h"
+#include "principal/ayuda.h"
 #include "principal/frm_principal.h"
 
 namespace {

@@ -16,8 +16,8 @@
 class TDialogosGuion : public TDialogos {
 public:
     struct Llamada {
-        QString tipo;   // "mensaje", "confirmar", "abrir", "guardar", "color", or the dialog's class name
-        QString texto;  // message, question or title
+        QString tipo;    // "mensaje", "confirmar", "abrir", "guardar", "color", or the dialog's class name
+        QString texto;   // message, question or title
         QString titulo;  // title of a message box or question
     };
 

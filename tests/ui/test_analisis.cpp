@@ -18,12 +18,12 @@
 #include <QToolTip>
 #include <sstream>
 
-#include "ayuda_ui.h"
 #include "analisis/frm_cronograma.h"
 #include "analisis/frm_estadisticas.h"
+#include "analisis/modelo_cronograma.h"
+#include "ayuda_ui.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
-#include "analisis/modelo_cronograma.h"
 #include "principal.h"
 
 namespace {
@@ -73,8 +73,9 @@ protected:
                 const QByteArray ciclo = celdas[primeraEtapa + e];
                 if (ciclo.isEmpty()) continue;
                 const QString texto = m.data(m.index(fila, ciclo.toInt() - 1), Qt::DisplayRole).toString();
-                EXPECT_TRUE(texto.contains(marcas[e])) << "row " << fila << " " << cabecera[primeraEtapa + e].constData()
-                                                      << " cycle " << ciclo.constData() << ": " << texto.toStdString();
+                EXPECT_TRUE(texto.contains(marcas[e]))
+                    << "row " << fila << " " << cabecera[primeraEtapa + e].constData() << " cycle " << ciclo.constData()
+                    << ": " << texto.toStdString();
             }
         }
     }
@@ -101,7 +102,8 @@ TEST_F(Analisis, SuperescalarLasMismasFilasQueElRunner) {
     while (ventana->timSimulSuper->isActive() && ++tics < 500) ventana->timSimulSuperTimer();
     ASSERT_FALSE(ventana->maqSuper->ejecutando);
 
-    const QByteArray runner = csvDelRunner({"super", ejemplo("saltos_adelante.pla").toStdString()}, dir.filePath("r.csv"));
+    const QByteArray runner =
+        csvDelRunner({"super", ejemplo("saltos_adelante.pla").toStdString()}, dir.filePath("r.csv"));
     comprobarFilas(runner, *cr->modelo(), QStringLiteral("FDIEMWCX"), 3);
 
     // The window's own export is the runner's file.

@@ -5,25 +5,25 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
 
-#include "principal/arranque.h"
 #include "ayuda_ui.h"
 #include "codigo.h"
-#include "maquina_super.h"
-#include "maquina_vliw.h"
 #include "comun/panel_titulo.h"
-#include "principal/preferencias.h"
 #include "comun/rutas.h"
 #include "comun/spin_edit.h"
 #include "comun/textos.h"
+#include "maquina_super.h"
+#include "maquina_vliw.h"
+#include "principal/arranque.h"
+#include "principal/preferencias.h"
 
 namespace {
 
@@ -65,8 +65,8 @@ TEST_F(Arranque, ContentsFileLoadsIntoBothMachinesWithoutAQuestion) {
     arrancar({ejemplo("suma_vector.pla"), ejemplo("suma_vector.mem")});
     EXPECT_TRUE(dialogos.llamadas.empty());  // neither a message nor the machine choice
     ASSERT_TRUE(ventana.codigoSec);
-    for (const TMaquina* m : {static_cast<const TMaquina*>(ventana.maqSuper.get()),
-                              static_cast<const TMaquina*>(ventana.maqVLIW.get())}) {
+    for (const TMaquina* m :
+         {static_cast<const TMaquina*>(ventana.maqSuper.get()), static_cast<const TMaquina*>(ventana.maqVLIW.get())}) {
         EXPECT_FLOAT_EQ(m->memoria.datos[0], 1.0f);
         EXPECT_FLOAT_EQ(m->memoria.datos[7], 8.0f);
     }
@@ -105,12 +105,15 @@ TEST_F(Arranque, RejectedFilesGiveTheUsualMessages) {
     const QString memMala = escribir(dir, QStringLiteral("malo.mem"), "[0] 1 2\n");
     const QString noHay = dir.filePath(QStringLiteral("no_existe.mem"));
     // A rejected source's message says on a second line where the reader stopped.
-    const QString fuenteMala = msg(Tavexconst::ErrFicheroCod) +
-                               QStringLiteral("\nLínea 2: se esperaba un registro entero (R0 a R63) y el fichero termina");
+    const QString fuenteMala =
+        msg(Tavexconst::ErrFicheroCod) +
+        QStringLiteral("\nLínea 2: se esperaba un registro entero (R0 a R63) y el fichero termina");
     const Caso casos[] = {
         {"source with errors", {plaMalo}, {fuenteMala}, false},
-        {"missing source", {dir.filePath(QStringLiteral("no_existe.pla"))},
-         {msg(Tavexconst::ErrFicheroCod) + QStringLiteral("\nNo se puede abrir el fichero")}, false},
+        {"missing source",
+         {dir.filePath(QStringLiteral("no_existe.pla"))},
+         {msg(Tavexconst::ErrFicheroCod) + QStringLiteral("\nNo se puede abrir el fichero")},
+         false},
         {"bad VLIW program", {pla, vliwMalo}, {msg(Tavexconst::ErrVLIWFichero)}, true},
         {"VLIW program with no source", {vliwSolo}, {msg(Tavexconst::ErrVLIWFichero)}, false},
         {"missing contents file", {pla, noHay}, {msg(Tavexconst::ErrFichMR)}, true},
@@ -130,9 +133,9 @@ TEST_F(Arranque, RejectedFilesGiveTheUsualMessages) {
 }
 
 TEST_F(Arranque, OneFileOfEachKindIsOpened) {
-    const TFicherosIniciales f = leerLineaOrdenes({QStringLiteral("tavex"), QStringLiteral("a.pla"),
-                                                   QStringLiteral("b.vliw"), QStringLiteral("c.pla"),
-                                                   QStringLiteral("d.mem"), QStringLiteral("e.txt")});
+    const TFicherosIniciales f =
+        leerLineaOrdenes({QStringLiteral("tavex"), QStringLiteral("a.pla"), QStringLiteral("b.vliw"),
+                          QStringLiteral("c.pla"), QStringLiteral("d.mem"), QStringLiteral("e.txt")});
     EXPECT_EQ(f.programa, QStringLiteral("a.pla"));
     EXPECT_EQ(f.programaVLIW, QStringLiteral("b.vliw"));
     EXPECT_EQ(f.contenido, QStringLiteral("d.mem"));
@@ -246,7 +249,8 @@ TEST_F(DialogoReal, AFolderThatIsGoneFallsBackToTheExamples) {
         QTemporaryDir efimera;
         recordarCarpeta(efimera.filePath(QStringLiteral("x.pla")));
     }
-    EXPECT_EQ(QDir(carpetaDialogoAbrir()).absolutePath(), QDir(carpetaDatos(QStringLiteral("examples"))).absolutePath());
+    EXPECT_EQ(QDir(carpetaDialogoAbrir()).absolutePath(),
+              QDir(carpetaDatos(QStringLiteral("examples"))).absolutePath());
     EXPECT_TRUE(carpetaDialogoGuardar().isEmpty());
 }
 

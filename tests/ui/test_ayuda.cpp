@@ -5,20 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QHelpEngineCore>
 #include <QHelpEngine>
+#include <QHelpEngineCore>
 #include <QHelpIndexWidget>
 #include <QHelpSearchEngine>
-#include <QTabBar>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
-#include "principal/ayuda.h"
 #include "ayuda_ui.h"
+#include "principal/ayuda.h"
 
 namespace {
 
@@ -166,8 +166,8 @@ TEST_F(Ayuda, CadaComandoAbreSuPaginaEnElIdiomaEnVigor) {
         EXPECT_EQ(visor->paginaActual(), QLatin1String(PAGINA_CONTENIDO));
         EXPECT_EQ(visor->tabs->currentIndex(), TfrmAyuda::PESTANA_CONTENIDO);
         const QString titulo = visor->navegador->documentTitle();
-        EXPECT_EQ(titulo, idioma == QLatin1String("es") ? QStringLiteral("Manual de Tavex")
-                                                        : QStringLiteral("Tavex manual"));
+        EXPECT_EQ(titulo,
+                  idioma == QLatin1String("es") ? QStringLiteral("Manual de Tavex") : QStringLiteral("Tavex manual"));
 
         elegir(ventana->mnuAyuda, ventana->actBuscarAyuda);
         EXPECT_EQ(visor->tabs->currentIndex(), TfrmAyuda::PESTANA_INDICE);
@@ -187,9 +187,9 @@ TEST_F(Ayuda, ElIndiceLlevaALaPaginaDeUnaPalabra) {
     ASSERT_TRUE(QTest::qWaitFor([indice] { return indice->model() && indice->model()->rowCount() > 0; }, 10000));
     QTest::keyClicks(visor->txtIndice, QStringLiteral("Reorder"));
     QTest::keyClick(visor->txtIndice, Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [visor] { return visor->paginaActual() == QLatin1String("ejecucion_superescalar.html#rob"); }))
-        << visor->paginaActual().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([visor] {
+        return visor->paginaActual() == QLatin1String("ejecucion_superescalar.html#rob");
+    })) << visor->paginaActual().toStdString();
 }
 
 // The full-text search, reached by its tab, finds a word that only the tutorial's text holds.
@@ -208,8 +208,8 @@ TEST_F(Ayuda, LaBusquedaEncuentraUnaPalabraDelTexto) {
     // The index is built in the background the first time; ask again until it answers.
     const bool hallado = QTest::qWaitFor(
         [&] {
-            QTest::keyClick(consulta, Qt::Key_Return);
-            return QTest::qWaitFor([busqueda] { return busqueda->searchResultCount() > 0; }, 1000);
+        QTest::keyClick(consulta, Qt::Key_Return);
+        return QTest::qWaitFor([busqueda] { return busqueda->searchResultCount() > 0; }, 1000);
         },
         30000);
     ASSERT_TRUE(hallado);

@@ -14,11 +14,11 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "analisis/frm_comparar.h"
 #include "ayuda_ui.h"
 #include "codigo.h"
-#include "dialogos/dlg_mem_reg.h"
 #include "comparacion.h"
-#include "analisis/frm_comparar.h"
+#include "dialogos/dlg_mem_reg.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
 

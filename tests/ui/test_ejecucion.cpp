@@ -11,18 +11,17 @@
 
 #include "ayuda_ui.h"
 #include "codigo.h"
+#include "comun/spin_edit.h"
 #include "dialogos/dlg_guardar_cambio.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
-#include "comun/spin_edit.h"
 #include "vliw/ventanas_vliw.h"
 
 namespace {
 
 const QString FIN = QStringLiteral("Ejecución Completada");
 const QString BREAK = QStringLiteral("Ejecución detenida: BREAKPOINT");
-const QString REINICIAR =
-    QStringLiteral("Esto detendrá la ejecución actual e iniciará una nueva. ¿Desea reiniciar?");
+const QString REINICIAR = QStringLiteral("Esto detendrá la ejecución actual e iniciará una nueva. ¿Desea reiniciar?");
 
 class Ejecucion : public ConVentana {
 protected:

@@ -9,9 +9,9 @@
 #include "ayuda_ui.h"
 #include "codigo.h"
 #include "comun/colores.h"
-#include "superescalar/frm_exe_super.h"
 #include "generador.h"
 #include "maquina_super.h"
+#include "superescalar/frm_exe_super.h"
 
 namespace {
 

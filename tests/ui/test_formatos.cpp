@@ -4,18 +4,24 @@
 
 #include <set>
 
+#include "comun/textos.h"
 #include "dialogos/dlg_intervalo.h"
 #include "principal/frm_selec_maquina.h"
-#include "comun/textos.h"
 
 TEST(Formatos, Real3) {
     struct Caso {
         float v;
         const char* texto;
     } casos[] = {
-        {1.5f, "1.500"},         {0.0f, "0.000"},          {-0.0f, "0.000"},       {-2.25f, "-2.250"},
-        {0.0004f, "0.000"},      {123456.789f, "123456.800"}, {1234567.0f, "1234567.000"},
-        {12345678.0f, "1.234568E+007"}, {-1.0f, "-1.000"},
+        {1.5f, "1.500"},
+        {0.0f, "0.000"},
+        {-0.0f, "0.000"},
+        {-2.25f, "-2.250"},
+        {0.0004f, "0.000"},
+        {123456.789f, "123456.800"},
+        {1234567.0f, "1234567.000"},
+        {12345678.0f, "1.234568E+007"},
+        {-1.0f, "-1.000"},
     };
     for (const Caso& c : casos) EXPECT_EQ(formatoReal3(c.v).toStdString(), c.texto) << c.v;
 }
@@ -25,8 +31,8 @@ TEST(Formatos, General) {
         double v;
         const char* texto;
     } casos[] = {
-        {3.0, "3"},       {0.5, "0.5"},         {static_cast<double>(0.1f), "0.100000001490116"},
-        {-1.0, "-1"},     {0.0, "0"},           {1e20, "1E20"},
+        {3.0, "3"},         {0.5, "0.5"},       {static_cast<double>(0.1f), "0.100000001490116"},
+        {-1.0, "-1"},       {0.0, "0"},         {1e20, "1E20"},
         {1.5e-7, "1.5E-7"}, {0.0001, "0.0001"}, {123456789012345.0, "123456789012345"},
     };
     for (const Caso& c : casos) EXPECT_EQ(formatoGeneral(c.v).toStdString(), c.texto) << c.v;
@@ -88,14 +94,16 @@ TEST(TeclasValor, Tabla) {
         char tecla;
         char resultado;  // 0: dropped
     } casos[] = {
-        {0, "", '7', '7'},    {0, "", '-', '-'},    {0, "", '+', '+'},    {0, "1", '.', 0},
-        {0, "1", 'e', 0},     {0, "", 'a', 0},      {1, "1", '.', '.'},   {1, "1.5", '.', 0},
-        {1, "1E", '.', 0},    {1, "1.5", 'e', 'E'}, {1, "1.5", 'E', 'E'}, {1, "1.5E", 'E', 0},
-        {1, "1.5e", 'E', 0},  {2, "2", 'x', 0},     {2, "", '\b', '\b'},  {2, "3", '.', '.'},
+        {0, "", '7', '7'},   {0, "", '-', '-'},    {0, "", '+', '+'},    {0, "1", '.', 0},
+        {0, "1", 'e', 0},    {0, "", 'a', 0},      {1, "1", '.', '.'},   {1, "1.5", '.', 0},
+        {1, "1E", '.', 0},   {1, "1.5", 'e', 'E'}, {1, "1.5", 'E', 'E'}, {1, "1.5E", 'E', 0},
+        {1, "1.5e", 'E', 0}, {2, "2", 'x', 0},     {2, "", '\b', '\b'},  {2, "3", '.', '.'},
     };
     for (const Caso& c : casos) {
         const auto r = filtrarTeclaValor(c.tipo, QString::fromLatin1(c.celda), QLatin1Char(c.tecla));
-        if (c.resultado == 0) EXPECT_FALSE(r.has_value()) << c.tipo << " " << c.celda << " " << c.tecla;
-        else EXPECT_EQ(r, QLatin1Char(c.resultado)) << c.tipo << " " << c.celda << " " << c.tecla;
+        if (c.resultado == 0)
+            EXPECT_FALSE(r.has_value()) << c.tipo << " " << c.celda << " " << c.tecla;
+        else
+            EXPECT_EQ(r, QLatin1Char(c.resultado)) << c.tipo << " " << c.celda << " " << c.tecla;
     }
 }

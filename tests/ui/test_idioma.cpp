@@ -16,21 +16,23 @@
 #include <QToolButton>
 #include <map>
 
-#include "principal/ayuda.h"
 #include "ayuda_ui.h"
+#include "comun/idioma.h"
+#include "comun/rutas.h"
+#include "comun/textos.h"
 #include "dialogos/dlg_acerca.h"
 #include "dialogos/dlg_cantidad.h"
 #include "dialogos/dlg_guardar_cambio.h"
 #include "dialogos/dlg_intervalo.h"
-#include "comun/idioma.h"
 #include "maquina_super.h"
-#include "comun/rutas.h"
-#include "comun/textos.h"
+#include "principal/ayuda.h"
 
 namespace {
 
 // The modules the build makes, where the program looks for them.
-QString modulo(const char* nombre) { return carpetaDatos(QStringLiteral("i18n")) + QLatin1Char('/') + QLatin1String(nombre); }
+QString modulo(const char* nombre) {
+    return carpetaDatos(QStringLiteral("i18n")) + QLatin1Char('/') + QLatin1String(nombre);
+}
 
 // A module folder holding copies of the built modules: {name in the folder, built module}.
 void llenarCarpeta(const QTemporaryDir& dir, std::initializer_list<std::pair<const char*, const char*>> ficheros) {
@@ -228,8 +230,8 @@ TEST(IdiomaDeArranque, DelEscritorioConYSinModulos) {
             v.show();
             EXPECT_EQ(v.windowTitle().startsWith(QLatin1String("Tavex: Simulator")), c.ingles);
             EXPECT_EQ(v.mnuArchivo->title(), c.ingles ? QStringLiteral("&File") : QStringLiteral("&Archivo"));
-            EXPECT_EQ(v.actIni->statusTip(),
-                      c.ingles ? QStringLiteral("Start a continuous run") : QStringLiteral("Comenzar Ejecución Continua"));
+            EXPECT_EQ(v.actIni->statusTip(), c.ingles ? QStringLiteral("Start a continuous run")
+                                                      : QStringLiteral("Comenzar Ejecución Continua"));
             EXPECT_EQ(v.opcIng->isChecked(), c.ingles);
             EXPECT_EQ(v.opcEsp->isChecked(), !c.ingles);
             EXPECT_EQ(v.enIngles(), c.ingles);

@@ -7,8 +7,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QMdiArea>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTest>
@@ -18,13 +18,13 @@
 #include "ayuda_ui.h"
 #include "codigo.h"
 #include "comun/colores.h"
+#include "comun/spin_edit.h"
 #include "contenido.h"
 #include "dialogos/dlg_cantidad.h"
 #include "dialogos/dlg_mem_reg.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
 #include "principal/modelo_codigo.h"
-#include "comun/spin_edit.h"
 #include "vliw/ventanas_vliw.h"
 
 namespace {
@@ -46,14 +46,20 @@ const EstadoAccion estadosIniciales[] = {
     {"actVerCodigo", "Código Secuencial", "", "Muestra/Oculta el código secuencial", false, 1},
     {"opcionBarEstandar", "Estándar", "", "", true, 1},
     {"opcionBarEjecucion", "Ejecución", "", "", false, 0},
-    {"actConfSuper", "Configurar Super&escalar", "Alt+F2", "Establecer los parámetros de la Máquina Superescalar", true, -1},
+    {"actConfSuper", "Configurar Super&escalar", "Alt+F2", "Establecer los parámetros de la Máquina Superescalar", true,
+     -1},
     {"actConfVLIW", "Configurar VLI&W", "Alt+F3", "Establecer los parámetros de la Máquina VLIW", true, -1},
-    {"mnuSalvarMemoria", "Salvar Mem/Reg a Fichero", "", "Guarda el contenido de la memoria y los registros a un fichero", true, -1},
-    {"mnuCargarMemoria", "Cargar Mem/Reg de Fichero", "", "Carga el contenido de la memoria y los registros desde un fichero", true, -1},
+    {"mnuSalvarMemoria", "Salvar Mem/Reg a Fichero", "",
+     "Guarda el contenido de la memoria y los registros a un fichero", true, -1},
+    {"mnuCargarMemoria", "Cargar Mem/Reg de Fichero", "",
+     "Carga el contenido de la memoria y los registros desde un fichero", true, -1},
     {"actNuevoVLIW", "Crear &Nuevo Programa VLIW", "", "Abre la ventana para crear códigos VLIW", false, -1},
-    {"actCargarVLIW", "Car&gar Programa VLIW...", "", "Carga la configuración de las máquinas desde un fichero", false, -1},
-    {"opcReset", "&Resetear máquina al iniciar", "", "Pone la memoria y registros de la memoria a 0 con cada nueva ejecución", true, 0},
-    {"opcChkCodigoVLIW", "C&hequear código VLIW", "", "Indica si se comprueban las inconsistencias en el código VLIW automáticamente", true, 1},
+    {"actCargarVLIW", "Car&gar Programa VLIW...", "", "Carga la configuración de las máquinas desde un fichero", false,
+     -1},
+    {"opcReset", "&Resetear máquina al iniciar", "",
+     "Pone la memoria y registros de la memoria a 0 con cada nueva ejecución", true, 0},
+    {"opcChkCodigoVLIW", "C&hequear código VLIW", "",
+     "Indica si se comprueban las inconsistencias en el código VLIW automáticamente", true, 1},
     {"actFalloCache", "% Fallos Caché Datos", "Ctrl+F", "Establece el porcentaje de fallos de caché", true, -1},
     {"opcEsp", "Español", "", "", true, 1},
     {"opcIng", "Inglés", "", "", true, 0},
@@ -170,8 +176,9 @@ TEST_F(Principal, FicheroFuenteErroneoConservaElPrograma) {
     const TCodigo* anterior = ventana->codigoSec.get();
     abrir(escribir(dir, QStringLiteral("malo.pla"), "2\n ADD R1 R2\n"));
     // The system's message, and on a second line where the reader stopped.
-    EXPECT_EQ(dialogos.mensajes(), QStringList({"Fichero de código con errores o inválido\n"
-                                                "Línea 2: se esperaba un registro entero (R0 a R63) y el fichero termina"}));
+    EXPECT_EQ(dialogos.mensajes(),
+              QStringList({"Fichero de código con errores o inválido\n"
+                           "Línea 2: se esperaba un registro entero (R0 a R63) y el fichero termina"}));
     EXPECT_EQ(ventana->codigoSec.get(), anterior);
     EXPECT_EQ(ventana->panTitulo->text(), QStringLiteral("suma_vector.pla"));
     EXPECT_EQ(ventana->grdInstrucciones->numFilas(), 9);
@@ -362,7 +369,7 @@ TEST_F(Principal, CargarContenidos) {
         ventana->maqSuper->memoria.porcentajeFallos = 20;
         dialogos.olvidar();
         dialogos.ficheros.push_back(*c.nombre ? escribir(dir, QLatin1String(c.nombre), c.texto)
-                                             : dir.filePath(QStringLiteral("no-existe.mem")));
+                                              : dir.filePath(QStringLiteral("no-existe.mem")));
         if (!c.mensaje) {
             dialogos.guiones.push_back([&c](QDialog& d) {
                 auto& dlg = static_cast<TdlgMemReg&>(d);
@@ -403,8 +410,8 @@ TEST_F(Principal, GuardarContenidos) {
         ventana->mnuSalvarMemoria->trigger();
         QFile f(ruta);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const TMaquina& origen = super ? static_cast<const TMaquina&>(*ventana->maqSuper)
-                                       : static_cast<const TMaquina&>(*ventana->maqVLIW);
+        const TMaquina& origen =
+            super ? static_cast<const TMaquina&>(*ventana->maqSuper) : static_cast<const TMaquina&>(*ventana->maqVLIW);
         EXPECT_EQ(f.readAll().toStdString(), textoContenido(origen));
     }
     // A file that cannot be written is reported.

@@ -36,10 +36,14 @@ QMap<QString, Entrada> leerTs(const QString& ruta) {
         xml.readNext();
         if (!xml.isStartElement()) continue;
         const auto nombre = xml.name();
-        if (nombre == QLatin1String("name")) contexto = xml.readElementText();
-        else if (nombre == QLatin1String("message")) e = Entrada{contexto, {}, {}, {}, {}};
-        else if (nombre == QLatin1String("source")) e.fuente = xml.readElementText();
-        else if (nombre == QLatin1String("comment")) e.comentario = xml.readElementText();
+        if (nombre == QLatin1String("name"))
+            contexto = xml.readElementText();
+        else if (nombre == QLatin1String("message"))
+            e = Entrada{contexto, {}, {}, {}, {}};
+        else if (nombre == QLatin1String("source"))
+            e.fuente = xml.readElementText();
+        else if (nombre == QLatin1String("comment"))
+            e.comentario = xml.readElementText();
         else if (nombre == QLatin1String("translation")) {
             e.tipo = xml.attributes().value(QLatin1String("type")).toString();
             e.traduccion = xml.readElementText();
@@ -120,8 +124,8 @@ TEST(Traducciones, CadaTextoTerminadoEnAmbosIdiomas) {
             const QString nombreMensaje = QString::fromUtf8(Tavexconst::nombreMensaje(m));
             if (nombreMensaje.isEmpty()) continue;
             ++mensajes;
-            const Entrada e{QStringLiteral("Tavexconst"), QString::fromUtf8(Tavexconst::textoMensaje(m)), nombreMensaje,
-                            {}, {}};
+            const Entrada e{
+                QStringLiteral("Tavexconst"), QString::fromUtf8(Tavexconst::textoMensaje(m)), nombreMensaje, {}, {}};
             ASSERT_TRUE(actual.contains(e.clave())) << nombreMensaje.toStdString();
             EXPECT_TRUE(actual[e.clave()].tipo.isEmpty()) << nombreMensaje.toStdString();
         }

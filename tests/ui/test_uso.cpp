@@ -23,15 +23,15 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "principal/ayuda.h"
 #include "ayuda_ui.h"
 #include "codigo.h"
+#include "comun/spin_edit.h"
 #include "dialogos/dlg_cantidad.h"
 #include "dialogos/dlg_intervalo.h"
 #include "dialogos/dlg_mem_reg.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
-#include "comun/spin_edit.h"
+#include "principal/ayuda.h"
 
 namespace {
 
@@ -98,9 +98,7 @@ protected:
         for (int n = 0; ventana->timSimulSuper->isActive() && n < 2000; ++n) ventana->timSimulSuperTimer();
     }
 
-    QToolButton* botonDe(QToolBar* barra, QAction* a) {
-        return qobject_cast<QToolButton*>(barra->widgetForAction(a));
-    }
+    QToolButton* botonDe(QToolBar* barra, QAction* a) { return qobject_cast<QToolButton*>(barra->widgetForAction(a)); }
 };
 
 }  // namespace
@@ -124,7 +122,8 @@ TEST_F(Uso, CadaVentanaDeComponenteSeEditaConRatonYTeclado) {
         AvisosQt avisos;
         dialogos.olvidar();
         tecla(c.atajo, Qt::AltModifier);
-        TfrmComponente* w = c.tipo == 0 ? ventana->frmCompGPR : (c.tipo == 1 ? ventana->frmCompFPR : ventana->frmCompMem);
+        TfrmComponente* w =
+            c.tipo == 0 ? ventana->frmCompGPR : (c.tipo == 1 ? ventana->frmCompFPR : ventana->frmCompMem);
         ASSERT_TRUE(w);
         ASSERT_TRUE(QTest::qWaitFor([w] { return w->frmSelec->grdSelec->hasFocus(); }));
         TRejilla* g = w->frmSelec->grdSelec;
@@ -148,7 +147,7 @@ TEST_F(Uso, CadaVentanaDeComponenteSeEditaConRatonYTeclado) {
         EXPECT_EQ(dialogos.mensajes(), QStringList()) << "no \"Valor inválido\"";
         EXPECT_EQ(g->modelo()->celda(1, c.fila), QLatin1String(c.mostrado));
         const TMaquina& m = *ventana->maqSuper;
-        const float guardado = c.tipo == 0 ? static_cast<float>(m.gpr.valor[c.fila])
+        const float guardado = c.tipo == 0   ? static_cast<float>(m.gpr.valor[c.fila])
                                : c.tipo == 1 ? m.fpr.valor[c.fila]
                                              : m.memoria.datos[c.fila];
         EXPECT_EQ(guardado, QString::fromLatin1(c.tecleado).toFloat());
@@ -334,7 +333,8 @@ TEST_F(Uso, UnFuenteRechazadoDiceLineaYToken) {
         {"2\nBNE R1 R2 FUERA\nADD R1 R2 R3\n", "Línea 2: la etiqueta 'FUERA' no está definida"},
         {"2\nA: ADD R1 R2 R3\na: ADD R1 R2 R3\n", "Línea 3: la etiqueta 'a:' ya está definida"},
         {"1\nADD R1 R2 R64\n", "Línea 2: 'R64' no es un registro (hay 64 de cada tipo, del 0 al 63)"},
-        {"ADD R1 R2 R3\n", "Línea 1: se esperaba el número de instrucciones al principio de una línea y se encontró 'ADD'"},
+        {"ADD R1 R2 R3\n",
+         "Línea 1: se esperaba el número de instrucciones al principio de una línea y se encontró 'ADD'"},
     };
     abrirConTeclado(ejemplo("bucle_contado.pla"));
     int n = 0;
@@ -448,8 +448,8 @@ bool dentroDeUnaCaja(const QWidget* w) {
 QStringList sinNombre(QWidget* raiz) {
     QStringList r;
     for (QWidget* w : raiz->findChildren<QWidget*>()) {
-        if (dentroDeUnaCaja(w) || qobject_cast<QHeaderView*>(w)) continue;  // parts of a control
-        if (!w->isVisibleTo(w->window())) continue;                         // hidden for good (a grid's corner)
+        if (dentroDeUnaCaja(w) || qobject_cast<QHeaderView*>(w)) continue;   // parts of a control
+        if (!w->isVisibleTo(w->window())) continue;                          // hidden for good (a grid's corner)
         if (qobject_cast<QMenu*>(w) && w->objectName().isEmpty()) continue;  // Qt's own overflow menus
         const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
                              qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
@@ -458,8 +458,10 @@ QStringList sinNombre(QWidget* raiz) {
         if (!control) continue;
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
         if (!i || i->text(QAccessible::Name).trimmed().isEmpty())
-            r << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName() + QLatin1Char(' ') +
-                     (w->parentWidget() ? QString::fromLatin1(w->parentWidget()->metaObject()->className()) : QString());
+            r << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName() +
+                     QLatin1Char(' ') +
+                     (w->parentWidget() ? QString::fromLatin1(w->parentWidget()->metaObject()->className())
+                                        : QString());
     }
     return r;
 }
@@ -535,9 +537,9 @@ TEST_F(Uso, LaVentanaDeEjecucionMuestraCadaEstructuraEntera) {
     std::vector<int> alturas;
     for (TfrmPlegable* m : marcos) {
         SCOPED_TRACE(m->panTitulo->text().toStdString());
-        EXPECT_GE(m->height(), m->alturaMaxima) << "every row shows " << m->metaObject()->className() << " "
-                                                << m->minimumHeight() << " " << m->maximumHeight() << " "
-                                                << m->parentWidget()->metaObject()->className();
+        EXPECT_GE(m->height(), m->alturaMaxima)
+            << "every row shows " << m->metaObject()->className() << " " << m->minimumHeight() << " "
+            << m->maximumHeight() << " " << m->parentWidget()->metaObject()->className();
         EXPECT_DOUBLE_EQ(parteVisible(m, areaDe(m)), 1.0) << "nothing cut off";
         alturas.push_back(m->height());
     }

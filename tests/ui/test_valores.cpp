@@ -6,16 +6,16 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
-#include "dialogos_guion.h"
 #include "dialogos/dlg_cantidad.h"
 #include "dialogos/dlg_intervalo.h"
 #include "dialogos/dlg_mem_reg.h"
+#include "dialogos_guion.h"
+#include "maquina.h"
 #include "principal/frm_componente.h"
 #include "superescalar/frm_selec_rob_reg.h"
-#include "maquina.h"
 
 namespace {
 
@@ -188,8 +188,8 @@ TEST_F(Valores, AnadirYQuitarElementos) {
     dialogos.guiones.push_back(teclearIntervalo(QStringLiteral("10,60-70")));
     f.butAnadirClick();
     EXPECT_EQ(compartido.labIntervalo->text(), QStringLiteral("Seleccione los elementos que desea mostrar"));
-    EXPECT_EQ(columna(f, 0), QStringList({"R0", "R1", "R2", "R3", "R4", "R5", "R6", "R7", "R10", "R60", "R61", "R62",
-                                          "R63"}));
+    EXPECT_EQ(columna(f, 0),
+              QStringList({"R0", "R1", "R2", "R3", "R4", "R5", "R6", "R7", "R10", "R60", "R61", "R62", "R63"}));
 
     dialogos.guiones.push_back(teclearIntervalo(QStringLiteral("0-5,20")));
     f.butEliminarClick();

@@ -12,12 +12,12 @@ namespace {
 
 const char* const FUENTE =
     "6\n"
-    "ADD R1 R2 R3\n"     // 0 +Entera
-    "LW R4 8(R1)\n"      // 1 Mem
-    "MULTF F1 F2 F3\n"   // 2 xFlotante
-    "L: BEQ R1 R2 L\n"   // 3 Salto
-    "SUBF F4 F1 F1\n"    // 4 +Flotante
-    "ADDI R5 R5 #1\n";   // 5 +Entera
+    "ADD R1 R2 R3\n"    // 0 +Entera
+    "LW R4 8(R1)\n"     // 1 Mem
+    "MULTF F1 F2 F3\n"  // 2 xFlotante
+    "L: BEQ R1 R2 L\n"  // 3 Salto
+    "SUBF F4 F1 F1\n"   // 4 +Flotante
+    "ADDI R5 R5 #1\n";  // 5 +Entera
 
 // Long instruction 0 is the layout example: instruction 0 in unit 0 of type 0
 // and branch 3 with destination 7, predicates 1 and 2.
@@ -199,7 +199,9 @@ TEST(CodigoVLIW, FicherosRechazados) {
         {"la misma operación dos veces en una ranura", "1\n2\t2 3 0 0\t2 3 0 0\n"},
         {"campos de salto en una operación que no lo es", "1\n1\t0 0 0 0 7 1 2\n"},
         {"enteros de sobra", "1\n0\n5\n"},
-        {"marca de orden de bytes incompleta", "\xEF\xBB" "1\n0\n"},
+        {"marca de orden de bytes incompleta",
+         "\xEF\xBB"
+         "1\n0\n"},
         {"texto no numérico", "1\n1\t0 0 x 0\n"},
         {"número con decimales", "1\n1\t0 0 0 0.5\n"},
         {"número con basura pegada", "1\n1\t0 0 0 0x\n"},
@@ -219,16 +221,16 @@ TEST(CodigoVLIW, FicherosRechazados) {
 // with the same unit types it takes that program's instructions; where a
 // branch and a non-branch trade places the load fails.
 TEST(CodigoVLIW, LeidoContraOtroPrograma) {
-    auto mismosTipos = secuencial(
-        "6\nSUB R7 R8 R9\nSW R1 0(R2)\nMULTF F9 F9 F9\nM: BNE R3 R3 M\nADDF F5 F5 F5\nXOR R1 R1 R1\n");
+    auto mismosTipos =
+        secuencial("6\nSUB R7 R8 R9\nSW R1 0(R2)\nMULTF F9 F9 F9\nM: BNE R3 R3 M\nADDF F5 F5 F5\nXOR R1 R1 R1\n");
     TCodigoVLIW p;
     ASSERT_TRUE(p.cargarTexto(TEXTO, *mismosTipos));
     EXPECT_EQ(p.instrucciones[0].operaciones[0].textoInstruccion(), "SUB R7 R8 R9");
     EXPECT_EQ(p.instrucciones[0].operaciones[1].opcode, BNE);
     EXPECT_EQ(p.instrucciones[0].operaciones[1].op3, 7);
 
-    auto sinSalto = secuencial(
-        "6\nADD R1 R2 R3\nLW R4 8(R1)\nMULTF F1 F2 F3\nADD R1 R2 R3\nSUBF F4 F1 F1\nADDI R5 R5 #1\n");
+    auto sinSalto =
+        secuencial("6\nADD R1 R2 R3\nLW R4 8(R1)\nMULTF F1 F2 F3\nADD R1 R2 R3\nSUBF F4 F1 F1\nADDI R5 R5 #1\n");
     EXPECT_FALSE(p.cargarTexto(TEXTO, *sinSalto));
     EXPECT_EQ(p.numInstrucciones, 0);
 }

@@ -38,7 +38,7 @@ TEST(CronogramaVLIW, TablaEscritaAMano) {
               "seq,long,inst,text,unit,issue,done,squashed,misses\n"
               "0,0,0,LW R1 0(R0),Mem 0,1,10,0,1\n"  // 1 + miss latency
               "1,0,1,BEQ R0 R0 FIN,Salto 0,1,3,0,0\n"
-              "2,1,2,ADD R3 R0 R0,+Entera 0,2,3,1,0\n"  // predicate 2 false when it leaves
+              "2,1,2,ADD R3 R0 R0,+Entera 0,2,3,1,0\n"      // predicate 2 false when it leaves
               "3,2,3,ADD R2 R1 R1,+Entera 0,10,11,0,0\n");  // NaT until the load completes
     EXPECT_EQ(m.gpr.valor[2], 8);
     EXPECT_EQ(m.gpr.valor[3], 0);

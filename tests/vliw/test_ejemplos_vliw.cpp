@@ -43,9 +43,7 @@ const std::vector<Ejemplo>& ejemplos() {
           {'R', 1, 6},
           {'R', 2, 6},
           {'F', 1, -0.001f}}},
-        {"saltos_adelante",
-         true,
-         {{'R', 1, 7}, {'R', 2, 19}, {'R', 3, 19}, {'R', 5, 12}, {'M', 2, 19}, {'M', 3, 12}}},
+        {"saltos_adelante", true, {{'R', 1, 7}, {'R', 2, 19}, {'R', 3, 19}, {'R', 5, 12}, {'M', 2, 19}, {'M', 3, 12}}},
         {"bucle_largo", false, {{'R', 1, 1000}, {'R', 2, 1000}, {'R', 3, 1000}, {'R', 5, 1000000}}},
     };
     return lista;
@@ -151,8 +149,10 @@ void cargarDatos(const Ejemplo& e, TMaquina& m) {
 std::string diferencias(const TMaquina& a, const TMaquina& b) {
     std::ostringstream s;
     for (int i = 0; i < NUM_REGISTROS; ++i) {
-        if (a.gpr.valor[i] != b.gpr.valor[i]) s << "R" << i << ": " << a.gpr.valor[i] << " / " << b.gpr.valor[i] << "\n";
-        if (a.fpr.valor[i] != b.fpr.valor[i]) s << "F" << i << ": " << a.fpr.valor[i] << " / " << b.fpr.valor[i] << "\n";
+        if (a.gpr.valor[i] != b.gpr.valor[i])
+            s << "R" << i << ": " << a.gpr.valor[i] << " / " << b.gpr.valor[i] << "\n";
+        if (a.fpr.valor[i] != b.fpr.valor[i])
+            s << "F" << i << ": " << a.fpr.valor[i] << " / " << b.fpr.valor[i] << "\n";
     }
     for (int d = 0; d < TAM_MEMORIA; ++d)
         if (a.memoria.datos[d] != b.memoria.datos[d])

@@ -85,7 +85,7 @@ TEST(MaquinaVLIW, BloqueoPorNaTDeUnaCarga) {
         int32_t cicloEmision;
         bool falloQueda;  // the word's miss flag after the run
     } casos[] = {
-        {0, 9, 5, false},   // hit: completes after the memory latency
+        {0, 9, 5, false},     // hit: completes after the memory latency
         {100, 9, 10, false},  // miss: after the miss latency, the retry hits
         {100, 5, 6, false},   // a one-cycle stall
         {100, 4, 5, true},    // no extra stall: completes at once, flag stays
@@ -154,8 +154,7 @@ TEST(MaquinaVLIW, UnaCargaFalladaCongelaSuUnidad) {
 // Long instruction 1 runs in its shadow whatever the outcome; its operations
 // guarded by 1 and 2 take effect according to the outcome.
 TEST(MaquinaVLIW, SaltoConSombraYPredicados) {
-    const char* fuente =
-        "5\nBEQ R1 R2 L\nADDI R3 R0 #1\nADDI R4 R0 #2\nADDI R5 R0 #3\nL: ADDI R6 R0 #4\n";
+    const char* fuente = "5\nBEQ R1 R2 L\nADDI R3 R0 #1\nADDI R4 R0 #2\nADDI R5 R0 #3\nL: ADDI R6 R0 #4\n";
     const char* vliw = "6\n1\t0 5 0 0 5 1 2\n2\t1 0 0 1\t2 0 1 2\n1\t3 0 0 0\n0\n0\n1\t4 0 0 0\n";
     struct Caso {
         int32_t r1;
@@ -277,7 +276,7 @@ TEST(MaquinaVLIW, BreakpointAlEmitirYAlDetenerse) {
         TMaquinaVLIW m;
         programar(m, *c, "3\n1\t0 4 0 0\n0\n1\t1 0 0 0\n");
         m.codigo.instrucciones[2].breakpoint = true;
-        const uint8_t esperados[] = {CICLO_NORMAL,     CICLO_NORMAL,     CICLO_BREAKPOINT, CICLO_BREAKPOINT,
+        const uint8_t esperados[] = {CICLO_NORMAL,     CICLO_NORMAL,   CICLO_BREAKPOINT, CICLO_BREAKPOINT,
                                      CICLO_BREAKPOINT, CICLO_VACIANDO, CICLO_FIN};
         const int32_t pcs[] = {1, 2, 2, 2, 3, 3, 3};
         for (size_t i = 0; i < std::size(esperados); ++i) {

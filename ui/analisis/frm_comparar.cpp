@@ -8,8 +8,8 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QTableWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 TfrmComparar::TfrmComparar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmComparar"));
@@ -43,9 +43,12 @@ void TfrmComparar::mostrar(const std::vector<TFilaComparacion>& filas) {
     filas_ = filas;
     auto nombre = [](const TFilaComparacion& f) {
         switch (f.maquina) {
-            case TMaquinaComparada::Superescalar: return tr("Superescalar");
-            case TMaquinaComparada::VLIWAutomatico: return tr("VLIW automático");
-            default: return tr("VLIW del editor");
+            case TMaquinaComparada::Superescalar:
+                return tr("Superescalar");
+            case TMaquinaComparada::VLIWAutomatico:
+                return tr("VLIW automático");
+            default:
+                return tr("VLIW del editor");
         }
     };
     const QStringList metricas{tr("Ciclos"), tr("Instrucciones u operaciones ejecutadas"),

@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 #include <sstream>
 
-#include "cronograma_super.h"
+#include "analisis/modelo_cronograma.h"
 #include "comun/dialogos.h"
+#include "cronograma_super.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
-#include "analisis/modelo_cronograma.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ QColor colorEtapa(bool super, int etapa) {
 // instruction's own colour as a bar below, the current cycle framed.
 class TDelegadoCronograma : public QStyledItemDelegate {
 public:
-    TDelegadoCronograma(const TModeloCronograma* modelo, QObject* padre) : QStyledItemDelegate(padre), modelo_(modelo) {}
+    TDelegadoCronograma(const TModeloCronograma* modelo, QObject* padre)
+        : QStyledItemDelegate(padre), modelo_(modelo) {}
 
     void paint(QPainter* p, const QStyleOptionViewItem& opcion, const QModelIndex& i) const override {
         if (modelo_->modoTabla()) {
@@ -128,17 +129,20 @@ TfrmCronograma::TfrmCronograma(QWidget* propietario, const TMaquinaSuper* super,
 
 void TfrmCronograma::ajustarColumnas() {
     const QFontMetrics fm = grdCronograma->fontMetrics();
-    grdCronograma->horizontalHeader()->setDefaultSectionSize(modelo_->modoTabla() ? fm.horizontalAdvance(QStringLiteral("Confirmación__"))
-                                                                                  : fm.horizontalAdvance(QStringLiteral("00000")) + 4);
-    grdCronograma->verticalHeader()->setFixedWidth(qMax(fm.horizontalAdvance(QStringLiteral("00000  ADDF F10 F11 F12")) + 8,
-                                                        grdCronograma->verticalHeader()->sizeHint().width()));
+    grdCronograma->horizontalHeader()->setDefaultSectionSize(
+        modelo_->modoTabla() ? fm.horizontalAdvance(QStringLiteral("Confirmación__"))
+                             : fm.horizontalAdvance(QStringLiteral("00000")) + 4);
+    grdCronograma->verticalHeader()->setFixedWidth(
+        qMax(fm.horizontalAdvance(QStringLiteral("00000  ADDF F10 F11 F12")) + 8,
+             grdCronograma->verticalHeader()->sizeHint().width()));
 }
 
 void TfrmCronograma::refrescar() {
     modelo_->refrescar();
     if (!actSeguir->isChecked() || modelo_->rowCount() == 0) return;
     const int columna = modelo_->modoTabla() ? 0 : static_cast<int>(modelo_->cicloActual()) - 1;
-    grdCronograma->scrollTo(modelo_->index(modelo_->rowCount() - 1, qMax(columna, 0)), QAbstractItemView::EnsureVisible);
+    grdCronograma->scrollTo(modelo_->index(modelo_->rowCount() - 1, qMax(columna, 0)),
+                            QAbstractItemView::EnsureVisible);
 }
 
 bool TfrmCronograma::guardarCSV(const QString& fichero) const {
@@ -168,8 +172,8 @@ bool TfrmCronograma::guardarImagen(const QString& fichero) {
 }
 
 void TfrmCronograma::exportarCSV() {
-    const QString f = dialogos().guardarFichero(this, tr("Exportar cronograma"), tr("Valores separados por comas|*.csv"),
-                                                QStringLiteral("csv"), true);
+    const QString f = dialogos().guardarFichero(this, tr("Exportar cronograma"),
+                                                tr("Valores separados por comas|*.csv"), QStringLiteral("csv"), true);
     if (f.isEmpty()) return;
     if (!guardarCSV(f)) dialogos().mensaje(this, tr("No se pudo escribir el fichero %1").arg(f));
 }

@@ -10,9 +10,9 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "comun/textos.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
-#include "comun/textos.h"
 
 TfrmEstadisticas::TfrmEstadisticas(QWidget* propietario, const TMaquinaSuper* super, const TMaquinaVLIW* vliw)
     : TTraducible<QMdiSubWindow>(propietario), super_(super), vliw_(vliw) {
@@ -117,7 +117,8 @@ void TfrmEstadisticas::refrescar() {
     if (!mismas) grdCifras->setRowCount(static_cast<int>(lista.size()));
     for (int i = 0; i < static_cast<int>(lista.size()); ++i) {
         const TCifra& c = lista[static_cast<size_t>(i)];
-        const QString valor = c.entera ? QString::number(static_cast<qint64>(c.valor)) : QString::number(c.valor, 'f', 2);
+        const QString valor =
+            c.entera ? QString::number(static_cast<qint64>(c.valor)) : QString::number(c.valor, 'f', 2);
         if (!mismas || !grdCifras->item(i, 0)) {
             auto* e = new QTableWidgetItem(etiqueta(QLatin1String(c.clave)));
             e->setData(Qt::UserRole, QLatin1String(c.clave));
@@ -134,7 +135,8 @@ void TfrmEstadisticas::refrescar() {
     const int64_t ciclos = super_ ? super_->cronograma.cifras().ciclos : vliw_->cronograma.cifras().ciclos;
     const int64_t desde = std::max<int64_t>(1, ciclos - CICLOS_GRAFICA + 1);
     int64_t antes = 0;
-    for (int64_t k = 1; k < desde; ++k) antes += super_ ? super_->cronograma.confirmadasEn(k) : vliw_->cronograma.ejecutadasEn(k);
+    for (int64_t k = 1; k < desde; ++k)
+        antes += super_ ? super_->cronograma.confirmadasEn(k) : vliw_->cronograma.ejecutadasEn(k);
     QList<QPointF> puntos, acumulada;
     double maximo = 1.0;
     for (int64_t k = desde; k <= ciclos; ++k) {
@@ -164,4 +166,3 @@ void TfrmEstadisticas::fijarTextos() {
     serieAcumulada->setName(super_ ? tr("IPC acumulado") : tr("Operaciones por ciclo acumuladas"));
     graIPC->chart()->setTitle(tr("IPC en los últimos %1 ciclos").arg(CICLOS_GRAFICA));
 }
-

@@ -7,8 +7,8 @@
 #include <QMdiSubWindow>
 #include <vector>
 
-#include "cronograma.h"
 #include "comun/traducible.h"
+#include "cronograma.h"
 
 class QChartView;
 class QLineSeries;
@@ -38,7 +38,6 @@ protected:
     void fijarTextos() override;
 
 private:
-
     const TMaquinaSuper* super_;
     const TMaquinaVLIW* vliw_;
     QChartView* graIPC;

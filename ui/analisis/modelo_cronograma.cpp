@@ -30,7 +30,9 @@ const TTablaCronograma& TModeloCronograma::tabla() const {
 
 int TModeloCronograma::filasRegistradas() const { return static_cast<int>(tabla().numFilas()); }
 
-int64_t TModeloCronograma::ciclosRegistrados() const { return super_ ? super_->cifras().ciclos : vliw_->cifras().ciclos; }
+int64_t TModeloCronograma::ciclosRegistrados() const {
+    return super_ ? super_->cifras().ciclos : vliw_->cifras().ciclos;
+}
 
 void TModeloCronograma::fijarModoTabla(bool tabla) {
     if (tabla == modoTabla_) return;
@@ -117,37 +119,60 @@ TCeldaCronograma TModeloCronograma::celda(int fila, int64_t ciclo) const {
 QString TModeloCronograma::nombreEtapa(bool super, int etapa) {
     if (super) {
         switch (etapa) {
-            case CR_FETCH: return tr("Búsqueda (cola de prebúsqueda)");
-            case CR_DECODE: return tr("Decodificación (cola del decodificador)");
-            case CR_ISSUE: return tr("Emisión (estación de reserva y ROB)");
-            case CR_EXEC: return tr("Ejecución");
-            case CR_MEM: return tr("Acceso a memoria");
-            case CR_WRITE: return tr("Escritura del resultado");
-            case CR_COMMIT: return tr("Confirmación");
-            case CR_SQUASH: return tr("Anulada por un fallo de predicción");
-            default: return {};
+            case CR_FETCH:
+                return tr("Búsqueda (cola de prebúsqueda)");
+            case CR_DECODE:
+                return tr("Decodificación (cola del decodificador)");
+            case CR_ISSUE:
+                return tr("Emisión (estación de reserva y ROB)");
+            case CR_EXEC:
+                return tr("Ejecución");
+            case CR_MEM:
+                return tr("Acceso a memoria");
+            case CR_WRITE:
+                return tr("Escritura del resultado");
+            case CR_COMMIT:
+                return tr("Confirmación");
+            case CR_SQUASH:
+                return tr("Anulada por un fallo de predicción");
+            default:
+                return {};
         }
     }
     switch (etapa) {
-        case VLIW_ISSUE: return tr("Emisión");
-        case VLIW_EXEC: return tr("Ejecución");
-        case VLIW_FIN: return tr("Completada");
-        case VLIW_ANULADA: return tr("Anulada: predicado falso");
-        default: return {};
+        case VLIW_ISSUE:
+            return tr("Emisión");
+        case VLIW_EXEC:
+            return tr("Ejecución");
+        case VLIW_FIN:
+            return tr("Completada");
+        case VLIW_ANULADA:
+            return tr("Anulada: predicado falso");
+        default:
+            return {};
     }
 }
 
 QString TModeloCronograma::textoCausa(TCausaEspera causa) {
     switch (causa) {
-        case ESPERA_OPERANDO: return tr("operando no disponible");
-        case ESPERA_UNIDAD: return tr("unidad funcional ocupada");
-        case ESPERA_MEMORIA: return tr("conflicto de memoria con un almacenamiento anterior");
-        case ESPERA_ROB: return tr("ROB lleno");
-        case ESPERA_ER: return tr("estación de reserva llena");
-        case ESPERA_NAT: return tr("registro NaT");
-        case ESPERA_FALLO: return tr("fallo de caché");
-        case ESPERA_ORDEN: return tr("cola siguiente llena");
-        default: return {};
+        case ESPERA_OPERANDO:
+            return tr("operando no disponible");
+        case ESPERA_UNIDAD:
+            return tr("unidad funcional ocupada");
+        case ESPERA_MEMORIA:
+            return tr("conflicto de memoria con un almacenamiento anterior");
+        case ESPERA_ROB:
+            return tr("ROB lleno");
+        case ESPERA_ER:
+            return tr("estación de reserva llena");
+        case ESPERA_NAT:
+            return tr("registro NaT");
+        case ESPERA_FALLO:
+            return tr("fallo de caché");
+        case ESPERA_ORDEN:
+            return tr("cola siguiente llena");
+        default:
+            return {};
     }
 }
 
@@ -161,7 +186,8 @@ QString TModeloCronograma::textoTabla(int fila, int columna) const {
     if (super_) {
         static constexpr TEtapaCronograma etapas[] = {CR_ISSUE, CR_EXEC, CR_WRITE, CR_COMMIT};
         const uint32_t c = super_->ciclo(i, etapas[columna]);
-        if (columna == 3 && !c && super_->ciclo(i, CR_SQUASH)) return tr("anulada en %1").arg(super_->ciclo(i, CR_SQUASH));
+        if (columna == 3 && !c && super_->ciclo(i, CR_SQUASH))
+            return tr("anulada en %1").arg(super_->ciclo(i, CR_SQUASH));
         return c ? QString::number(c) : QString();
     }
     static constexpr int columnas[] = {4, 5, 6, 7};  // unit, issue, done, squashed

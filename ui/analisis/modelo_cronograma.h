@@ -15,8 +15,8 @@ class TCronogramaVLIW;
 
 // What a cell shows: the marks of the cycle and the stage the row is in.
 struct TCeldaCronograma {
-    QString marcas;       // "F", "D", "EW"...; empty between marks
-    int etapa = -1;       // the stage it is in (index of the stage colours); -1 outside its life
+    QString marcas;  // "F", "D", "EW"...; empty between marks
+    int etapa = -1;  // the stage it is in (index of the stage colours); -1 outside its life
     TCausaEspera causa = ESPERA_NINGUNA;
 };
 

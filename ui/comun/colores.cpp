@@ -2,8 +2,8 @@
 
 QColor colorBloque(int32_t bloque) {
     static const QColor tabla[6] = {
-        QColor(0, 239, 208),  QColor(136, 208, 239), QColor(68, 208, 68),
-        QColor(0, 208, 239),  QColor(136, 239, 208), QColor(136, 239, 68),
+        QColor(0, 239, 208), QColor(136, 208, 239), QColor(68, 208, 68),
+        QColor(0, 208, 239), QColor(136, 239, 208), QColor(136, 239, 68),
     };
     int i = bloque % 6;
     if (i < 0) i += 6;

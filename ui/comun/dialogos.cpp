@@ -21,8 +21,7 @@ public:
     }
 
     bool confirmar(QWidget* padre, const QString& texto, const QString& titulo) override {
-        QMessageBox caja(QMessageBox::Question, tituloCaja(titulo), texto, QMessageBox::Yes | QMessageBox::No,
-                         padre);
+        QMessageBox caja(QMessageBox::Question, tituloCaja(titulo), texto, QMessageBox::Yes | QMessageBox::No, padre);
         return caja.exec() == QMessageBox::Yes;
     }
 
@@ -32,8 +31,8 @@ public:
         return fichero;
     }
 
-    QString guardarFichero(QWidget* padre, const QString& titulo, const QString& filtro,
-                           const QString& extension, bool avisarSobrescribir) override {
+    QString guardarFichero(QWidget* padre, const QString& titulo, const QString& filtro, const QString& extension,
+                           bool avisarSobrescribir) override {
         QFileDialog dlg(padre, titulo, carpetaDialogoGuardar(), filtroQt(filtro));
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         dlg.setDefaultSuffix(extension);
@@ -87,6 +86,7 @@ QString filtroQt(const QString& filtro) {
     const QStringList partes = filtro.split(QLatin1Char('|'));
     QStringList salida;
     for (int i = 0; i + 1 < partes.size(); i += 2)
-        salida << QStringLiteral("%1 (%2)").arg(partes[i], QString(partes[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
+        salida << QStringLiteral("%1 (%2)").arg(partes[i],
+                                                QString(partes[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
     return salida.join(QStringLiteral(";;"));
 }

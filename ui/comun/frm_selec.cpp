@@ -88,7 +88,8 @@ void TfrmSelec::fijarTextos() {
     fijarHint(butCancelar, tr("Cancelar cambios"));
     fijarHint(butReset, tr("Resetear Valores"));
     // The pictures alone say nothing to a screen reader.
-    for (QToolButton* b : {butAnadir, butEliminar, butAceptar, butCancelar, butReset}) b->setAccessibleName(b->toolTip());
+    for (QToolButton* b : {butAnadir, butEliminar, butAceptar, butCancelar, butReset})
+        b->setAccessibleName(b->toolTip());
 }
 
 void TfrmSelec::rellenarFilas() {}

@@ -1,10 +1,10 @@
 #include "comun/iconos.h"
 
 #include <QIconEngine>
-#include <algorithm>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
 
 namespace {
 
@@ -20,8 +20,10 @@ public:
         p->translate(rect.x() + (rect.width() - lado) / 2.0, rect.y() + (rect.height() - lado) / 2.0);
         p->scale(lado / 16.0, lado / 16.0);
         QColor relleno = color();
-        if (modo == QIcon::Disabled) relleno = QColor(160, 160, 160);
-        else if (modo == QIcon::Active || modo == QIcon::Selected) relleno = relleno.lighter(115);
+        if (modo == QIcon::Disabled)
+            relleno = QColor(160, 160, 160);
+        else if (modo == QIcon::Active || modo == QIcon::Selected)
+            relleno = relleno.lighter(115);
         p->setPen(QPen(relleno.darker(150), 0.8));
         p->setBrush(relleno);
         QPainterPath figura;

@@ -45,7 +45,8 @@ QStringList nombresModulo(int lcid) {
     const TCodigos* c = codigos(lcid);
     if (!c) return {};
     const QString programa = QLatin1String(NOMBRE_PROGRAMA) + QLatin1Char('_');
-    return {programa + QLatin1String(c->tres) + QStringLiteral(".qm"), programa + QLatin1String(c->dos) + QStringLiteral(".qm")};
+    return {programa + QLatin1String(c->tres) + QStringLiteral(".qm"),
+            programa + QLatin1String(c->dos) + QStringLiteral(".qm")};
 }
 
 TModuloIdioma::TModuloIdioma() = default;

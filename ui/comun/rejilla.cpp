@@ -83,13 +83,17 @@ void TModeloTexto::fijarFilas(int filas) {
     const int primeras = filasFijas();
     const int antes = std::max(0, filas_ - primeras);
     const int despues = std::max(0, filas - primeras);
-    if (despues > antes) beginInsertRows(QModelIndex(), antes, despues - 1);
-    else if (despues < antes) beginRemoveRows(QModelIndex(), despues, antes - 1);
+    if (despues > antes)
+        beginInsertRows(QModelIndex(), antes, despues - 1);
+    else if (despues < antes)
+        beginRemoveRows(QModelIndex(), despues, antes - 1);
     textos_.resize(static_cast<qsizetype>(filas) * columnas_);
     for (qsizetype i = static_cast<qsizetype>(filas_) * columnas_; i < textos_.size(); ++i) textos_[i].clear();
     filas_ = filas;
-    if (despues > antes) endInsertRows();
-    else if (despues < antes) endRemoveRows();
+    if (despues > antes)
+        endInsertRows();
+    else if (despues < antes)
+        endRemoveRows();
 }
 
 void TModeloTexto::fijarColumnas(int columnas) {
@@ -283,8 +287,10 @@ bool TRejilla::viewportEvent(QEvent* e) {
     } else if (e->type() == QEvent::ToolTip) {
         auto* h = static_cast<QHelpEvent*>(e);
         moverRaton(h->pos() + viewport()->geometry().topLeft());
-        if (hint_.isEmpty()) QToolTip::hideText();
-        else QToolTip::showText(h->globalPos(), hint_, viewport());
+        if (hint_.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(h->globalPos(), hint_, viewport());
         return true;
     }
     return QTableView::viewportEvent(e);
@@ -345,7 +351,7 @@ void TDelegadoRejilla::paint(QPainter* p, const QStyleOptionViewItem& opcion, co
 }
 
 QWidget* TDelegadoRejilla::createEditor(QWidget* padre, const QStyleOptionViewItem& opcion,
-                                         const QModelIndex& indice) const {
+                                        const QModelIndex& indice) const {
     QWidget* editor = QStyledItemDelegate::createEditor(padre, opcion, indice);
     if (editor && rejilla_->filtroEditor) editor->installEventFilter(rejilla_->filtroEditor);
     return editor;

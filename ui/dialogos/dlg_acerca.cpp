@@ -44,7 +44,8 @@ TAboutBox::TAboutBox(QWidget* padre) : TTraducible<QDialog>(padre) {
 void TAboutBox::fijarTextos() {
     setWindowTitle(tr("Acerca de..."));
     labVersion->setText(tr("Version 1.3"));
-    labDescripcion->setText(tr("Un Simulador para el Apoyo Docente en la Enseñanza de las Arquitecturas ILP "
-                               "con Planificación Dinámica y Estática"));
+    labDescripcion->setText(
+        tr("Un Simulador para el Apoyo Docente en la Enseñanza de las Arquitecturas ILP "
+           "con Planificación Dinámica y Estática"));
     butAceptar->setText(tr("Aceptar"));
 }

@@ -48,8 +48,7 @@ void TdlgCantidad::fijarTextos() {
     butCancelar->setText(tr("&Cancelar"));
 }
 
-int TdlgCantidad::pedirCantidad(const QString& caption, const QString& etiqueta, int minimo, int maximo,
-                                int inicial) {
+int TdlgCantidad::pedirCantidad(const QString& caption, const QString& etiqueta, int minimo, int maximo, int inicial) {
     textosPropios_ = true;
     setWindowTitle(caption);
     labMensaje->setText(etiqueta);

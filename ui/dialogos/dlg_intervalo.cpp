@@ -112,7 +112,8 @@ bool TdlgIntervalo::eventFilter(QObject* objeto, QEvent* e) {
         const QString t = k->text();
         if (k->key() == Qt::Key_Backspace || t.isEmpty() || !t.front().isPrint()) return false;
         const QChar c = t.front();
-        const bool vale = t.size() == 1 && ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',') || c == QLatin1Char('-'));
+        const bool vale = t.size() == 1 && ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',') ||
+                                            c == QLatin1Char('-'));
         return !vale;
     }
     return QDialog::eventFilter(objeto, e);

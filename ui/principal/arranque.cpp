@@ -10,12 +10,12 @@
 #include <cstring>
 
 #include "comun/dialogos.h"
-#include "principal/frm_principal.h"
+#include "comun/textos.h"
 #include "maquina.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
+#include "principal/frm_principal.h"
 #include "principal/preferencias.h"
-#include "comun/textos.h"
 
 void nombrarAplicacion() {
     QCoreApplication::setApplicationName(QStringLiteral("Tavex"));
@@ -74,9 +74,11 @@ TFicherosIniciales leerLineaOrdenes(const QStringList& argumentos) {
         const QString extension = QFileInfo(nombre).suffix().toLower();
         QString& destino = extension == QLatin1String("vliw")  ? f.programaVLIW
                            : extension == QLatin1String("mem") ? f.contenido
-                                                                : f.programa;
-        if (destino.isEmpty()) destino = nombre;
-        else f.sobrantes << nombre;
+                                                               : f.programa;
+        if (destino.isEmpty())
+            destino = nombre;
+        else
+            f.sobrantes << nombre;
     }
     for (const QString& nombre : f.sobrantes)
         std::fprintf(stderr, "tavex: not opened: %s (one file of each kind is opened)\n",
@@ -105,7 +107,8 @@ void abrirFicheros(TfrmPrincipal& ventana, const TFicherosIniciales& f) {
     }
 
     if (f.programaVLIW.isEmpty()) return;
-    if (hayPrograma) ventana.cargarVLIW(f.programaVLIW);
+    if (hayPrograma)
+        ventana.cargarVLIW(f.programaVLIW);
     else if (programa.isEmpty())
         dialogos().mensaje(&ventana, msg(Tavexconst::ErrVLIWFichero), tituloMensaje(TAsunto::PROGRAMA_VLIW));
     // A source that failed has shown its message; its VLIW program cannot be read.
@@ -115,7 +118,9 @@ void abrirFicheros(TfrmPrincipal& ventana, const TFicherosIniciales& f) {
 
 void arrancarVentana(TfrmPrincipal& ventana, const TFicherosIniciales& ficheros) {
     ventana.elegirIdiomaInicial();
-    if (restaurarVentana(ventana)) ventana.show();
-    else ventana.showMaximized();
+    if (restaurarVentana(ventana))
+        ventana.show();
+    else
+        ventana.showMaximized();
     abrirFicheros(ventana, ficheros);
 }

@@ -226,8 +226,8 @@ bool TfrmAyuda::abrir(const QString& idioma) {
             [this](const QHelpLink& enlace, const QString&) { navegador->setSource(enlace.url); });
     connect(indice, &QHelpIndexWidget::documentsActivated, this,
             [this](const QList<QHelpLink>& enlaces, const QString&) {
-                if (!enlaces.isEmpty()) navegador->setSource(enlaces.constFirst().url);
-            });
+        if (!enlaces.isEmpty()) navegador->setSource(enlaces.constFirst().url);
+    });
 
     QHelpSearchEngine* busqueda = motor_->searchEngine();
     pestBusqueda_->layout()->addWidget(busqueda->queryWidget());
@@ -244,9 +244,7 @@ void TfrmAyuda::buscar() {
     busqueda->search(busqueda->queryWidget()->searchInput());
 }
 
-QUrl TfrmAyuda::raiz() const {
-    return QUrl(QStringLiteral("qthelp://%1/manual/").arg(espacio_));
-}
+QUrl TfrmAyuda::raiz() const { return QUrl(QStringLiteral("qthelp://%1/manual/").arg(espacio_)); }
 
 void TfrmAyuda::mostrarPagina(const QString& pagina) {
     if (!motor_) return;

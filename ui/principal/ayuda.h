@@ -3,9 +3,9 @@
 // from help/ at build time, shown in a viewer window of our own with the
 // contents, the index and a full-text search beside the page.
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
-#include <QIcon>
 #include <QTextBrowser>
 #include <QUrl>
 #include <memory>

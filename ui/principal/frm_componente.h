@@ -4,8 +4,8 @@
 
 #include <QMdiSubWindow>
 
-#include "principal/frm_selec_maquina.h"
 #include "comun/traducible.h"
+#include "principal/frm_selec_maquina.h"
 
 class TMaquina;
 

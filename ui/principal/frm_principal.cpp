@@ -21,20 +21,20 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "codigo.h"
-#include "comun/dialogos.h"
-#include "dialogos/dlg_acerca.h"
-#include "dialogos/dlg_guardar_cambio.h"
-#include "dialogos/dlg_intervalo.h"
 #include "analisis/frm_cronograma.h"
 #include "analisis/frm_estadisticas.h"
+#include "codigo.h"
+#include "comun/dialogos.h"
 #include "comun/iconos.h"
-#include "maquina_super.h"
-#include "maquina_vliw.h"
-#include "principal/modelo_codigo.h"
 #include "comun/rutas.h"
 #include "comun/spin_edit.h"
 #include "comun/textos.h"
+#include "dialogos/dlg_acerca.h"
+#include "dialogos/dlg_guardar_cambio.h"
+#include "dialogos/dlg_intervalo.h"
+#include "maquina_super.h"
+#include "maquina_vliw.h"
+#include "principal/modelo_codigo.h"
 #include "vliw/ventanas_vliw.h"
 
 namespace {
@@ -179,10 +179,8 @@ void TfrmPrincipal::crearMenus() {
     // Check marks are toggled by the handlers, as the commands say.
     connect(actVerBB, &QAction::triggered, this, &TfrmPrincipal::actVerBBExecute);
     connect(actVerCodigo, &QAction::triggered, this, &TfrmPrincipal::actVerCodigoExecute);
-    connect(opcionBarEstandar, &QAction::triggered, this,
-            [this](bool marcado) { tobEstandar->setVisible(marcado); });
-    connect(opcionBarEjecucion, &QAction::triggered, this,
-            [this](bool marcado) { tobEjecucion->setVisible(marcado); });
+    connect(opcionBarEstandar, &QAction::triggered, this, [this](bool marcado) { tobEstandar->setVisible(marcado); });
+    connect(opcionBarEjecucion, &QAction::triggered, this, [this](bool marcado) { tobEjecucion->setVisible(marcado); });
 
     mnuConfig = submenu(nullptr, "mnuConfig");
     barra->addMenu(mnuConfig);
@@ -349,8 +347,10 @@ void TfrmPrincipal::crearBarras() {
     spiVelocidad->setFixedWidth(52);
     tobEjecucion->addWidget(spiVelocidad);
     connect(spiVelocidad->editor(), &QLineEdit::textChanged, this, [this](const QString& texto) {
-        if (texto.isEmpty()) spiVelocidad->setValue(5);
-        else if (spiVelocidad->value() > 10) spiVelocidad->setValue(10);
+        if (texto.isEmpty())
+            spiVelocidad->setValue(5);
+        else if (spiVelocidad->value() > 10)
+            spiVelocidad->setValue(10);
     });
     cboComponentes = new QComboBox(tobEjecucion);
     cboComponentes->setMinimumContentsLength(18);
@@ -358,12 +358,14 @@ void TfrmPrincipal::crearBarras() {
     cboMaquina = new QComboBox(tobEjecucion);
     cboMaquina->setMinimumContentsLength(10);
     tobEjecucion->addWidget(cboMaquina);
-    connect(cboComponentes, &QComboBox::activated, this,
-            [this](int i) {
-                if (i == 3) abrirCronograma();
-                else if (i == 4) abrirEstadisticas();
-                else abrirComponente(i == 0 ? 2 : (i == 1 ? 0 : 1));
-            });
+    connect(cboComponentes, &QComboBox::activated, this, [this](int i) {
+        if (i == 3)
+            abrirCronograma();
+        else if (i == 4)
+            abrirEstadisticas();
+        else
+            abrirComponente(i == 0 ? 2 : (i == 1 ? 0 : 1));
+    });
     connect(cboMaquina, &QComboBox::activated, this, [this](int i) { seleccionarMaquina(i); });
     addToolBar(Qt::TopToolBarArea, tobEjecucion);
 }
@@ -415,7 +417,8 @@ void TfrmPrincipal::fijarTextos() {
         {actBuscarAyuda, tr("&Buscar Ayuda sobre..."), tr("Buscar un tema específico en la ayuda")},
         {actComoAyuda, tr("Cómo &usar la Ayuda"), tr("Funcionamiento de la ayuda")},
         {HelpAboutItem, tr("&Acerca..."), tr("Muestra la información del programa")},
-        {actVerCronograma, tr("C&ronograma"), tr("Ciclo a ciclo, la vida de cada instrucción de la máquina seleccionada")},
+        {actVerCronograma, tr("C&ronograma"),
+         tr("Ciclo a ciclo, la vida de cada instrucción de la máquina seleccionada")},
         {actVerEstadisticas, tr("E&stadísticas"), tr("Las cifras de la ejecución de la máquina seleccionada")},
     };
     for (const Texto& t : textos) {
@@ -440,8 +443,8 @@ void TfrmPrincipal::fijarTextos() {
     tobEstandar->setWindowTitle(tr("Estándar"));
     tobEjecucion->setWindowTitle(tr("Ejecución"));
     // A pop-up menu is read out by its window title.
-    for (QMenu* m : {mnuArchivo, mnuVer, mnuVerBarras, mnuConfig, mnuMemReg, mnuInstVLIW, mnuParamOpciones,
-                     mnuLenguaje, mnuEjecutar, mnuSelMaquina, mnuComponentes, mnuVentana, mnuAyuda})
+    for (QMenu* m : {mnuArchivo, mnuVer, mnuVerBarras, mnuConfig, mnuMemReg, mnuInstVLIW, mnuParamOpciones, mnuLenguaje,
+                     mnuEjecutar, mnuSelMaquina, mnuComponentes, mnuVentana, mnuAyuda})
         m->setWindowTitle(QString(m->title()).remove(QLatin1Char('&')));
     for (QToolBar* b : {tobEstandar, tobEjecucion})
         if (auto* mas = b->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
@@ -512,9 +515,7 @@ TMaquina* TfrmPrincipal::maquinaSeleccionada() const {
 
 TEditorVLIW* TfrmPrincipal::editorVLIW() const { return dynamic_cast<TEditorVLIW*>(frmInstVLIW.data()); }
 
-TVentanaExeVLIW* TfrmPrincipal::ventanaExeVLIW() const {
-    return dynamic_cast<TVentanaExeVLIW*>(frmExeVLIW.data());
-}
+TVentanaExeVLIW* TfrmPrincipal::ventanaExeVLIW() const { return dynamic_cast<TVentanaExeVLIW*>(frmExeVLIW.data()); }
 
 QPointer<TfrmComponente>& TfrmPrincipal::referenciaComponente(int tipo) {
     return tipo == 0 ? frmCompGPR : (tipo == 1 ? frmCompFPR : frmCompMem);

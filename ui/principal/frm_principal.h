@@ -10,12 +10,12 @@
 #include <memory>
 
 #include "comun/accion.h"
-#include "principal/frm_componente.h"
-#include "superescalar/frm_exe_super.h"
 #include "comun/idioma.h"
 #include "comun/panel_titulo.h"
 #include "comun/rejilla.h"
 #include "comun/traducible.h"
+#include "principal/frm_componente.h"
+#include "superescalar/frm_exe_super.h"
 
 class QComboBox;
 class QLabel;
@@ -96,14 +96,13 @@ public:
     TRejilla* grdInstrucciones;
     TModeloCodigo* modCodigo;
 
-    QMenu *mnuArchivo, *mnuVer, *mnuVerBarras, *mnuConfig, *mnuMemReg, *mnuInstVLIW, *mnuParamOpciones,
-        *mnuLenguaje, *mnuEjecutar, *mnuSelMaquina, *mnuComponentes, *mnuVentana, *mnuAyuda;
-    TAccion *actAbrir, *FileExitItem, *actVerBB, *actVerCodigo, *opcionBarEstandar, *opcionBarEjecucion,
-        *actConfSuper, *actConfVLIW, *mnuSalvarMemoria, *mnuCargarMemoria, *actNuevoVLIW, *actCargarVLIW, *opcReset,
-        *opcChkCodigoVLIW, *actFalloCache, *opcEsp, *opcIng, *actSelSuper, *actSelVLIW, *actIni, *actPausa,
-        *actPaso, *actParar, *mnuCompMem, *mnuCompGPR, *mnuCompFPR, *actMosaico, *actCascada, *WindowArrangeItem,
-        *actContenidoAyuda, *actBuscarAyuda, *actComoAyuda, *HelpAboutItem, *actVerCronograma, *actVerEstadisticas,
-        *actComparar;
+    QMenu *mnuArchivo, *mnuVer, *mnuVerBarras, *mnuConfig, *mnuMemReg, *mnuInstVLIW, *mnuParamOpciones, *mnuLenguaje,
+        *mnuEjecutar, *mnuSelMaquina, *mnuComponentes, *mnuVentana, *mnuAyuda;
+    TAccion *actAbrir, *FileExitItem, *actVerBB, *actVerCodigo, *opcionBarEstandar, *opcionBarEjecucion, *actConfSuper,
+        *actConfVLIW, *mnuSalvarMemoria, *mnuCargarMemoria, *actNuevoVLIW, *actCargarVLIW, *opcReset, *opcChkCodigoVLIW,
+        *actFalloCache, *opcEsp, *opcIng, *actSelSuper, *actSelVLIW, *actIni, *actPausa, *actPaso, *actParar,
+        *mnuCompMem, *mnuCompGPR, *mnuCompFPR, *actMosaico, *actCascada, *WindowArrangeItem, *actContenidoAyuda,
+        *actBuscarAyuda, *actComoAyuda, *HelpAboutItem, *actVerCronograma, *actVerEstadisticas, *actComparar;
 
     // ---- commands ----
     void seleccionarMaquina(int m);

@@ -5,22 +5,22 @@
 #include <QDrag>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QLayout>
-#include <QMimeData>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "principal/ayuda.h"
 #include "codigo.h"
 #include "comun/dialogos.h"
-#include "principal/frm_principal.h"
-#include "maquina_super.h"
-#include "principal/modelo_codigo.h"
 #include "comun/textos.h"
+#include "maquina_super.h"
+#include "principal/ayuda.h"
+#include "principal/frm_principal.h"
+#include "principal/modelo_codigo.h"
 #include "vliw/ventanas_vliw.h"
 
 namespace {
@@ -60,9 +60,9 @@ bool TfrmPrincipal::abrirFichero(const QString& fichero) {
     auto nuevo = std::make_unique<TCodigo>();
     if (nuevo->cargar(fichero.toStdString()) != 0) {
         // The second line says where the reader stopped and why.
-        dialogos().mensaje(this, msg(Tavexconst::ErrFicheroCod) + QLatin1Char('\n') +
-                                     QString::fromStdString(nuevo->textoFallo()),
-                           tituloMensaje(TAsunto::CODIGO_SECUENCIAL));
+        dialogos().mensaje(
+            this, msg(Tavexconst::ErrFicheroCod) + QLatin1Char('\n') + QString::fromStdString(nuevo->textoFallo()),
+            tituloMensaje(TAsunto::CODIGO_SECUENCIAL));
         return false;
     }
     panTitulo->setText(QFileInfo(fichero).fileName());
@@ -98,7 +98,8 @@ void TfrmPrincipal::ajustarPanelCodigo() {
     grdInstrucciones->ajustarATitulos();
     // Line width + (column width + line width) per column: 246 pixels with 48-pixel columns.
     int ancho = grdInstrucciones->anchoLinea();
-    for (int c = 0; c < COLUMNAS_CODIGO; ++c) ancho += grdInstrucciones->columnWidth(c) + grdInstrucciones->anchoLinea();
+    for (int c = 0; c < COLUMNAS_CODIGO; ++c)
+        ancho += grdInstrucciones->columnWidth(c) + grdInstrucciones->anchoLinea();
     if (centralWidget() && centralWidget()->layout()) centralWidget()->layout()->activate();
     panCodigo->layout()->activate();
     // Room for the vertical scroll bar when the rows do not all fit.

@@ -9,16 +9,16 @@
 #include <QLocale>
 #include <QMdiArea>
 
-#include "principal/ayuda.h"
-#include "contenido.h"
 #include "comun/dialogos.h"
+#include "comun/textos.h"
+#include "contenido.h"
 #include "dialogos/dlg_cantidad.h"
 #include "dialogos/dlg_mem_reg.h"
-#include "principal/frm_principal.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
+#include "principal/ayuda.h"
+#include "principal/frm_principal.h"
 #include "principal/preferencias.h"
-#include "comun/textos.h"
 #include "vliw/ventanas_vliw.h"
 
 void TfrmPrincipal::actFalloCacheExecute() {
@@ -33,8 +33,8 @@ void TfrmPrincipal::actFalloCacheExecute() {
 void TfrmPrincipal::mnuSalvarMemoriaClick() {
     TdlgMemReg dlg(1, this);
     dlg.mostrar();
-    const TMaquina& origen = dlg.chkSuper->isChecked() ? static_cast<const TMaquina&>(*maqSuper)
-                                                       : static_cast<const TMaquina&>(*maqVLIW);
+    const TMaquina& origen =
+        dlg.chkSuper->isChecked() ? static_cast<const TMaquina&>(*maqSuper) : static_cast<const TMaquina&>(*maqVLIW);
     const QString fichero = dialogos().guardarFichero(this, tr("Guardar Memoria - Registros"),
                                                       tr("Contenido Memoria-Registro|*.mem"), QString(), false);
     if (fichero.isEmpty()) return;
@@ -120,7 +120,8 @@ bool TfrmPrincipal::cargarVLIW(const QString& fichero) {
         int32_t instLarga = 0, operacion = 0;
         const uint8_t r = maqVLIW->chequearCodigo(instLarga, operacion);
         if (r != CHEQUEO_OK)
-            dialogos().mensaje(this, QString::fromStdString(mensajeChequeo(r, instLarga, operacion)), tituloMensaje(TAsunto::PROGRAMA_VLIW));
+            dialogos().mensaje(this, QString::fromStdString(mensajeChequeo(r, instLarga, operacion)),
+                               tituloMensaje(TAsunto::PROGRAMA_VLIW));
     }
     mostrarEditorVLIW();
     seleccionarMaquina(1);
@@ -173,7 +174,8 @@ void TfrmPrincipal::cambiarIdioma(int lcid, bool ingles) {
         // An open manual follows the language, at the page it shows.
         if (frmAyuda && frmAyuda->isVisible() && frmAyuda->idioma() != idiomaAyuda()) {
             const QString pagina = frmAyuda->paginaActual();
-            if (TfrmAyuda* v = visorAyuda()) v->mostrarPagina(pagina.isEmpty() ? QLatin1String(PAGINA_CONTENIDO) : pagina);
+            if (TfrmAyuda* v = visorAyuda())
+                v->mostrarPagina(pagina.isEmpty() ? QLatin1String(PAGINA_CONTENIDO) : pagina);
         }
     } else {
         dialogos().mensaje(this, msg(Tavexconst::ErrLenguaje), tituloMensaje(TAsunto::LENGUAJE));
@@ -191,8 +193,9 @@ TfrmAyuda* TfrmPrincipal::visorAyuda() {
     if (!frmAyuda || frmAyuda->idioma() != idioma) {
         auto visor = std::make_unique<TfrmAyuda>(this);
         if (!visor->abrir(idioma)) {
-            dialogos().mensaje(this, tr("No se puede abrir la ayuda de Tavex: falta el fichero o está dañado.\n%1")
-                                         .arg(QDir::toNativeSeparators(ficheroColeccion(idioma))),
+            dialogos().mensaje(this,
+                               tr("No se puede abrir la ayuda de Tavex: falta el fichero o está dañado.\n%1")
+                                   .arg(QDir::toNativeSeparators(ficheroColeccion(idioma))),
                                tituloMensaje(TAsunto::AYUDA));
             return nullptr;
         }

@@ -7,15 +7,15 @@
 #include <QTimer>
 #include <exception>
 
-#include "comun/dialogos.h"
-#include "dialogos/dlg_guardar_cambio.h"
 #include "analisis/frm_cronograma.h"
 #include "analisis/frm_estadisticas.h"
-#include "principal/frm_principal.h"
-#include "maquina_super.h"
-#include "maquina_vliw.h"
+#include "comun/dialogos.h"
 #include "comun/spin_edit.h"
 #include "comun/textos.h"
+#include "dialogos/dlg_guardar_cambio.h"
+#include "maquina_super.h"
+#include "maquina_vliw.h"
+#include "principal/frm_principal.h"
 #include "vliw/ventanas_vliw.h"
 
 namespace {
@@ -52,8 +52,10 @@ void TfrmPrincipal::iniciarMaquina(TMaquina& m, QTimer* tim, bool super) {
         }
     }
     const bool limpiar = opcReset->isChecked();
-    if (super) maqSuper->reiniciar(limpiar);
-    else maqVLIW->reiniciar(limpiar);
+    if (super)
+        maqSuper->reiniciar(limpiar);
+    else
+        maqVLIW->reiniciar(limpiar);
     m.ejecutando = true;
     m.enBreakpoint = false;
     if (super) {
@@ -79,8 +81,10 @@ bool TfrmPrincipal::comprobarVLIW() {
     }
     TEditorVLIW* editor = editorVLIW();
     if (editor && editor->hayCambios()) {
-        if (dlgGuardarCambio->mostrar() == QDialog::Accepted) editor->aceptarCambios();
-        else editor->recargar();
+        if (dlgGuardarCambio->mostrar() == QDialog::Accepted)
+            editor->aceptarCambios();
+        else
+            editor->recargar();
         return false;
     }
     return true;
@@ -186,7 +190,8 @@ void TfrmPrincipal::timSimulSuperTimer() {
         timSimulSuper->setInterval(intervalo());
     } catch (...) {
         timSimulSuper->stop();
-        dialogos().mensaje(this, mensajeExcepcion("TfrmPrincipal::timSimulSuperTimer"), tituloMensaje(TAsunto::EJECUCION));
+        dialogos().mensaje(this, mensajeExcepcion("TfrmPrincipal::timSimulSuperTimer"),
+                           tituloMensaje(TAsunto::EJECUCION));
     }
 }
 
@@ -206,7 +211,8 @@ void TfrmPrincipal::timSimulVLIWTimer() {
         timSimulVLIW->setInterval(intervalo());
     } catch (...) {
         timSimulVLIW->stop();
-        dialogos().mensaje(this, mensajeExcepcion("TfrmPrincipal::timSimulVLIWTimer"), tituloMensaje(TAsunto::EJECUCION));
+        dialogos().mensaje(this, mensajeExcepcion("TfrmPrincipal::timSimulVLIWTimer"),
+                           tituloMensaje(TAsunto::EJECUCION));
     }
 }
 

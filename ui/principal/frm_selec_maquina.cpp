@@ -6,8 +6,8 @@
 #include <QToolButton>
 
 #include "comun/dialogos.h"
-#include "maquina.h"
 #include "comun/textos.h"
+#include "maquina.h"
 
 std::optional<QChar> filtrarTeclaValor(int tipoComponente, const QString& textoCelda, QChar tecla) {
     if ((tecla >= QLatin1Char('0') && tecla <= QLatin1Char('9')) || tecla == QLatin1Char('\b') ||
@@ -60,9 +60,15 @@ void TfrmSelecMaquina::fijarTextos() {
     TfrmSelec::fijarTextos();
     if (!maquinaRef) return;
     switch (tipoComponente) {
-        case 0: panTitulo->setText(tr("GPR")); break;
-        case 1: panTitulo->setText(tr("FPR")); break;
-        default: panTitulo->setText(tr("Mem.")); break;
+        case 0:
+            panTitulo->setText(tr("GPR"));
+            break;
+        case 1:
+            panTitulo->setText(tr("FPR"));
+            break;
+        default:
+            panTitulo->setText(tr("Mem."));
+            break;
     }
     grdSelec->setAccessibleName(panTitulo->text());
 }
@@ -79,9 +85,7 @@ QString TfrmSelecMaquina::textoValor(int e) const {
     }
 }
 
-QString TfrmSelecMaquina::textoCero() const {
-    return tipoComponente == 0 ? QStringLiteral("0") : formatoReal3(0.0f);
-}
+QString TfrmSelecMaquina::textoCero() const { return tipoComponente == 0 ? QStringLiteral("0") : formatoReal3(0.0f); }
 
 bool TfrmSelecMaquina::legible(const QString& texto) const {
     return tipoComponente == 0 ? leerEntero(texto).has_value() : leerReal(texto).has_value();
@@ -144,8 +148,10 @@ void TfrmSelecMaquina::butAceptarClick() {
         const int col = grdSelec->columnaActual();
         const int fila = grdSelec->filaActual();
         const QString texto = modelo->celda(col, fila);
-        if (!texto.isEmpty()) dialogos().mensaje(this, msg(Tavexconst::ErrValorInv), tituloMensaje(TAsunto::VALORES));
-        else modelo->fijar(col, fila, textoCero());
+        if (!texto.isEmpty())
+            dialogos().mensaje(this, msg(Tavexconst::ErrValorInv), tituloMensaje(TAsunto::VALORES));
+        else
+            modelo->fijar(col, fila, textoCero());
         return;
     }
     refrescar();

@@ -31,11 +31,14 @@ QString TModeloCodigo::celda(int col, int fila) const {
             if (!i.etiqueta.empty()) s += QStringLiteral(" [") + QString::fromStdString(i.etiqueta) + QLatin1Char(']');
             return s;
         }
-        case 1: return QString::fromStdString(i.textoOpcode);
+        case 1:
+            return QString::fromStdString(i.textoOpcode);
         case 2:
         case 3:
-        case 4: return QString::fromStdString(i.textoOp[col - 2]);
-        default: return {};
+        case 4:
+            return QString::fromStdString(i.textoOp[col - 2]);
+        default:
+            return {};
     }
 }
 

@@ -4,9 +4,9 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include "principal/frm_principal.h"
 #include "comun/rutas.h"
 #include "comun/spin_edit.h"
+#include "principal/frm_principal.h"
 
 namespace {
 const QString CLAVE_CARPETA = QStringLiteral("dialogos/carpeta");

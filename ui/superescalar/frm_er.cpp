@@ -1,8 +1,8 @@
 #include "superescalar/frm_er.h"
 
 #include "comun/colores.h"
-#include "maquina_super.h"
 #include "comun/textos.h"
+#include "maquina_super.h"
 
 TModeloER::TModeloER(QObject* padre) : TModeloRejilla(1, 0, padre) {}
 
@@ -23,14 +23,22 @@ QString TModeloER::celda(int col, int fila) const {
     const Fila& f = filas_[static_cast<size_t>(fila - 1)];
     if (!f.ocupada) return {};
     switch (col) {
-        case 0: return QString::number(f.id);
-        case 1: return QString::number(f.Qj);
-        case 2: return formatoGeneral(f.Vj);
-        case 3: return QString::number(f.Qk);
-        case 4: return formatoGeneral(f.Vk);
-        case 5: return QString::number(f.A);
-        case 6: return QString::number(f.rob);
-        default: return {};
+        case 0:
+            return QString::number(f.id);
+        case 1:
+            return QString::number(f.Qj);
+        case 2:
+            return formatoGeneral(f.Vj);
+        case 3:
+            return QString::number(f.Qk);
+        case 4:
+            return formatoGeneral(f.Vk);
+        case 5:
+            return QString::number(f.A);
+        case 6:
+            return QString::number(f.rob);
+        default:
+            return {};
     }
 }
 

@@ -11,8 +11,8 @@
 
 #include "comun/colores.h"
 #include "comun/dialogos.h"
-#include "maquina_super.h"
 #include "comun/textos.h"
+#include "maquina_super.h"
 
 namespace {
 
@@ -75,13 +75,20 @@ void TModeloROB::actualizar(const std::vector<Fila>& nuevas) { actualizarFilas(f
 QString TModeloROB::celda(int col, int fila) const {
     if (fila == 0) {
         switch (col) {
-            case 0: return QStringLiteral("#");
-            case 1: return msg(Tavexconst::SInst);
-            case 2: return msg(Tavexconst::SDestino);
-            case 3: return msg(Tavexconst::SValor);
-            case 4: return msg(Tavexconst::SDir);
-            case 5: return msg(Tavexconst::SEtapa);
-            default: return {};
+            case 0:
+                return QStringLiteral("#");
+            case 1:
+                return msg(Tavexconst::SInst);
+            case 2:
+                return msg(Tavexconst::SDestino);
+            case 3:
+                return msg(Tavexconst::SValor);
+            case 4:
+                return msg(Tavexconst::SDir);
+            case 5:
+                return msg(Tavexconst::SEtapa);
+            default:
+                return {};
         }
     }
     if (fila < 1 || fila > static_cast<int>(filas_.size())) return {};
@@ -89,12 +96,18 @@ QString TModeloROB::celda(int col, int fila) const {
     if (col == 0) return QString::number(f.ranura);
     if (!f.ocupada) return {};
     switch (col) {
-        case 1: return QString::number(f.id);
-        case 2: return QString::number(f.destino);
-        case 3: return formatoGeneral(f.resultado);
-        case 4: return QString::number(f.direccion);
-        case 5: return f.etapa < 4 ? QString::fromLatin1(NombreEtapa[f.etapa]) : QString();
-        default: return {};
+        case 1:
+            return QString::number(f.id);
+        case 2:
+            return QString::number(f.destino);
+        case 3:
+            return formatoGeneral(f.resultado);
+        case 4:
+            return QString::number(f.direccion);
+        case 5:
+            return f.etapa < 4 ? QString::fromLatin1(NombreEtapa[f.etapa]) : QString();
+        default:
+            return {};
     }
 }
 
@@ -385,7 +398,8 @@ void TfrmExeSuper::refrescar() {
 
     frmSelecROBReg1->refrescar();
     frmSelecROBReg2->refrescar();
-    for (int r = 1; r <= TAM_TABLA_PREDICCION; ++r) modTablaPred->fijar(1, r, textoContador(maquina_->tablaPrediccion[r - 1]));
+    for (int r = 1; r <= TAM_TABLA_PREDICCION; ++r)
+        modTablaPred->fijar(1, r, textoContador(maquina_->tablaPrediccion[r - 1]));
 }
 
 QString TfrmExeSuper::hintInstruccion(const QString& textoId) const {

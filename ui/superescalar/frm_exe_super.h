@@ -6,12 +6,12 @@
 #include <QMdiSubWindow>
 #include <vector>
 
-#include "superescalar/frm_er.h"
-#include "superescalar/frm_selec_rob_reg.h"
-#include "superescalar/frm_uf.h"
 #include "comun/panel_titulo.h"
 #include "comun/rejilla.h"
 #include "comun/traducible.h"
+#include "superescalar/frm_er.h"
+#include "superescalar/frm_selec_rob_reg.h"
+#include "superescalar/frm_uf.h"
 
 class QSplitter;
 class QTimer;
