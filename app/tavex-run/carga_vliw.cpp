@@ -14,8 +14,6 @@ bool pideEmision(const TArgumentos& args) {
                        [](const std::string& a) { return a == "--issue" || a.rfind("--issue=", 0) == 0; });
 }
 
-void fijarUnidadSalto(TMaquinaVLIW& m) { m.numUF[SALTO] = 1; }
-
 bool cargarProgramasVLIW(const std::string& pla, const std::string& vliw, TCodigo& codigo, TMaquinaVLIW& m,
                          std::ostream& err) {
     if (!cargarPrograma(pla, codigo, err)) return false;

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "configuracion.h"
 #include "subcomandos.h"
 
 class TCodigo;
@@ -16,9 +17,6 @@ namespace tavexrun {
 // The superscalar machine's own option, refused by the VLIW subcommands with a clear line.
 bool pideEmision(const TArgumentos& args);
 constexpr const char* MENSAJE_EMISION = "option --issue applies only to the superscalar machine";
-
-// Stores the VLIW machine's branch-unit count as the configuration window does: always 1.
-void fijarUnidadSalto(TMaquinaVLIW& m);
 
 // Loads pla into codigo and vliw into m's program, then runs the configuration
 // check. False, with the system's message on err, when either file is rejected

@@ -1,0 +1,5 @@
+#include "configuracion.h"
+
+#include "maquina_vliw.h"
+
+void fijarUnidadSalto(TMaquinaVLIW& m) { m.numUF[SALTO] = 1; }
