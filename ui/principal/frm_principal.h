@@ -1,8 +1,9 @@
 #pragma once
 // TfrmPrincipal: the main window. It owns both machines and the loaded
-// sequential program, carries the menus and tool bars, shows the sequential
-// code, and runs the machines (the run controller is the only caller of their
-// reiniciar and ejecutarCiclo).
+// sequential program, carries the menus and tool bars and the MDI area, and
+// shows the sequential code. The machines are run by the run controller
+// (TControlPrincipal over TControlEjecucion), the only caller of their
+// reiniciar and ejecutarCiclo; the run handlers here forward to it.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -14,6 +15,7 @@
 #include "comun/panel_titulo.h"
 #include "comun/rejilla.h"
 #include "comun/traducible.h"
+#include "principal/cerrar_ventana.h"
 #include "principal/frm_componente.h"
 #include "superescalar/frm_exe_super.h"
 
@@ -41,6 +43,8 @@ class TMaquinaVLIW;
 class TfrmComparar;
 class TModeloCodigo;
 class TVentanaExeVLIW;
+class TControlPrincipal;
+class TVistaCodigo;
 
 class TfrmPrincipal : public TTraducible<QMainWindow> {
     Q_OBJECT
@@ -91,6 +95,8 @@ public:
     QTimer* timSimulSuper;
     QTimer* timSimulVLIW;
 
+    // The sequential code view and its parts.
+    TVistaCodigo* vistaCodigo;
     QWidget* panCodigo;
     TPanelTitulo* panTitulo;
     TRejilla* grdInstrucciones;
@@ -115,7 +121,7 @@ public:
     // Runs the loaded program on both machines and shows them side by side.
     void actCompararExecute();
 
-    // Run controller.
+    // Run controller: forwards to TControlPrincipal.
     void actIniExecute();
     void actPasoExecute();
     void actPausaExecute();
@@ -189,6 +195,7 @@ public:
     virtual QString idiomaAyuda() const { return inglesMarcado_ ? QStringLiteral("en") : QStringLiteral("es"); }
 
 protected:
+    friend class TControlPrincipal;
     // One cycle of each machine; tests replace them to make a tick fail.
     virtual uint8_t cicloSuper();
     virtual uint8_t cicloVLIW();
@@ -205,28 +212,14 @@ private:
     void crearBarras();
     void crearPanelCodigo();
     void estadoInicial();
-    void refrescoSuper();
-    void refrescoVLIW();
     void refrescarComponentes();
-    void refrescarAnalisis();
-    void crearExeSuper();
-    void crearVentanaExeVLIW();
-    // The start steps shared by both machines once the checks have passed.
-    void iniciarMaquina(TMaquina& m, QTimer* tim, bool super);
-    // VLIW start and step checks: false ends the command.
-    bool comprobarVLIW();
     void mostrarEditorVLIW();
     void ajustarPanelCodigo();
-    void iniciarArrastre();
     QPointer<TfrmComponente>& referenciaComponente(int tipo);
     // Closes a child window; its reference is cleared at once when the close destroys it.
     template <typename T>
     static void cerrar(QPointer<T>& ventana) {
-        if (!ventana) return;
-        T* w = ventana.data();
-        const bool destruir = w->testAttribute(Qt::WA_DeleteOnClose);  // close() clears the flag
-        w->close();
-        if (destruir && w->isHidden()) ventana = nullptr;
+        cerrarVentana(ventana);
     }
     TAccion* accion(const QString& nombre, QMenu* menu = nullptr);
 
@@ -236,6 +229,6 @@ private:
 
     TModuloIdioma idioma_;
     bool inglesMarcado_ = false;
-    QPoint origenArrastre_;
-    bool arrastrePosible_ = false;
+    // Last, so that it goes before the windows it refers to.
+    std::unique_ptr<TControlPrincipal> control_;
 };
