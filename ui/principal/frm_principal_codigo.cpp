@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QToolBar>
 
+#include "carga_programas.h"
 #include "codigo.h"
 #include "comun/dialogos.h"
 #include "comun/textos.h"
@@ -33,11 +34,10 @@ void TfrmPrincipal::actAbrirExecute() {
 
 bool TfrmPrincipal::abrirFichero(const QString& fichero) {
     auto nuevo = std::make_unique<TCodigo>();
-    if (nuevo->cargar(fichero.toStdString()) != 0) {
+    if (const TResultadoCarga r = cargarProgramaSecuencial(fichero.toStdString(), *nuevo); !r) {
         // The second line says where the reader stopped and why.
-        dialogos().mensaje(
-            this, msg(Tavexconst::ErrFicheroCod) + QLatin1Char('\n') + QString::fromStdString(nuevo->textoFallo()),
-            tituloMensaje(TAsunto::CODIGO_SECUENCIAL));
+        dialogos().mensaje(this, msg(r.mensaje) + QLatin1Char('\n') + QString::fromStdString(r.detalle),
+                           tituloMensaje(TAsunto::CODIGO_SECUENCIAL));
         return false;
     }
     panTitulo->setText(QFileInfo(fichero).fileName());
