@@ -14,6 +14,8 @@
 #include "comun/panel_titulo.h"
 #include "comun/rejilla.h"
 #include "comun/traducible.h"
+#include "principal/cargador_vliw.h"
+#include "principal/ficheros_contenido.h"
 #include "principal/frm_componente.h"
 #include "superescalar/frm_exe_super.h"
 
@@ -149,18 +151,13 @@ public:
 
     // Other commands.
     void actFalloCacheExecute();
-    void mnuSalvarMemoriaClick();
-    void mnuCargarMemoriaClick();
-    // Reads a contents file into destino as the load command does; false, with the message shown, on failure.
-    bool leerMemReg(const QString& fichero, TMaquina& destino);
-    // Copies the registers and memory of a contents file read into temporal into the
-    // chosen machines (their miss percentages stay) and refreshes the open windows.
-    void aplicarContenido(const TMaquina& temporal, bool super, bool vliw);
-    void actNuevoVLIWExecute();
-    void actCargarVLIWExecute();
-    // Loads a VLIW program against the loaded source as the load command does once a name is chosen;
-    // false on failure. Needs a loaded source.
-    bool cargarVLIW(const QString& fichero);
+    // Contents files and VLIW programs, each in a class of its own; the menus reach them through these.
+    TFicherosContenido ficherosContenido{*this, [this] { refrescarComponentes(); }};
+    TCargadorVLIW cargadorVLIW{*this};
+    void mnuSalvarMemoriaClick() { ficherosContenido.salvar(); }
+    void mnuCargarMemoriaClick() { ficherosContenido.cargar(); }
+    void actNuevoVLIWExecute() { cargadorVLIW.nuevo(); }
+    void actCargarVLIWExecute() { cargadorVLIW.pedirYCargar(); }
     void actConfSuperExecute();
     void actConfVLIWExecute();
     void HelpAboutItemClick();
@@ -215,7 +212,6 @@ private:
     void iniciarMaquina(TMaquina& m, QTimer* tim, bool super);
     // VLIW start and step checks: false ends the command.
     bool comprobarVLIW();
-    void mostrarEditorVLIW();
     void ajustarPanelCodigo();
     void iniciarArrastre();
     QPointer<TfrmComponente>& referenciaComponente(int tipo);

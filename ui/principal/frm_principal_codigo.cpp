@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "carga_programas.h"
 #include "codigo.h"
 #include "comun/dialogos.h"
 #include "comun/textos.h"
@@ -58,11 +59,10 @@ void TfrmPrincipal::actAbrirExecute() {
 
 bool TfrmPrincipal::abrirFichero(const QString& fichero) {
     auto nuevo = std::make_unique<TCodigo>();
-    if (nuevo->cargar(fichero.toStdString()) != 0) {
+    if (const TResultadoCarga r = cargarProgramaSecuencial(fichero.toStdString(), *nuevo); !r) {
         // The second line says where the reader stopped and why.
-        dialogos().mensaje(
-            this, msg(Tavexconst::ErrFicheroCod) + QLatin1Char('\n') + QString::fromStdString(nuevo->textoFallo()),
-            tituloMensaje(TAsunto::CODIGO_SECUENCIAL));
+        dialogos().mensaje(this, msg(r.mensaje) + QLatin1Char('\n') + QString::fromStdString(r.detalle),
+                           tituloMensaje(TAsunto::CODIGO_SECUENCIAL));
         return false;
     }
     panTitulo->setText(QFileInfo(fichero).fileName());
