@@ -1,9 +1,8 @@
-#include <QString>
 #include <set>
 #include <string>
 
 #include "comprobar.h"
-#include "dialogos/dlg_intervalo.h"
+#include "intervalo.h"
 
 // The first byte picks the frame's element count; the rest is the text, as
 // typed or pasted into the interval dialog.
@@ -12,7 +11,7 @@ std::string comprobarIntervalo(std::string_view entrada) {
     static constexpr int limites[] = {1, 8, 64, 1024};
     const auto b = static_cast<unsigned char>(entrada[0]);
     const int limite = (b & 4) ? limites[b & 3] : 1 + (b >> 3);
-    const QString texto = QString::fromUtf8(entrada.data() + 1, static_cast<qsizetype>(entrada.size() - 1));
+    const std::string_view texto = entrada.substr(1);
 
     std::set<int> seleccion;
     const bool leido = analizarIntervalo(texto, limite, seleccion);
@@ -25,8 +24,8 @@ std::string comprobarIntervalo(std::string_view entrada) {
     if (analizarIntervalo(texto, limite, otra) != leido || otra != seleccion)
         return "a second parse gives another result";
     if (leido) {
-        QString lista;
-        for (int v : seleccion) lista += QString::number(v) + QLatin1Char(',');
+        std::string lista;
+        for (int v : seleccion) lista += std::to_string(v) + ',';
         std::set<int> releida;
         if (!analizarIntervalo(lista, limite, releida) || releida != seleccion)
             return "the selection as a list reads differently";

@@ -15,10 +15,9 @@
 #include "contenido.h"
 #include "maquina.h"
 #ifdef TAVEX_CON_INTERVALO
-#include <QString>
 #include <set>
 
-#include "dialogos/dlg_intervalo.h"
+#include "intervalo.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -133,7 +132,7 @@ TEST(IntervaloNegativo, SelectsOnlyExistingElementsAndEndsAtOnce) {
     };
     for (const Caso& c : casos) {
         std::set<int> seleccion;
-        EXPECT_TRUE(analizarIntervalo(QString::fromLatin1(c.texto), c.limite, seleccion)) << c.texto;
+        EXPECT_TRUE(analizarIntervalo(c.texto, c.limite, seleccion)) << c.texto;
         EXPECT_EQ(seleccion, c.esperado) << c.texto;
     }
 }

@@ -34,22 +34,18 @@ int pedirIntervalo(QWidget* padre, int limite, bool mostrar, std::set<int>& sele
 
 }  // namespace
 
-TfrmSelec::TfrmSelec(QWidget* padre) : TfrmSelec(SELEC_ANADIR | SELEC_EDITAR | SELEC_RESET, padre) {}
-
-TfrmSelec::TfrmSelec(int opcionesFrame, QWidget* padre) : TTraducible<QFrame>(padre), opciones(opcionesFrame) {
+TfrmSelec::TfrmSelec(int opcionesFrame, TModeloRejilla* modeloFrame, QWidget* padre)
+    : TTraducible<QFrame>(padre), opciones(opcionesFrame), modelo(modeloFrame) {
     for (int i = 0; i < 8; ++i) elementos.insert(i);
     setFrameShape(QFrame::NoFrame);
 
     panTitulo = new TPanelTitulo(QString(), this);
 
-    modelo = new TModeloTexto(0, 2, 0, 1, this);
+    modelo->setParent(this);
     grdSelec = new TRejilla(this);
     grdSelec->fijarModelo(modelo);
     grdSelec->fijarAnchoColumnas(36);
-    if (opciones & SELEC_EDITAR) {
-        modelo->fijarEditable(true);
-        grdSelec->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    }
+    if (opciones & SELEC_EDITAR) grdSelec->setEditTriggers(QAbstractItemView::AllEditTriggers);
 
     panBotones = new QWidget(this);
     auto* filaBotones = new QHBoxLayout(panBotones);

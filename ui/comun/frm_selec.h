@@ -1,7 +1,7 @@
 #pragma once
 // TfrmSelec: a titled two-column grid (element name, value) showing only the
 // elements the user chose, with add/remove, accept/cancel and reset buttons.
-// Variants fill the rows by overriding rellenarFilas.
+// Variants give the model and fill the rows by overriding rellenarFilas.
 
 #include <QFrame>
 #include <set>
@@ -21,8 +21,8 @@ constexpr int SELEC_RESET = 4;
 class TfrmSelec : public TTraducible<QFrame> {
     Q_OBJECT
 public:
-    explicit TfrmSelec(QWidget* padre = nullptr);
-    TfrmSelec(int opciones, QWidget* padre = nullptr);
+    // The frame takes the model (and makes it its child).
+    TfrmSelec(int opciones, TModeloRejilla* modelo, QWidget* padre = nullptr);
 
     std::set<int> elementos;
     int totalElementos = 8;
@@ -30,7 +30,7 @@ public:
 
     TPanelTitulo* panTitulo;
     TRejilla* grdSelec;
-    TModeloTexto* modelo;
+    TModeloRejilla* modelo;
     QWidget* panBotones;
     QToolButton* butAnadir;
     QToolButton* butEliminar;

@@ -16,6 +16,8 @@ TModeloRejilla::TModeloRejilla(int filasFijas, int columnasFijas, QObject* padre
 
 QColor TModeloRejilla::fondo(int, int) const { return {}; }
 
+QString TModeloRejilla::pista(int, int) const { return {}; }
+
 int TModeloRejilla::rowCount(const QModelIndex& padre) const {
     return padre.isValid() ? 0 : std::max(0, numFilas() - filasFijas_);
 }
@@ -32,6 +34,11 @@ QVariant TModeloRejilla::data(const QModelIndex& indice, int rol) const {
         case Qt::BackgroundRole: {
             const QColor c = fondo(indice.column(), fila);
             return c.isValid() ? QVariant(c) : QVariant();
+        }
+        case Qt::ToolTipRole:
+        case Qt::StatusTipRole: {
+            const QString p = pista(indice.column(), fila);
+            return p.isEmpty() ? QVariant() : QVariant(p);
         }
         case Qt::TextAlignmentRole:
             return int(Qt::AlignCenter);
@@ -248,7 +255,11 @@ void TRejilla::fijarCeldaActual(int col, int fila) {
 void TRejilla::moverRaton(const QPoint& pos) {
     int col, fila;
     celdaEn(pos, col, fila);
-    const QString nuevo = calcularHint ? calcularHint(col, fila) : QString();
+    QString nuevo;
+    if (calcularHint)
+        nuevo = calcularHint(col, fila);
+    else if (modelo_ && col >= 0 && fila >= 0)
+        nuevo = modelo_->pista(col, fila);
     if (nuevo != hint_) {
         hint_ = nuevo;
         QStatusTipEvent ev(hint_);
@@ -293,10 +304,18 @@ bool TRejilla::viewportEvent(QEvent* e) {
             QToolTip::showText(h->globalPos(), hint_, viewport());
         return true;
     }
-    return QTableView::viewportEvent(e);
+    // The grid shows its own hints (moverRaton); the item view would also send
+    // the model's status tips to the parent and clear them on leaving a cell.
+    const bool propias = e->type() == QEvent::MouseMove || e->type() == QEvent::Leave || e->type() == QEvent::Wheel;
+    QWidget* padre = propias ? parentWidget() : nullptr;
+    if (padre) padre->installEventFilter(this);
+    const bool r = QTableView::viewportEvent(e);
+    if (padre) padre->removeEventFilter(this);
+    return r;
 }
 
 bool TRejilla::eventFilter(QObject* objeto, QEvent* e) {
+    if (objeto == parentWidget() && e->type() == QEvent::StatusTip) return true;
     if (objeto == horizontalHeader()->viewport() && e->type() == QEvent::MouseMove)
         moverRaton(static_cast<QMouseEvent*>(e)->position().toPoint() + horizontalHeader()->geometry().topLeft());
     return QTableView::eventFilter(objeto, e);

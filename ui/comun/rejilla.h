@@ -1,8 +1,23 @@
 #pragma once
-// String grids on Qt's model/view: a model addressed like a string grid
-// (column, row, with an optional fixed title row and fixed first column), a
-// view that paints cells centred on one line with an ellipsis, and per-cell
-// hints computed on every mouse move.
+// Grids on Qt's model/view: a model addressed like a string grid (column, row,
+// with an optional fixed title row and fixed first column), a view that paints
+// cells centred on one line with an ellipsis, and per-cell hints on mouse moves.
+//
+// How a view of a machine is built (every execution grid follows it):
+//  - Its model derives from TModeloFilas<Fila>: Fila is a plain record of what
+//    one grid row shows, with operator== so that rows can be compared. The
+//    model names its columns in an enum (the title row, if any, is grid row 0).
+//  - tomar() copies the machine after the cycle into one record per row; the
+//    window calls refrescar() once per cycle, which takes that snapshot and tells
+//    the views only of the rows that changed. Nothing else reads the machine
+//    (a row may keep the instruction copy it shows, for the colour the user
+//    gives it, which shows at once without a cycle).
+//  - celda() formats a record's field when it is drawn (texts are never
+//    stored), pista() gives the cell's tool tip and status-bar hint, fondo() its
+//    background (instruction colours, block colours, breakpoints); the roles
+//    DisplayRole, ToolTipRole, StatusTipRole and BackgroundRole serve them.
+//  - A hint is built from the record's fields, never by reading a cell's text.
+// Editable grids (register and memory values) keep their texts in TModeloTexto.
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -28,6 +43,8 @@ public:
     virtual QString celda(int col, int fila) const = 0;
     // Background of a cell; an invalid colour keeps the grid's usual colours.
     virtual QColor fondo(int col, int fila) const;
+    // Tool tip and status-bar hint of a cell; empty for none.
+    virtual QString pista(int col, int fila) const;
 
     // Tells the views that grid rows fila0..fila1 (inclusive) changed.
     void filasCambiadas(int fila0, int fila1, int col0 = 0, int col1 = -1);
@@ -64,6 +81,51 @@ protected:
 private:
     int filasFijas_;
     int columnasFijas_;
+};
+
+// A grid of one record per row below the titles, taken from the machine after
+// each cycle (see the top of this file).
+template <typename Fila>
+class TModeloFilas : public TModeloRejilla {
+public:
+    using TModeloRejilla::TModeloRejilla;
+
+    int numFilas() const override { return static_cast<int>(filas_.size()) + filasFijas(); }
+
+    // A new row count (a new machine or a new choice of elements): rows are added
+    // or removed at the end, new ones empty until the next refrescar().
+    void fijarNumFilas(int n) {
+        const int antes = static_cast<int>(filas_.size());
+        const int despues = std::max(0, n);
+        if (despues > antes) {
+            beginInsertRows(QModelIndex(), antes, despues - 1);
+            filas_.resize(static_cast<size_t>(despues));
+            endInsertRows();
+        } else if (despues < antes) {
+            beginRemoveRows(QModelIndex(), despues, antes - 1);
+            filas_.resize(static_cast<size_t>(despues));
+            endRemoveRows();
+        }
+    }
+    // One snapshot of the machine; the views hear only of the rows that changed.
+    void refrescar() {
+        nuevas_.assign(filas_.size(), Fila{});
+        tomar(nuevas_);
+        actualizarFilas(filas_, nuevas_);
+    }
+
+protected:
+    // Fills nuevas (as many records as rows, all empty) from the machine.
+    virtual void tomar(std::vector<Fila>& nuevas) const = 0;
+    // The record shown at grid row fila, or nullptr for a title row or outside.
+    const Fila* registro(int fila) const {
+        const int i = fila - filasFijas();
+        return i >= 0 && i < static_cast<int>(filas_.size()) ? &filas_[static_cast<size_t>(i)] : nullptr;
+    }
+
+private:
+    std::vector<Fila> filas_;
+    std::vector<Fila> nuevas_;  // kept between cycles so that a refresh does not allocate
 };
 
 // A grid whose texts are stored; for the short grids and the editable ones.
@@ -127,7 +189,8 @@ public:
     int columnaActual() const;
     void fijarCeldaActual(int col, int fila);
 
-    // Hint of the cell under the mouse, recomputed on every move through calcularHint.
+    // Hint of the cell under the mouse, recomputed on every move: calcularHint when
+    // set (for hints outside the cells), else the model's hint of the cell.
     std::function<QString(int col, int fila)> calcularHint;
     QString hint() const { return hint_; }
     // The grid's own hint, in force until the mouse computes another.

@@ -7,39 +7,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "comun/dialogos.h"
 #include "comun/textos.h"
 
 namespace {
 TdlgIntervalo* instancia = nullptr;
-}
-
-bool analizarIntervalo(const QString& textoEntrada, int limite, std::set<int>& seleccion) {
-    QString texto = textoEntrada;
-    while (!texto.isEmpty()) {
-        qsizetype i = texto.indexOf(QLatin1Char(','));
-        if (i < 0) i = texto.size();
-        const QString token = texto.left(i);
-        const qsizetype b = token.indexOf(QLatin1Char('-'));
-        if (b >= 0) {
-            const auto inferior = leerEntero(token.left(b));
-            const auto superior = leerEntero(token.mid(b + 1));
-            if (!inferior || !superior) return false;
-            int a = *inferior >= limite ? limite - 1 : *inferior;
-            int z = *superior >= limite ? limite - 1 : *superior;
-            if (a > z) std::swap(a, z);
-            // The upper number may be negative ("5--3"); no element lies below 0.
-            for (int v = std::max(a, 0); v <= z; ++v) seleccion.insert(v);
-        } else {
-            const auto v = leerEntero(token);
-            if (!v) return false;
-            if (*v < limite) seleccion.insert(*v);
-        }
-        texto.remove(0, std::min(i + 1, texto.size()));
-    }
-    return true;
 }
 
 TdlgIntervalo::TdlgIntervalo(QWidget* padre) : TTraducible<QDialog>(padre) {

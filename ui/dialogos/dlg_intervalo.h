@@ -4,18 +4,20 @@
 // shared by every frame.
 
 #include <QDialog>
+#include <QString>
 #include <set>
 
 #include "comun/traducible.h"
+#include "intervalo.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// Reads text into seleccion: numbers and intervals separated by commas, numbers
-// at or above limite clamped (intervals) or ignored (single numbers). False at
-// the first unreadable number; what was read before it stays in seleccion.
-bool analizarIntervalo(const QString& texto, int limite, std::set<int>& seleccion);
+// The interval text of a box: the reading is the application's own (intervalo.h).
+inline bool analizarIntervalo(const QString& texto, int limite, std::set<int>& seleccion) {
+    return analizarIntervalo(texto.toStdString(), limite, seleccion);
+}
 
 class TdlgIntervalo : public TTraducible<QDialog> {
     Q_OBJECT

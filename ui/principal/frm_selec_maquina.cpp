@@ -27,7 +27,11 @@ std::optional<QChar> filtrarTeclaValor(int tipoComponente, const QString& textoC
     return std::nullopt;
 }
 
-TfrmSelecMaquina::TfrmSelecMaquina(QWidget* padre) : TfrmSelec(SELEC_ANADIR | SELEC_EDITAR | SELEC_RESET, padre) {
+TfrmSelecMaquina::TfrmSelecMaquina(QWidget* padre)
+    : TfrmSelec(SELEC_ANADIR | SELEC_EDITAR | SELEC_RESET, new TModeloTexto(0, 2, 0, 1), padre),
+      modelo(static_cast<TModeloTexto*>(TfrmSelec::modelo)) {
+    // The values are edited in place: the grid keeps its texts until they are accepted.
+    modelo->fijarEditable(true);
     grdSelec->filtroEditor = this;
     grdSelec->alSalirDeCelda = [this](int col, int fila) { return grdSelecSelectCell(col, fila); };
     connect(butAceptar, &QToolButton::clicked, this, &TfrmSelecMaquina::butAceptarClick);

@@ -19,6 +19,8 @@ class TfrmSelecMaquina : public TfrmSelec {
 public:
     explicit TfrmSelecMaquina(QWidget* padre = nullptr);
 
+    // TfrmSelec's model seen with its texts: the values as shown and as being edited.
+    TModeloTexto* const modelo;
     TMaquina* maquinaRef = nullptr;
     int tipoComponente = 0;
     QString prefijo;

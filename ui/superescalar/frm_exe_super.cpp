@@ -53,77 +53,6 @@ QScrollArea* desplazable(QWidget* pila) {
 
 }  // namespace
 
-QString textoContador(int32_t valor) {
-    static const char* const bits[4] = {"(00)", "(01)", "(10)", "(11)"};
-    if (valor < 0 || valor > 3) return {};
-    return msg(valor >= 2 ? Tavexconst::SVerdadero : Tavexconst::SFalso) + QLatin1String(bits[valor]);
-}
-
-// ---- TModeloROB ----
-
-TModeloROB::TModeloROB(QObject* padre) : TModeloRejilla(1, 1, padre) {}
-
-void TModeloROB::fijarFilas(int filas) {
-    beginResetModel();
-    filas_.assign(static_cast<size_t>(std::max(0, filas)), Fila{});
-    for (size_t i = 0; i < filas_.size(); ++i) filas_[i].ranura = static_cast<int32_t>(i);
-    endResetModel();
-}
-
-void TModeloROB::actualizar(const std::vector<Fila>& nuevas) { actualizarFilas(filas_, nuevas); }
-
-QString TModeloROB::celda(int col, int fila) const {
-    if (fila == 0) {
-        switch (col) {
-            case 0:
-                return QStringLiteral("#");
-            case 1:
-                return msg(Tavexconst::SInst);
-            case 2:
-                return msg(Tavexconst::SDestino);
-            case 3:
-                return msg(Tavexconst::SValor);
-            case 4:
-                return msg(Tavexconst::SDir);
-            case 5:
-                return msg(Tavexconst::SEtapa);
-            default:
-                return {};
-        }
-    }
-    if (fila < 1 || fila > static_cast<int>(filas_.size())) return {};
-    const Fila& f = filas_[static_cast<size_t>(fila - 1)];
-    if (col == 0) return QString::number(f.ranura);
-    if (!f.ocupada) return {};
-    switch (col) {
-        case 1:
-            return QString::number(f.id);
-        case 2:
-            return QString::number(f.destino);
-        case 3:
-            return formatoGeneral(f.resultado);
-        case 4:
-            return QString::number(f.direccion);
-        case 5:
-            return f.etapa < 4 ? QString::fromLatin1(NombreEtapa[f.etapa]) : QString();
-        default:
-            return {};
-    }
-}
-
-int TModeloROB::ranura(int fila) const {
-    if (fila < 1 || fila > static_cast<int>(filas_.size())) return -1;
-    return filas_[static_cast<size_t>(fila - 1)].ranura;
-}
-
-QColor TModeloROB::fondo(int col, int fila) const {
-    if (col < 1 || !maquina || fila < 1 || fila > static_cast<int>(filas_.size())) return {};
-    const Fila& f = filas_[static_cast<size_t>(fila - 1)];
-    if (!f.ocupada) return {};
-    const TEntradaROB* e = maquina->rob.elemento(f.ranura);
-    return e && e->instruccion ? aQColor(e->instruccion->color) : QColor();
-}
-
 // ---- TfrmExeSuper ----
 
 TfrmExeSuper::TfrmExeSuper(QWidget* propietario, TMaquinaSuper* maquina, QTimer* timSimulSuper)
@@ -145,20 +74,18 @@ TfrmExeSuper::TfrmExeSuper(QWidget* propietario, TMaquinaSuper* maquina, QTimer*
     frmUFAluMem->setProperty("contextoAyuda", 156);
 
     // Bindings made once: the machine has just been reset for this run.
-    modPrefetch->fijarFilas(2 * maquina_->emision);
-    modDecoder->fijarFilas(maquina_->emision);
+    modPrefetch->configurar(maquina_, 2 * maquina_->emision);
+    modDecoder->configurar(maquina_, maquina_->emision);
     frmUFAluMem->configurar(&maquina_->aluDir, maquina_->numUF[MEM], msg(Tavexconst::SAluDir));
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
         const QString nombre = QString::fromStdString(nombreTipoUF(t));
         frmUF[t]->configurar(&maquina_->uf[t], maquina_->numUF[t], nombre);
         frmER[t]->configurar(maquina_, t, nombre);
     }
-    modROB->maquina = maquina_;
-    modROB->fijarFilas(maquina_->capacidadROB());
-    filasROB_.assign(static_cast<size_t>(maquina_->capacidadROB()), TModeloROB::Fila{});
+    modROB->configurar(maquina_);
+    modTablaPred->configurar(maquina_);
     frmSelecROBReg1->configurar(maquina_->mapaGPR, NUM_REGISTROS, QStringLiteral("ROB<->GPR"));
     frmSelecROBReg2->configurar(maquina_->mapaFPR, NUM_REGISTROS, QStringLiteral("ROB<->FPR"));
-    for (int r = 1; r <= TAM_TABLA_PREDICCION; ++r) modTablaPred->fijar(0, r, QString::number(r - 1));
     fijarTextos();
     ajustarTamanos();
 }
@@ -194,10 +121,8 @@ void TfrmExeSuper::fijarTextos() {
     frmUFAluMem->panTitulo->setText(msg(Tavexconst::SAluDir));
     modROB->filasCambiadas(0, 0);
     grdROB->ajustarATitulos();
-    modTablaPred->fijar(0, 0, msg(Tavexconst::SDir));
-    modTablaPred->fijar(1, 0, msg(Tavexconst::SValor));
-    for (int r = 1; r <= TAM_TABLA_PREDICCION; ++r)
-        modTablaPred->fijar(1, r, textoContador(maquina_->tablaPrediccion[r - 1]));
+    // The counters read true or false in the interface's language.
+    modTablaPred->todoCambiado();
 }
 
 void TfrmExeSuper::construir() {
@@ -213,17 +138,15 @@ void TfrmExeSuper::construir() {
     auto* splElem = divisor(Qt::Vertical, splPrincipal);
     panElem = splElem;
     auto* panPreDec = divisor(Qt::Horizontal, splElem);
-    modPrefetch = new TModeloTexto(0, 1, 0, 0, this);
+    modPrefetch = new TModeloCola(TModeloCola::PREFETCH, this);
     grdPrefetch = new TRejilla;
     grdPrefetch->fijarModelo(modPrefetch);
     grdPrefetch->fijarAnchoColumnas(72);
-    grdPrefetch->calcularHint = [this](int c, int f) { return grdPrefetchMouseMove(c, f); };
     panPrefetch_ = panelConTitulo(panPreDec, titPrefetch, grdPrefetch);
-    modDecoder = new TModeloTexto(0, 1, 0, 0, this);
+    modDecoder = new TModeloCola(TModeloCola::DECODER, this);
     grdDecoder = new TRejilla;
     grdDecoder->fijarModelo(modDecoder);
     grdDecoder->fijarAnchoColumnas(72);
-    grdDecoder->calcularHint = [this](int c, int f) { return grdDecoderMouseMove(c, f); };
     auto* panDecoder = panelConTitulo(panPreDec, titDecoder, grdDecoder);
     frmSelecROBReg1 = new TfrmSelecROBReg(panPreDec);
     frmSelecROBReg2 = new TfrmSelecROBReg(panPreDec);
@@ -239,24 +162,23 @@ void TfrmExeSuper::construir() {
     modROB = new TModeloROB(this);
     grdROB = new TRejilla;
     grdROB->fijarModelo(modROB);
-    const int anchosROB[6] = {40, 40, 40, 40, 40, 54};
-    for (int c = 0; c < 6; ++c) grdROB->fijarAnchoColumna(c, anchosROB[c]);
+    const int anchosROB[TModeloROB::NUM_COLUMNAS] = {40, 40, 40, 40, 40, 54};
+    for (int c = 0; c < TModeloROB::NUM_COLUMNAS; ++c) grdROB->fijarAnchoColumna(c, anchosROB[c]);
     grdROB->ajustarATitulos();
     // The columns share the width the buffer is given, never narrower than their titles.
     int minimoROB = 0;
-    for (int c = 0; c < 6; ++c) minimoROB = std::max(minimoROB, grdROB->columnWidth(c));
+    for (int c = 0; c < TModeloROB::NUM_COLUMNAS; ++c) minimoROB = std::max(minimoROB, grdROB->columnWidth(c));
     grdROB->horizontalHeader()->setMinimumSectionSize(minimoROB);
     grdROB->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grdROB->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdROB->fijarResaltarSeleccion(false);
-    grdROB->calcularHint = [this](int c, int f) { return grdROBMouseMove(c, f); };
     connect(grdROB, &TRejilla::dobleClic, this, [this] { grdROBDblClick(); });
     auto* panROB = panelConTitulo(panVarios, titROB, grdROB);
-    modTablaPred = new TModeloTexto(TAM_TABLA_PREDICCION + 1, 2, 1, 1, this);
+    modTablaPred = new TModeloPrediccion(this);
     grdTablaPred = new TRejilla;
     grdTablaPred->fijarModelo(modTablaPred);
     grdTablaPred->fijarAnchoColumnas(36);
-    grdTablaPred->fijarAnchoColumna(1, 48);
+    grdTablaPred->fijarAnchoColumna(TModeloPrediccion::COL_VALOR, 48);
     grdTablaPred->ajustarATitulos();
     grdTablaPred->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     panTablaPred_ = panelConTitulo(panVarios, titTablaPred, grdTablaPred);
@@ -358,75 +280,23 @@ void TfrmExeSuper::refrescar() {
         frmER[t]->refrescar();
     }
     frmUFAluMem->refrescar();
-
-    const TCola<TEntradaROB>& rob = maquina_->rob;
-    const int32_t vivas = rob.numElementos();
-    int32_t ranura = rob.inicio;
-    size_t k = 0;
-    for (; k < filasROB_.size() && static_cast<int32_t>(k) < vivas; ++k) {
-        const TEntradaROB* e = rob.elemento(ranura);
-        TModeloROB::Fila& f = filasROB_[k];
-        f.ranura = ranura;
-        f.ocupada = true;
-        f.id = e && e->instruccion ? e->instruccion->id : 0;
-        f.destino = e ? e->destino : -1;
-        f.resultado = e ? e->resultado : 0.0f;
-        f.direccion = e ? e->direccion : -1;
-        f.etapa = e ? static_cast<uint8_t>(e->etapa) : 0;
-        ranura = rob.siguiente(ranura);
-    }
-    const int32_t capacidad = std::max<int32_t>(1, maquina_->capacidadROB());
-    int32_t n = rob.fin;
-    for (; k < filasROB_.size(); ++k, ++n) filasROB_[k] = TModeloROB::Fila{n % capacidad};
-    modROB->actualizar(filasROB_);
-    grdROB->viewport()->update();
-
-    const TCola<TEntradaPrefetch>& pre = maquina_->prefetch;
-    int32_t i = pre.inicio;
-    for (int fila = 0; fila < modPrefetch->numFilas(); ++fila) {
-        const TEntradaPrefetch* e = fila < pre.numElementos() ? pre.elemento(i) : nullptr;
-        modPrefetch->fijar(0, fila, e && e->instruccion ? QString::number(e->instruccion->id) : QString());
-        i = pre.siguiente(i);
-    }
-    const TCola<TEntradaDecoder>& dec = maquina_->decoder;
-    i = dec.inicio;
-    for (int fila = 0; fila < modDecoder->numFilas(); ++fila) {
-        const TEntradaDecoder* e = fila < dec.numElementos() ? dec.elemento(i) : nullptr;
-        modDecoder->fijar(0, fila, e && e->instruccion ? QString::number(e->instruccion->id) : QString());
-        i = dec.siguiente(i);
-    }
-
+    modROB->refrescar();
+    modPrefetch->refrescar();
+    modDecoder->refrescar();
     frmSelecROBReg1->refrescar();
     frmSelecROBReg2->refrescar();
-    for (int r = 1; r <= TAM_TABLA_PREDICCION; ++r)
-        modTablaPred->fijar(1, r, textoContador(maquina_->tablaPrediccion[r - 1]));
+    modTablaPred->refrescar();
 }
 
-QString TfrmExeSuper::hintInstruccion(const QString& textoId) const {
-    if (textoId.isEmpty() || !maquina_->codigo) return {};
-    const auto id = leerEntero(textoId);
-    if (!id || *id < 0 || *id >= maquina_->codigo->numInstrucciones) return {};
-    return QString::fromStdString(maquina_->codigo->instrucciones[static_cast<size_t>(*id)].textoInstruccion());
-}
+QString TfrmExeSuper::grdPrefetchMouseMove(int col, int fila) const { return modPrefetch->pista(col, fila); }
 
-QString TfrmExeSuper::grdPrefetchMouseMove(int col, int fila) const {
-    if (col < 0 || fila < 0) return {};
-    return hintInstruccion(modPrefetch->celda(col, fila));
-}
+QString TfrmExeSuper::grdDecoderMouseMove(int col, int fila) const { return modDecoder->pista(col, fila); }
 
-QString TfrmExeSuper::grdDecoderMouseMove(int col, int fila) const {
-    if (col < 0 || fila < 0) return {};
-    return hintInstruccion(modDecoder->celda(col, fila));
-}
-
-QString TfrmExeSuper::grdROBMouseMove(int col, int fila) const {
-    if (col < 0 || fila <= 0) return {};
-    return hintInstruccion(modROB->celda(1, fila));
-}
+QString TfrmExeSuper::grdROBMouseMove(int col, int fila) const { return modROB->pista(col, fila); }
 
 void TfrmExeSuper::grdROBDblClick() {
     const int r = grdROB->filaActual();
-    if (r <= 0 || modROB->celda(1, r).isEmpty()) return;
+    if (!modROB->ocupada(r)) return;
     const bool enMarcha = timSimulSuper_ && timSimulSuper_->isActive();
     if (enMarcha) timSimulSuper_->stop();
     TEntradaROB* e = maquina_->rob.elemento(modROB->ranura(r));

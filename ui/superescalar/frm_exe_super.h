@@ -4,7 +4,6 @@
 // reservation stations, functional units and address ALUs.
 
 #include <QMdiSubWindow>
-#include <vector>
 
 #include "comun/panel_titulo.h"
 #include "comun/rejilla.h"
@@ -12,40 +11,11 @@
 #include "superescalar/frm_er.h"
 #include "superescalar/frm_selec_rob_reg.h"
 #include "superescalar/frm_uf.h"
+#include "superescalar/modelos_super.h"
 
 class QSplitter;
 class QTimer;
 class TMaquinaSuper;
-
-// The reorder buffer as last refreshed: one record per grid row.
-class TModeloROB : public TModeloRejilla {
-    Q_OBJECT
-public:
-    struct Fila {
-        int32_t ranura = 0;
-        bool ocupada = false;
-        int32_t id = 0, destino = -1, direccion = -1;
-        float resultado = 0.0f;
-        uint8_t etapa = 0;
-        bool operator==(const Fila&) const = default;
-    };
-
-    explicit TModeloROB(QObject* padre = nullptr);
-    void fijarFilas(int filas);
-    void actualizar(const std::vector<Fila>& nuevas);
-
-    int numFilas() const override { return static_cast<int>(filas_.size()) + 1; }
-    int numColumnas() const override { return 6; }
-    QString celda(int col, int fila) const override;
-    QColor fondo(int col, int fila) const override;
-    // The reorder-buffer slot a row shows, or -1.
-    int ranura(int fila) const;
-
-    TMaquinaSuper* maquina = nullptr;
-
-private:
-    std::vector<Fila> filas_;
-};
 
 class TfrmExeSuper : public TTraducible<QMdiSubWindow> {
     Q_OBJECT
@@ -69,10 +39,10 @@ public:
     TRejilla* grdDecoder;
     TRejilla* grdROB;
     TRejilla* grdTablaPred;
-    TModeloTexto* modPrefetch;
-    TModeloTexto* modDecoder;
+    TModeloCola* modPrefetch;
+    TModeloCola* modDecoder;
     TModeloROB* modROB;
-    TModeloTexto* modTablaPred;
+    TModeloPrediccion* modTablaPred;
     QWidget* panElem;
     QWidget* panER;
     QWidget* panUF;
@@ -82,7 +52,6 @@ protected:
     void fijarTextos() override;
 
 private:
-    QString hintInstruccion(const QString& textoId) const;
     void construir();
     // Sizes that follow the configuration: rows and columns shown whole.
     void ajustarTamanos();
@@ -92,8 +61,4 @@ private:
     QWidget* panTablaPred_ = nullptr;
     TMaquinaSuper* maquina_;  // not owned
     QTimer* timSimulSuper_;   // not owned
-    std::vector<TModeloROB::Fila> filasROB_;
 };
-
-// Text of a two-bit prediction counter: "F(00)" ... "V(11)".
-QString textoContador(int32_t valor);

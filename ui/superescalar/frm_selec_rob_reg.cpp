@@ -1,6 +1,7 @@
 #include "superescalar/frm_selec_rob_reg.h"
 
-TfrmSelecROBReg::TfrmSelecROBReg(QWidget* padre) : TfrmSelec(SELEC_ANADIR, padre) {}
+TfrmSelecROBReg::TfrmSelecROBReg(QWidget* padre)
+    : TfrmSelec(SELEC_ANADIR, new TModeloMapaROB, padre), mapa(static_cast<TModeloMapaROB*>(modelo)) {}
 
 void TfrmSelecROBReg::configurar(const int32_t* datos, int numElementos, const QString& titulo) {
     datos_ = datos;
@@ -12,20 +13,10 @@ void TfrmSelecROBReg::configurar(const int32_t* datos, int numElementos, const Q
 
 void TfrmSelecROBReg::rellenarFilas() {
     if (!datos_) return;
-    modelo->fijarFilas(static_cast<int>(elementos.size()));
-    int k = 0;
-    for (int e : elementos) {
-        modelo->fijar(0, k, QString::number(e));
-        modelo->fijar(1, k, e >= 0 && e < totalElementos ? QString::number(datos_[e]) : QStringLiteral("-1"));
-        ++k;
-    }
+    mapa->configurar(datos_, totalElementos, std::vector<int32_t>(elementos.begin(), elementos.end()));
 }
 
 void TfrmSelecROBReg::refrescar() {
     if (!datos_) return;
-    int k = 0;
-    for (int e : elementos) {
-        modelo->fijar(1, k, e >= 0 && e < totalElementos ? QString::number(datos_[e]) : QStringLiteral("-1"));
-        ++k;
-    }
+    mapa->refrescar();
 }

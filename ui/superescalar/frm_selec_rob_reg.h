@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "comun/frm_selec.h"
+#include "superescalar/modelos_super.h"
 
 class TfrmSelecROBReg : public TfrmSelec {
     Q_OBJECT
@@ -14,6 +15,8 @@ public:
     void configurar(const int32_t* datos, int numElementos, const QString& titulo);
     void rellenarFilas() override;
     void refrescar();
+
+    TModeloMapaROB* const mapa;
 
 private:
     const int32_t* datos_ = nullptr;  // not owned

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "comun/frm_plegable.h"
+#include "superescalar/modelos_super.h"
 #include "unidad_funcional.h"
 
 class TfrmUF : public TfrmPlegable {
@@ -17,12 +18,12 @@ public:
 
     QString grdUFMouseMove(int col, int fila) const;
     // The instruction a cell shows (nullptr for an empty cell).
-    TInstruccion* instruccionEn(int col, int fila) const;
+    const TInstruccion* instruccionEn(int col, int fila) const { return modelo->instruccionEn(col, fila); }
 
     TRejilla* grdUF;
-    TModeloTexto* modelo;
+    TModeloUF* modelo;
 
 private:
-    std::vector<TUnidadFuncional>* unidades_ = nullptr;  // not owned
+    const std::vector<TUnidadFuncional>* unidades_ = nullptr;  // not owned
     int numUnidades_ = 0;
 };
