@@ -262,7 +262,11 @@ TEST_F(Principal, ElModeloDelCodigoSirvePorSusRoles) {
     EXPECT_EQ(m->data(numero, Qt::ToolTipRole).toString(), QStringLiteral("BUCLE:"));
     EXPECT_FALSE(m->data(m->index(0, TModeloCodigo::NUMERO), Qt::ToolTipRole).isValid()) << "no label, no tip";
     EXPECT_FALSE(m->data(m->index(3, TModeloCodigo::OP1), Qt::ToolTipRole).isValid());
-    EXPECT_FALSE(m->data(numero, Qt::StatusTipRole).isValid()) << "the status bar keeps the grid's own hint";
+    EXPECT_EQ(m->data(numero, Qt::StatusTipRole).toString(), QStringLiteral("BUCLE:"));
+    // The model's status tip does not clear the bar when the mouse moves on to a cell without one.
+    QTest::mouseMove(g->viewport(), g->visualRect(numero).center());
+    QTest::mouseMove(g->viewport(), g->visualRect(m->index(0, TModeloCodigo::OP2)).center());
+    EXPECT_EQ(ventana->staPrincipal->currentMessage(), QStringLiteral("BUCLE:"));
     EXPECT_EQ(m->columnCount(), int(TModeloCodigo::NUM_COLUMNAS));
     EXPECT_EQ(m->headerData(TModeloCodigo::OPCODE, Qt::Horizontal, Qt::DisplayRole).toString(),
               QStringLiteral("OPCODE"));

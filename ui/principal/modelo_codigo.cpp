@@ -56,14 +56,3 @@ QString TModeloCodigo::pista(int col, int fila) const {
     if (col != NUMERO || !esInstruccion(fila)) return {};
     return QString::fromStdString(codigo_->instrucciones[static_cast<size_t>(fila - 1)].etiqueta);
 }
-
-QVariant TModeloCodigo::data(const QModelIndex& indice, int rol) const {
-    // The status-bar hint is the grid's own (TVistaCodigo::hint): answered here, Qt's
-    // item view would send it on entering a cell and clear the bar where the grid
-    // leaves the hint in force.
-    if (rol == Qt::ToolTipRole && indice.isValid()) {
-        const QString p = pista(indice.column(), indice.row() + filasFijas());
-        return p.isEmpty() ? QVariant() : QVariant(p);
-    }
-    return TModeloRejilla::data(indice, rol);
-}

@@ -34,8 +34,7 @@ public:
     QString celda(int col, int fila) const override;
     QColor fondo(int col, int fila) const override;
     // The tool tip of a cell: the label of the instruction over its number; empty elsewhere.
-    QString pista(int col, int fila) const;
-    QVariant data(const QModelIndex& indice, int rol) const override;
+    QString pista(int col, int fila) const override;
 
 private:
     const TCodigo* codigo_ = nullptr;
