@@ -274,6 +274,7 @@ private:
                 auto& quedan = restantes_[siguiente];
                 for (int32_t id : subidas) quedan.erase(std::find(quedan.begin(), quedan.end(), id));
             }
+            r.segmento->cerrar();
             r.salida = r.segmento->salida(false);
             r.salidaTomado = r.segmento->salida(true);
             if (r.salto >= 0) salidaDeBloque[static_cast<size_t>(r.ultimo)] = r.salidaTomado;
