@@ -108,9 +108,10 @@ std::string nombre(const TConfiguracionPlan& c) {
 // Random valid programs (loops, forward branches, loads and stores, every
 // operation), each on the default configuration and on a random one. Against
 // one operation per long instruction the automatic schedule is much faster
-// overall, but not on every program: on a few percent of them greedy list
-// scheduling, a guarded conversion or a loop's entry assumption loses a few
-// cycles on the way the data takes.
+// overall, and never slower on a program: where list scheduling, a guarded
+// conversion or a loop's entry assumption would lose on the way the data
+// takes, the scheduler keeps program order (it times both on contents of its
+// own, never on these).
 TEST(PlanificadorAleatorio, CorrectoConYSinFallos) {
     std::mt19937 rng(20261216);
     const int n = numeroProgramas();
@@ -135,7 +136,7 @@ TEST(PlanificadorAleatorio, CorrectoConYSinFallos) {
     }
     for (const TCuenta* k : {&porDefecto, &aleatoria}) {
         EXPECT_LT(k->automatico * 10, k->unaPorLarga * 9);
-        EXPECT_LE(k->masLentos * 20, n) << k->masLentos << " programas más lentos";
+        EXPECT_EQ(k->masLentos, 0) << k->masLentos << " programas más lentos";
     }
     std::cout << "ciclos por defecto: " << porDefecto.automatico << " / " << porDefecto.unaPorLarga << " ("
               << porDefecto.masLentos << " más lentos); configuraciones aleatorias: " << aleatoria.automatico << " / "
