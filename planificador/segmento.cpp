@@ -232,17 +232,20 @@ int32_t TSegmento::cotaInferior(int32_t id) const {
     // t + L >= v, or t >= valla when a fence long instruction guarantees it.
     auto terminaTrasOValla = [&](int32_t v, int32_t valla) { alMenos(std::min(v - L, valla)); };
 
-    // Earlier segments. Writing R0 changes nothing, so only its readers wait.
+    // Earlier segments. Writing R0 changes nothing, so only its readers wait;
+    // but a load of R0 still sets and clears R0's one NaT bit, like any load.
     for (int32_t i = 0; i < c.roles.numLecturas; ++i) {
         const TRegistroUsado& r = c.roles.lecturas[i];
         alMenos(entrada_.escrito[fichero(r)][r.numero]);
     }
-    if (c.roles.escribe && (c.roles.destino.flotante || c.roles.destino.numero != 0)) {
+    if (c.roles.escribe) {
         const TRegistroUsado& d = c.roles.destino;
         const int f = fichero(d);
-        alMenos(entrada_.leido[f][d.numero] - L);
         const int32_t valla = vallaEntrada(d, SIN_VALLA);
-        if (entrada_.escritoPeor[f][d.numero] > 0) terminaTrasOValla(entrada_.escritoPeor[f][d.numero] + 1, valla);
+        if (d.flotante || d.numero != 0) {
+            alMenos(entrada_.leido[f][d.numero] - L);
+            if (entrada_.escritoPeor[f][d.numero] > 0) terminaTrasOValla(entrada_.escritoPeor[f][d.numero] + 1, valla);
+        }
         if (c.carga && entrada_.carga[f][d.numero] > 0) alMenos(std::min(entrada_.carga[f][d.numero], valla));
     }
     if (c.memoria && !c_.unaUnidadMemoria) {

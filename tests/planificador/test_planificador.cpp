@@ -203,6 +203,28 @@ TEST(PlanificadorTecnicas, DosCargasDeLaMismaPalabraEnVariasUnidades) {
     }
 }
 
+// Two loads of R0 in flight share its one NaT bit: the first to complete
+// clears it, so a reader of R0 is no sign that the second is done. Here the
+// second one, still frozen on the only memory unit, holds back the load
+// behind it, which a later write to the same register must not overtake.
+TEST(PlanificadorTecnicas, DosCargasDeR0EnVuelo) {
+    auto c = secuencial("4\nLW R0 0(R1)\nLW R0 0(R2)\nLW R5 0(R0)\nADDI R5 R3 #7\n");
+    TMaquina contenido;
+    ASSERT_EQ(cargarContenidoTexto("#GPR\n[1] 1\n[2] 2\n[3] 3\n#MEM\n[0] 5\n[1] 6\n[2] 7\n", contenido), 0);
+    for (int32_t unidades : {1, 2}) {
+        SCOPED_TRACE(std::to_string(unidades) + " unidades de memoria");
+        TConfiguracionPlan conf;
+        conf.numUF[MEM] = unidades;
+        const TFinal referencia = ejecutarVLIW(planificar(*c, conf, TModoPlan::UnaAUna), conf, &contenido, 0);
+        ASSERT_EQ(referencia.gpr[5], 10);
+        const TCodigoVLIW v = planificar(*c, conf);
+        EXPECT_EQ(hallazgo(v, conf), "");
+        const TFinal f = ejecutarVLIW(v, conf, &contenido, 100);
+        ASSERT_TRUE(f.terminado);
+        EXPECT_EQ(diferencia(f, referencia), "") << v.texto();
+    }
+}
+
 // More branches than predicate pairs: pairs repeat, every register stays in
 // 1..62, the file reads back, and the result is still the sequential one.
 TEST(PlanificadorTecnicas, MasSaltosQueParesDePredicados) {
