@@ -47,7 +47,9 @@ TDependencia dependencia(const TInfoOperacion& a, const TInfoOperacion& c) {
     if (a.roles.escribe) {
         const TRegistroUsado& w = a.roles.destino;
         d.raw = lee(c, w.numero, w.flotante);
-        d.waw = c.roles.escribe && mismo(c.roles.destino, w) && !constante(w);
+        // Two loads of R0 still share its NaT bit: the first to complete would
+        // clear it while the other is in flight, and its readers would not wait.
+        d.waw = c.roles.escribe && mismo(c.roles.destino, w) && (!constante(w) || (a.carga && c.carga));
     }
     if (c.roles.escribe && !constante(c.roles.destino))
         d.war = lee(a, c.roles.destino.numero, c.roles.destino.flotante);

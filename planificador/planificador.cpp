@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <random>
 
+#include "generador.h"
+#include "maquina_vliw.h"
 #include "segmento.h"
 
 TConfiguracionPlan::TConfiguracionPlan() {
@@ -274,6 +277,7 @@ private:
                 auto& quedan = restantes_[siguiente];
                 for (int32_t id : subidas) quedan.erase(std::find(quedan.begin(), quedan.end(), id));
             }
+            r.segmento->cerrar();
             r.salida = r.segmento->salida(false);
             r.salidaTomado = r.segmento->salida(true);
             if (r.salto >= 0) salidaDeBloque[static_cast<size_t>(r.ultimo)] = r.salidaTomado;
@@ -339,8 +343,75 @@ private:
     std::vector<TRegion> regiones_;
 };
 
+// Long enough for the loops of a lesson, short next to scheduling itself.
+constexpr int32_t CICLOS_ESTIMACION = 100000;
+
+// Contents to time schedules on: empty registers and memory, then small
+// values like a lesson's data, always the same ones.
+constexpr int MUESTRAS = 5;
+
+void rellenarMuestra(TMaquina& m, int muestra) {
+    if (muestra == 0) return;
+    std::mt19937 rng(static_cast<uint32_t>(muestra));
+    auto entre = [&rng](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
+    for (int i = 1; i < NUM_REGISTROS; ++i) {
+        m.gpr.valor[i] = entre(-10, 20);
+        m.fpr.valor[i] = static_cast<float>(entre(-40, 40)) * 0.5f;
+    }
+    for (int a = 0; a < 64; ++a) m.memoria.datos[a] = static_cast<float>(entre(-30, 30));
+}
+
+// Times schedules on a machine of the configuration. It leaves the shared
+// random generator as it found it (a machine reseeds it, a memory access
+// draws from it), so a caller's pinned sequence goes on unchanged.
+class TCronometro {
+public:
+    explicit TCronometro(const TConfiguracionPlan& configuracion)
+        : guardado_(generador()), m_(std::make_unique<TMaquinaVLIW>()) {
+        std::copy(std::begin(configuracion.numUF), std::end(configuracion.numUF), m_->numUF);
+        std::copy(std::begin(configuracion.latencia), std::end(configuracion.latencia), m_->latencia);
+        m_->numUF[SALTO] = 1;
+        m_->latenciaFallo = configuracion.latenciaFallo;
+        m_->memoria.porcentajeFallos = 0;
+    }
+    ~TCronometro() { generador() = guardado_; }
+    TCronometro(const TCronometro&) = delete;
+    TCronometro& operator=(const TCronometro&) = delete;
+
+    // Cycles of vliw from a sample's contents with no misses; -1 when it has
+    // not ended by CICLOS_ESTIMACION.
+    int64_t ciclos(const TCodigoVLIW& vliw, int muestra) {
+        m_->codigo = vliw;
+        m_->reiniciar(true);
+        rellenarMuestra(*m_, muestra);
+        while (m_->ciclo < CICLOS_ESTIMACION)
+            if (m_->ejecutarCiclo() == CICLO_FIN) return m_->ciclo;
+        return -1;
+    }
+
+private:
+    TGenerador guardado_;
+    std::unique_ptr<TMaquinaVLIW> m_;
+};
+
 }  // namespace
 
 TCodigoVLIW planificar(const TCodigo& codigo, const TConfiguracionPlan& configuracion, TModoPlan modo) {
-    return TPlanificador(codigo, configuracion, modo).ejecutar();
+    TCodigoVLIW plan = TPlanificador(codigo, configuracion, modo).ejecutar();
+    if (modo != TModoPlan::Automatico) return plan;
+    // On a few programs list scheduling, a guarded conversion or a loop's entry
+    // assumption loses to plain program order on the way the data takes. Both
+    // are right whatever the data, so the choice only has to be the same for
+    // every caller (it never looks at the caller's contents): both are timed
+    // on the same few samples, and program order is kept when it ends sooner
+    // on any of them.
+    TCodigoVLIW enOrden = TPlanificador(codigo, configuracion, TModoPlan::UnaPorInstruccion).ejecutar();
+    TCronometro cronometro(configuracion);
+    for (int k = 0; k < MUESTRAS; ++k) {
+        const int64_t unaPorLarga = cronometro.ciclos(enOrden, k);
+        if (unaPorLarga < 0) continue;
+        const int64_t automatico = cronometro.ciclos(plan, k);
+        if (automatico < 0 || unaPorLarga < automatico) return enOrden;
+    }
+    return plan;
 }

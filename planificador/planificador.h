@@ -34,5 +34,8 @@ enum class TModoPlan : uint8_t {
 // The schedule of codigo for configuracion. Branch destinations are long
 // instruction indexes of the result; each branch sets its own pair of
 // predicate registers.
+// The automatic mode gives the UnaPorInstruccion schedule instead when that
+// one ends sooner on a few contents of the scheduler's own (never the
+// caller's: the result depends only on codigo and configuracion).
 TCodigoVLIW planificar(const TCodigo& codigo, const TConfiguracionPlan& configuracion,
                        TModoPlan modo = TModoPlan::Automatico);

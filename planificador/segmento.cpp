@@ -7,6 +7,11 @@ namespace {
 
 int32_t fichero(const TRegistroUsado& r) { return r.flotante ? 1 : 0; }
 
+// Two memory operations surely on different words: each has a fixed one.
+bool palabrasDistintas(const TInfoOperacion& a, const TInfoOperacion& b) {
+    return a.direccionFija >= 0 && b.direccionFija >= 0 && a.direccionFija != b.direccionFija;
+}
+
 constexpr int32_t SIN_VALLA = std::numeric_limits<int32_t>::max();
 // A converted branch whose guarded operations do not fit is retried this many
 // long instructions later before the conversion is given up.
@@ -70,16 +75,40 @@ bool TSegmento::libre(int32_t t, TTipoUF tipo) const {
     return uso_[static_cast<size_t>(t)][tipo] < c_.unidades(tipo);
 }
 
+int32_t TSegmento::unidadPara(int32_t id, int32_t t) const {
+    const TInfoOperacion& op = info(id);
+    if (!libre(t, op.tipo)) return -1;
+    if (op.tipo != MEM || c_.unaUnidadMemoria)
+        return static_cast<size_t>(t) < uso_.size() ? uso_[static_cast<size_t>(t)][op.tipo] : 0;
+    // The free memory unit that lets the operation finish soonest.
+    std::vector<bool> ocupada(static_cast<size_t>(c_.unidades(MEM)), false);
+    for (const TColocada& x : colocadas)
+        if (x.t == t && info(x.id).tipo == MEM) ocupada[static_cast<size_t>(x.unidad)] = true;
+    int32_t mejor = -1, peorMejor = 0;
+    for (int32_t u = 0; u < c_.unidades(MEM); ++u) {
+        if (ocupada[static_cast<size_t>(u)] || (op.carga && !cargaAislada(id, t, u))) continue;
+        const int32_t p = peorCaso(id, t, u);
+        if (mejor < 0 || p < peorMejor) {
+            mejor = u;
+            peorMejor = p;
+        }
+    }
+    return mejor;
+}
+
 TColocada& TSegmento::colocar(int32_t id, int32_t t, int32_t predicado, bool propia) {
+    const int32_t unidad = unidadPara(id, t);
     if (uso_.size() <= static_cast<size_t>(t)) uso_.resize(static_cast<size_t>(t) + 1, {});
     const TTipoUF tipo = info(id).tipo;
+    ++uso_[static_cast<size_t>(t)][tipo];
     TColocada x;
     x.id = id;
     x.t = t;
-    x.unidad = uso_[static_cast<size_t>(t)][tipo]++;
+    x.unidad = unidad;
     x.predicado = predicado;
     x.propia = propia;
-    x.peor = peorCaso(id, t);
+    x.fallos = info(id).carga ? fallosPropios(id, t) : 0;
+    x.peor = peorCaso(id, t, unidad);
     colocadas.push_back(x);
     return colocadas.back();
 }
@@ -122,25 +151,77 @@ int32_t TSegmento::vallaEntrada(const TRegistroUsado& r, int32_t limite, bool so
     return v;
 }
 
-int32_t TSegmento::peorCaso(int32_t id, int32_t t) const {
+// A load alone on the memory misses at most once: its miss sets the word's
+// flag and nothing else can take it before the retry. Each load sharing its
+// long instruction on another unit may take it once (a load hits only once),
+// and so may each one that can still join there later.
+int32_t TSegmento::fallosPropios(int32_t id, int32_t t, bool reservar) const {
+    if (c_.unaUnidadMemoria) return 1;
+    const TInfoOperacion& op = info(id);
+    int32_t cargas = 0, memoria = 0;
+    for (const TColocada& x : colocadas) {
+        if (x.t != t || x.id == id) continue;
+        const TInfoOperacion& ix = info(x.id);
+        if (ix.tipo != MEM) continue;
+        ++memoria;
+        if (ix.carga && !palabrasDistintas(op, ix)) ++cargas;
+    }
+    return 1 + cargas + (reservar ? std::max(0, c_.unidades(MEM) - memoria - 1) : 0);
+}
+
+bool TSegmento::cargaAislada(int32_t id, int32_t t, int32_t unidad) const {
+    if (c_.unaUnidadMemoria) return true;
+    const TInfoOperacion& op = info(id);
+    const int32_t acceso = t + op.latencia;
+    // Loads of earlier segments, on units unknown here; a reader of the
+    // destination issued by t, this load included, has waited for them.
+    for (int f = 0; f < 2; ++f) {
+        for (int r = 0; r < NUM_REGISTROS; ++r) {
+            if (entrada_.carga[f][r] >= acceso && !lee(op, r, f == 1) && vallaEntrada({r, f == 1}, t) > t) return false;
+        }
+    }
+    // On its own unit an earlier load is ahead of it and done before it reaches memory.
+    for (const TColocada& x : colocadas) {
+        const TInfoOperacion& ix = info(x.id);
+        if (!ix.carga || x.id == id || x.t >= t || x.unidad == unidad || excluyentes(x.id, id)) continue;
+        if (palabrasDistintas(op, ix)) continue;
+        if (lee(op, ix.roles.destino.numero, ix.roles.destino.flotante)) continue;  // waits for it
+        if (hechoHasta(x, t) >= acceso) return false;
+    }
+    return true;
+}
+
+int32_t TSegmento::peorCaso(int32_t id, int32_t t, int32_t unidad, bool reservar, bool soloPropias) const {
     const TInfoOperacion& op = info(id);
     if (!op.memoria) return t + op.latencia;
-    // Every load that may still be in flight ahead of it can freeze the unit once.
-    int32_t enVuelo = op.carga ? 1 : 0;
+    // Its own misses, and those of every load ahead of it on its unit while it
+    // is in flight: each one freezes the unit. A load of an earlier segment may
+    // be on any unit and may miss as often as a load sharing a long
+    // instruction, but it freezes nothing after it is surely done.
+    const int32_t pen = c_.penalizacionFallo;
+    int32_t enVuelo = op.carga ? fallosPropios(id, t, reservar) : 0;
+    int32_t congelada = 0, ultimaEntrada = t;
     for (int f = 0; f < 2; ++f) {
         for (int r = 0; r < NUM_REGISTROS; ++r) {
             const int32_t w = entrada_.carga[f][r];
-            if (w > t && vallaEntrada({r, f == 1}, t) > t && !lee(op, r, f == 1)) ++enVuelo;
+            if (w <= t || vallaEntrada({r, f == 1}, t, soloPropias) <= t || lee(op, r, f == 1)) continue;
+            if (c_.unaUnidadMemoria) {
+                ++enVuelo;
+            } else {
+                congelada += std::min(pen * c_.unidades(MEM), w - t);
+                ultimaEntrada = std::max(ultimaEntrada, w);
+            }
         }
     }
+    congelada = std::min(congelada, ultimaEntrada - t);
     for (const TColocada& x : colocadas) {
         const TInfoOperacion& ix = info(x.id);
-        if (!ix.carga || x.id == id) continue;
-        if (x.t > t || (c_.unaUnidadMemoria && x.t == t)) continue;
+        if (!ix.carga || x.id == id || x.t >= t) continue;
+        if (!c_.unaUnidadMemoria && x.unidad != unidad) continue;
         if (lee(op, ix.roles.destino.numero, ix.roles.destino.flotante)) continue;  // waits for it
-        if (hechoHasta(x, t) > t) ++enVuelo;
+        if (hechoHasta(x, t, soloPropias) > t) enVuelo += x.fallos;
     }
-    return t + op.latencia + c_.penalizacionFallo * enVuelo;
+    return t + op.latencia + congelada + pen * enVuelo;
 }
 
 int32_t TSegmento::cotaInferior(int32_t id) const {
@@ -151,17 +232,20 @@ int32_t TSegmento::cotaInferior(int32_t id) const {
     // t + L >= v, or t >= valla when a fence long instruction guarantees it.
     auto terminaTrasOValla = [&](int32_t v, int32_t valla) { alMenos(std::min(v - L, valla)); };
 
-    // Earlier segments. Writing R0 changes nothing, so only its readers wait.
+    // Earlier segments. Writing R0 changes nothing, so only its readers wait;
+    // but a load of R0 still sets and clears R0's one NaT bit, like any load.
     for (int32_t i = 0; i < c.roles.numLecturas; ++i) {
         const TRegistroUsado& r = c.roles.lecturas[i];
         alMenos(entrada_.escrito[fichero(r)][r.numero]);
     }
-    if (c.roles.escribe && (c.roles.destino.flotante || c.roles.destino.numero != 0)) {
+    if (c.roles.escribe) {
         const TRegistroUsado& d = c.roles.destino;
         const int f = fichero(d);
-        alMenos(entrada_.leido[f][d.numero] - L);
         const int32_t valla = vallaEntrada(d, SIN_VALLA);
-        if (entrada_.escritoPeor[f][d.numero] > 0) terminaTrasOValla(entrada_.escritoPeor[f][d.numero] + 1, valla);
+        if (d.flotante || d.numero != 0) {
+            alMenos(entrada_.leido[f][d.numero] - L);
+            if (entrada_.escritoPeor[f][d.numero] > 0) terminaTrasOValla(entrada_.escritoPeor[f][d.numero] + 1, valla);
+        }
         if (c.carga && entrada_.carga[f][d.numero] > 0) alMenos(std::min(entrada_.carga[f][d.numero], valla));
     }
     if (c.memoria && !c_.unaUnidadMemoria) {
@@ -354,7 +438,7 @@ bool TSegmento::programar(const std::vector<int32_t>& ids, int32_t salto, bool d
 
     auto plazaLibre = [&](int32_t id, int32_t desde) {
         int32_t t = desde;
-        while (!libre(t, info(id).tipo)) ++t;
+        while (!admisible(id, t)) ++t;
         return t;
     };
 
@@ -477,7 +561,7 @@ std::vector<int32_t> TSegmento::subir(const std::vector<int32_t>& siguientes, in
         if (libreDeQuedan && !op.salto) {
             const int32_t desde = std::max(cotaInferior(id), b + std::max(0, lbSalto - op.latencia));
             for (int32_t t = desde; t < b + lbSalto && !subida; ++t) {
-                if (!libre(t, op.tipo)) continue;
+                if (!admisible(id, t)) continue;
                 if ((t <= ultimaPropia || t < finInternos_) && puedeDetenerse(id, t, b)) continue;
                 const size_t antes = colocadas.size();
                 const TColocada& x = colocar(id, t, predFalso, false);
@@ -534,6 +618,18 @@ TEstado TSegmento::salida(bool tomado) const {
         if (op.carga) s.cargas = std::max(s.cargas, h);
     }
     return s.desplazado(fin);
+}
+
+void TSegmento::cerrar() {
+    // Placed in program order, a memory operation finds the loads ahead of it
+    // already recomputed. Hoisted readers are no fence for the block's own
+    // operations: a taken branch may skip their long instruction.
+    for (TColocada& x : colocadas) {
+        const TInfoOperacion& op = info(x.id);
+        if (!op.memoria) continue;
+        if (op.carga) x.fallos = fallosPropios(x.id, x.t, false);
+        x.peor = peorCaso(x.id, x.t, x.unidad, false, x.propia);
+    }
 }
 
 int32_t TSegmento::posicion(int32_t id) const {

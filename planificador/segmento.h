@@ -17,7 +17,8 @@
 #include "planificador.h"
 
 // Pending effects of earlier segments, relative to a segment's start; 0 means
-// nothing pending. "Worst case" assumes every load misses once.
+// nothing pending. "Worst case" assumes every load misses as often as it can
+// (see TColocada::fallos).
 struct TEstado {
     int32_t escrito[2][NUM_REGISTROS] = {};      // a reader may issue from here on
     int32_t escritoPeor[2][NUM_REGISTROS] = {};  // the pending write is surely done by here
@@ -47,7 +48,12 @@ struct TColocada {
     int32_t t = 0;
     int32_t unidad = 0;
     int32_t predicado = 0;
-    int32_t peor = 0;    // completion when every load ahead of it misses
+    int32_t peor = 0;  // completion when every load ahead of it misses
+    // Times a load may miss. Its own miss sets the word's miss flag, so it
+    // misses again only when another load takes the flag (hits) meanwhile;
+    // with several memory units the schedule lets that happen only inside one
+    // long instruction, so this is one plus the loads that may share it.
+    int32_t fallos = 0;
     bool propia = true;  // false: hoisted from the fall-through block, guarded
 };
 
@@ -78,6 +84,9 @@ public:
     std::vector<int32_t> subir(const std::vector<int32_t>& siguientes, int32_t predFalso, bool vuelveSiNo,
                                bool vuelveSiSi);
 
+    // Nothing more will be placed: the worst cases count only the loads that
+    // do share a long instruction. Every placement stays right, as they only shrink.
+    void cerrar();
     // What is still pending at the segment's end, on the way out through the
     // taken branch (hoisted operations discarded) or falling through.
     TEstado salida(bool tomado) const;
@@ -103,10 +112,19 @@ private:
     int32_t hecho(const TColocada& a, bool soloPropias = false) const;
     int32_t hechoHasta(const TColocada& a, int32_t limite, bool soloPropias = false) const;
     int32_t vallaEntrada(const TRegistroUsado& r, int32_t limite, bool soloPropias = false) const;
-    int32_t peorCaso(int32_t id, int32_t t) const;
+    // reservar: count the memory units still free at t as loads that may join it.
+    int32_t peorCaso(int32_t id, int32_t t, int32_t unidad, bool reservar = true, bool soloPropias = false) const;
+    int32_t fallosPropios(int32_t id, int32_t t, bool reservar = true) const;
+    // With several memory units a load must not hit while a load on another
+    // unit, from another long instruction, may still be waiting on a miss:
+    // it would take that load's miss flag and make it miss again.
+    bool cargaAislada(int32_t id, int32_t t, int32_t unidad) const;
+    // The unit an operation would take at t, -1 if none may.
+    int32_t unidadPara(int32_t id, int32_t t) const;
     bool puedeDetenerse(int32_t id, int32_t x, int32_t limiteValla) const;
     bool sombraSegura(int32_t b) const;
     bool libre(int32_t t, TTipoUF tipo) const;
+    bool admisible(int32_t id, int32_t t) const { return unidadPara(id, t) >= 0; }
     TColocada& colocar(int32_t id, int32_t t, int32_t predicado, bool propia);
     void retirar(size_t desde);
     int32_t ultimaPosicion() const;

@@ -76,6 +76,19 @@ void comprobar(const TCodigo& codigo, TConfiguracionPlan c, const TMaquina& cont
         ASSERT_EQ(diferencia(fallando, referencia), "") << porcentaje << "%\n" << automatico.texto();
     }
 
+    // Two and three memory units with every load missing: loads of one word
+    // meet on different units, and one that takes another's miss flag makes
+    // it miss again; the schedule must have counted those misses too.
+    for (int unidades : {2, 3}) {
+        TConfiguracionPlan v = c;
+        v.numUF[MEM] = unidades;
+        const TCodigoVLIW varias = planificar(codigo, v);
+        ASSERT_EQ(hallazgo(varias, v), "") << varias.texto();
+        const TFinal fallando = ejecutarVLIW(varias, v, &contenido, 100);
+        ASSERT_TRUE(fallando.terminado);
+        ASSERT_EQ(diferencia(fallando, referencia), "") << unidades << " unidades de memoria\n" << varias.texto();
+    }
+
     c.numUF[MEM] = 1;
     const TCodigoVLIW conUna = planificar(codigo, c);
     ASSERT_EQ(hallazgo(conUna, c), "") << conUna.texto();
@@ -95,9 +108,10 @@ std::string nombre(const TConfiguracionPlan& c) {
 // Random valid programs (loops, forward branches, loads and stores, every
 // operation), each on the default configuration and on a random one. Against
 // one operation per long instruction the automatic schedule is much faster
-// overall, but not on every program: on a few percent of them greedy list
-// scheduling, a guarded conversion or a loop's entry assumption loses a few
-// cycles on the way the data takes.
+// overall, and never slower on a program: where list scheduling, a guarded
+// conversion or a loop's entry assumption would lose on the way the data
+// takes, the scheduler keeps program order (it times both on contents of its
+// own, never on these).
 TEST(PlanificadorAleatorio, CorrectoConYSinFallos) {
     std::mt19937 rng(20261216);
     const int n = numeroProgramas();
@@ -122,11 +136,87 @@ TEST(PlanificadorAleatorio, CorrectoConYSinFallos) {
     }
     for (const TCuenta* k : {&porDefecto, &aleatoria}) {
         EXPECT_LT(k->automatico * 10, k->unaPorLarga * 9);
-        EXPECT_LE(k->masLentos * 20, n) << k->masLentos << " programas más lentos";
+        EXPECT_EQ(k->masLentos, 0) << k->masLentos << " programas más lentos";
     }
     std::cout << "ciclos por defecto: " << porDefecto.automatico << " / " << porDefecto.unaPorLarga << " ("
               << porDefecto.masLentos << " más lentos); configuraciones aleatorias: " << aleatoria.automatico << " / "
               << aleatoria.unaPorLarga << " (" << aleatoria.masLentos << " de " << n << " programas más lentos)\n";
+}
+
+// Straight-line programs made of loads of a few words, through a few base
+// registers that other operations keep rewriting, with some stores: where a
+// load that misses again because another one took its word's miss flag
+// shows, if its worst case forgot it.
+std::string programaDeCargas(std::mt19937& rng) {
+    const char* const bases[] = {"R0", "R1", "R2", "R3"};
+    auto base = [&] { return std::string(bases[entre(rng, 0, 3)]); };
+    auto registro = [&] { return "R" + std::to_string(entre(rng, 1, 5)); };
+    auto flotante = [&] { return "F" + std::to_string(entre(rng, 1, 5)); };
+    auto acceso = [&] { return std::to_string(entre(rng, -2, 3)) + "(" + base() + ")"; };
+    const int n = entre(rng, 6, 24);
+    std::string texto = std::to_string(n) + "\n";
+    for (int i = 0; i < n; ++i) {
+        switch (entre(rng, 0, 9)) {
+            case 0:
+            case 1:
+            case 2:
+                texto += "LF " + flotante() + " " + acceso();
+                break;
+            case 3:
+            case 4:
+                texto += "LW " + registro() + " " + acceso();
+                break;
+            case 5:
+                texto += (entre(rng, 0, 1) ? "SF " + flotante() : "SW " + registro()) + " " + acceso();
+                break;
+            case 6:
+                texto += "ADDI " + base() + " " + registro() + " #" + std::to_string(entre(rng, -3, 3));
+                break;
+            case 7:
+                texto += "SRLV " + base() + " " + registro() + " " + registro();
+                break;
+            case 8:
+                texto += "ADDF " + flotante() + " " + flotante() + " " + flotante();
+                break;
+            default:
+                texto += "MULT " + registro() + " " + registro() + " " + registro();
+                break;
+        }
+        texto += "\n";
+    }
+    return texto;
+}
+
+// Several memory units, every load missing (and half of them), loads meeting
+// on one word: the automatic schedule still leaves the sequential result.
+TEST(PlanificadorAleatorio, CargasDeUnaPalabraEnVariasUnidades) {
+    std::mt19937 rng(1612);
+    const int n = numeroProgramas();
+    for (int caso = 0; caso < n; ++caso) {
+        const std::string fuente = programaDeCargas(rng);
+        TCodigo codigo;
+        ASSERT_EQ(codigo.cargarTexto(fuente), 0) << fuente;
+        TMaquina contenido;
+        for (int i = 0; i < NUM_REGISTROS; ++i) {
+            contenido.gpr.valor[i] = entre(rng, -3, 4);
+            contenido.fpr.valor[i] = static_cast<float>(i);
+        }
+        contenido.gpr.valor[0] = 0;
+        for (int a = 0; a < 8; ++a) contenido.memoria.datos[a] = static_cast<float>(entre(rng, 1, 30));
+        TConfiguracionPlan c = configuracionAleatoria(rng);
+        c.numUF[MEM] = entre(rng, 2, 3);
+        c.latenciaFallo = c.latencia[MEM] + entre(rng, 1, 12);
+        SCOPED_TRACE("caso " + std::to_string(caso) + ": " + nombre(c) + "\n" + fuente);
+        const TFinal referencia = ejecutarVLIW(planificar(codigo, c, TModoPlan::UnaAUna), c, &contenido, 0);
+        ASSERT_TRUE(referencia.terminado);
+        const TCodigoVLIW v = planificar(codigo, c);
+        ASSERT_EQ(hallazgo(v, c), "") << v.texto();
+        for (int porcentaje : {100, 50}) {
+            const TFinal f = ejecutarVLIW(v, c, &contenido, porcentaje);
+            ASSERT_TRUE(f.terminado);
+            ASSERT_EQ(diferencia(f, referencia), "") << porcentaje << "%\n" << v.texto();
+        }
+    }
 }
 
 }  // namespace

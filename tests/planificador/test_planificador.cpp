@@ -179,6 +179,52 @@ TEST(PlanificadorTecnicas, CargasQueFallan) {
     }
 }
 
+// Two loads of one word complete in the same cycle on two memory units: the
+// second clears the miss flag the first one set, so the first misses again
+// on its retry, and a later write to its base register must wait for that too.
+TEST(PlanificadorTecnicas, DosCargasDeLaMismaPalabraEnVariasUnidades) {
+    auto c = secuencial(
+        "15\nNOR R4 R0 R7\nADDI R8 R11 #4\nL0: SRLV R0 R4 R4\nSLLV R6 R0 R7\nADDI R8 R8 #-1\nBGT R8 R11 L0\n"
+        "SW R1 9(R7)\nNOR R63 R0 R7\nADD R3 R7 R1\nLF F2 5(R2)\nMULT R5 R4 R63\nSRLV R2 R0 R0\nOR R7 R0 R6\n"
+        "LF F4 -330(R0)\nSRLV R4 R5 R1\n");
+    TMaquina contenido;
+    ASSERT_EQ(cargarContenidoTexto("#GPR\n[2] -10\n#MEM\n[0] 26\n[5] 17\n", contenido), 0);
+    const TConfiguracionPlan conf;
+    ASSERT_GT(conf.numUF[MEM], 1);
+    const TFinal referencia = ejecutarVLIW(planificar(*c, conf, TModoPlan::UnaAUna), conf, &contenido, 0);
+    ASSERT_TRUE(referencia.terminado);
+    EXPECT_EQ(referencia.fpr[2], 26.0f);
+    const TCodigoVLIW v = planificar(*c, conf);
+    EXPECT_EQ(hallazgo(v, conf), "");
+    for (int porcentaje : {100, 0}) {
+        const TFinal f = ejecutarVLIW(v, conf, &contenido, porcentaje);
+        ASSERT_TRUE(f.terminado);
+        EXPECT_EQ(diferencia(f, referencia), "") << porcentaje << "%\n" << v.texto();
+    }
+}
+
+// Two loads of R0 in flight share its one NaT bit: the first to complete
+// clears it, so a reader of R0 is no sign that the second is done. Here the
+// second one, still frozen on the only memory unit, holds back the load
+// behind it, which a later write to the same register must not overtake.
+TEST(PlanificadorTecnicas, DosCargasDeR0EnVuelo) {
+    auto c = secuencial("4\nLW R0 0(R1)\nLW R0 0(R2)\nLW R5 0(R0)\nADDI R5 R3 #7\n");
+    TMaquina contenido;
+    ASSERT_EQ(cargarContenidoTexto("#GPR\n[1] 1\n[2] 2\n[3] 3\n#MEM\n[0] 5\n[1] 6\n[2] 7\n", contenido), 0);
+    for (int32_t unidades : {1, 2}) {
+        SCOPED_TRACE(std::to_string(unidades) + " unidades de memoria");
+        TConfiguracionPlan conf;
+        conf.numUF[MEM] = unidades;
+        const TFinal referencia = ejecutarVLIW(planificar(*c, conf, TModoPlan::UnaAUna), conf, &contenido, 0);
+        ASSERT_EQ(referencia.gpr[5], 10);
+        const TCodigoVLIW v = planificar(*c, conf);
+        EXPECT_EQ(hallazgo(v, conf), "");
+        const TFinal f = ejecutarVLIW(v, conf, &contenido, 100);
+        ASSERT_TRUE(f.terminado);
+        EXPECT_EQ(diferencia(f, referencia), "") << v.texto();
+    }
+}
+
 // More branches than predicate pairs: pairs repeat, every register stays in
 // 1..62, the file reads back, and the result is still the sequential one.
 TEST(PlanificadorTecnicas, MasSaltosQueParesDePredicados) {
