@@ -1,6 +1,7 @@
 #include "principal/ayuda.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <cstdio>
 
 #include "comun/rutas.h"
 
@@ -70,13 +72,22 @@ QString coleccionDeUsuario(const QString& fichero) {
     }
     const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/ayuda");
     if (documentos.isEmpty() || !QDir().mkpath(carpeta)) return {};
+    // Built under a name of this process and moved into place whole: another instance of the program
+    // opening its viewer at the same time never sees a half-built collection.
     const QString propia = QDir(carpeta).filePath(QFileInfo(fichero).fileName());
-    QFile::remove(propia);
-    QHelpEngineCore motor(propia);
-    motor.setReadOnly(false);
-    if (!motor.setupData()) return {};
-    for (const QString& d : documentos)
-        if (!motor.registerDocumentation(d)) return {};
+    const QString temporal = propia + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
+    QFile::remove(temporal);
+    bool hecho = true;
+    {
+        QHelpEngineCore motor(temporal);
+        motor.setReadOnly(false);
+        hecho = motor.setupData();
+        for (const QString& d : documentos) hecho = hecho && motor.registerDocumentation(d);
+    }
+    if (!hecho || std::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(propia).constData()) != 0) {
+        QFile::remove(temporal);
+        return {};
+    }
     return propia;
 }
 
