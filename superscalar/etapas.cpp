@@ -20,44 +20,21 @@ TResultadoCommit TMaquinaSuper::etapaCommit() {
         const int32_t i = rob.inicio;
         TEntradaROB& e = *rob.extraer();
         cronograma.confirmar(e.fila, ciclo);
-        const int32_t opcode = e.instruccion->opcode;
-        switch (opcode) {
-            case ADD:
-            case ADDI:
-            case MULT:
-            case SUB:
-            case SLLV:
-            case SRLV:
-            case AND:
-            case OR:
-            case NOR:
-            case XOR:
-            case LW:
-                gpr.valor[e.destino] = aEntero32(e.resultado);
-                gpr.valor[0] = 0;
-                if (mapaGPR[e.destino] == i) gpr.ocupado[e.destino] = false;
-                break;
-            case ADDF:
-            case SUBF:
-            case MULTF:
-            case LF:
-                fpr.valor[e.destino] = e.resultado;
-                if (mapaFPR[e.destino] == i) fpr.ocupado[e.destino] = false;
-                break;
-            case SW:
-            case SF:
-                escribirMemoria(e);
-                // Stores commit in program order: this one heads the ring.
-                primerAlmacenamiento_ = primerAlmacenamiento_ + 1 == rob.capacidad ? 0 : primerAlmacenamiento_ + 1;
-                --numAlmacenamientos_;
-                break;
-            case BNE:
-            case BEQ:
-            case BGT:
-                if (!resolverSalto(e)) return COMMIT_SALTO_FALLIDO;
-                break;
-            default:
-                break;
+        const TDescripcionInstruccion& d = descripcion(e.instruccion->opcode);
+        if (d.almacenamiento) {
+            escribirMemoria(e);
+            // Stores commit in program order: this one heads the ring.
+            primerAlmacenamiento_ = primerAlmacenamiento_ + 1 == rob.capacidad ? 0 : primerAlmacenamiento_ + 1;
+            --numAlmacenamientos_;
+        } else if (d.salto) {
+            if (!resolverSalto(e)) return COMMIT_SALTO_FALLIDO;
+        } else if (d.destino.clase == TClaseOperando::GPR) {
+            gpr.valor[e.destino] = aEntero32(e.resultado);
+            gpr.valor[0] = 0;
+            if (mapaGPR[e.destino] == i) gpr.ocupado[e.destino] = false;
+        } else if (d.destino.clase == TClaseOperando::FPR) {
+            fpr.valor[e.destino] = e.resultado;
+            if (mapaFPR[e.destino] == i) fpr.ocupado[e.destino] = false;
         }
         liberarROB(e);
     }
@@ -267,82 +244,56 @@ void TMaquinaSuper::leerOperando(int32_t registro, bool flotante, int32_t& q, fl
         q = m;
 }
 
+void TMaquinaSuper::leerFuente(const TOperandoISA& fuente, const TInstruccion& ins, int32_t& q, float& v) const {
+    switch (fuente.clase) {
+        case TClaseOperando::GPR:
+        case TClaseOperando::FPR:
+            leerOperando(ins.operando(fuente.campo), fuente.flotante(), q, v);
+            return;
+        case TClaseOperando::INMEDIATO:
+            q = -1;
+            v = comoFlotante(ins.operando(fuente.campo));
+            return;
+        case TClaseOperando::NINGUNA:
+            break;
+    }
+    q = -1;
+    v = 0.0f;
+}
+
 void TMaquinaSuper::rellenarER(int t, TInstruccion* instruccion, int32_t indiceROB) {
     TEntradaER& e = er[t].back();
     e.instruccion = instruccion;
     e.indiceROB = indiceROB;
     e.unidad = -1;
     e.A = -1;
-    const int32_t op1 = instruccion->op1;
-    const int32_t op2 = instruccion->op2;
-    const int32_t op3 = instruccion->op3;
-    int32_t destinoGPR = -1;
-    int32_t destinoFPR = -1;
+    const TDescripcionInstruccion& d = descripcion(instruccion->opcode);
     // Sources are read before the destination is renamed, so ADD R1 R1 R2 reads the older R1.
-    switch (instruccion->opcode) {
-        case ADD:
-        case MULT:
-        case SUB:
-        case SLLV:
-        case SRLV:
-        case AND:
-        case OR:
-        case NOR:
-        case XOR:
-            leerOperando(op2, false, e.Qj, e.Vj);
-            leerOperando(op3, false, e.Qk, e.Vk);
-            destinoGPR = op1;
+    leerFuente(d.fuentes[0], *instruccion, e.Qj, e.Vj);
+    leerFuente(d.fuentes[1], *instruccion, e.Qk, e.Vk);
+    // A holds a memory access's offset, then its address, or a branch's target block.
+    switch (d.forma) {
+        case TFormaOperandos::GPR_DIRECCION:
+        case TFormaOperandos::FPR_DIRECCION:
+            e.A = instruccion->op2;
             break;
-        case ADDI:
-            leerOperando(op2, false, e.Qj, e.Vj);
-            e.Qk = -1;
-            e.Vk = comoFlotante(op3);
-            destinoGPR = op1;
+        case TFormaOperandos::DOS_GPR_ETIQUETA:
+            e.A = instruccion->op3;
             break;
-        case ADDF:
-        case SUBF:
-        case MULTF:
-            leerOperando(op2, true, e.Qj, e.Vj);
-            leerOperando(op3, true, e.Qk, e.Vk);
-            destinoFPR = op1;
-            break;
-        case SW:
-        case SF:
-            leerOperando(op1, instruccion->opcode == SF, e.Qj, e.Vj);
-            leerOperando(op3, false, e.Qk, e.Vk);
-            e.A = op2;
-            break;
-        case LW:
-        case LF:
-            e.Qj = -1;
-            e.Vj = 0.0f;
-            leerOperando(op3, false, e.Qk, e.Vk);
-            e.A = op2;
-            if (instruccion->opcode == LW)
-                destinoGPR = op1;
-            else
-                destinoFPR = op1;
-            break;
-        case BNE:
-        case BEQ:
-        case BGT:
-            leerOperando(op1, false, e.Qj, e.Vj);
-            leerOperando(op2, false, e.Qk, e.Vk);
-            e.A = op3;
-            break;
-        default:  // NOP: nothing to read or write
-            e.Qj = e.Qk = -1;
+        default:
             break;
     }
     TEntradaROB& r = ranurasROB_[static_cast<size_t>(indiceROB)];
-    if (destinoGPR >= 0) {
-        mapaGPR[destinoGPR] = indiceROB;
-        gpr.ocupado[destinoGPR] = true;
-        r.destino = destinoGPR;
-    } else if (destinoFPR >= 0) {
-        mapaFPR[destinoFPR] = indiceROB;
-        fpr.ocupado[destinoFPR] = true;
-        r.destino = destinoFPR;
+    if (d.destino.esRegistro()) {
+        const int32_t destino = instruccion->operando(d.destino.campo);
+        if (d.destino.flotante()) {
+            mapaFPR[destino] = indiceROB;
+            fpr.ocupado[destino] = true;
+        } else {
+            mapaGPR[destino] = indiceROB;
+            gpr.ocupado[destino] = true;
+        }
+        r.destino = destino;
     }
 
     const uint64_t orden = er[t].orden(&e);
@@ -353,7 +304,7 @@ void TMaquinaSuper::rellenarER(int t, TInstruccion* instruccion, int32_t indiceR
             listos_[MEM].emplace_back(orden, &e);
             std::push_heap(listos_[MEM].begin(), listos_[MEM].end(), std::greater<>());
         }
-        if (esAlmacenamiento(instruccion->opcode)) {
+        if (d.almacenamiento) {
             almacenamientosER_.push_back(&e);
             int32_t fin = primerAlmacenamiento_ + numAlmacenamientos_;
             if (fin >= rob.capacidad) fin -= rob.capacidad;
