@@ -23,9 +23,7 @@ TResultadoCommit TMaquinaSuper::etapaCommit() {
         const TDescripcionInstruccion& d = descripcion(e.instruccion->opcode);
         if (d.almacenamiento) {
             escribirMemoria(e);
-            // Stores commit in program order: this one heads the ring.
-            primerAlmacenamiento_ = primerAlmacenamiento_ + 1 == rob.capacidad ? 0 : primerAlmacenamiento_ + 1;
-            --numAlmacenamientos_;
+            indices_.almacenamientoConfirmado();
         } else if (d.salto) {
             if (!resolverSalto(e)) return COMMIT_SALTO_FALLIDO;
         } else if (d.destino.clase == TClaseOperando::GPR) {
@@ -56,7 +54,7 @@ void TMaquinaSuper::etapaWrite() {
 void TMaquinaSuper::writeBackUF(int t, int32_t j) {
     TUnidadFuncional& u = uf[t][static_cast<size_t>(j)];
     if (u.ultimaEtapa() == nullptr) return;
-    TEntradaER* e = ocupante(t, j, u.posicion);
+    TEntradaER* e = indices_.ocupante(t, j, u.posicion);
     const float vj = e->Vj;
     const float vk = e->Vk;
     float c = 0.0f;
@@ -129,35 +127,30 @@ void TMaquinaSuper::writeBackUF(int t, int32_t j) {
 // Hands a result to every station entry waiting for its tag. Only the
 // registered waiters can hold the tag, so the other entries are not visited.
 void TMaquinaSuper::difundir(int32_t etiqueta, float valor) {
-    std::vector<TEspera>& lista = esperas_[static_cast<size_t>(etiqueta)];
-    for (const TEspera& w : lista) {
+    indices_.resultadoDifundido(etiqueta, [&](const TIndicesPlanificacion::TEspera& w) {
         TEntradaER* x = w.entrada;
         const int t = w.tipo;
         if (w.operandoK) {
-            if (x->Qk != etiqueta) continue;
+            if (x->Qk != etiqueta) return;
             x->Vk = valor;
             x->Qk = -1;
             if (t == MEM) {
                 // Base known: the entry may now have its address computed.
-                if (x->unidad == -1 && ranurasROB_[static_cast<size_t>(x->indiceROB)].direccion == -1) {
-                    listos_[MEM].emplace_back(w.orden, x);
-                    std::push_heap(listos_[MEM].begin(), listos_[MEM].end(), std::greater<>());
-                }
-                continue;
+                if (x->unidad == -1 && ranurasROB_[static_cast<size_t>(x->indiceROB)].direccion == -1)
+                    indices_.operandosListos(MEM, w.orden, x);
+                return;
             }
         } else {
-            if (x->Qj != etiqueta) continue;
+            if (x->Qj != etiqueta) return;
             x->Vj = valor;
             x->Qj = -1;
-            if (t == MEM) continue;  // a store's value: store completion looks for it
+            if (t == MEM) return;  // a store's value: store completion looks for it
         }
         if (x->Qj == -1 && x->Qk == -1 && x->unidad == -1) {
             cronograma.marcar(ranurasROB_[static_cast<size_t>(x->indiceROB)].fila, CR_LISTO, ciclo);
-            listos_[t].emplace_back(w.orden, x);
-            std::push_heap(listos_[t].begin(), listos_[t].end(), std::greater<>());
+            indices_.operandosListos(t, w.orden, x);
         }
-    }
-    lista.clear();
+    });
 }
 
 void TMaquinaSuper::etapaExec() {
@@ -175,16 +168,13 @@ void TMaquinaSuper::etapaExec() {
 
 bool TMaquinaSuper::iniciarUF(int t, int32_t j) {
     if (t == MEM) return iniciarCarga(j);
-    std::vector<TCandidato>& listos = listos_[t];
-    if (listos.empty()) return false;
-    // The heap's top is the oldest entry with both operands and no unit.
-    std::pop_heap(listos.begin(), listos.end(), std::greater<>());
-    TEntradaER* e = listos.back().second;
-    listos.pop_back();
+    // The oldest entry with both operands and no unit.
+    TEntradaER* e = indices_.iniciarMasAntigua(t);
+    if (!e) return false;
     TUnidadFuncional& u = uf[t][static_cast<size_t>(j)];
     e->unidad = j;
     e->ranura = u.insertar(e->instruccion);
-    ocupante(t, j, e->ranura) = e;
+    indices_.unidadIniciada(t, j, e->ranura, e);
     TEntradaROB& r = ranurasROB_[static_cast<size_t>(e->indiceROB)];
     r.etapa = EXEC;
     cronograma.iniciar(r.fila, CR_EXEC, ciclo);
@@ -212,7 +202,7 @@ int32_t TMaquinaSuper::etapaIssue() {
         r.destino = -1;
         r.direccion = -1;
         rob.insertar(&r);
-        er[t].anadir(ordenDespacho_++);
+        er[t].anadir(indices_.numeroDespacho());
         rellenarER(t, d->instruccion.get(), i);
         r.instruccion = std::move(d->instruccion);
         r.listo = false;
@@ -296,25 +286,7 @@ void TMaquinaSuper::rellenarER(int t, TInstruccion* instruccion, int32_t indiceR
         r.destino = destino;
     }
 
-    const uint64_t orden = er[t].orden(&e);
-    if (e.Qj != -1) esperas_[static_cast<size_t>(e.Qj)].push_back({&e, orden, static_cast<uint8_t>(t), false});
-    if (e.Qk != -1) esperas_[static_cast<size_t>(e.Qk)].push_back({&e, orden, static_cast<uint8_t>(t), true});
-    if (t == MEM) {
-        if (e.Qk == -1) {
-            listos_[MEM].emplace_back(orden, &e);
-            std::push_heap(listos_[MEM].begin(), listos_[MEM].end(), std::greater<>());
-        }
-        if (d.almacenamiento) {
-            almacenamientosER_.push_back(&e);
-            int32_t fin = primerAlmacenamiento_ + numAlmacenamientos_;
-            if (fin >= rob.capacidad) fin -= rob.capacidad;
-            almacenamientosROB_[static_cast<size_t>(fin)] = indiceROB;
-            ++numAlmacenamientos_;
-        }
-    } else if (e.Qj == -1 && e.Qk == -1) {
-        listos_[t].emplace_back(orden, &e);
-        std::push_heap(listos_[t].begin(), listos_[t].end(), std::greater<>());
-    }
+    indices_.despachada(e, t, er[t].orden(&e), d.almacenamiento);
 }
 
 int32_t TMaquinaSuper::etapaDecode() {
