@@ -1,7 +1,4 @@
 // The cycle's stages other than the memory and branch specifics.
-#include <algorithm>
-#include <functional>
-
 #include "maquina_super.h"
 #include "numeros.h"
 

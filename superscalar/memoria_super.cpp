@@ -1,8 +1,5 @@
 // Loads and stores: address ALUs, ordering against older stores, the miss
 // stall is in writeBackUF, store completion and the memory write at commit.
-#include <algorithm>
-#include <functional>
-
 #include "maquina_super.h"
 #include "numeros.h"
 
