@@ -1,6 +1,7 @@
 // The cycle's stages other than the memory and branch specifics.
 #include "maquina_super.h"
 #include "numeros.h"
+#include "opcode_constante.h"
 
 namespace {
 
@@ -231,7 +232,7 @@ void TMaquinaSuper::leerOperando(int32_t registro, bool flotante, int32_t& q, fl
         q = m;
 }
 
-void TMaquinaSuper::leerFuente(const TOperandoISA& fuente, const TInstruccion& ins, int32_t& q, float& v) const {
+inline void TMaquinaSuper::leerFuente(const TOperandoISA& fuente, const TInstruccion& ins, int32_t& q, float& v) const {
     switch (fuente.clase) {
         case TClaseOperando::GPR:
         case TClaseOperando::FPR:
@@ -254,36 +255,31 @@ void TMaquinaSuper::rellenarER(int t, TInstruccion* instruccion, int32_t indiceR
     e.indiceROB = indiceROB;
     e.unidad = -1;
     e.A = -1;
-    const TDescripcionInstruccion& d = descripcion(instruccion->opcode);
-    // Sources are read before the destination is renamed, so ADD R1 R1 R2 reads the older R1.
-    leerFuente(d.fuentes[0], *instruccion, e.Qj, e.Vj);
-    leerFuente(d.fuentes[1], *instruccion, e.Qk, e.Vk);
-    // A holds a memory access's offset, then its address, or a branch's target block.
-    switch (d.forma) {
-        case TFormaOperandos::GPR_DIRECCION:
-        case TFormaOperandos::FPR_DIRECCION:
+    // Each dispatch runs code for its own opcode, with the table row folded in.
+    const bool almacenamiento = conOpcodeConstante(instruccion->opcode, [&](auto op) {
+        constexpr const TDescripcionInstruccion& d = descripcion(decltype(op)::value);
+        // Sources are read before the destination is renamed, so ADD R1 R1 R2 reads the older R1.
+        leerFuente(d.fuentes[0], *instruccion, e.Qj, e.Vj);
+        leerFuente(d.fuentes[1], *instruccion, e.Qk, e.Vk);
+        // A holds a memory access's offset, then its address, or a branch's target block.
+        if constexpr (d.forma == TFormaOperandos::GPR_DIRECCION || d.forma == TFormaOperandos::FPR_DIRECCION)
             e.A = instruccion->op2;
-            break;
-        case TFormaOperandos::DOS_GPR_ETIQUETA:
+        else if constexpr (d.forma == TFormaOperandos::DOS_GPR_ETIQUETA)
             e.A = instruccion->op3;
-            break;
-        default:
-            break;
-    }
-    TEntradaROB& r = ranurasROB_[static_cast<size_t>(indiceROB)];
-    if (d.destino.esRegistro()) {
-        const int32_t destino = instruccion->operando(d.destino.campo);
-        if (d.destino.flotante()) {
-            mapaFPR[destino] = indiceROB;
-            fpr.ocupado[destino] = true;
-        } else {
-            mapaGPR[destino] = indiceROB;
-            gpr.ocupado[destino] = true;
+        if constexpr (d.destino.esRegistro()) {
+            const int32_t destino = instruccion->operando(d.destino.campo);
+            if constexpr (d.destino.flotante()) {
+                mapaFPR[destino] = indiceROB;
+                fpr.ocupado[destino] = true;
+            } else {
+                mapaGPR[destino] = indiceROB;
+                gpr.ocupado[destino] = true;
+            }
+            ranurasROB_[static_cast<size_t>(indiceROB)].destino = destino;
         }
-        r.destino = destino;
-    }
-
-    indices_.despachada(e, t, er[t].orden(&e), d.almacenamiento);
+        return d.almacenamiento;
+    });
+    indices_.despachada(e, t, er[t].orden(&e), almacenamiento);
 }
 
 int32_t TMaquinaSuper::etapaDecode() {

@@ -25,25 +25,6 @@ void TIndicesPlanificacion::reiniciar(const int32_t numUF[NUM_TIPOS_UF], const i
     numAlmacenamientos_ = 0;
 }
 
-void TIndicesPlanificacion::despachada(TEntradaER& e, int t, uint64_t orden, bool almacenamiento) {
-    const auto tipo = static_cast<uint8_t>(t);
-    if (e.Qj != -1) esperas_[static_cast<size_t>(e.Qj)].push_back({&e, orden, tipo, false});
-    if (e.Qk != -1) esperas_[static_cast<size_t>(e.Qk)].push_back({&e, orden, tipo, true});
-    if (t == MEM) {
-        // A memory entry first needs its base, for the address ALU.
-        if (e.Qk == -1) operandosListos(MEM, orden, &e);
-        if (almacenamiento) {
-            almacenamientosER_.push_back(&e);
-            int32_t fin = primerAlmacenamiento_ + numAlmacenamientos_;
-            if (fin >= numEtiquetas_) fin -= numEtiquetas_;
-            almacenamientosROB_[static_cast<size_t>(fin)] = e.indiceROB;
-            ++numAlmacenamientos_;
-        }
-    } else if (e.Qj == -1 && e.Qk == -1) {
-        operandosListos(t, orden, &e);
-    }
-}
-
 void TIndicesPlanificacion::cauceVaciado() {
     // Only entries in flight are waited for, and none is left.
     for (auto& lista : esperas_) lista.clear();

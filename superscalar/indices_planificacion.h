@@ -3,7 +3,9 @@
 // that no stage walks every entry each cycle: who waits for each ROB tag, the
 // entries ready to start by age, the loads that have their address, the stores
 // in flight, and the entry in each stage of each unit. Every change is named
-// after the hardware event that causes it.
+// after the hardware event that causes it. The busiest operations are forced
+// inline: they run several times per instruction and the cycle benchmarks
+// must not pay for the class boundary.
 
 #include <algorithm>
 #include <cstdint>
@@ -36,12 +38,29 @@ public:
 
     // Entry e, numbered orden, entered station t with its operands read: it
     // waits for its tags, or is ready; a store joins the stores in flight.
-    void despachada(TEntradaER& e, int t, uint64_t orden, bool almacenamiento);
+    void despachada(TEntradaER& e, int t, uint64_t orden, bool almacenamiento) {
+        const auto tipo = static_cast<uint8_t>(t);
+        if (e.Qj != -1) esperas_[static_cast<size_t>(e.Qj)].push_back({&e, orden, tipo, false});
+        if (e.Qk != -1) esperas_[static_cast<size_t>(e.Qk)].push_back({&e, orden, tipo, true});
+        if (t == MEM) {
+            // A memory entry first needs its base, for the address ALU.
+            if (e.Qk == -1) operandosListos(MEM, orden, &e);
+            if (almacenamiento) {
+                almacenamientosER_.push_back(&e);
+                int32_t fin = primerAlmacenamiento_ + numAlmacenamientos_;
+                if (fin >= numEtiquetas_) fin -= numEtiquetas_;
+                almacenamientosROB_[static_cast<size_t>(fin)] = e.indiceROB;
+                ++numAlmacenamientos_;
+            }
+        } else if (e.Qj == -1 && e.Qk == -1) {
+            operandosListos(t, orden, &e);
+        }
+    }
 
     // The result tagged etiqueta is on the common data bus: each entry that
     // waited for it is visited once, then none waits for it any more.
     template <typename Visitar>
-    void resultadoDifundido(int32_t etiqueta, Visitar&& visitar) {
+    [[gnu::always_inline]] void resultadoDifundido(int32_t etiqueta, Visitar&& visitar) {
         std::vector<TEspera>& lista = esperas_[static_cast<size_t>(etiqueta)];
         for (const TEspera& w : lista) visitar(w);
         lista.clear();
@@ -49,7 +68,7 @@ public:
 
     // Both operands of an entry of station t arrived; for the MEM station, its
     // base arrived, so its address may be computed.
-    void operandosListos(int t, uint64_t orden, TEntradaER* e) {
+    [[gnu::always_inline]] void operandosListos(int t, uint64_t orden, TEntradaER* e) {
         std::vector<TCandidato>& listos = listos_[t];
         listos.emplace_back(orden, e);
         std::push_heap(listos.begin(), listos.end(), std::greater<>());

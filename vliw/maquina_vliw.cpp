@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "numeros.h"
-#include "roles_registros.h"
+#include "opcode_constante.h"
 
 TMaquinaVLIW::TMaquinaVLIW() { limpiarEstadoVLIW(); }
 
@@ -243,10 +243,12 @@ void TMaquinaVLIW::ejecutarOperacion(const TOperacionVLIW& op, TUnidadFuncional&
 }
 
 bool TMaquinaVLIW::dependeDeNaT(const TOperacionVLIW& op) const {
-    const TRolesRegistros roles = rolesRegistros(op);
-    for (int32_t i = 0; i < roles.numLecturas; ++i) {
-        const TRegistroUsado& l = roles.lecturas[i];
-        if ((l.flotante ? natFPR : natGPR)[l.numero]) return true;
-    }
-    return false;
+    // Asked of every operation each time its bundle tries to issue: the row is folded in.
+    return conOpcodeConstante(op.opcode, [&](auto k) {
+        constexpr const TDescripcionInstruccion& d = descripcion(decltype(k)::value);
+        auto esNaT = [&](const TOperandoISA& f) {
+            return f.esRegistro() && (f.flotante() ? natFPR : natGPR)[op.operando(f.campo)];
+        };
+        return esNaT(d.fuentes[0]) || esNaT(d.fuentes[1]);
+    });
 }
