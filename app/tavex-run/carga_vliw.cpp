@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "carga_programas.h"
 #include "codigo.h"
 #include "maquina_vliw.h"
 #include "mensajes.h"
@@ -15,19 +16,14 @@ bool pideEmision(const TArgumentos& args) {
 }
 
 bool cargarProgramasVLIW(const std::string& pla, const std::string& vliw, TCodigo& codigo, TMaquinaVLIW& m,
-                         std::ostream& err) {
+                         std::ostream& err, THallazgoVLIW* hallazgo) {
     if (!cargarPrograma(pla, codigo, err)) return false;
-    m.codigo.vaciar();
-    if (!m.codigo.cargar(vliw, codigo)) {
-        err << "tavex-run: " << vliw << ": " << Tavexconst::mensaje(Tavexconst::ErrVLIWFichero) << "\n";
+    const TCargaVLIW r = cargarProgramaVLIW(vliw, codigo, m, hallazgo != nullptr);
+    if (!r) {
+        err << "tavex-run: " << vliw << ": " << Tavexconst::mensaje(r.mensaje) << "\n";
         return false;
     }
-    const uint8_t r = m.comprobarConfiguracion();
-    if (r != CHEQUEO_OK) {
-        m.codigo.vaciar();
-        err << "tavex-run: " << vliw << ": " << mensajeChequeo(r, 0, 0) << "\n";
-        return false;
-    }
+    if (hallazgo) *hallazgo = r.hallazgo;
     return true;
 }
 

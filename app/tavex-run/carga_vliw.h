@@ -1,11 +1,12 @@
 #pragma once
 // What the vliw and check subcommands share: their positional arguments, the
 // refusal of --issue, and loading a sequential program with its VLIW schedule
-// the way the desktop program's load command does.
+// through the application layer, its refusals worded for the terminal.
 
 #include <ostream>
 #include <string>
 
+#include "carga_programas.h"
 #include "configuracion.h"
 #include "subcomandos.h"
 
@@ -19,9 +20,10 @@ bool pideEmision(const TArgumentos& args);
 constexpr const char* MENSAJE_EMISION = "option --issue applies only to the superscalar machine";
 
 // Loads pla into codigo and vliw into m's program, then runs the configuration
-// check. False, with the system's message on err, when either file is rejected
-// or the configuration cannot run the schedule (the program is then empty).
+// check and, when hallazgo is given, the checker, whose finding goes there.
+// False, with the system's message on err, when either file is rejected or the
+// configuration cannot run the schedule (the program is then empty).
 bool cargarProgramasVLIW(const std::string& pla, const std::string& vliw, TCodigo& codigo, TMaquinaVLIW& m,
-                         std::ostream& err);
+                         std::ostream& err, THallazgoVLIW* hallazgo = nullptr);
 
 }  // namespace tavexrun

@@ -26,8 +26,7 @@ namespace {
 // The configuration a schedule is built for: the default machine with the options applied.
 TConfiguracionPlan configuracionPedida(const TOpcionesMaquina& o) {
     TMaquinaVLIW m;
-    aplicarConfiguracion(m, o);
-    fijarUnidadSalto(m);
+    aplicarConfiguracion(m, o.configuracion);
     return TConfiguracionPlan::de(m);
 }
 
@@ -112,7 +111,7 @@ int comandoSchedule(const TArgumentos& args, std::ostream& out, std::ostream& er
     analizador.posicional("program file (PROG.pla)", o.programa);
     declararUnidadesYLatencias(analizador, o);
     analizador.entero("--miss-latency", LATENCIA_FALLO_MIN, LATENCIA_FALLO_MAX,
-                      [&o](int64_t v) { o.latenciaFallo = static_cast<int32_t>(v); });
+                      [&o](int64_t v) { o.configuracion.latenciaFallo = static_cast<int32_t>(v); });
     analizador.texto("--out", salida);
     std::string error;
     if (!analizador.analizar(args, error)) return errorUso(err, error, escribirUsoSchedule);
@@ -155,13 +154,12 @@ int comandoCompare(const TArgumentos& args, std::ostream& out, std::ostream& err
     }
     TOpcionesMaquina o;
     std::string vliw;
-    std::optional<int32_t> emision;
     TAnalizadorOpciones analizador;
     analizador.posicional("program file (PROG.pla)", o.programa);
     declararOpcionesMaquina(analizador, o);
     analizador.texto("--vliw", vliw);
     analizador.entero("--issue", EMISION_MIN, EMISION_MAX,
-                      [&emision](int64_t v) { emision = static_cast<int32_t>(v); });
+                      [&o](int64_t v) { o.configuracion.emision = static_cast<int32_t>(v); });
     std::string error;
     if (!analizador.analizar(args, error)) return errorUso(err, error, escribirUsoCompare);
     if (o.traza) return errorUso(err, "option --trace does not apply to compare", escribirUsoCompare);
@@ -174,12 +172,10 @@ int comandoCompare(const TArgumentos& args, std::ostream& out, std::ostream& err
     aplicarSemilla(o);
     TMaquinaSuper super;
     if (!aplicarContenido(super, o, err)) return SALIDA_FICHERO;
-    aplicarConfiguracion(super, o);
-    if (emision) super.emision = *emision;
+    aplicarConfiguracion(super, o.configuracion);
     TMaquinaVLIW maquinaVLIW;
     if (!aplicarContenido(maquinaVLIW, o, err)) return SALIDA_FICHERO;
-    aplicarConfiguracion(maquinaVLIW, o);
-    fijarUnidadSalto(maquinaVLIW);
+    aplicarConfiguracion(maquinaVLIW, o.configuracion);
     TCodigo propio;
     if (!vliw.empty() && !cargarProgramasVLIW(o.programa, vliw, propio, maquinaVLIW, err)) return SALIDA_FICHERO;
 

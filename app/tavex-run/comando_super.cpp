@@ -1,7 +1,5 @@
 #include "comando_super.h"
 
-#include <optional>
-
 #include "codigo.h"
 #include "codigos_salida.h"
 #include "ejecucion.h"
@@ -37,12 +35,11 @@ int comandoSuper(const TArgumentos& args, std::ostream& out, std::ostream& err) 
         return SALIDA_TERMINADO;
     }
     TOpcionesMaquina o;
-    std::optional<int32_t> emision;
     TAnalizadorOpciones analizador;
     analizador.posicional("program file (PROG.pla)", o.programa);
     declararOpcionesMaquina(analizador, o);
     analizador.entero("--issue", EMISION_MIN, EMISION_MAX,
-                      [&emision](int64_t v) { emision = static_cast<int32_t>(v); });
+                      [&o](int64_t v) { o.configuracion.emision = static_cast<int32_t>(v); });
     std::string error;
     if (!analizador.analizar(args, error)) return errorUso(err, error, escribirUsoSuper);
 
@@ -52,8 +49,7 @@ int comandoSuper(const TArgumentos& args, std::ostream& out, std::ostream& err) 
     TMaquinaSuper m;
     m.codigo = &codigo;
     if (!aplicarContenido(m, o, err)) return SALIDA_FICHERO;
-    aplicarConfiguracion(m, o);
-    if (emision) m.emision = *emision;
+    aplicarConfiguracion(m, o.configuracion);
     m.reiniciar(false);
 
     return ejecutarEInformar(

@@ -52,16 +52,14 @@ int comandoVLIW(const TArgumentos& args, std::ostream& out, std::ostream& err) {
     TCodigo codigo;
     TMaquinaVLIW m;
     if (!aplicarContenido(m, o, err)) return SALIDA_FICHERO;
-    aplicarConfiguracion(m, o);
-    fijarUnidadSalto(m);
-    if (!cargarProgramasVLIW(o.programa, vliw, codigo, m, err)) return SALIDA_FICHERO;
-    if (m.codigo.numInstrucciones == 0) {
-        err << "tavex-run: " << vliw << ": " << Tavexconst::mensaje(Tavexconst::ErrVLIWCodIncom) << "\n";
+    aplicarConfiguracion(m, o.configuracion);
+    THallazgoVLIW hallazgo;
+    if (!cargarProgramasVLIW(o.programa, vliw, codigo, m, err, &hallazgo)) return SALIDA_FICHERO;
+    if (const auto impedimento = impedimentoEjecucionVLIW(m)) {
+        err << "tavex-run: " << vliw << ": " << Tavexconst::mensaje(*impedimento) << "\n";
         return SALIDA_FICHERO;
     }
-    int32_t larga = 0, operacion = 0;
-    if (const uint8_t r = m.chequearCodigo(larga, operacion); r != CHEQUEO_OK)
-        err << "tavex-run: warning: " << mensajeChequeo(r, larga, operacion) << "\n";
+    if (hallazgo.hay()) err << "tavex-run: warning: " << hallazgo.texto() << "\n";
     m.reiniciar(false);
 
     return ejecutarEInformar(
@@ -105,16 +103,14 @@ int comandoCheck(const TArgumentos& args, std::ostream& out, std::ostream& err) 
 
     TCodigo codigo;
     TMaquinaVLIW m;
-    aplicarConfiguracion(m, o);
-    fijarUnidadSalto(m);
-    if (!cargarProgramasVLIW(o.programa, vliw, codigo, m, err)) return SALIDA_FICHERO;
-    int32_t larga = 0, operacion = 0;
-    const uint8_t r = m.chequearCodigo(larga, operacion);
-    if (r == CHEQUEO_OK) {
+    aplicarConfiguracion(m, o.configuracion);
+    THallazgoVLIW hallazgo;
+    if (!cargarProgramasVLIW(o.programa, vliw, codigo, m, err, &hallazgo)) return SALIDA_FICHERO;
+    if (!hallazgo.hay()) {
         out << "OK\n";
         return SALIDA_TERMINADO;
     }
-    out << mensajeChequeo(r, larga, operacion) << "\n";
+    out << hallazgo.texto() << "\n";
     return SALIDA_HALLAZGO;
 }
 

@@ -2,8 +2,9 @@
 
 #include <limits>
 
+#include "carga_programas.h"
 #include "codigo.h"
-#include "contenido.h"
+#include "contenido_maquinas.h"
 #include "generador.h"
 #include "maquina.h"
 #include "mensajes.h"
@@ -21,8 +22,10 @@ std::array<int32_t, NUM_TIPOS_UF> seis(const std::vector<int64_t>& v) {
 }  // namespace
 
 void declararUnidadesYLatencias(TAnalizadorOpciones& a, TOpcionesMaquina& o) {
-    a.lista("--units", NUM_TIPOS_UF, NUM_UF_MIN, NUM_UF_MAX, [&o](const auto& v) { o.unidades = seis(v); });
-    a.lista("--latencies", NUM_TIPOS_UF, LATENCIA_MIN, LATENCIA_MAX, [&o](const auto& v) { o.latencias = seis(v); });
+    a.lista("--units", NUM_TIPOS_UF, NUM_UF_MIN, NUM_UF_MAX,
+            [&o](const auto& v) { o.configuracion.unidades = seis(v); });
+    a.lista("--latencies", NUM_TIPOS_UF, LATENCIA_MIN, LATENCIA_MAX,
+            [&o](const auto& v) { o.configuracion.latencias = seis(v); });
 }
 
 void declararOpcionesMaquina(TAnalizadorOpciones& a, TOpcionesMaquina& o) {
@@ -31,7 +34,7 @@ void declararOpcionesMaquina(TAnalizadorOpciones& a, TOpcionesMaquina& o) {
     a.texto("--timeline", o.cronograma);
     declararUnidadesYLatencias(a, o);
     a.entero("--miss-latency", LATENCIA_FALLO_MIN, LATENCIA_FALLO_MAX,
-             [&o](int64_t v) { o.latenciaFallo = static_cast<int32_t>(v); });
+             [&o](int64_t v) { o.configuracion.latenciaFallo = static_cast<int32_t>(v); });
     a.entero("--miss-percent", PORCENTAJE_FALLOS_MIN, PORCENTAJE_FALLOS_MAX,
              [&o](int64_t v) { o.porcentajeFallos = static_cast<int32_t>(v); });
     a.natural64("--seed", [&o](uint64_t v) { o.semilla = v; });
@@ -63,39 +66,30 @@ void aplicarSemilla(const TOpcionesMaquina& o) {
 }
 
 bool cargarPrograma(const std::string& pla, TCodigo& codigo, std::ostream& err) {
-    if (codigo.cargar(pla) == 0) return true;
-    err << "tavex-run: " << pla << ": " << Tavexconst::mensaje(Tavexconst::ErrFicheroCod) << "\n";
-    err << "tavex-run: " << pla << ": " << codigo.textoFallo() << "\n";  // where the reader stopped
+    const TResultadoCarga r = cargarProgramaSecuencial(pla, codigo);
+    if (r) return true;
+    err << "tavex-run: " << pla << ": " << Tavexconst::mensaje(r.mensaje) << "\n";
+    err << "tavex-run: " << pla << ": " << r.detalle << "\n";  // where the reader stopped
     return false;
 }
 
 bool aplicarContenido(TMaquina& maquina, const TOpcionesMaquina& o, std::ostream& err) {
     if (!o.mem.empty()) {
-        // As the desktop command does: read into a scratch machine, then copy.
         TMaquina temporal;
-        const int r = cargarContenido(o.mem, temporal);
-        if (r != CONTENIDO_OK) {
-            const auto id = r == CONTENIDO_SINTAXIS ? Tavexconst::ErrFichMRSintaxis : Tavexconst::ErrFichMR;
-            err << "tavex-run: " << o.mem << ": " << Tavexconst::mensaje(id) << "\n";
+        const TResultadoCarga r = leerContenido(o.mem, temporal);
+        if (!r) {
+            err << "tavex-run: " << o.mem << ": " << Tavexconst::mensaje(r.mensaje) << "\n";
             return false;
         }
-        maquina.copiarDatos(temporal);
+        copiarContenido(temporal, maquina);
     }
-    if (o.porcentajeFallos) maquina.memoria.porcentajeFallos = *o.porcentajeFallos;
+    if (o.porcentajeFallos) fijarPorcentajeFallos(maquina, *o.porcentajeFallos);
     return true;
-}
-
-void aplicarConfiguracion(TMaquina& maquina, const TOpcionesMaquina& o) {
-    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
-        if (o.unidades) maquina.numUF[t] = (*o.unidades)[static_cast<size_t>(t)];
-        if (o.latencias) maquina.latencia[t] = (*o.latencias)[static_cast<size_t>(t)];
-    }
-    if (o.latenciaFallo) maquina.latenciaFallo = *o.latenciaFallo;
 }
 
 bool guardarContenidoFinal(const TMaquina& maquina, const TOpcionesMaquina& o, std::ostream& err) {
     if (o.saveMem.empty()) return true;
-    if (guardarContenido(o.saveMem, maquina) == CONTENIDO_OK) return true;
+    if (escribirContenido(o.saveMem, maquina)) return true;
     err << "tavex-run: " << o.saveMem << ": the contents file could not be written\n";
     return false;
 }

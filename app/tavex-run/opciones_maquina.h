@@ -1,7 +1,6 @@
 #pragma once
-// Options every machine subcommand shares, and the steps that apply them in
-// the order the desktop program would: contents file, then miss percentage,
-// then configuration.
+// Options every machine subcommand shares, and how they reach the steps of the
+// application layer: contents file, then miss percentage, then configuration.
 
 #include <array>
 #include <cstdint>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "analizador_opciones.h"
+#include "configuracion.h"
 #include "instruccion.h"
 
 class TCodigo;
@@ -19,12 +19,10 @@ namespace tavexrun {
 
 struct TOpcionesMaquina {
     std::string programa;
-    std::string mem;         // --mem; empty: none
-    std::string saveMem;     // --save-mem; empty: none
-    std::string cronograma;  // --timeline; empty: none
-    std::optional<std::array<int32_t, NUM_TIPOS_UF>> unidades;
-    std::optional<std::array<int32_t, NUM_TIPOS_UF>> latencias;
-    std::optional<int32_t> latenciaFallo;
+    std::string mem;               // --mem; empty: none
+    std::string saveMem;           // --save-mem; empty: none
+    std::string cronograma;        // --timeline; empty: none
+    TConfiguracion configuracion;  // --units, --latencies, --miss-latency and, where it applies, --issue
     std::optional<int32_t> porcentajeFallos;
     std::optional<uint64_t> semilla;
     int32_t maxCiclos = 1000000;
@@ -48,12 +46,8 @@ void aplicarSemilla(const TOpcionesMaquina& opciones);
 // Loads the sequential program; false, with the system's message on err, when it is rejected.
 bool cargarPrograma(const std::string& pla, TCodigo& codigo, std::ostream& err);
 
-// --mem through a scratch machine and copiarDatos, then --miss-percent.
-// False, with the system's message on err, when the contents file is rejected.
+// --mem, then --miss-percent. False, with the system's message on err, when the contents file is rejected.
 bool aplicarContenido(TMaquina& maquina, const TOpcionesMaquina& opciones, std::ostream& err);
-
-// --units, --latencies and --miss-latency.
-void aplicarConfiguracion(TMaquina& maquina, const TOpcionesMaquina& opciones);
 
 // --save-mem; false, with a message on err, when the file cannot be written.
 bool guardarContenidoFinal(const TMaquina& maquina, const TOpcionesMaquina& opciones, std::ostream& err);

@@ -251,6 +251,30 @@ TEST_F(Principal, BreakpointsColoresYPistasDelCodigo) {
     EXPECT_EQ(ventana->staPrincipal->currentMessage(), QStringLiteral("BUCLE:"));
 }
 
+// The code grid's model serves what the grid shows through its roles, by named column.
+TEST_F(Principal, ElModeloDelCodigoSirvePorSusRoles) {
+    abrir(ejemplo("suma_vector.pla"));
+    ventana->show();
+    TRejilla* g = ventana->grdInstrucciones;
+    const QAbstractItemModel* m = g->model();
+    const QModelIndex numero = m->index(3, TModeloCodigo::NUMERO);  // grid row 4: BUCLE
+    EXPECT_EQ(m->data(numero, Qt::DisplayRole).toString(), QStringLiteral("3 [BUCLE:]"));
+    EXPECT_EQ(m->data(numero, Qt::ToolTipRole).toString(), QStringLiteral("BUCLE:"));
+    EXPECT_FALSE(m->data(m->index(0, TModeloCodigo::NUMERO), Qt::ToolTipRole).isValid()) << "no label, no tip";
+    EXPECT_FALSE(m->data(m->index(3, TModeloCodigo::OP1), Qt::ToolTipRole).isValid());
+    EXPECT_FALSE(m->data(numero, Qt::StatusTipRole).isValid()) << "the status bar keeps the grid's own hint";
+    EXPECT_EQ(m->columnCount(), int(TModeloCodigo::NUM_COLUMNAS));
+    EXPECT_EQ(m->headerData(TModeloCodigo::OPCODE, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("OPCODE"));
+    EXPECT_EQ(m->data(m->index(3, TModeloCodigo::OPCODE), Qt::DisplayRole).toString(),
+              QString::fromStdString(ventana->codigoSec->instrucciones[3].textoOpcode));
+
+    EXPECT_FALSE(m->data(numero, Qt::BackgroundRole).isValid());
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(m->index(3, TModeloCodigo::OP1)).center());
+    EXPECT_EQ(m->data(numero, Qt::BackgroundRole).value<QColor>(), colorBreakpoint());
+    EXPECT_FALSE(m->data(m->index(3, TModeloCodigo::OP2), Qt::BackgroundRole).isValid());
+}
+
 TEST_F(Principal, ArrastreDesdeElCodigo) {
     abrir(ejemplo("suma_vector.pla"));
     ventana->grdInstrucciones->fijarCeldaActual(1, 0);

@@ -103,12 +103,13 @@ void abrirFicheros(TfrmPrincipal& ventana, const TFicherosIniciales& f) {
     if (!f.contenido.isEmpty()) {
         // No machine was chosen on the command line: both get the contents, as either may be run.
         TMaquina temporal;
-        if (ventana.leerMemReg(f.contenido, temporal)) ventana.aplicarContenido(temporal, true, true);
+        if (ventana.ficherosContenido.leer(f.contenido, temporal))
+            ventana.ficherosContenido.aplicar(temporal, {true, true});
     }
 
     if (f.programaVLIW.isEmpty()) return;
     if (hayPrograma)
-        ventana.cargarVLIW(f.programaVLIW);
+        ventana.cargadorVLIW.cargar(f.programaVLIW);
     else if (programa.isEmpty())
         dialogos().mensaje(&ventana, msg(Tavexconst::ErrVLIWFichero), tituloMensaje(TAsunto::PROGRAMA_VLIW));
     // A source that failed has shown its message; its VLIW program cannot be read.

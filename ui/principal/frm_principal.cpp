@@ -34,7 +34,9 @@
 #include "dialogos/dlg_intervalo.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
+#include "principal/control_principal.h"
 #include "principal/modelo_codigo.h"
+#include "principal/vista_codigo.h"
 #include "vliw/ventanas_vliw.h"
 
 namespace {
@@ -109,12 +111,13 @@ TfrmPrincipal::TfrmPrincipal(QWidget* padre) : TTraducible<QMainWindow>(padre) {
     dlgGuardarCambio = new TdlgGuardarCambio(this);
     dlgIntervalo = new TdlgIntervalo(this);
     AboutBox = new TAboutBox(this);
+    control_ = std::make_unique<TControlPrincipal>(*this);
 }
 
 TfrmPrincipal::~TfrmPrincipal() {
     timSimulSuper->stop();
     timSimulVLIW->stop();
-    modCodigo->fijarCodigo(nullptr);
+    vistaCodigo->mostrar(nullptr);
     // Child windows refer to the machines: they go first.
     delete mdi;
     mdi = nullptr;

@@ -1,8 +1,9 @@
 #pragma once
 // TfrmPrincipal: the main window. It owns both machines and the loaded
-// sequential program, carries the menus and tool bars, shows the sequential
-// code, and runs the machines (the run controller is the only caller of their
-// reiniciar and ejecutarCiclo).
+// sequential program, carries the menus and tool bars and the MDI area, and
+// shows the sequential code. The machines are run by the run controller
+// (TControlPrincipal over TControlEjecucion), the only caller of their
+// reiniciar and ejecutarCiclo; the run handlers here forward to it.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -14,6 +15,9 @@
 #include "comun/panel_titulo.h"
 #include "comun/rejilla.h"
 #include "comun/traducible.h"
+#include "principal/cargador_vliw.h"
+#include "principal/cerrar_ventana.h"
+#include "principal/ficheros_contenido.h"
 #include "principal/frm_componente.h"
 #include "superescalar/frm_exe_super.h"
 
@@ -41,6 +45,8 @@ class TMaquinaVLIW;
 class TfrmComparar;
 class TModeloCodigo;
 class TVentanaExeVLIW;
+class TControlPrincipal;
+class TVistaCodigo;
 
 class TfrmPrincipal : public TTraducible<QMainWindow> {
     Q_OBJECT
@@ -91,6 +97,8 @@ public:
     QTimer* timSimulSuper;
     QTimer* timSimulVLIW;
 
+    // The sequential code view and its parts.
+    TVistaCodigo* vistaCodigo;
     QWidget* panCodigo;
     TPanelTitulo* panTitulo;
     TRejilla* grdInstrucciones;
@@ -115,7 +123,7 @@ public:
     // Runs the loaded program on both machines and shows them side by side.
     void actCompararExecute();
 
-    // Run controller.
+    // Run controller: forwards to TControlPrincipal.
     void actIniExecute();
     void actPasoExecute();
     void actPausaExecute();
@@ -149,18 +157,13 @@ public:
 
     // Other commands.
     void actFalloCacheExecute();
-    void mnuSalvarMemoriaClick();
-    void mnuCargarMemoriaClick();
-    // Reads a contents file into destino as the load command does; false, with the message shown, on failure.
-    bool leerMemReg(const QString& fichero, TMaquina& destino);
-    // Copies the registers and memory of a contents file read into temporal into the
-    // chosen machines (their miss percentages stay) and refreshes the open windows.
-    void aplicarContenido(const TMaquina& temporal, bool super, bool vliw);
-    void actNuevoVLIWExecute();
-    void actCargarVLIWExecute();
-    // Loads a VLIW program against the loaded source as the load command does once a name is chosen;
-    // false on failure. Needs a loaded source.
-    bool cargarVLIW(const QString& fichero);
+    // Contents files and VLIW programs, each in a class of its own; the menus reach them through these.
+    TFicherosContenido ficherosContenido{*this, [this] { refrescarComponentes(); }};
+    TCargadorVLIW cargadorVLIW{*this};
+    void mnuSalvarMemoriaClick() { ficherosContenido.salvar(); }
+    void mnuCargarMemoriaClick() { ficherosContenido.cargar(); }
+    void actNuevoVLIWExecute() { cargadorVLIW.nuevo(); }
+    void actCargarVLIWExecute() { cargadorVLIW.pedirYCargar(); }
     void actConfSuperExecute();
     void actConfVLIWExecute();
     void HelpAboutItemClick();
@@ -189,6 +192,7 @@ public:
     virtual QString idiomaAyuda() const { return inglesMarcado_ ? QStringLiteral("en") : QStringLiteral("es"); }
 
 protected:
+    friend class TControlPrincipal;
     // One cycle of each machine; tests replace them to make a tick fail.
     virtual uint8_t cicloSuper();
     virtual uint8_t cicloVLIW();
@@ -205,28 +209,13 @@ private:
     void crearBarras();
     void crearPanelCodigo();
     void estadoInicial();
-    void refrescoSuper();
-    void refrescoVLIW();
     void refrescarComponentes();
-    void refrescarAnalisis();
-    void crearExeSuper();
-    void crearVentanaExeVLIW();
-    // The start steps shared by both machines once the checks have passed.
-    void iniciarMaquina(TMaquina& m, QTimer* tim, bool super);
-    // VLIW start and step checks: false ends the command.
-    bool comprobarVLIW();
-    void mostrarEditorVLIW();
     void ajustarPanelCodigo();
-    void iniciarArrastre();
     QPointer<TfrmComponente>& referenciaComponente(int tipo);
     // Closes a child window; its reference is cleared at once when the close destroys it.
     template <typename T>
     static void cerrar(QPointer<T>& ventana) {
-        if (!ventana) return;
-        T* w = ventana.data();
-        const bool destruir = w->testAttribute(Qt::WA_DeleteOnClose);  // close() clears the flag
-        w->close();
-        if (destruir && w->isHidden()) ventana = nullptr;
+        cerrarVentana(ventana);
     }
     TAccion* accion(const QString& nombre, QMenu* menu = nullptr);
 
@@ -236,6 +225,6 @@ private:
 
     TModuloIdioma idioma_;
     bool inglesMarcado_ = false;
-    QPoint origenArrastre_;
-    bool arrastrePosible_ = false;
+    // Last, so that it goes before the windows it refers to.
+    std::unique_ptr<TControlPrincipal> control_;
 };

@@ -1,5 +1,6 @@
-// Commands of the main window that reach other parts: cache misses, contents
-// files, VLIW programs, configuration windows, language and help.
+// Commands of the main window that reach other parts: cache misses,
+// configuration windows, language and help. Contents files and VLIW programs
+// have classes of their own (ficheros_contenido.h, cargador_vliw.h).
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,9 +12,8 @@
 
 #include "comun/dialogos.h"
 #include "comun/textos.h"
-#include "contenido.h"
+#include "configuracion.h"
 #include "dialogos/dlg_cantidad.h"
-#include "dialogos/dlg_mem_reg.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
 #include "principal/ayuda.h"
@@ -26,106 +26,8 @@ void TfrmPrincipal::actFalloCacheExecute() {
     const int r = dlg.pedirCantidad(msg(Tavexconst::DlgFallosTitle), msg(Tavexconst::DlgFallosCaption),
                                     PORCENTAJE_FALLOS_MIN, PORCENTAJE_FALLOS_MAX, maqSuper->memoria.porcentajeFallos);
     if (r != QDialog::Accepted) return;
-    maqSuper->memoria.porcentajeFallos = dlg.spiCantidad->valor();
-    maqVLIW->memoria.porcentajeFallos = dlg.spiCantidad->valor();
-}
-
-void TfrmPrincipal::mnuSalvarMemoriaClick() {
-    TdlgMemReg dlg(1, this);
-    dlg.mostrar();
-    const TMaquina& origen =
-        dlg.chkSuper->isChecked() ? static_cast<const TMaquina&>(*maqSuper) : static_cast<const TMaquina&>(*maqVLIW);
-    const QString fichero = dialogos().guardarFichero(this, tr("Guardar Memoria - Registros"),
-                                                      tr("Contenido Memoria-Registro|*.mem"), QString(), false);
-    if (fichero.isEmpty()) return;
-    if (guardarContenido(fichero.toStdString(), origen) != CONTENIDO_OK)
-        dialogos().mensaje(this, tr("No se ha podido escribir el fichero %1").arg(QDir::toNativeSeparators(fichero)),
-                           tituloMensaje(TAsunto::CONTENIDO));
-}
-
-bool TfrmPrincipal::leerMemReg(const QString& fichero, TMaquina& destino) {
-    const int r = cargarContenido(fichero.toStdString(), destino);
-    if (r == CONTENIDO_NO_ABRE) {
-        dialogos().mensaje(this, msg(Tavexconst::ErrFichMR), tituloMensaje(TAsunto::CONTENIDO));
-        return false;
-    }
-    if (r != CONTENIDO_OK) {
-        dialogos().mensaje(this, msg(Tavexconst::ErrFichMRSintaxis), tituloMensaje(TAsunto::CONTENIDO));
-        return false;
-    }
-    return true;
-}
-
-void TfrmPrincipal::mnuCargarMemoriaClick() {
-    TMaquina temporal;
-    const QString fichero =
-        dialogos().abrirFichero(this, tr("Memoria - Registros"), tr("Contenido Memoria-Registro|*.mem"));
-    if (fichero.isEmpty() || !leerMemReg(fichero, temporal)) return;
-    TdlgMemReg dlg(0, this);
-    dlg.mostrar();
-    aplicarContenido(temporal, dlg.chkSuper->isChecked(), dlg.chkVLIW->isChecked());
-}
-
-void TfrmPrincipal::aplicarContenido(const TMaquina& temporal, bool super, bool vliw) {
-    // A contents file holds registers and memory; the miss percentage is a
-    // setting of each machine and stays as the user left it.
-    for (TMaquina* m : {static_cast<TMaquina*>(maqSuper.get()), static_cast<TMaquina*>(maqVLIW.get())}) {
-        if (!(m == maqSuper.get() ? super : vliw)) continue;
-        const int32_t porcentaje = m->memoria.porcentajeFallos;
-        m->copiarDatos(temporal);
-        m->memoria.porcentajeFallos = porcentaje;
-    }
-    refrescarComponentes();
-}
-
-void TfrmPrincipal::mostrarEditorVLIW() {
-    if (TEditorVLIW* editor = editorVLIW()) {
-        editor->recargar();
-    } else if (crearEditorVLIW) {
-        frmInstVLIW = crearEditorVLIW(*this);
-        if (frmInstVLIW && !frmInstVLIW->mdiArea()) mdi->addSubWindow(frmInstVLIW);
-    }
-    if (frmInstVLIW) {
-        frmInstVLIW->show();
-        frmInstVLIW->raise();
-    }
-}
-
-void TfrmPrincipal::actNuevoVLIWExecute() {
-    maqVLIW->codigo.vaciar();
-    mostrarEditorVLIW();
-    seleccionarMaquina(1);
-}
-
-void TfrmPrincipal::actCargarVLIWExecute() {
-    const QString fichero = dialogos().abrirFichero(this, tr("Códigos VLIW"), tr("Programa VLIW|*.vliw"));
-    if (fichero.isEmpty() || !codigoSec) return;
-    cargarVLIW(fichero);
-}
-
-bool TfrmPrincipal::cargarVLIW(const QString& fichero) {
-    maqVLIW->codigo.vaciar();
-    if (!maqVLIW->codigo.cargar(fichero.toStdString(), *codigoSec)) {
-        dialogos().mensaje(this, msg(Tavexconst::ErrVLIWFichero), tituloMensaje(TAsunto::PROGRAMA_VLIW));
-        if (TEditorVLIW* editor = editorVLIW()) editor->recargar();
-        return false;
-    }
-    if (maqVLIW->comprobarConfiguracion() == CHEQUEO_CONFIGURACION) {
-        dialogos().mensaje(this, msg(Tavexconst::ErrVLIWConf), tituloMensaje(TAsunto::PROGRAMA_VLIW));
-        maqVLIW->codigo.vaciar();
-        if (TEditorVLIW* editor = editorVLIW()) editor->recargar();
-        return false;
-    }
-    if (opcChkCodigoVLIW->isChecked()) {
-        int32_t instLarga = 0, operacion = 0;
-        const uint8_t r = maqVLIW->chequearCodigo(instLarga, operacion);
-        if (r != CHEQUEO_OK)
-            dialogos().mensaje(this, QString::fromStdString(mensajeChequeo(r, instLarga, operacion)),
-                               tituloMensaje(TAsunto::PROGRAMA_VLIW));
-    }
-    mostrarEditorVLIW();
-    seleccionarMaquina(1);
-    return true;
+    fijarPorcentajeFallos(*maqSuper, dlg.spiCantidad->valor());
+    fijarPorcentajeFallos(*maqVLIW, dlg.spiCantidad->valor());
 }
 
 void TfrmPrincipal::actConfSuperExecute() {

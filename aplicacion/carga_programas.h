@@ -1,0 +1,58 @@
+#pragma once
+// Loading the programs both front ends read: a sequential source and a VLIW
+// program built from it. The steps and their order live here; each front end
+// words the outcome its own way from the message-table entry returned.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "chequeo.h"
+#include "mensajes.h"
+
+class TCodigo;
+class TMaquinaVLIW;
+
+// What became of a load: accepted, or rejected with the entry of the message table that says why.
+struct TResultadoCarga {
+    bool aceptado = true;
+    Tavexconst::TMensaje mensaje{};  // the reason, when rejected
+    std::string detalle;             // a second line: for a source, where the reader stopped and why
+
+    explicit operator bool() const { return aceptado; }
+    static TResultadoCarga rechazo(Tavexconst::TMensaje id, std::string detalle = {}) {
+        return {false, id, std::move(detalle)};
+    }
+};
+
+// Reads a sequential source into codigo. Rejected with ErrFicheroCod and, as the detail, where
+// the reader stopped.
+TResultadoCarga cargarProgramaSecuencial(const std::string& fichero, TCodigo& codigo);
+
+// The checker's finding on a VLIW program: CHEQUEO_OK, or its kind and where it is.
+struct THallazgoVLIW {
+    uint8_t resultado = CHEQUEO_OK;
+    int32_t instLarga = 0;
+    int32_t operacion = 0;
+
+    bool hay() const { return resultado != CHEQUEO_OK; }
+    // The checker's message in the language in force; empty when there is no finding.
+    std::string texto() const { return mensajeChequeo(resultado, instLarga, operacion); }
+};
+
+// Runs the checker over the program loaded in m.
+THallazgoVLIW chequearProgramaVLIW(const TMaquinaVLIW& m);
+
+// A VLIW load: accepted or rejected as above; once accepted, the checker's finding when it was asked for.
+struct TCargaVLIW : TResultadoCarga {
+    THallazgoVLIW hallazgo;
+};
+
+// Reads a VLIW program built from codigo into m's program, then checks that m's configuration
+// has every unit it names (so the configuration goes in first) and, with chequear, runs the
+// checker. Rejected with ErrVLIWFichero (the file) or ErrVLIWConf (the configuration), m's
+// program left empty. A checker finding does not reject: the program stays loaded.
+TCargaVLIW cargarProgramaVLIW(const std::string& fichero, const TCodigo& codigo, TMaquinaVLIW& m, bool chequear);
+
+// What stops a VLIW run from starting: ErrVLIWCodIncom while the program has no long instruction.
+std::optional<Tavexconst::TMensaje> impedimentoEjecucionVLIW(const TMaquinaVLIW& m);

@@ -1,0 +1,155 @@
+#pragma once
+// The run controller: start, resume after a breakpoint, step, pause, stop and
+// the timer tick of either machine, written once. The front end supplies a
+// machine interface per machine, a timer per machine, the messages and the
+// frame (the commands a run forbids, the cycle display, the reset option and
+// the speed); the views register to be refreshed after each cycle.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TMaquina;
+class TMaquinaSuper;
+class TMaquinaVLIW;
+
+// Messages of a run, each shown in a modal box with an OK button.
+enum class TAvisoEjecucion { FIN, BREAKPOINT, CODIGO_VLIW_INCOMPLETO };
+
+// The messages and the question of a run.
+class TDialogoEjecucion {
+public:
+    virtual ~TDialogoEjecucion() = default;
+    virtual void avisar(TAvisoEjecucion aviso) = 0;
+    // An exception escaped a tick; manejador names the tick.
+    virtual void avisarExcepcion(const std::string& manejador) = 0;
+    // The restart question (Yes/No); true to restart.
+    virtual bool confirmarReinicio() = 0;
+};
+
+// The pacing timer of one machine.
+class TTemporizador {
+public:
+    virtual ~TTemporizador() = default;
+    // Starts (or restarts) with the interval it has.
+    virtual void arrancar() = 0;
+    virtual void detener() = 0;
+    virtual bool activo() const = 0;
+    virtual void fijarIntervalo(int ms) = 0;
+};
+
+// What the controller needs of the window that holds it.
+class TMarcoEjecucion {
+public:
+    virtual ~TMarcoEjecucion() = default;
+    // Clear registers and memory on the reset of a new run.
+    virtual bool limpiarAlIniciar() const = 0;
+    virtual int velocidad() const = 0;
+    // Enables or disables the commands a run forbids.
+    virtual void modoEjecucion(bool enEjecucion) = 0;
+    virtual void mostrarCiclo(int32_t ciclo) = 0;
+};
+
+// A view of a machine's run. Only refrescar is required; a view whose
+// contents point into the machine's units (the execution window) also
+// follows the resets and the stop.
+class TVistaEjecucion {
+public:
+    virtual ~TVistaEjecucion() = default;
+    // After every cycle of its machine, in the order of registration.
+    virtual void refrescar() = 0;
+    // Start has reset the machine; the commands are not yet set.
+    virtual void reiniciadaPorInicio() {}
+    // Start has set the commands of the run.
+    virtual void inicioListo() {}
+    // A step has opened a run on the reset machine, commands set.
+    virtual void reiniciadaPorPaso() {}
+    // Stop (or the end of every run) has closed the run.
+    virtual void parada() {}
+};
+
+// The small machine interface the controller drives.
+class TMaquinaEjecutable {
+public:
+    virtual ~TMaquinaEjecutable() = default;
+    // The running and breakpoint flags and the cycle counter.
+    virtual TMaquina& estado() = 0;
+    virtual void reiniciar(bool limpiar) = 0;
+    virtual uint8_t ejecutarCiclo() = 0;
+    // Checks before Start and Step; false ends the command with nothing run.
+    virtual bool admiteEjecucion(TDialogoEjecucion& dialogo) {
+        (void)dialogo;
+        return true;
+    }
+};
+
+class TEjecutableSuper : public TMaquinaEjecutable {
+public:
+    explicit TEjecutableSuper(TMaquinaSuper& m) : maquina_(m) {}
+    TMaquina& estado() override;
+    void reiniciar(bool limpiar) override;
+    uint8_t ejecutarCiclo() override;
+
+private:
+    TMaquinaSuper& maquina_;
+};
+
+class TEjecutableVLIW : public TMaquinaEjecutable {
+public:
+    explicit TEjecutableVLIW(TMaquinaVLIW& m) : maquina_(m) {}
+    TMaquina& estado() override;
+    void reiniciar(bool limpiar) override;
+    uint8_t ejecutarCiclo() override;
+    // An empty program is refused with its message; then the editor's edits not
+    // yet accepted get their say.
+    bool admiteEjecucion(TDialogoEjecucion& dialogo) override;
+
+protected:
+    // Edits of the program not yet accepted: the front end resolves them and
+    // returns false, which ends the command (the user starts again).
+    virtual bool sinCambiosPendientes() { return true; }
+
+private:
+    TMaquinaVLIW& maquina_;
+};
+
+class TControlEjecucion {
+public:
+    TControlEjecucion(TMarcoEjecucion& marco, TDialogoEjecucion& dialogo) : marco_(marco), dialogo_(dialogo) {}
+
+    // Adds a machine with its timer; its number, from 0 in the order added.
+    // manejador names the tick in the message of an exception.
+    int anadirMaquina(TMaquinaEjecutable& maquina, TTemporizador& temporizador, std::string manejador);
+    // A view of one machine's runs, or of every machine added so far (maquina < 0).
+    void registrar(TVistaEjecucion& vista, int maquina = -1);
+
+    // Start, or resume after a breakpoint.
+    void iniciar(int maquina);
+    // Exactly one cycle, without the timer.
+    void paso(int maquina);
+    void pausar(int maquina);
+    void parar(int maquina);
+    // One cycle of continuous execution.
+    void tic(int maquina);
+    // Closes the runs of every machine as Stop does.
+    void terminarTodas();
+
+    static int intervalo(int velocidad) { return 1100 - 100 * velocidad; }
+    int intervalo() const { return intervalo(marco_.velocidad()); }
+
+private:
+    struct TLado {
+        TMaquinaEjecutable* maquina;
+        TTemporizador* temporizador;
+        std::string manejador;
+        std::vector<TVistaEjecucion*> vistas;
+    };
+    TLado& lado(int maquina);
+    // Reset for a new run: flags set for a run.
+    void abrirEjecucion(TLado& l);
+    void refresco(TLado& l);
+
+    TMarcoEjecucion& marco_;
+    TDialogoEjecucion& dialogo_;
+    std::vector<TLado> lados_;
+};

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "carga_programas.h"
+#include "codigo.h"
+#include "ficheros_prueba.h"
+#include "maquina_vliw.h"
+
+namespace {
+
+class CargaProgramas : public FicherosPrueba {
+protected:
+    // The counted loop: its VLIW program puts two ALU operations in the first long instruction.
+    void SetUp() override {
+        FicherosPrueba::SetUp();
+        ASSERT_TRUE(cargarProgramaSecuencial(ejemplo("bucle_contado.pla"), codigo));
+    }
+    TCodigo codigo;
+    TMaquinaVLIW m;
+};
+
+TEST_F(CargaProgramas, ASourceIsRejectedWithWhereTheReaderStopped) {
+    TCodigo otro;
+    const TResultadoCarga r = cargarProgramaSecuencial(escribir("malo.pla", "1\n  NOSUCHOP R1 R2 R3\n"), otro);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.mensaje, Tavexconst::ErrFicheroCod);
+    EXPECT_FALSE(r.detalle.empty());
+    EXPECT_EQ(r.detalle, otro.textoFallo());
+
+    const TResultadoCarga falta = cargarProgramaSecuencial(ruta("no_existe.pla"), otro);
+    EXPECT_FALSE(falta);
+    EXPECT_EQ(falta.mensaje, Tavexconst::ErrFicheroCod);
+    EXPECT_EQ(falta.detalle, otro.textoFallo());
+}
+
+TEST_F(CargaProgramas, AnAcceptedSourceHasItsInstructions) { EXPECT_EQ(codigo.numInstrucciones, 5); }
+
+TEST_F(CargaProgramas, AVliwProgramLoadsAgainstItsSource) {
+    const TCargaVLIW r = cargarProgramaVLIW(ejemplo("bucle_contado.vliw"), codigo, m, true);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(m.codigo.numInstrucciones, 4);
+    EXPECT_FALSE(r.hallazgo.hay());
+    EXPECT_EQ(r.hallazgo.texto(), "");
+    EXPECT_FALSE(impedimentoEjecucionVLIW(m));
+}
+
+TEST_F(CargaProgramas, ARejectedVliwFileLeavesNoProgram) {
+    ASSERT_TRUE(cargarProgramaVLIW(ejemplo("bucle_contado.vliw"), codigo, m, false));
+    for (const std::string& fichero : {escribir("malo.vliw", "2\n1 0 0 0 0\n"), ruta("no_existe.vliw"),
+                                       // The source has five instructions: index 7 names none.
+                                       escribir("fuera.vliw", "1\n1 7 0 0 0\n")}) {
+        const TCargaVLIW r = cargarProgramaVLIW(fichero, codigo, m, true);
+        EXPECT_FALSE(r) << fichero;
+        EXPECT_EQ(r.mensaje, Tavexconst::ErrVLIWFichero) << fichero;
+        EXPECT_EQ(m.codigo.numInstrucciones, 0) << fichero;
+        EXPECT_EQ(impedimentoEjecucionVLIW(m), Tavexconst::ErrVLIWCodIncom);
+    }
+}
+
+TEST_F(CargaProgramas, AProgramNamingAUnitTheConfigurationLacksIsRejected) {
+    m.numUF[SUMAENT] = 1;  // the first long instruction uses the second integer adder
+    const TCargaVLIW r = cargarProgramaVLIW(ejemplo("bucle_contado.vliw"), codigo, m, true);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.mensaje, Tavexconst::ErrVLIWConf);
+    EXPECT_EQ(m.codigo.numInstrucciones, 0);
+}
+
+TEST_F(CargaProgramas, TheOneBranchUnitIsCheckedAsOneWhateverTheConfigurationSays) {
+    m.numUF[SALTO] = 3;
+    EXPECT_TRUE(cargarProgramaVLIW(ejemplo("bucle_contado.vliw"), codigo, m, false));
+    const TCargaVLIW segunda = cargarProgramaVLIW(escribir("salto1.vliw", "1\n1 3 5 1 0 1 1 2\n"), codigo, m, false);
+    EXPECT_FALSE(segunda);
+    EXPECT_EQ(segunda.mensaje, Tavexconst::ErrVLIWConf);
+}
+
+TEST_F(CargaProgramas, ACheckerFindingKeepsTheProgramAndIsReportedOnlyWhenAskedFor) {
+    // With a three-cycle adder, the increment in the second long instruction reads R1 too early.
+    m.latencia[SUMAENT] = 3;
+    const TCargaVLIW r = cargarProgramaVLIW(ejemplo("bucle_contado.vliw"), codigo, m, true);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r.hallazgo.resultado, CHEQUEO_DEPENDENCIA);
+    EXPECT_EQ(m.codigo.numInstrucciones, 4);
+    const THallazgoVLIW directo = chequearProgramaVLIW(m);
+    EXPECT_EQ(r.hallazgo.instLarga, directo.instLarga);
+    EXPECT_EQ(r.hallazgo.operacion, directo.operacion);
+    EXPECT_EQ(r.hallazgo.texto(), mensajeChequeo(CHEQUEO_DEPENDENCIA, directo.instLarga, directo.operacion));
+
+    const TCargaVLIW sinChequeo = cargarProgramaVLIW(ejemplo("bucle_contado.vliw"), codigo, m, false);
+    ASSERT_TRUE(sinChequeo);
+    EXPECT_FALSE(sinChequeo.hallazgo.hay());
+}
+
+}  // namespace

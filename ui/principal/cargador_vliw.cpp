@@ -1,0 +1,55 @@
+#include "principal/cargador_vliw.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "carga_programas.h"
+#include "comun/dialogos.h"
+#include "comun/textos.h"
+#include "maquina_vliw.h"
+#include "principal/frm_principal.h"
+#include "vliw/ventanas_vliw.h"
+
+TCargadorVLIW::TCargadorVLIW(TfrmPrincipal& ventana) : ventana_(ventana) {}
+
+void TCargadorVLIW::mostrarEditor() {
+    if (TEditorVLIW* editor = ventana_.editorVLIW()) {
+        editor->recargar();
+    } else if (ventana_.crearEditorVLIW) {
+        ventana_.frmInstVLIW = ventana_.crearEditorVLIW(ventana_);
+        if (ventana_.frmInstVLIW && !ventana_.frmInstVLIW->mdiArea()) ventana_.mdi->addSubWindow(ventana_.frmInstVLIW);
+    }
+    if (ventana_.frmInstVLIW) {
+        ventana_.frmInstVLIW->show();
+        ventana_.frmInstVLIW->raise();
+    }
+}
+
+void TCargadorVLIW::nuevo() {
+    ventana_.maqVLIW->codigo.vaciar();
+    mostrarEditor();
+    ventana_.seleccionarMaquina(1);
+}
+
+void TCargadorVLIW::pedirYCargar() {
+    const QString fichero = dialogos().abrirFichero(&ventana_, tr("Códigos VLIW"), tr("Programa VLIW|*.vliw"));
+    if (fichero.isEmpty() || !ventana_.codigoSec) return;
+    cargar(fichero);
+}
+
+bool TCargadorVLIW::cargar(const QString& fichero) {
+    const TCargaVLIW r = cargarProgramaVLIW(fichero.toStdString(), *ventana_.codigoSec, *ventana_.maqVLIW,
+                                            ventana_.opcChkCodigoVLIW->isChecked());
+    if (!r) {
+        dialogos().mensaje(&ventana_, msg(r.mensaje), tituloMensaje(TAsunto::PROGRAMA_VLIW));
+        // The program is empty now: the editor shows it so.
+        if (TEditorVLIW* editor = ventana_.editorVLIW()) editor->recargar();
+        return false;
+    }
+    if (r.hallazgo.hay())
+        dialogos().mensaje(&ventana_, QString::fromStdString(r.hallazgo.texto()),
+                           tituloMensaje(TAsunto::PROGRAMA_VLIW));
+    mostrarEditor();
+    ventana_.seleccionarMaquina(1);
+    return true;
+}

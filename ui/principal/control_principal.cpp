@@ -1,0 +1,192 @@
+#include "principal/control_principal.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTimer>
+
+#include "analisis/frm_cronograma.h"
+#include "analisis/frm_estadisticas.h"
+#include "comun/accion.h"
+#include "comun/dialogos.h"
+#include "comun/spin_edit.h"
+#include "comun/textos.h"
+#include "dialogos/dlg_guardar_cambio.h"
+#include "maquina_super.h"
+#include "maquina_vliw.h"
+#include "principal/cerrar_ventana.h"
+#include "principal/frm_principal.h"
+#include "vliw/ventanas_vliw.h"
+
+void TTemporizadorQt::arrancar() { t_->start(); }
+void TTemporizadorQt::detener() { t_->stop(); }
+bool TTemporizadorQt::activo() const { return t_->isActive(); }
+void TTemporizadorQt::fijarIntervalo(int ms) { t_->setInterval(ms); }
+
+namespace {
+
+// A machine whose cycle goes through the main window's test hook.
+class TSuperPrincipal : public TEjecutableSuper {
+public:
+    TSuperPrincipal(TMaquinaSuper& m, std::function<uint8_t()> ciclo) : TEjecutableSuper(m), ciclo_(std::move(ciclo)) {}
+    uint8_t ejecutarCiclo() override { return ciclo_(); }
+
+private:
+    std::function<uint8_t()> ciclo_;
+};
+
+// The VLIW machine, whose Start and Step first settle the editor's edits.
+class TVLIWPrincipal : public TEjecutableVLIW {
+public:
+    TVLIWPrincipal(TMaquinaVLIW& m, std::function<uint8_t()> ciclo, TfrmPrincipal& principal)
+        : TEjecutableVLIW(m), ciclo_(std::move(ciclo)), principal_(principal) {}
+    uint8_t ejecutarCiclo() override { return ciclo_(); }
+
+protected:
+    bool sinCambiosPendientes() override {
+        TEditorVLIW* editor = principal_.editorVLIW();
+        if (!editor || !editor->hayCambios()) return true;
+        if (principal_.dlgGuardarCambio->mostrar() == QDialog::Accepted)
+            editor->aceptarCambios();
+        else
+            editor->recargar();
+        return false;
+    }
+
+private:
+    std::function<uint8_t()> ciclo_;
+    TfrmPrincipal& principal_;
+};
+
+// A machine's execution window: its frames point into the machine's units, so
+// a reset for a new run destroys it and builds it again; Stop closes it; the
+// refresh after a cycle opens it again if the user has closed it.
+template <typename T>
+class TVistaVentanaEjecucion : public TVistaEjecucion {
+public:
+    TVistaVentanaEjecucion(QPointer<T>& ventana, std::function<void()> crear, std::function<void()> refrescarVentana,
+                           bool maximizadaAlReabrir)
+        : ventana_(ventana),
+          crear_(std::move(crear)),
+          refrescar_(std::move(refrescarVentana)),
+          maximizadaAlReabrir_(maximizadaAlReabrir) {}
+
+    void refrescar() override {
+        if (!ventana_) {
+            crear_();
+            if (ventana_) maximizadaAlReabrir_ ? ventana_->showMaximized() : ventana_->show();
+        }
+        refrescar_();
+    }
+    void reiniciadaPorInicio() override {
+        delete ventana_.data();
+        crear_();
+    }
+    void inicioListo() override {
+        if (ventana_) ventana_->showMaximized();
+    }
+    void reiniciadaPorPaso() override {
+        if (!ventana_) return;
+        delete ventana_.data();
+        crear_();
+        if (ventana_) ventana_->showMaximized();
+    }
+    void parada() override { cerrarVentana(ventana_); }
+
+private:
+    QPointer<T>& ventana_;
+    std::function<void()> crear_;
+    std::function<void()> refrescar_;
+    bool maximizadaAlReabrir_;
+};
+
+}  // namespace
+
+TControlPrincipal::TControlPrincipal(TfrmPrincipal& principal)
+    : principal_(principal),
+      control_(*this, *this),
+      super_(std::make_unique<TSuperPrincipal>(*principal.maqSuper, [&principal] { return principal.cicloSuper(); })),
+      vliw_(std::make_unique<TVLIWPrincipal>(
+          *principal.maqVLIW, [&principal] { return principal.cicloVLIW(); }, principal)),
+      temSuper_(principal.timSimulSuper),
+      temVLIW_(principal.timSimulVLIW) {
+    control_.anadirMaquina(*super_, temSuper_, "TfrmPrincipal::timSimulSuperTimer");
+    control_.anadirMaquina(*vliw_, temVLIW_, "TfrmPrincipal::timSimulVLIWTimer");
+
+    // The refresh after a cycle, in this order: the machine's execution window,
+    // the register and memory windows, the timeline and statistics, the VLIW
+    // editor's mark; then the cycle display.
+    registrar(std::make_unique<TVistaVentanaEjecucion<TfrmExeSuper>>(
+                  principal.frmExeSuper, [this] { crearExeSuper(); },
+                  [&principal] { principal.frmExeSuper->refrescar(); }, true),
+              SUPER);
+    registrar(std::make_unique<TVistaVentanaEjecucion<QMdiSubWindow>>(
+                  principal.frmExeVLIW, [this] { crearExeVLIW(); },
+                  [&principal] {
+        if (TVentanaExeVLIW* v = principal.ventanaExeVLIW()) v->refrescar();
+                  },
+                  false),
+              VLIW);
+    registrarVentana(principal.frmCompGPR);
+    registrarVentana(principal.frmCompFPR);
+    registrarVentana(principal.frmCompMem);
+    registrarVentana(principal.frmCronograma);
+    registrarVentana(principal.frmEstadisticas);
+    registrar(std::make_unique<TVistaFuncion>([&principal] {
+                  if (TEditorVLIW* editor = principal.editorVLIW()) editor->marcarInstruccionActual();
+              }),
+              VLIW);
+}
+
+TControlPrincipal::~TControlPrincipal() = default;
+
+void TControlPrincipal::registrar(std::unique_ptr<TVistaEjecucion> vista, int maquina) {
+    control_.registrar(*vista, maquina);
+    vistas_.push_back(std::move(vista));
+}
+
+void TControlPrincipal::crearExeSuper() {
+    principal_.frmExeSuper = new TfrmExeSuper(principal_.mdi, principal_.maqSuper.get(), principal_.timSimulSuper);
+    principal_.mdi->addSubWindow(principal_.frmExeSuper);
+}
+
+void TControlPrincipal::crearExeVLIW() {
+    if (!principal_.crearExeVLIW) return;
+    principal_.frmExeVLIW = principal_.crearExeVLIW(principal_);
+    if (principal_.frmExeVLIW && !principal_.frmExeVLIW->mdiArea()) principal_.mdi->addSubWindow(principal_.frmExeVLIW);
+}
+
+bool TControlPrincipal::limpiarAlIniciar() const { return principal_.opcReset->isChecked(); }
+
+int TControlPrincipal::velocidad() const { return principal_.spiVelocidad->value(); }
+
+void TControlPrincipal::modoEjecucion(bool enEjecucion) { principal_.modoEjecucion(enEjecucion); }
+
+void TControlPrincipal::mostrarCiclo(int32_t ciclo) { principal_.txtCiclo->setText(QString::number(ciclo)); }
+
+void TControlPrincipal::avisar(TAvisoEjecucion aviso) {
+    Tavexconst::TMensaje m = Tavexconst::MsgFinEjecucion;
+    switch (aviso) {
+        case TAvisoEjecucion::FIN:
+            m = Tavexconst::MsgFinEjecucion;
+            break;
+        case TAvisoEjecucion::BREAKPOINT:
+            m = Tavexconst::MsgBreakEjecucion;
+            break;
+        case TAvisoEjecucion::CODIGO_VLIW_INCOMPLETO:
+            m = Tavexconst::ErrVLIWCodIncom;
+            break;
+    }
+    dialogos().mensaje(&principal_, msg(m), tituloMensaje(TAsunto::EJECUCION));
+}
+
+void TControlPrincipal::avisarExcepcion(const std::string& manejador) {
+    // Four parts joined with nothing between them; the handler's name closes it.
+    dialogos().mensaje(&principal_,
+                       msg(Tavexconst::ExcepcionNoControlada1) + QStringLiteral("Main") +
+                           msg(Tavexconst::ExcepcionNoControlada2) + QString::fromStdString(manejador),
+                       tituloMensaje(TAsunto::EJECUCION));
+}
+
+bool TControlPrincipal::confirmarReinicio() {
+    return dialogos().confirmar(&principal_, msg(Tavexconst::MsgReiniEjecucion), tituloMensaje(TAsunto::EJECUCION));
+}
