@@ -20,39 +20,37 @@ std::string mayusculas(const std::string& s) {
     return r;
 }
 
+// NOP is the machines' filler: no program names it, so the search starts after it.
 int32_t buscarMnemonico(const std::string& texto) {
     for (int32_t k = 1; k < NUM_OPCODES; ++k)
-        if (texto == NombreOpcode[k]) return k;
+        if (texto == NombreOpcode[static_cast<size_t>(k)]) return k;
     return OPCODE_DESCONOCIDO;
 }
 
-// Operand token kinds of each opcode, in order.
+// Operand token kinds of each operand form, in order.
 struct TForma {
     int tokens[3];
     int num;
 };
 
 TForma formaDe(int32_t opcode) {
-    switch (opcode) {
-        case ADDF:
-        case SUBF:
-        case MULTF:
-            return {{TOK_REGFP, TOK_REGFP, TOK_REGFP}, 3};
-        case ADDI:
-            return {{TOK_REGENT, TOK_REGENT, TOK_INMEDIATO}, 3};
-        case SW:
-        case LW:
-            return {{TOK_REGENT, TOK_DIRECCION, 0}, 2};
-        case SF:
-        case LF:
-            return {{TOK_REGFP, TOK_DIRECCION, 0}, 2};
-        case BNE:
-        case BEQ:
-        case BGT:
-            return {{TOK_REGENT, TOK_REGENT, TOK_IDENT}, 3};
-        default:
+    switch (descripcion(opcode).forma) {
+        case TFormaOperandos::NINGUNA:
+            return {{0, 0, 0}, 0};
+        case TFormaOperandos::TRES_GPR:
             return {{TOK_REGENT, TOK_REGENT, TOK_REGENT}, 3};
+        case TFormaOperandos::TRES_FPR:
+            return {{TOK_REGFP, TOK_REGFP, TOK_REGFP}, 3};
+        case TFormaOperandos::DOS_GPR_INMEDIATO:
+            return {{TOK_REGENT, TOK_REGENT, TOK_INMEDIATO}, 3};
+        case TFormaOperandos::GPR_DIRECCION:
+            return {{TOK_REGENT, TOK_DIRECCION, 0}, 2};
+        case TFormaOperandos::FPR_DIRECCION:
+            return {{TOK_REGFP, TOK_DIRECCION, 0}, 2};
+        case TFormaOperandos::DOS_GPR_ETIQUETA:
+            return {{TOK_REGENT, TOK_REGENT, TOK_IDENT}, 3};
     }
+    return {{0, 0, 0}, 0};
 }
 
 std::optional<int32_t> registro(const std::string& texto) {

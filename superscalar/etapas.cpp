@@ -1,9 +1,7 @@
 // The cycle's stages other than the memory and branch specifics.
-#include <algorithm>
-#include <functional>
-
 #include "maquina_super.h"
 #include "numeros.h"
+#include "opcode_constante.h"
 
 namespace {
 
@@ -20,44 +18,19 @@ TResultadoCommit TMaquinaSuper::etapaCommit() {
         const int32_t i = rob.inicio;
         TEntradaROB& e = *rob.extraer();
         cronograma.confirmar(e.fila, ciclo);
-        const int32_t opcode = e.instruccion->opcode;
-        switch (opcode) {
-            case ADD:
-            case ADDI:
-            case MULT:
-            case SUB:
-            case SLLV:
-            case SRLV:
-            case AND:
-            case OR:
-            case NOR:
-            case XOR:
-            case LW:
-                gpr.valor[e.destino] = aEntero32(e.resultado);
-                gpr.valor[0] = 0;
-                if (mapaGPR[e.destino] == i) gpr.ocupado[e.destino] = false;
-                break;
-            case ADDF:
-            case SUBF:
-            case MULTF:
-            case LF:
-                fpr.valor[e.destino] = e.resultado;
-                if (mapaFPR[e.destino] == i) fpr.ocupado[e.destino] = false;
-                break;
-            case SW:
-            case SF:
-                escribirMemoria(e);
-                // Stores commit in program order: this one heads the ring.
-                primerAlmacenamiento_ = primerAlmacenamiento_ + 1 == rob.capacidad ? 0 : primerAlmacenamiento_ + 1;
-                --numAlmacenamientos_;
-                break;
-            case BNE:
-            case BEQ:
-            case BGT:
-                if (!resolverSalto(e)) return COMMIT_SALTO_FALLIDO;
-                break;
-            default:
-                break;
+        const TDescripcionInstruccion& d = descripcion(e.instruccion->opcode);
+        if (d.almacenamiento) {
+            escribirMemoria(e);
+            indices_.almacenamientoConfirmado();
+        } else if (d.salto) {
+            if (!resolverSalto(e)) return COMMIT_SALTO_FALLIDO;
+        } else if (d.destino.clase == TClaseOperando::GPR) {
+            gpr.valor[e.destino] = aEntero32(e.resultado);
+            gpr.valor[0] = 0;
+            if (mapaGPR[e.destino] == i) gpr.ocupado[e.destino] = false;
+        } else if (d.destino.clase == TClaseOperando::FPR) {
+            fpr.valor[e.destino] = e.resultado;
+            if (mapaFPR[e.destino] == i) fpr.ocupado[e.destino] = false;
         }
         liberarROB(e);
     }
@@ -79,7 +52,7 @@ void TMaquinaSuper::etapaWrite() {
 void TMaquinaSuper::writeBackUF(int t, int32_t j) {
     TUnidadFuncional& u = uf[t][static_cast<size_t>(j)];
     if (u.ultimaEtapa() == nullptr) return;
-    TEntradaER* e = ocupante(t, j, u.posicion);
+    TEntradaER* e = indices_.ocupante(t, j, u.posicion);
     const float vj = e->Vj;
     const float vk = e->Vk;
     float c = 0.0f;
@@ -152,35 +125,30 @@ void TMaquinaSuper::writeBackUF(int t, int32_t j) {
 // Hands a result to every station entry waiting for its tag. Only the
 // registered waiters can hold the tag, so the other entries are not visited.
 void TMaquinaSuper::difundir(int32_t etiqueta, float valor) {
-    std::vector<TEspera>& lista = esperas_[static_cast<size_t>(etiqueta)];
-    for (const TEspera& w : lista) {
+    indices_.resultadoDifundido(etiqueta, [&](const TIndicesPlanificacion::TEspera& w) {
         TEntradaER* x = w.entrada;
         const int t = w.tipo;
         if (w.operandoK) {
-            if (x->Qk != etiqueta) continue;
+            if (x->Qk != etiqueta) return;
             x->Vk = valor;
             x->Qk = -1;
             if (t == MEM) {
                 // Base known: the entry may now have its address computed.
-                if (x->unidad == -1 && ranurasROB_[static_cast<size_t>(x->indiceROB)].direccion == -1) {
-                    listos_[MEM].emplace_back(w.orden, x);
-                    std::push_heap(listos_[MEM].begin(), listos_[MEM].end(), std::greater<>());
-                }
-                continue;
+                if (x->unidad == -1 && ranurasROB_[static_cast<size_t>(x->indiceROB)].direccion == -1)
+                    indices_.operandosListos(MEM, w.orden, x);
+                return;
             }
         } else {
-            if (x->Qj != etiqueta) continue;
+            if (x->Qj != etiqueta) return;
             x->Vj = valor;
             x->Qj = -1;
-            if (t == MEM) continue;  // a store's value: store completion looks for it
+            if (t == MEM) return;  // a store's value: store completion looks for it
         }
         if (x->Qj == -1 && x->Qk == -1 && x->unidad == -1) {
             cronograma.marcar(ranurasROB_[static_cast<size_t>(x->indiceROB)].fila, CR_LISTO, ciclo);
-            listos_[t].emplace_back(w.orden, x);
-            std::push_heap(listos_[t].begin(), listos_[t].end(), std::greater<>());
+            indices_.operandosListos(t, w.orden, x);
         }
-    }
-    lista.clear();
+    });
 }
 
 void TMaquinaSuper::etapaExec() {
@@ -198,16 +166,13 @@ void TMaquinaSuper::etapaExec() {
 
 bool TMaquinaSuper::iniciarUF(int t, int32_t j) {
     if (t == MEM) return iniciarCarga(j);
-    std::vector<TCandidato>& listos = listos_[t];
-    if (listos.empty()) return false;
-    // The heap's top is the oldest entry with both operands and no unit.
-    std::pop_heap(listos.begin(), listos.end(), std::greater<>());
-    TEntradaER* e = listos.back().second;
-    listos.pop_back();
+    // The oldest entry with both operands and no unit.
+    TEntradaER* e = indices_.iniciarMasAntigua(t);
+    if (!e) return false;
     TUnidadFuncional& u = uf[t][static_cast<size_t>(j)];
     e->unidad = j;
     e->ranura = u.insertar(e->instruccion);
-    ocupante(t, j, e->ranura) = e;
+    indices_.unidadIniciada(t, j, e->ranura, e);
     TEntradaROB& r = ranurasROB_[static_cast<size_t>(e->indiceROB)];
     r.etapa = EXEC;
     cronograma.iniciar(r.fila, CR_EXEC, ciclo);
@@ -235,7 +200,7 @@ int32_t TMaquinaSuper::etapaIssue() {
         r.destino = -1;
         r.direccion = -1;
         rob.insertar(&r);
-        er[t].anadir(ordenDespacho_++);
+        er[t].anadir(indices_.numeroDespacho());
         rellenarER(t, d->instruccion.get(), i);
         r.instruccion = std::move(d->instruccion);
         r.listo = false;
@@ -267,103 +232,54 @@ void TMaquinaSuper::leerOperando(int32_t registro, bool flotante, int32_t& q, fl
         q = m;
 }
 
+inline void TMaquinaSuper::leerFuente(const TOperandoISA& fuente, const TInstruccion& ins, int32_t& q, float& v) const {
+    switch (fuente.clase) {
+        case TClaseOperando::GPR:
+        case TClaseOperando::FPR:
+            leerOperando(ins.operando(fuente.campo), fuente.flotante(), q, v);
+            return;
+        case TClaseOperando::INMEDIATO:
+            q = -1;
+            v = comoFlotante(ins.operando(fuente.campo));
+            return;
+        case TClaseOperando::NINGUNA:
+            break;
+    }
+    q = -1;
+    v = 0.0f;
+}
+
 void TMaquinaSuper::rellenarER(int t, TInstruccion* instruccion, int32_t indiceROB) {
     TEntradaER& e = er[t].back();
     e.instruccion = instruccion;
     e.indiceROB = indiceROB;
     e.unidad = -1;
     e.A = -1;
-    const int32_t op1 = instruccion->op1;
-    const int32_t op2 = instruccion->op2;
-    const int32_t op3 = instruccion->op3;
-    int32_t destinoGPR = -1;
-    int32_t destinoFPR = -1;
-    // Sources are read before the destination is renamed, so ADD R1 R1 R2 reads the older R1.
-    switch (instruccion->opcode) {
-        case ADD:
-        case MULT:
-        case SUB:
-        case SLLV:
-        case SRLV:
-        case AND:
-        case OR:
-        case NOR:
-        case XOR:
-            leerOperando(op2, false, e.Qj, e.Vj);
-            leerOperando(op3, false, e.Qk, e.Vk);
-            destinoGPR = op1;
-            break;
-        case ADDI:
-            leerOperando(op2, false, e.Qj, e.Vj);
-            e.Qk = -1;
-            e.Vk = comoFlotante(op3);
-            destinoGPR = op1;
-            break;
-        case ADDF:
-        case SUBF:
-        case MULTF:
-            leerOperando(op2, true, e.Qj, e.Vj);
-            leerOperando(op3, true, e.Qk, e.Vk);
-            destinoFPR = op1;
-            break;
-        case SW:
-        case SF:
-            leerOperando(op1, instruccion->opcode == SF, e.Qj, e.Vj);
-            leerOperando(op3, false, e.Qk, e.Vk);
-            e.A = op2;
-            break;
-        case LW:
-        case LF:
-            e.Qj = -1;
-            e.Vj = 0.0f;
-            leerOperando(op3, false, e.Qk, e.Vk);
-            e.A = op2;
-            if (instruccion->opcode == LW)
-                destinoGPR = op1;
-            else
-                destinoFPR = op1;
-            break;
-        case BNE:
-        case BEQ:
-        case BGT:
-            leerOperando(op1, false, e.Qj, e.Vj);
-            leerOperando(op2, false, e.Qk, e.Vk);
-            e.A = op3;
-            break;
-        default:  // NOP: nothing to read or write
-            e.Qj = e.Qk = -1;
-            break;
-    }
-    TEntradaROB& r = ranurasROB_[static_cast<size_t>(indiceROB)];
-    if (destinoGPR >= 0) {
-        mapaGPR[destinoGPR] = indiceROB;
-        gpr.ocupado[destinoGPR] = true;
-        r.destino = destinoGPR;
-    } else if (destinoFPR >= 0) {
-        mapaFPR[destinoFPR] = indiceROB;
-        fpr.ocupado[destinoFPR] = true;
-        r.destino = destinoFPR;
-    }
-
-    const uint64_t orden = er[t].orden(&e);
-    if (e.Qj != -1) esperas_[static_cast<size_t>(e.Qj)].push_back({&e, orden, static_cast<uint8_t>(t), false});
-    if (e.Qk != -1) esperas_[static_cast<size_t>(e.Qk)].push_back({&e, orden, static_cast<uint8_t>(t), true});
-    if (t == MEM) {
-        if (e.Qk == -1) {
-            listos_[MEM].emplace_back(orden, &e);
-            std::push_heap(listos_[MEM].begin(), listos_[MEM].end(), std::greater<>());
+    // Each dispatch runs code for its own opcode, with the table row folded in.
+    const bool almacenamiento = conOpcodeConstante(instruccion->opcode, [&](auto op) {
+        constexpr const TDescripcionInstruccion& d = descripcion(decltype(op)::value);
+        // Sources are read before the destination is renamed, so ADD R1 R1 R2 reads the older R1.
+        leerFuente(d.fuentes[0], *instruccion, e.Qj, e.Vj);
+        leerFuente(d.fuentes[1], *instruccion, e.Qk, e.Vk);
+        // A holds a memory access's offset, then its address, or a branch's target block.
+        if constexpr (d.forma == TFormaOperandos::GPR_DIRECCION || d.forma == TFormaOperandos::FPR_DIRECCION)
+            e.A = instruccion->op2;
+        else if constexpr (d.forma == TFormaOperandos::DOS_GPR_ETIQUETA)
+            e.A = instruccion->op3;
+        if constexpr (d.destino.esRegistro()) {
+            const int32_t destino = instruccion->operando(d.destino.campo);
+            if constexpr (d.destino.flotante()) {
+                mapaFPR[destino] = indiceROB;
+                fpr.ocupado[destino] = true;
+            } else {
+                mapaGPR[destino] = indiceROB;
+                gpr.ocupado[destino] = true;
+            }
+            ranurasROB_[static_cast<size_t>(indiceROB)].destino = destino;
         }
-        if (esAlmacenamiento(instruccion->opcode)) {
-            almacenamientosER_.push_back(&e);
-            int32_t fin = primerAlmacenamiento_ + numAlmacenamientos_;
-            if (fin >= rob.capacidad) fin -= rob.capacidad;
-            almacenamientosROB_[static_cast<size_t>(fin)] = indiceROB;
-            ++numAlmacenamientos_;
-        }
-    } else if (e.Qj == -1 && e.Qk == -1) {
-        listos_[t].emplace_back(orden, &e);
-        std::push_heap(listos_[t].begin(), listos_[t].end(), std::greater<>());
-    }
+        return d.almacenamiento;
+    });
+    indices_.despachada(e, t, er[t].orden(&e), almacenamiento);
 }
 
 int32_t TMaquinaSuper::etapaDecode() {

@@ -55,26 +55,13 @@ void TMaquinaSuper::dimensionar() {
     }
 
     // The units were just rebuilt by the base reset from the same configuration.
+    int32_t unidades[NUM_TIPOS_UF];
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
         er[t].reservar(capacidadER_[t]);
-        latenciaUF_[t] = latencia[t];
-        ocupantes_[t].assign(uf[t].size() * static_cast<size_t>(latencia[t]), nullptr);
-        listos_[t].clear();
-        listos_[t].reserve(static_cast<size_t>(capacidadER_[t]));
+        unidades[t] = static_cast<int32_t>(uf[t].size());
     }
-    latenciaDir_ = latencia[SUMAENT];
-    ocupantesDir_.assign(aluDir.size() * static_cast<size_t>(latenciaDir_), nullptr);
-
-    esperas_.resize(static_cast<size_t>(rob.capacidad));
-    for (auto& lista : esperas_) lista.clear();
-    ordenDespacho_ = 0;
-    cargasListas_.clear();
-    cargasListas_.reserve(static_cast<size_t>(capacidadER_[MEM]));
-    almacenamientosER_.clear();
-    almacenamientosER_.reserve(static_cast<size_t>(capacidadER_[MEM]));
-    almacenamientosROB_.assign(static_cast<size_t>(rob.capacidad), -1);
-    primerAlmacenamiento_ = 0;
-    numAlmacenamientos_ = 0;
+    indices_.reiniciar(unidades, latencia, capacidadER_, static_cast<int32_t>(aluDir.size()), latencia[SUMAENT],
+                       rob.capacidad);
 }
 
 uint8_t TMaquinaSuper::ejecutarCiclo() {

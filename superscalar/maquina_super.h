@@ -16,6 +16,7 @@
 #include "entrada_er.h"
 #include "entrada_prefetch.h"
 #include "entrada_rob.h"
+#include "indices_planificacion.h"
 #include "lista_er.h"
 #include "maquina.h"
 
@@ -66,15 +67,6 @@ public:
 private:
     enum class TConflicto : uint8_t { NINGUNO, DIRECCION_DESCONOCIDA, MISMA_DIRECCION };
 
-    // A station entry waiting for a tag, and which of its operands.
-    struct TEspera {
-        TEntradaER* entrada;
-        uint64_t orden;  // the entry's dispatch number
-        uint8_t tipo;    // its station
-        bool operandoK;
-    };
-    using TCandidato = std::pair<uint64_t, TEntradaER*>;  // dispatch number, entry
-
     void dimensionar();
     void destruirEntradas();
 
@@ -87,6 +79,7 @@ private:
     int32_t etapaPrefetch();
 
     void leerOperando(int32_t registro, bool flotante, int32_t& q, float& v) const;
+    void leerFuente(const TOperandoISA& fuente, const TInstruccion& ins, int32_t& q, float& v) const;
     void rellenarER(int t, TInstruccion* instruccion, int32_t indiceROB);
     bool iniciarUF(int t, int32_t j);
     void writeBackUF(int t, int32_t j);
@@ -105,17 +98,9 @@ private:
     int32_t posicionROB(int32_t indice) const;
     uint32_t filaROB(const TEntradaER* e) const { return ranurasROB_[static_cast<size_t>(e->indiceROB)].fila; }
     void liberarROB(TEntradaROB& e);
-    TEntradaER*& ocupante(int t, int32_t j, int32_t ranura) {
-        return ocupantes_[t][static_cast<size_t>(j * latenciaUF_[t] + ranura)];
-    }
-    TEntradaER*& ocupanteDir(int32_t k, int32_t ranura) {
-        return ocupantesDir_[static_cast<size_t>(k * latenciaDir_ + ranura)];
-    }
 
     int32_t capacidadER_[NUM_TIPOS_UF] = {};
     int32_t capacidadROB_ = 0;
-    int32_t latenciaUF_[NUM_TIPOS_UF] = {};
-    int32_t latenciaDir_ = 1;
 
     // Entry records live here, one per queue slot; the queues point at them.
     std::vector<TEntradaROB> ranurasROB_;
@@ -124,16 +109,6 @@ private:
     TAlmacenInstrucciones almacen_;
     const TCodigo* codigoCopiado_ = nullptr;  // the program the recycled copies came from
 
-    // Indexes kept beside the stations so no stage walks every entry each cycle.
-    uint64_t ordenDespacho_ = 0;
-    std::vector<std::vector<TEspera>> esperas_;     // by ROB tag: who waits for it
-    std::vector<TCandidato> listos_[NUM_TIPOS_UF];  // min-heaps: ready and not started
-                                                    // (MEM: base known, address not started)
-    std::vector<TCandidato> cargasListas_;          // loads with an address, not started, by age
-    std::vector<TEntradaER*> almacenamientosER_;    // stores still in the MEM station, by age
-    std::vector<int32_t> almacenamientosROB_;       // ROB tags of uncommitted stores, ring in ROB order
-    int32_t primerAlmacenamiento_ = 0;
-    int32_t numAlmacenamientos_ = 0;
-    std::vector<TEntradaER*> ocupantes_[NUM_TIPOS_UF];  // station entry in each unit stage
-    std::vector<TEntradaER*> ocupantesDir_;             // the same for the address ALUs
+    // Waiters, ready entries, loads and stores in flight, unit occupants.
+    TIndicesPlanificacion indices_;
 };

@@ -1,8 +1,5 @@
 // Loads and stores: address ALUs, ordering against older stores, the miss
 // stall is in writeBackUF, store completion and the memory write at commit.
-#include <algorithm>
-#include <functional>
-
 #include "maquina_super.h"
 #include "numeros.h"
 
@@ -11,7 +8,7 @@ void TMaquinaSuper::etapaDirecciones() {
     for (int32_t k = 0; k < numDir; ++k) {
         TUnidadFuncional& u = aluDir[static_cast<size_t>(k)];
         if (u.ultimaEtapa() != nullptr) {
-            TEntradaER* e = ocupanteDir(k, u.posicion);
+            TEntradaER* e = indices_.ocupanteDir(k, u.posicion);
             // Offset plus base in extended precision, so an in-flight base that
             // is a huge product still truncates as one sum; then clamped into memory.
             const long double suma = static_cast<long double>(e->A) + static_cast<long double>(e->Vk);
@@ -19,23 +16,18 @@ void TMaquinaSuper::etapaDirecciones() {
             ranurasROB_[static_cast<size_t>(e->indiceROB)].direccion = d;
             e->A = d;
             e->unidad = -1;
-            if (esCarga(e->instruccion->opcode)) {
-                const TCandidato c{er[MEM].orden(e), e};
-                cargasListas_.insert(std::upper_bound(cargasListas_.begin(), cargasListas_.end(), c), c);
-            }
+            if (esCarga(e->instruccion->opcode)) indices_.direccionCargaCalculada(er[MEM].orden(e), e);
         }
         u.avanzar();
     }
     // An address ALU never stalls: after advancing, its entry stage is free.
-    std::vector<TCandidato>& listos = listos_[MEM];
-    for (int32_t k = 0; k < numDir && !listos.empty(); ++k) {
-        std::pop_heap(listos.begin(), listos.end(), std::greater<>());
-        TEntradaER* e = listos.back().second;
-        listos.pop_back();
+    for (int32_t k = 0; k < numDir; ++k) {
+        TEntradaER* e = indices_.iniciarMasAntigua(MEM);
+        if (!e) break;
         TUnidadFuncional& u = aluDir[static_cast<size_t>(k)];
         e->unidad = static_cast<int32_t>(uf[MEM].size()) + k;
         e->ranura = u.insertar(e->instruccion);
-        ocupanteDir(k, e->ranura) = e;
+        indices_.aluDireccionIniciada(k, e->ranura, e);
         TEntradaROB& r = ranurasROB_[static_cast<size_t>(e->indiceROB)];
         r.etapa = EXEC;
         cronograma.marcar(r.fila, CR_EXEC, ciclo);
@@ -43,24 +35,25 @@ void TMaquinaSuper::etapaDirecciones() {
 }
 
 bool TMaquinaSuper::iniciarCarga(int32_t j) {
-    for (auto it = cargasListas_.begin(); it != cargasListas_.end(); ++it) {
-        TEntradaER* e = it->second;
+    const auto& cargas = indices_.cargasConDireccion();
+    for (size_t n = 0; n < cargas.size(); ++n) {
+        TEntradaER* e = cargas[n].second;
         const TConflicto conflicto = conflictoMemoria(e->indiceROB, e->A);
         // The older store with an unknown address is older than every younger load too.
         if (conflicto == TConflicto::DIRECCION_DESCONOCIDA) {
-            for (; it != cargasListas_.end(); ++it) cronograma.conflictoMemoria(filaROB(it->second));
+            for (; n < cargas.size(); ++n) cronograma.conflictoMemoria(filaROB(cargas[n].second));
             return false;
         }
         if (conflicto == TConflicto::MISMA_DIRECCION) {
             cronograma.conflictoMemoria(filaROB(e));
             continue;
         }
-        cargasListas_.erase(it);
+        indices_.cargaIniciada(n);
         cronograma.iniciar(filaROB(e), CR_MEM, ciclo);
         TUnidadFuncional& u = uf[MEM][static_cast<size_t>(j)];
         e->unidad = j;
         e->ranura = u.insertar(e->instruccion);
-        ocupante(MEM, j, e->ranura) = e;
+        indices_.unidadIniciada(MEM, j, e->ranura, e);
         return true;
     }
     return false;
@@ -73,20 +66,19 @@ bool TMaquinaSuper::sinConflictoMemoria(int32_t indiceROB, int32_t direccion) co
 TMaquinaSuper::TConflicto TMaquinaSuper::conflictoMemoria(int32_t indiceROB, int32_t direccion) const {
     // Only stores can conflict, so only the ring of uncommitted stores is walked.
     const int32_t limite = posicionROB(indiceROB);
-    int32_t s = primerAlmacenamiento_;
-    for (int32_t n = 0; n < numAlmacenamientos_; ++n) {
-        const int32_t indice = almacenamientosROB_[static_cast<size_t>(s)];
+    const int32_t n = indices_.numAlmacenamientos();
+    for (int32_t k = 0; k < n; ++k) {
+        const int32_t indice = indices_.almacenamiento(k);
         if (posicionROB(indice) >= limite) break;
         const int32_t d = ranurasROB_[static_cast<size_t>(indice)].direccion;
         if (d == -1) return TConflicto::DIRECCION_DESCONOCIDA;
         if (d == direccion) return TConflicto::MISMA_DIRECCION;
-        s = s + 1 == rob.capacidad ? 0 : s + 1;
     }
     return TConflicto::NINGUNO;
 }
 
 void TMaquinaSuper::completarAlmacenamientos() {
-    auto fin = std::remove_if(almacenamientosER_.begin(), almacenamientosER_.end(), [this](TEntradaER* e) {
+    indices_.almacenamientosCompletados([this](TEntradaER* e) {
         TEntradaROB& r = ranurasROB_[static_cast<size_t>(e->indiceROB)];
         if (e->Qj != -1 || r.direccion == -1) return false;
         r.resultado = e->Vj;
@@ -96,7 +88,6 @@ void TMaquinaSuper::completarAlmacenamientos() {
         er[MEM].eliminar(e);
         return true;
     });
-    almacenamientosER_.erase(fin, almacenamientosER_.end());
 }
 
 void TMaquinaSuper::escribirMemoria(const TEntradaROB& e) {

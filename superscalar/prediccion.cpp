@@ -39,8 +39,6 @@ bool TMaquinaSuper::resolverSalto(TEntradaROB& e) {
 void TMaquinaSuper::vaciarCauce() {
     // Everything still in the ROB is younger than the branch.
     while (!rob.vacia()) {
-        const int32_t i = rob.inicio;
-        esperas_[static_cast<size_t>(i)].clear();
         TEntradaROB* e = rob.extraer();
         cronograma.anular(e->fila, ciclo);
         liberarROB(*e);
@@ -48,7 +46,6 @@ void TMaquinaSuper::vaciarCauce() {
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
         for (TUnidadFuncional& u : uf[t]) u.vaciar();
         er[t].vaciar();
-        listos_[t].clear();
     }
     for (TUnidadFuncional& u : aluDir) u.vaciar();
     while (TEntradaDecoder* d = decoder.extraer()) {
@@ -63,7 +60,5 @@ void TMaquinaSuper::vaciarCauce() {
     std::fill(std::begin(mapaFPR), std::end(mapaFPR), -1);
     std::fill(std::begin(gpr.ocupado), std::end(gpr.ocupado), false);
     std::fill(std::begin(fpr.ocupado), std::end(fpr.ocupado), false);
-    cargasListas_.clear();
-    almacenamientosER_.clear();
-    numAlmacenamientos_ = 0;
+    indices_.cauceVaciado();
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "numeros.h"
-#include "roles_registros.h"
+#include "opcode_constante.h"
 
 TMaquinaVLIW::TMaquinaVLIW() { limpiarEstadoVLIW(); }
 
@@ -96,10 +96,7 @@ uint8_t TMaquinaVLIW::ejecutarCiclo() {
         int32_t k = 0;
         for (TOperacionVLIW& op : larga->operaciones) {
             cronograma.emitir(op, pc, k++, unidadDe(op)->insertar(&op), ciclo);
-            if (op.opcode == LW)
-                natGPR[op.op1] = true;
-            else if (op.opcode == LF)
-                natFPR[op.op1] = true;
+            fijarNaT(op, true);
             if (op.tipoUnidad == SALTO) {
                 predicados[op.predVerdadero] = false;
                 predicados[op.predFalso] = false;
@@ -119,10 +116,14 @@ uint8_t TMaquinaVLIW::ejecutarCiclo() {
 void TMaquinaVLIW::descartar(const TOperacionVLIW& op, const TUnidadFuncional& unidad) {
     cronograma.terminar(op, unidad.posicion, ciclo, true);
     // A discarded load will never write its register, so nothing should wait on it.
-    if (op.opcode == LW)
-        natGPR[op.op1] = false;
-    else if (op.opcode == LF)
-        natFPR[op.op1] = false;
+    fijarNaT(op, false);
+}
+
+// A load's destination is Not-a-Thing from issue until its value arrives.
+void TMaquinaVLIW::fijarNaT(const TOperacionVLIW& op, bool nat) {
+    const TDescripcionInstruccion& d = descripcion(op.opcode);
+    if (!d.carga) return;
+    (d.destino.flotante() ? natFPR : natGPR)[op.operando(d.destino.campo)] = nat;
 }
 
 int32_t TMaquinaVLIW::resolverSalto(const TOperacionVLIW& op) {
@@ -224,12 +225,12 @@ void TMaquinaVLIW::ejecutarOperacion(const TOperacionVLIW& op, TUnidadFuncional&
             if (!disponible || memoria.fallo[d]) cronograma.falloCache(op, unidad.posicion);
             if (!disponible) {
                 completada = false;
-            } else if (op.opcode == LW) {
-                escribirEntero(op.op1, aEntero32(valor));
-                natGPR[op.op1] = false;
             } else {
-                escribirFlotante(op.op1, valor);
-                natFPR[op.op1] = false;
+                if (descripcion(op.opcode).destino.flotante())
+                    escribirFlotante(op.op1, valor);
+                else
+                    escribirEntero(op.op1, aEntero32(valor));
+                fijarNaT(op, false);
             }
             break;
         }
@@ -242,10 +243,12 @@ void TMaquinaVLIW::ejecutarOperacion(const TOperacionVLIW& op, TUnidadFuncional&
 }
 
 bool TMaquinaVLIW::dependeDeNaT(const TOperacionVLIW& op) const {
-    const TRolesRegistros roles = rolesRegistros(op);
-    for (int32_t i = 0; i < roles.numLecturas; ++i) {
-        const TRegistroUsado& l = roles.lecturas[i];
-        if ((l.flotante ? natFPR : natGPR)[l.numero]) return true;
-    }
-    return false;
+    // Asked of every operation each time its bundle tries to issue: the row is folded in.
+    return conOpcodeConstante(op.opcode, [&](auto k) {
+        constexpr const TDescripcionInstruccion& d = descripcion(decltype(k)::value);
+        auto esNaT = [&](const TOperandoISA& f) {
+            return f.esRegistro() && (f.flotante() ? natFPR : natGPR)[op.operando(f.campo)];
+        };
+        return esNaT(d.fuentes[0]) || esNaT(d.fuentes[1]);
+    });
 }

@@ -43,6 +43,7 @@ public:
 private:
     void limpiarEstadoVLIW();
     void descartar(const TOperacionVLIW& op, const TUnidadFuncional& unidad);
+    void fijarNaT(const TOperacionVLIW& op, bool nat);
     // The unit an operation's slot names, or none outside the configuration.
     TUnidadFuncional* unidadDe(const TOperacionVLIW& op);
 };

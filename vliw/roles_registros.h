@@ -1,6 +1,6 @@
 #pragma once
-// Which registers an operation reads and writes, shared by the dependence check
-// and the NaT interlock so both see the same roles.
+// Which registers an operation reads and writes, as the instruction table
+// describes them, shared by the dependence check and the NaT interlock.
 
 #include <cstdint>
 
@@ -19,55 +19,13 @@ struct TRolesRegistros {
 };
 
 inline TRolesRegistros rolesRegistros(const TInstruccion& ins) {
+    const TDescripcionInstruccion& d = descripcion(ins.opcode);
     TRolesRegistros r;
-    auto leer = [&r](int32_t n, bool f) { r.lecturas[r.numLecturas++] = {n, f}; };
-    auto escribir = [&r](int32_t n, bool f) {
+    for (const TOperandoISA& f : d.fuentes)
+        if (f.esRegistro()) r.lecturas[r.numLecturas++] = {ins.operando(f.campo), f.flotante()};
+    if (d.destino.esRegistro()) {
         r.escribe = true;
-        r.destino = {n, f};
-    };
-    switch (ins.opcode) {
-        case ADD:
-        case SUB:
-        case SLLV:
-        case SRLV:
-        case AND:
-        case OR:
-        case NOR:
-        case XOR:
-        case MULT:
-            escribir(ins.op1, false);
-            leer(ins.op2, false);
-            leer(ins.op3, false);
-            break;
-        case ADDI:
-            escribir(ins.op1, false);
-            leer(ins.op2, false);
-            break;
-        case ADDF:
-        case SUBF:
-        case MULTF:
-            escribir(ins.op1, true);
-            leer(ins.op2, true);
-            leer(ins.op3, true);
-            break;
-        case LW:
-        case LF:
-            escribir(ins.op1, ins.opcode == LF);
-            leer(ins.op3, false);
-            break;
-        case SW:
-        case SF:
-            leer(ins.op1, ins.opcode == SF);
-            leer(ins.op3, false);
-            break;
-        case BNE:
-        case BEQ:
-        case BGT:
-            leer(ins.op1, false);
-            leer(ins.op2, false);
-            break;
-        default:  // NOP
-            break;
+        r.destino = {ins.operando(d.destino.campo), d.destino.flotante()};
     }
     return r;
 }

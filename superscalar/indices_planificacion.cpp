@@ -1,0 +1,35 @@
+#include "indices_planificacion.h"
+
+void TIndicesPlanificacion::reiniciar(const int32_t numUF[NUM_TIPOS_UF], const int32_t latencia[NUM_TIPOS_UF],
+                                      const int32_t capacidadER[NUM_TIPOS_UF], int32_t numDir, int32_t latenciaDir,
+                                      int32_t numEtiquetas) {
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        latenciaUF_[t] = latencia[t];
+        ocupantes_[t].assign(static_cast<size_t>(numUF[t]) * static_cast<size_t>(latencia[t]), nullptr);
+        listos_[t].clear();
+        listos_[t].reserve(static_cast<size_t>(capacidadER[t]));
+    }
+    latenciaDir_ = latenciaDir;
+    ocupantesDir_.assign(static_cast<size_t>(numDir) * static_cast<size_t>(latenciaDir_), nullptr);
+
+    numEtiquetas_ = numEtiquetas;
+    esperas_.resize(static_cast<size_t>(numEtiquetas));
+    for (auto& lista : esperas_) lista.clear();
+    ordenDespacho_ = 0;
+    cargasConDireccion_.clear();
+    cargasConDireccion_.reserve(static_cast<size_t>(capacidadER[MEM]));
+    almacenamientosER_.clear();
+    almacenamientosER_.reserve(static_cast<size_t>(capacidadER[MEM]));
+    almacenamientosROB_.assign(static_cast<size_t>(numEtiquetas), -1);
+    primerAlmacenamiento_ = 0;
+    numAlmacenamientos_ = 0;
+}
+
+void TIndicesPlanificacion::cauceVaciado() {
+    // Only entries in flight are waited for, and none is left.
+    for (auto& lista : esperas_) lista.clear();
+    for (auto& listos : listos_) listos.clear();
+    cargasConDireccion_.clear();
+    almacenamientosER_.clear();
+    numAlmacenamientos_ = 0;
+}
