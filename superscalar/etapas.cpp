@@ -1,7 +1,6 @@
 // The cycle's stages other than the memory and branch specifics.
 #include "maquina_super.h"
 #include "numeros.h"
-#include "opcode_constante.h"
 
 namespace {
 
@@ -255,30 +254,27 @@ void TMaquinaSuper::rellenarER(int t, TInstruccion* instruccion, int32_t indiceR
     e.indiceROB = indiceROB;
     e.unidad = -1;
     e.A = -1;
-    // Each dispatch runs code for its own opcode, with the table row folded in.
-    const bool almacenamiento = conOpcodeConstante(instruccion->opcode, [&](auto op) {
-        constexpr const TDescripcionInstruccion& d = descripcion(decltype(op)::value);
-        // Sources are read before the destination is renamed, so ADD R1 R1 R2 reads the older R1.
-        leerFuente(d.fuentes[0], *instruccion, e.Qj, e.Vj);
-        leerFuente(d.fuentes[1], *instruccion, e.Qk, e.Vk);
-        // A holds a memory access's offset, then its address, or a branch's target block.
-        if constexpr (d.forma == TFormaOperandos::GPR_DIRECCION || d.forma == TFormaOperandos::FPR_DIRECCION)
-            e.A = instruccion->op2;
-        else if constexpr (d.forma == TFormaOperandos::DOS_GPR_ETIQUETA)
-            e.A = instruccion->op3;
-        if constexpr (d.destino.esRegistro()) {
-            const int32_t destino = instruccion->operando(d.destino.campo);
-            if constexpr (d.destino.flotante()) {
-                mapaFPR[destino] = indiceROB;
-                fpr.ocupado[destino] = true;
-            } else {
-                mapaGPR[destino] = indiceROB;
-                gpr.ocupado[destino] = true;
-            }
-            ranurasROB_[static_cast<size_t>(indiceROB)].destino = destino;
+    const TDescripcionInstruccion& d = descripcion(instruccion->opcode);
+    // Sources are read before the destination is renamed, so ADD R1 R1 R2 reads the older R1.
+    leerFuente(d.fuentes[0], *instruccion, e.Qj, e.Vj);
+    leerFuente(d.fuentes[1], *instruccion, e.Qk, e.Vk);
+    // A holds a memory access's offset, then its address, or a branch's target block.
+    if (d.forma == TFormaOperandos::GPR_DIRECCION || d.forma == TFormaOperandos::FPR_DIRECCION)
+        e.A = instruccion->op2;
+    else if (d.forma == TFormaOperandos::DOS_GPR_ETIQUETA)
+        e.A = instruccion->op3;
+    if (d.destino.esRegistro()) {
+        const int32_t destino = instruccion->operando(d.destino.campo);
+        if (d.destino.flotante()) {
+            mapaFPR[destino] = indiceROB;
+            fpr.ocupado[destino] = true;
+        } else {
+            mapaGPR[destino] = indiceROB;
+            gpr.ocupado[destino] = true;
         }
-        return d.almacenamiento;
-    });
+        ranurasROB_[static_cast<size_t>(indiceROB)].destino = destino;
+    }
+    const bool almacenamiento = d.almacenamiento;
     indices_.despachada(e, t, er[t].orden(&e), almacenamiento);
 }
 
