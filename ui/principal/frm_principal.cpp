@@ -561,10 +561,10 @@ void TfrmPrincipal::seleccionarMaquina(int m) {
     cboMaquina->setCurrentIndex(m);
     if (m == 1) {
         actSelVLIW->setChecked(true);
-        cerrar(frmExeSuper);
+        cerrarVentana(frmExeSuper);
     } else {
         actSelSuper->setChecked(true);
-        cerrar(frmExeVLIW);
+        cerrarVentana(frmExeVLIW);
     }
     for (int tipo : {2, 0, 1}) {
         QPointer<TfrmComponente>& ref = referenciaComponente(tipo);

@@ -210,13 +210,7 @@ private:
     void crearPanelCodigo();
     void estadoInicial();
     void refrescarComponentes();
-    void ajustarPanelCodigo();
     QPointer<TfrmComponente>& referenciaComponente(int tipo);
-    // Closes a child window; its reference is cleared at once when the close destroys it.
-    template <typename T>
-    static void cerrar(QPointer<T>& ventana) {
-        cerrarVentana(ventana);
-    }
     TAccion* accion(const QString& nombre, QMenu* menu = nullptr);
 
     void cambiarIdioma(int lcid, bool ingles);

@@ -56,19 +56,17 @@ bool TfrmPrincipal::abrirFichero(const QString& fichero) {
     actVerCodigo->setChecked(true);
 
     // Closing the editor empties the VLIW program, which was built on the old source.
-    cerrar(frmInstVLIW);
+    cerrarVentana(frmInstVLIW);
 
     vistaCodigo->mostrar(nuevo.get());
     maqSuper->codigo = nuevo.get();
     codigoSec = std::move(nuevo);
-    ajustarPanelCodigo();
+    vistaCodigo->ajustarAncho();
     // The keyboard goes to the program just shown; left to itself the focus would land on the first
     // box of the tool bar that has just appeared, whose line edit keeps Ctrl+A for itself.
     grdInstrucciones->setFocus(Qt::OtherFocusReason);
     return true;
 }
-
-void TfrmPrincipal::ajustarPanelCodigo() { vistaCodigo->ajustarAncho(); }
 
 void TfrmPrincipal::actVerBBExecute() {
     // The action's check mark has already toggled.

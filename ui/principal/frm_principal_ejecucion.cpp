@@ -42,11 +42,11 @@ void TfrmPrincipal::refrescarComponentes() {
 void TfrmPrincipal::modoEjecucion(bool enEjecucion) {
     const bool libre = !enEjecucion;
     if (maquinaSel == 0) {
-        cerrar(frmConfSuper);
+        cerrarVentana(frmConfSuper);
         actConfSuper->setEnabled(libre);
     } else {
         if (TEditorVLIW* editor = editorVLIW()) editor->bloquear(enEjecucion);
-        cerrar(frmConfVLIW);
+        cerrarVentana(frmConfVLIW);
         actConfVLIW->setEnabled(libre);
     }
     // The VLIW program commands select the VLIW machine: during a run of either
