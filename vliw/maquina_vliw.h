@@ -41,6 +41,9 @@ public:
     bool dependeDeNaT(const TOperacionVLIW& op) const;
 
 private:
+    // NaT bits set, counted as they change: with none set, issue asks no operation about them.
+    int32_t numNaT_ = 0;
+
     void limpiarEstadoVLIW();
     void descartar(const TOperacionVLIW& op, const TUnidadFuncional& unidad);
     void fijarNaT(const TOperacionVLIW& op, bool nat);
