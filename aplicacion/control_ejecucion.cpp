@@ -240,7 +240,7 @@ void TControlEjecucion::irACiclo(int maquina, int32_t ciclo) {
     } else if (m.ejecutando && l.modoAbierto) {
         // Forward as a run goes: a breakpoint on the way stops it, the end closes it.
         while (h.actual() < ciclo) {
-            const uint8_t r = avanzar(l);
+            const uint8_t r = h.avanzar();
             if (r == CICLO_FIN) {
                 m.ejecutando = false;
                 dialogo_.avisar(TAvisoEjecucion::FIN);

@@ -25,6 +25,7 @@ void THistorialEjecucion::cerrar() {
     puntos_.clear();
     sorteos_.clear();
     sueltos_ = 0;
+    ediciones_ = 0;
     intervalo_ = 1;
     actual_ = ultimo_ = 0;
 }
@@ -55,7 +56,7 @@ uint8_t THistorialEjecucion::avanzar() {
     actual_ = maquina_.estado().ciclo;
     esperado_ = g.estado();
     ultimo_ = std::max(ultimo_, actual_);
-    if (const auto e = puntos_.find(actual_); e != puntos_.end() && e->second.edicion) {
+    if (const auto e = ediciones_ ? puntos_.find(actual_) : puntos_.end(); e != puntos_.end() && e->second.edicion) {
         // The cycle the user edited: the run went on from the edited state.
         maquina_.restaurar(*e->second.estado);
         esperado_ = g.estado();
@@ -83,6 +84,7 @@ void THistorialEjecucion::aclarar() {
 void THistorialEjecucion::olvidarDesde(int32_t c) {
     for (auto it = puntos_.lower_bound(c); it != puntos_.end();) {
         if (!it->second.fijo) --sueltos_;
+        if (it->second.edicion) --ediciones_;
         it = puntos_.erase(it);
     }
     sorteos_.erase(sorteos_.lower_bound(c), sorteos_.end());
@@ -95,6 +97,7 @@ void THistorialEjecucion::editado() {
     ultimo_ = actual_;
     esperado_ = generador().estado();
     puntos_[actual_] = TPunto{maquina_.instantanea(), true, true, maquina_.estado().enBreakpoint};
+    ++ediciones_;
 }
 
 void THistorialEjecucion::volverA(int32_t c) {
