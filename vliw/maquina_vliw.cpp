@@ -15,6 +15,12 @@ void TMaquinaVLIW::limpiarEstadoVLIW() {
     predicados[0] = true;
 }
 
+void TMaquinaVLIW::estadoRestaurado() {
+    numNaT_ = static_cast<int32_t>(std::count(std::begin(natGPR), std::end(natGPR), true) +
+                                   std::count(std::begin(natFPR), std::end(natFPR), true));
+    pendientesPorEscribir = true;
+}
+
 void TMaquinaVLIW::reiniciar(bool limpiar) {
     TMaquina::reiniciar(limpiar);
     limpiarEstadoVLIW();

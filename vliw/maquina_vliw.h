@@ -39,6 +39,9 @@ public:
     int32_t resolverSalto(const TOperacionVLIW& op);
     void ejecutarOperacion(const TOperacionVLIW& op, TUnidadFuncional& unidad);
     bool dependeDeNaT(const TOperacionVLIW& op) const;
+    // Registers, NaT bits or units were written from outside (a snapshot restored):
+    // the counts the cycle keeps of them are taken again.
+    void estadoRestaurado();
 
 private:
     // NaT bits set, counted as they change: with none set, issue asks no operation about them.
