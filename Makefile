@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test run clean package fuzz test-asan
+.PHONY: all deps configure build test run clean package fuzz test-asan test-debug
 
 all: build
 
@@ -28,6 +28,13 @@ clean:
 # A Debian package of what `cmake --install` places, in $(BUILD): tavex_<version>_<arch>.deb.
 package: build
 	@cd $(BUILD) && cpack -G DEB
+
+# The suite in a debuggable build (no optimisation, no LTO, assertions on), in its own directory.
+DEBUG_BUILD ?= build-debug
+test-debug: deps
+	@cmake -S . -B $(DEBUG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(DEBUG_BUILD) -j $(JOBS)
+	@cd $(DEBUG_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Fuzzing and the sanitizer suite use clang in their own build directories.
 CLANG_FLAGS = -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14

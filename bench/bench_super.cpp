@@ -1,7 +1,11 @@
 // Simulated cycles per second of the superscalar machine on a long loop, with
-// the default configuration and with the largest one the windows allow.
+// the default configuration and with the largest one the windows allow; a loop
+// that keeps every station and the reorder buffer full; and stores and loads of
+// one word by the hundred. The filas argument turns the timeline's rows on (1)
+// or off (0): the difference is what recording costs when nothing reads it.
 #include <benchmark/benchmark.h>
 
+#include <sstream>
 #include <string>
 
 #include "codigo.h"
@@ -18,16 +22,13 @@ void configurarMaxima(TMaquinaSuper& m) {
 }
 
 // One benchmark iteration is one call to ejecutarCiclo; a run that ends starts again.
-void medirCiclos(benchmark::State& state, const std::string& fichero) {
-    TCodigo codigo;
-    if (codigo.cargar(fichero) != 0) {
-        state.SkipWithError("the program could not be loaded");
-        return;
-    }
+// Arguments: configuration (1 largest), miss percentage, timeline rows (1 kept).
+void medirCodigo(benchmark::State& state, const TCodigo& codigo) {
     TMaquinaSuper m;
     m.codigo = &codigo;
     if (state.range(0) == 1) configurarMaxima(m);
     m.memoria.porcentajeFallos = static_cast<int32_t>(state.range(1));
+    m.cronograma.grabarFilas(state.range(2) != 0);
     m.reiniciar(true);
     int64_t confirmadas = 0;
     for (auto _ : state) {
@@ -43,6 +44,15 @@ void medirCiclos(benchmark::State& state, const std::string& fichero) {
     state.SetLabel(state.range(0) == 1 ? "maxima" : "defecto");
 }
 
+void medirCiclos(benchmark::State& state, const std::string& fichero) {
+    TCodigo codigo;
+    if (codigo.cargar(fichero) != 0) {
+        state.SkipWithError("the program could not be loaded");
+        return;
+    }
+    medirCodigo(state, codigo);
+}
+
 // Integer loop without memory operations.
 void BM_CicloSuper(benchmark::State& state) {
     medirCiclos(state, std::string(TAVEX_EXAMPLES_DIR) + "/bucle_largo.pla");
@@ -52,8 +62,50 @@ void BM_CicloSuperMemoria(benchmark::State& state) {
     medirCiclos(state, std::string(TAVEX_BENCH_DIR) + "/bucle_memoria.pla");
 }
 
-BENCHMARK(BM_CicloSuper)->ArgNames({"conf", "fallos"})->Args({0, 0})->Args({1, 0})->Args({0, 10});
-BENCHMARK(BM_CicloSuperMemoria)->ArgNames({"conf", "fallos"})->Args({0, 0})->Args({1, 0})->Args({0, 10});
+// One instruction of every unit type per iteration behind a chain of adds: at
+// the largest configuration every station and the reorder buffer stay full.
+void BM_CicloSuperLleno(benchmark::State& state) {
+    medirCiclos(state, std::string(TAVEX_BENCH_DIR) + "/bucle_lleno.pla");
+}
+
+// Hundreds of stores to one word, then as many loads of it, in a loop: every
+// load waits for older stores of its word. With range(3) == 1 the stores' base
+// comes from a multiplication, so their addresses stay unknown for its latency.
+void BM_CicloSuperAdversario(benchmark::State& state) {
+    const int n = 300;
+    const bool baseLenta = state.range(3) == 1;
+    std::ostringstream p;
+    p << 2 * n + 4 << "\n";
+    p << "ADDI R2 R0 #1000000\n";
+    p << "BUCLE: MULT R4 R0 R0\n";
+    for (int i = 0; i < n; ++i) p << "SW R1 0(" << (baseLenta ? "R4" : "R0") << ")\n";
+    for (int i = 0; i < n; ++i) p << "LW R3 0(R0)\n";
+    p << "ADDI R1 R1 #1\n";
+    p << "BNE R1 R2 BUCLE\n";
+    TCodigo codigo;
+    if (codigo.cargarTexto(p.str()) != 0) {
+        state.SkipWithError("the generated program could not be loaded");
+        return;
+    }
+    medirCodigo(state, codigo);
+}
+
+BENCHMARK(BM_CicloSuper)
+    ->ArgNames({"conf", "fallos", "filas"})
+    ->Args({0, 0, 1})
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 1})
+    ->Args({0, 10, 1});
+BENCHMARK(BM_CicloSuperMemoria)
+    ->ArgNames({"conf", "fallos", "filas"})
+    ->Args({0, 0, 1})
+    ->Args({1, 0, 1})
+    ->Args({0, 10, 1});
+BENCHMARK(BM_CicloSuperLleno)->ArgNames({"conf", "fallos", "filas"})->Args({1, 0, 1})->Args({1, 0, 0});
+BENCHMARK(BM_CicloSuperAdversario)
+    ->ArgNames({"conf", "fallos", "filas", "base_lenta"})
+    ->Args({1, 0, 1, 0})
+    ->Args({1, 0, 1, 1});
 
 }  // namespace
 

@@ -14,7 +14,9 @@ namespace {
 std::string ejemplo(const std::string& nombre) { return std::string(TAVEX_EXAMPLES_DIR) + "/" + nombre; }
 
 // One benchmark iteration is one call to ejecutarCiclo.
-void BM_CicloVLIW(benchmark::State& state, const char* nombre, bool conDatos, int32_t porcentajeFallos) {
+// With filas false the timeline keeps no rows: the difference is what recording costs.
+void BM_CicloVLIW(benchmark::State& state, const char* nombre, bool conDatos, int32_t porcentajeFallos,
+                  bool filas = true) {
     TCodigo codigo;
     TMaquinaVLIW m;
     if (codigo.cargar(ejemplo(std::string(nombre) + ".pla")) != 0 ||
@@ -27,6 +29,7 @@ void BM_CicloVLIW(benchmark::State& state, const char* nombre, bool conDatos, in
         state.SkipWithError("the example's contents file could not be loaded");
         return;
     }
+    m.cronograma.grabarFilas(filas);
     auto empezar = [&] {
         m.copiarDatos(datos);
         m.memoria.porcentajeFallos = porcentajeFallos;
@@ -47,6 +50,7 @@ void BM_CicloVLIW(benchmark::State& state, const char* nombre, bool conDatos, in
 }
 
 BENCHMARK_CAPTURE(BM_CicloVLIW, bucle_largo, "bucle_largo", false, 0);
+BENCHMARK_CAPTURE(BM_CicloVLIW, bucle_largo_sin_filas, "bucle_largo", false, 0, false);
 BENCHMARK_CAPTURE(BM_CicloVLIW, producto_escalar_10_fallos, "producto_escalar", true, 10);
 
 }  // namespace

@@ -24,7 +24,7 @@ public:
         if (llena()) return -1;
         const int32_t r = fin;
         datos[static_cast<size_t>(fin)] = x;
-        fin = (fin + 1) % capacidad;
+        fin = siguiente(fin);
         return r;
     }
 
@@ -32,7 +32,7 @@ public:
         if (vacia()) return nullptr;
         T* x = datos[static_cast<size_t>(inicio)];
         datos[static_cast<size_t>(inicio)] = nullptr;
-        inicio = (inicio + 1) % capacidad;
+        inicio = siguiente(inicio);
         return x;
     }
 
@@ -48,5 +48,5 @@ public:
 
     int32_t numElementos() const { return fin >= inicio ? fin - inicio : fin - inicio + capacidad; }
     bool vacia() const { return inicio == fin; }
-    bool llena() const { return (fin + 1) % capacidad == inicio; }
+    bool llena() const { return siguiente(fin) == inicio; }
 };

@@ -18,6 +18,7 @@ void TMaquina::reiniciar(bool limpiar) {
         }
     }
     ciclo = 0;
+    pendientesPorEscribir = true;
     enBreakpoint = false;
     ejecutando = false;
     if (limpiar) {
@@ -33,6 +34,7 @@ void TMaquina::copiarDatos(const TMaquina& origen) {
     gpr = origen.gpr;
     fpr = origen.fpr;
     memoria = origen.memoria;
+    pendientesPorEscribir = true;
 }
 
 int32_t TMaquina::totalUF() const {

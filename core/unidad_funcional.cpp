@@ -26,7 +26,7 @@ void TUnidadFuncional::avanzar() {
         ultima = nullptr;
         --ocupadas;
     }
-    posicion = (posicion + latencia - 1) % latencia;
+    posicion = posicion == 0 ? latencia - 1 : posicion - 1;
 }
 
 void TUnidadFuncional::vaciar() {

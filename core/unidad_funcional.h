@@ -23,11 +23,15 @@ public:
     void avanzar();
     void vaciar();
 
-    int32_t ranuraEntrada() const { return (posicion + 1) % latencia; }
+    // No division: these run for every unit every cycle.
+    int32_t ranuraEntrada() const { return posicion + 1 == latencia ? 0 : posicion + 1; }
     TInstruccion* ultimaEtapa() const { return etapas[static_cast<size_t>(posicion)]; }
     bool entradaLibre() const { return etapas[static_cast<size_t>(ranuraEntrada())] == nullptr; }
     bool ocupada() const { return ocupadas > 0; }
     bool bloqueada() const { return bloqueo != 0; }
     // Slot of the element in stage s (1 = inserted last, latencia = last stage).
-    int32_t ranuraEtapa(int32_t s) const { return (posicion + s) % latencia; }
+    int32_t ranuraEtapa(int32_t s) const {
+        const int32_t r = posicion + s;
+        return r >= latencia ? r - latencia : r;
+    }
 };

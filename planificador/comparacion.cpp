@@ -75,6 +75,7 @@ std::vector<TFilaComparacion> compararMaquinas(const TCodigo& codigo, const TMaq
     {
         preparar();
         auto m = std::make_unique<TMaquinaSuper>();
+        m->cronograma.grabarFilas(false);  // only the figures are compared
         copiarConfiguracion(*m, super);
         m->emision = super.emision;
         m->codigo = &codigo;
@@ -91,6 +92,7 @@ std::vector<TFilaComparacion> compararMaquinas(const TCodigo& codigo, const TMaq
     }
     auto nuevaVLIW = [&] {
         auto m = std::make_unique<TMaquinaVLIW>();
+        m->cronograma.grabarFilas(false);
         copiarConfiguracion(*m, vliw);
         m->numUF[SALTO] = 1;
         return m;

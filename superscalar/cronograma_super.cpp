@@ -3,6 +3,7 @@
 void TCronogramaSuper::reiniciar(const TCodigo* codigo, const int32_t numUF[NUM_TIPOS_UF]) {
     codigo_ = codigo;
     ++ejecucion_;
+    grabar_ = grabarPedido_;
     filas_.clear();
     porCiclo_.clear();
     desbordes_.clear();
@@ -10,26 +11,15 @@ void TCronogramaSuper::reiniciar(const TCodigo* codigo, const int32_t numUF[NUM_
     for (int t = 0; t < NUM_TIPOS_UF; ++t) cifras_.numUF[t] = numUF[t];
 }
 
-void TCronogramaSuper::nuevoCiclo() {
-    porCiclo_.push_back(TCiclo{});
-    ++cifras_.ciclos;
-}
-
 void TCronogramaSuper::desbordar(uint32_t fila, TEtapaCronograma etapa, int32_t ciclo) {
     filas_[fila].distancia[etapa - 1] = DESBORDE;
     desbordes_[clave(fila, etapa)] = static_cast<uint32_t>(ciclo);
 }
 
-void TCronogramaSuper::iniciar(uint32_t fila, TEtapaCronograma etapa, int32_t ciclo) {
-    marcar(fila, etapa, ciclo);
-    ++cifras_.inicios[tipoUF(filas_[fila].opcode)];
-}
-
-void TCronogramaSuper::confirmar(uint32_t fila, int32_t ciclo) {
+void TCronogramaSuper::confirmar(uint32_t fila, int32_t ciclo, int32_t opcode) {
     marcar(fila, CR_COMMIT, ciclo);
     ++cifras_.instruccionesConfirmadas;
-    ++porCiclo_.back().confirmadas;
-    const int32_t opcode = filas_[fila].opcode;
+    if (grabar_) ++porCiclo_.back().confirmadas;
     if (esSalto(opcode)) ++cifras_.saltosConfirmados;
     if (esCarga(opcode)) ++cifras_.cargasConfirmadas;
     if (esAlmacenamiento(opcode)) ++cifras_.almacenamientosConfirmados;
@@ -41,18 +31,19 @@ void TCronogramaSuper::anular(uint32_t fila, int32_t ciclo) {
 }
 
 void TCronogramaSuper::falloPrediccion(uint32_t fila) {
-    filas_[fila].falloPrediccion = true;
+    if (grabar_) filas_[fila].falloPrediccion = true;
     ++cifras_.fallosPrediccion;
 }
 
 void TCronogramaSuper::falloCache(uint32_t fila) {
+    ++cifras_.fallosCache;
+    if (!grabar_) return;
     TFilaSuper& f = filas_[fila];
     if (f.fallos < 255) ++f.fallos;
-    ++cifras_.fallosCache;
 }
 
 void TCronogramaSuper::despacho(TCausaEspera parada) {
-    porCiclo_.back().parada = parada;
+    if (grabar_) porCiclo_.back().parada = parada;
     if (parada == ESPERA_ROB)
         ++cifras_.paradasROB;
     else if (parada == ESPERA_ER)

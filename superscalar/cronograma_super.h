@@ -39,16 +39,27 @@ struct TFilaSuper {
 
 class TCronogramaSuper : public TTablaCronograma {
 public:
+    // Whether rows are kept (they are unless turned off). Without them only the
+    // figures are counted: the runner turns them off when no output reads them,
+    // which saves most of the recording's cost. Taken into account from the next reset.
+    void grabarFilas(bool si) { grabarPedido_ = si; }
+    bool grabaFilas() const { return grabar_; }
+
     // Called by the machine.
     void reiniciar(const TCodigo* codigo, const int32_t numUF[NUM_TIPOS_UF]);
-    void nuevoCiclo();
+    void nuevoCiclo() {
+        if (grabar_) porCiclo_.push_back(TCiclo{});
+        ++cifras_.ciclos;
+    }
     uint32_t captar(const TInstruccion& fuente, int32_t ciclo) {
+        ++cifras_.instruccionesCaptadas;
+        if (!grabar_) return 0;
         filas_.push_back(TFilaSuper{
             static_cast<uint32_t>(ciclo), fuente.id, {}, static_cast<uint8_t>(fuente.opcode), 0, false, false});
-        ++cifras_.instruccionesCaptadas;
         return static_cast<uint32_t>(filas_.size() - 1);
     }
     void marcar(uint32_t fila, TEtapaCronograma etapa, int32_t ciclo) {
+        if (!grabar_) return;
         TFilaSuper& f = filas_[fila];
         // Every stage comes at least one cycle after fetch, so 0 stays free for "not reached".
         const uint32_t d = static_cast<uint32_t>(ciclo) - f.fetch;
@@ -57,13 +68,19 @@ public:
         else
             desbordar(fila, etapa, ciclo);
     }
-    void iniciar(uint32_t fila, TEtapaCronograma etapa, int32_t ciclo);  // EXEC or MEM in a unit
-    void confirmar(uint32_t fila, int32_t ciclo);
+    // EXEC or MEM in a unit.
+    void iniciar(uint32_t fila, TEtapaCronograma etapa, int32_t ciclo, int32_t opcode) {
+        marcar(fila, etapa, ciclo);
+        ++cifras_.inicios[tipoUF(opcode)];
+    }
+    void confirmar(uint32_t fila, int32_t ciclo, int32_t opcode);
     void anular(uint32_t fila, int32_t ciclo);
     void falloPrediccion(uint32_t fila);
     void falloCache(uint32_t fila);
     void accesoCarga() { ++cifras_.accesosCarga; }
-    void conflictoMemoria(uint32_t fila) { filas_[fila].conflictoMemoria = true; }
+    void conflictoMemoria(uint32_t fila) {
+        if (grabar_) filas_[fila].conflictoMemoria = true;
+    }
     void despacho(TCausaEspera parada);
 
     // Read by the runner and the windows.
@@ -106,4 +123,6 @@ private:
     std::unordered_map<uint64_t, uint32_t> desbordes_;  // (row, stage) -> cycle
     TEstadisticasSuper cifras_;
     uint32_t ejecucion_ = 0;
+    bool grabar_ = true;
+    bool grabarPedido_ = true;
 };

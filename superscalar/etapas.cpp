@@ -16,7 +16,7 @@ TResultadoCommit TMaquinaSuper::etapaCommit() {
         if (!rob.primero()->listo) return COMMIT_ESPERA;
         const int32_t i = rob.inicio;
         TEntradaROB& e = *rob.extraer();
-        cronograma.confirmar(e.fila, ciclo);
+        cronograma.confirmar(e.fila, ciclo, e.instruccion->opcode);
         const TDescripcionInstruccion& d = descripcion(e.instruccion->opcode);
         if (d.almacenamiento) {
             escribirMemoria(e);
@@ -141,7 +141,12 @@ void TMaquinaSuper::difundir(int32_t etiqueta, float valor) {
             if (x->Qj != etiqueta) return;
             x->Vj = valor;
             x->Qj = -1;
-            if (t == MEM) return;  // a store's value: store completion looks for it
+            if (t == MEM) {
+                // A store's value: with its address known, the store completes next cycle.
+                if (ranurasROB_[static_cast<size_t>(x->indiceROB)].direccion != -1)
+                    indices_.almacenamientoListo(w.orden, x);
+                return;
+            }
         }
         if (x->Qj == -1 && x->Qk == -1 && x->unidad == -1) {
             cronograma.marcar(ranurasROB_[static_cast<size_t>(x->indiceROB)].fila, CR_LISTO, ciclo);
@@ -174,7 +179,7 @@ bool TMaquinaSuper::iniciarUF(int t, int32_t j) {
     indices_.unidadIniciada(t, j, e->ranura, e);
     TEntradaROB& r = ranurasROB_[static_cast<size_t>(e->indiceROB)];
     r.etapa = EXEC;
-    cronograma.iniciar(r.fila, CR_EXEC, ciclo);
+    cronograma.iniciar(r.fila, CR_EXEC, ciclo, e->instruccion->opcode);
     return true;
 }
 
@@ -283,6 +288,7 @@ int32_t TMaquinaSuper::etapaDecode() {
         TEntradaDecoder& d = ranurasDecoder_[static_cast<size_t>(decoder.fin)];
         TEntradaPrefetch* p = prefetch.extraer();
         d.instruccion = std::move(p->instruccion);
+        if (d.instruccion->breakpoint) --breakpointsPrefetch_;
         d.fila = p->fila;
         cronograma.marcar(d.fila, CR_DECODE, ciclo);
         decoder.insertar(&d);
@@ -301,6 +307,7 @@ int32_t TMaquinaSuper::etapaPrefetch() {
         const TInstruccion& fuente = codigo->instrucciones[static_cast<size_t>(pc)];
         TEntradaPrefetch& p = ranurasPrefetch_[static_cast<size_t>(prefetch.fin)];
         p.instruccion = almacen_.nueva(fuente);
+        if (p.instruccion->breakpoint) ++breakpointsPrefetch_;
         p.fila = cronograma.captar(fuente, ciclo);
         if (tipoUF(fuente.opcode) == SALTO && prediceTomado(pc))
             pc = codigo->inicioBloque(fuente.op3);

@@ -1,5 +1,7 @@
 #include "indices_planificacion.h"
 
+#include "numeros.h"
+
 void TIndicesPlanificacion::reiniciar(const int32_t numUF[NUM_TIPOS_UF], const int32_t latencia[NUM_TIPOS_UF],
                                       const int32_t capacidadER[NUM_TIPOS_UF], int32_t numDir, int32_t latenciaDir,
                                       int32_t numEtiquetas) {
@@ -18,11 +20,19 @@ void TIndicesPlanificacion::reiniciar(const int32_t numUF[NUM_TIPOS_UF], const i
     ordenDespacho_ = 0;
     cargasConDireccion_.clear();
     cargasConDireccion_.reserve(static_cast<size_t>(capacidadER[MEM]));
-    almacenamientosER_.clear();
-    almacenamientosER_.reserve(static_cast<size_t>(capacidadER[MEM]));
+    almacenamientosListos_.clear();
+    almacenamientosListos_.reserve(static_cast<size_t>(capacidadER[MEM]));
     almacenamientosROB_.assign(static_cast<size_t>(numEtiquetas), -1);
     primerAlmacenamiento_ = 0;
     numAlmacenamientos_ = 0;
+    direccionAlmacen_.assign(static_cast<size_t>(numEtiquetas), -1);
+    siguienteMismaPalabra_.assign(static_cast<size_t>(numEtiquetas), -1);
+    primeroPorPalabra_.assign(static_cast<size_t>(TAM_MEMORIA), -1);
+    ultimoPorPalabra_.assign(static_cast<size_t>(TAM_MEMORIA), -1);
+    conocidos_ = 0;
+    ordenAlmacen_.assign(static_cast<size_t>(numEtiquetas), 0);
+    retenidas_.resize(static_cast<size_t>(TAM_MEMORIA));
+    for (auto& lista : retenidas_) lista.clear();
 }
 
 void TIndicesPlanificacion::cauceVaciado() {
@@ -30,6 +40,13 @@ void TIndicesPlanificacion::cauceVaciado() {
     for (auto& lista : esperas_) lista.clear();
     for (auto& listos : listos_) listos.clear();
     cargasConDireccion_.clear();
-    almacenamientosER_.clear();
+    almacenamientosListos_.clear();
+    // Only the words of the known prefix have stores chained, and loads held behind them.
+    for (int32_t k = 0; k < conocidos_; ++k) {
+        const auto d = static_cast<size_t>(direccionAlmacen_[static_cast<size_t>(almacenamiento(k))]);
+        primeroPorPalabra_[d] = ultimoPorPalabra_[d] = -1;
+        retenidas_[d].clear();
+    }
+    conocidos_ = 0;
     numAlmacenamientos_ = 0;
 }

@@ -46,11 +46,12 @@ public:
             // A memory entry first needs its base, for the address ALU.
             if (e.Qk == -1) operandosListos(MEM, orden, &e);
             if (almacenamiento) {
-                almacenamientosER_.push_back(&e);
                 int32_t fin = primerAlmacenamiento_ + numAlmacenamientos_;
                 if (fin >= numEtiquetas_) fin -= numEtiquetas_;
                 almacenamientosROB_[static_cast<size_t>(fin)] = e.indiceROB;
                 ++numAlmacenamientos_;
+                direccionAlmacen_[static_cast<size_t>(e.indiceROB)] = -1;
+                ordenAlmacen_[static_cast<size_t>(e.indiceROB)] = orden;
             }
         } else if (e.Qj == -1 && e.Qk == -1) {
             operandosListos(t, orden, &e);
@@ -111,13 +112,62 @@ public:
     void cargaIniciada(size_t k) {
         cargasConDireccion_.erase(cargasConDireccion_.begin() + static_cast<std::ptrdiff_t>(k));
     }
+    // The k-th of them must wait for an older store to its word direccion: it
+    // leaves the list until every such store has committed, so a load behind
+    // hundreds of stores is not looked at every cycle.
+    void cargaRetenida(size_t k, int32_t direccion) {
+        std::vector<TCandidato>& r = retenidas_[static_cast<size_t>(direccion)];
+        const TCandidato c = cargasConDireccion_[k];
+        r.insert(std::upper_bound(r.begin(), r.end(), c), c);
+        cargaIniciada(k);
+    }
 
+    // Store e (dispatch number orden) has both its value and its address: it
+    // completes at the next store completion. Each store is named once.
+    void almacenamientoListo(uint64_t orden, TEntradaER* e) { almacenamientosListos_.emplace_back(orden, e); }
     // Stores whose value and address are both known write their result and
-    // leave the station: completar(e) does that and says whether it could.
+    // leave the station, oldest first: completar(e) does that.
     template <typename Completar>
     void almacenamientosCompletados(Completar&& completar) {
-        almacenamientosER_.erase(std::remove_if(almacenamientosER_.begin(), almacenamientosER_.end(), completar),
-                                 almacenamientosER_.end());
+        if (almacenamientosListos_.empty()) return;
+        std::sort(almacenamientosListos_.begin(), almacenamientosListos_.end());
+        for (const TCandidato& c : almacenamientosListos_) completar(c.second);
+        almacenamientosListos_.clear();
+    }
+
+    // The address ALU computed the address of the store tagged etiqueta.
+    void direccionAlmacenamientoCalculada(int32_t etiqueta, int32_t direccion) {
+        direccionAlmacen_[static_cast<size_t>(etiqueta)] = direccion;
+        // The known prefix grows over every store whose address is now known.
+        while (conocidos_ < numAlmacenamientos_) {
+            const int32_t s = almacenamiento(conocidos_);
+            const int32_t d = direccionAlmacen_[static_cast<size_t>(s)];
+            if (d == -1) break;
+            siguienteMismaPalabra_[static_cast<size_t>(s)] = -1;
+            if (ultimoPorPalabra_[static_cast<size_t>(d)] == -1)
+                primeroPorPalabra_[static_cast<size_t>(d)] = s;
+            else
+                siguienteMismaPalabra_[static_cast<size_t>(ultimoPorPalabra_[static_cast<size_t>(d)])] = s;
+            ultimoPorPalabra_[static_cast<size_t>(d)] = s;
+            ++conocidos_;
+        }
+    }
+
+    // What holds back a memory access to direccion by the entry at ROB age
+    // edad (edad(tag) gives the age of any tag): the oldest older store with
+    // an unknown address or the same address, whichever is older. The stores
+    // are not walked: the older stores with known addresses before the first
+    // unknown one are kept per word, oldest first.
+    enum class TConflicto : uint8_t { NINGUNO, DIRECCION_DESCONOCIDA, MISMA_DIRECCION };
+    template <typename Edad>
+    [[gnu::always_inline]] TConflicto conflicto(int32_t edadAcceso, int32_t direccion, Edad&& edad) const {
+        if (direccion >= 0 && static_cast<size_t>(direccion) < primeroPorPalabra_.size()) {
+            const int32_t s = primeroPorPalabra_[static_cast<size_t>(direccion)];
+            if (s != -1 && edad(s) < edadAcceso) return TConflicto::MISMA_DIRECCION;
+        }
+        if (conocidos_ < numAlmacenamientos_ && edad(almacenamiento(conocidos_)) < edadAcceso)
+            return TConflicto::DIRECCION_DESCONOCIDA;
+        return TConflicto::NINGUNO;
     }
 
     // The ROB tags of uncommitted stores in program order: n-th oldest.
@@ -128,6 +178,26 @@ public:
     }
     // The oldest store committed: stores commit in program order.
     void almacenamientoConfirmado() {
+        // A store commits with its address known: it is the oldest of the known prefix and of its word.
+        const int32_t s = almacenamiento(0);
+        const auto d = static_cast<size_t>(direccionAlmacen_[static_cast<size_t>(s)]);
+        primeroPorPalabra_[d] = siguienteMismaPalabra_[static_cast<size_t>(s)];
+        if (primeroPorPalabra_[d] == -1) ultimoPorPalabra_[d] = -1;
+        --conocidos_;
+        // The held loads older than the word's next store look for a memory unit again.
+        std::vector<TCandidato>& r = retenidas_[d];
+        if (!r.empty()) {
+            const int32_t h = primeroPorPalabra_[d];
+            auto fin = r.end();
+            if (h != -1) {
+                const TCandidato limite{ordenAlmacen_[static_cast<size_t>(h)], nullptr};
+                fin = std::lower_bound(r.begin(), r.end(), limite);
+            }
+            for (auto it = r.begin(); it != fin; ++it)
+                cargasConDireccion_.insert(
+                    std::upper_bound(cargasConDireccion_.begin(), cargasConDireccion_.end(), *it), *it);
+            r.erase(r.begin(), fin);
+        }
         primerAlmacenamiento_ = primerAlmacenamiento_ + 1 == numEtiquetas_ ? 0 : primerAlmacenamiento_ + 1;
         --numAlmacenamientos_;
     }
@@ -137,14 +207,25 @@ public:
 
 private:
     uint64_t ordenDespacho_ = 0;
-    std::vector<std::vector<TEspera>> esperas_;     // by ROB tag: who waits for it
-    std::vector<TCandidato> listos_[NUM_TIPOS_UF];  // min-heaps: ready and not started
-                                                    // (MEM: base known, address not started)
-    std::vector<TCandidato> cargasConDireccion_;    // loads with an address, not started, by age
-    std::vector<TEntradaER*> almacenamientosER_;    // stores still in the MEM station, by age
-    std::vector<int32_t> almacenamientosROB_;       // ROB tags of uncommitted stores, ring in ROB order
+    std::vector<std::vector<TEspera>> esperas_;      // by ROB tag: who waits for it
+    std::vector<TCandidato> listos_[NUM_TIPOS_UF];   // min-heaps: ready and not started
+                                                     // (MEM: base known, address not started)
+    std::vector<TCandidato> cargasConDireccion_;     // loads with an address, not started, by age
+    std::vector<TCandidato> almacenamientosListos_;  // stores with value and address, not completed
+    std::vector<int32_t> almacenamientosROB_;        // ROB tags of uncommitted stores, ring in ROB order
     int32_t primerAlmacenamiento_ = 0;
     int32_t numAlmacenamientos_ = 0;
+    // Memory ordering without walking the stores: the address of each store by
+    // tag (-1 unknown); how many of the oldest uncommitted stores have a known
+    // address (the known prefix); and, per word, the stores of that prefix with
+    // that address, oldest first, chained by tag.
+    std::vector<int32_t> direccionAlmacen_;
+    int32_t conocidos_ = 0;
+    std::vector<int32_t> primeroPorPalabra_;
+    std::vector<int32_t> ultimoPorPalabra_;
+    std::vector<int32_t> siguienteMismaPalabra_;
+    std::vector<uint64_t> ordenAlmacen_;              // dispatch number of each store, by tag
+    std::vector<std::vector<TCandidato>> retenidas_;  // by word: loads held behind a store to it, by age
     int32_t numEtiquetas_ = 0;
     std::vector<TEntradaER*> ocupantes_[NUM_TIPOS_UF];  // station entry in each unit stage
     std::vector<TEntradaER*> ocupantesDir_;             // the same for the address ALUs

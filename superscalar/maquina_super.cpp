@@ -30,6 +30,7 @@ void TMaquinaSuper::destruirEntradas() {
     while (TEntradaROB* e = rob.extraer()) liberarROB(*e);
     while (TEntradaDecoder* e = decoder.extraer()) almacen_.liberar(std::move(e->instruccion));
     while (TEntradaPrefetch* e = prefetch.extraer()) almacen_.liberar(std::move(e->instruccion));
+    breakpointsPrefetch_ = 0;
 }
 
 void TMaquinaSuper::dimensionar() {
@@ -77,11 +78,9 @@ uint8_t TMaquinaSuper::ejecutarCiclo() {
     const int32_t b = etapaDecode();
     const int32_t c = etapaPrefetch();
     if (a + b + c == 0 && r == COMMIT_VACIO) return CICLO_FIN;
-    for (int32_t i = prefetch.inicio; i != prefetch.fin; i = prefetch.siguiente(i)) {
-        if (prefetch.elemento(i)->instruccion->breakpoint) {
-            enBreakpoint = true;
-            return CICLO_BREAKPOINT;
-        }
+    if (breakpointsPrefetch_ > 0) {
+        enBreakpoint = true;
+        return CICLO_BREAKPOINT;
     }
     return CICLO_NORMAL;
 }

@@ -65,7 +65,7 @@ public:
     bool sinConflictoMemoria(int32_t indiceROB, int32_t direccion) const;
 
 private:
-    enum class TConflicto : uint8_t { NINGUNO, DIRECCION_DESCONOCIDA, MISMA_DIRECCION };
+    using TConflicto = TIndicesPlanificacion::TConflicto;
 
     void dimensionar();
     void destruirEntradas();
@@ -107,6 +107,8 @@ private:
     std::vector<TEntradaPrefetch> ranurasPrefetch_;
     std::vector<TEntradaDecoder> ranurasDecoder_;
     TAlmacenInstrucciones almacen_;
+    // Copies with a breakpoint in the prefetch queue, counted as they enter and leave it.
+    int32_t breakpointsPrefetch_ = 0;
     const TCodigo* codigoCopiado_ = nullptr;  // the program the recycled copies came from
 
     // Waiters, ready entries, loads and stores in flight, unit occupants.

@@ -16,7 +16,12 @@ void TMaquinaSuper::etapaDirecciones() {
             ranurasROB_[static_cast<size_t>(e->indiceROB)].direccion = d;
             e->A = d;
             e->unidad = -1;
-            if (esCarga(e->instruccion->opcode)) indices_.direccionCargaCalculada(er[MEM].orden(e), e);
+            if (esCarga(e->instruccion->opcode)) {
+                indices_.direccionCargaCalculada(er[MEM].orden(e), e);
+            } else {
+                indices_.direccionAlmacenamientoCalculada(e->indiceROB, d);
+                if (e->Qj == -1) indices_.almacenamientoListo(er[MEM].orden(e), e);
+            }
         }
         u.avanzar();
     }
@@ -35,21 +40,26 @@ void TMaquinaSuper::etapaDirecciones() {
 }
 
 bool TMaquinaSuper::iniciarCarga(int32_t j) {
+    // Oldest first. A load found behind a store to its word leaves the list, so
+    // the one looked at is always the first.
     const auto& cargas = indices_.cargasConDireccion();
-    for (size_t n = 0; n < cargas.size(); ++n) {
-        TEntradaER* e = cargas[n].second;
+    while (!cargas.empty()) {
+        TEntradaER* e = cargas.front().second;
         const TConflicto conflicto = conflictoMemoria(e->indiceROB, e->A);
         // The older store with an unknown address is older than every younger load too.
         if (conflicto == TConflicto::DIRECCION_DESCONOCIDA) {
-            for (; n < cargas.size(); ++n) cronograma.conflictoMemoria(filaROB(cargas[n].second));
+            if (cronograma.grabaFilas())
+                for (const auto& c : cargas) cronograma.conflictoMemoria(filaROB(c.second));
             return false;
         }
         if (conflicto == TConflicto::MISMA_DIRECCION) {
+            // Held until the older stores to its word commit: until then it is not looked at again.
             cronograma.conflictoMemoria(filaROB(e));
+            indices_.cargaRetenida(0, e->A);
             continue;
         }
-        indices_.cargaIniciada(n);
-        cronograma.iniciar(filaROB(e), CR_MEM, ciclo);
+        indices_.cargaIniciada(0);
+        cronograma.iniciar(filaROB(e), CR_MEM, ciclo, e->instruccion->opcode);
         TUnidadFuncional& u = uf[MEM][static_cast<size_t>(j)];
         e->unidad = j;
         e->ranura = u.insertar(e->instruccion);
@@ -64,29 +74,17 @@ bool TMaquinaSuper::sinConflictoMemoria(int32_t indiceROB, int32_t direccion) co
 }
 
 TMaquinaSuper::TConflicto TMaquinaSuper::conflictoMemoria(int32_t indiceROB, int32_t direccion) const {
-    // Only stores can conflict, so only the ring of uncommitted stores is walked.
-    const int32_t limite = posicionROB(indiceROB);
-    const int32_t n = indices_.numAlmacenamientos();
-    for (int32_t k = 0; k < n; ++k) {
-        const int32_t indice = indices_.almacenamiento(k);
-        if (posicionROB(indice) >= limite) break;
-        const int32_t d = ranurasROB_[static_cast<size_t>(indice)].direccion;
-        if (d == -1) return TConflicto::DIRECCION_DESCONOCIDA;
-        if (d == direccion) return TConflicto::MISMA_DIRECCION;
-    }
-    return TConflicto::NINGUNO;
+    return indices_.conflicto(posicionROB(indiceROB), direccion, [this](int32_t t) { return posicionROB(t); });
 }
 
 void TMaquinaSuper::completarAlmacenamientos() {
     indices_.almacenamientosCompletados([this](TEntradaER* e) {
         TEntradaROB& r = ranurasROB_[static_cast<size_t>(e->indiceROB)];
-        if (e->Qj != -1 || r.direccion == -1) return false;
         r.resultado = e->Vj;
         r.etapa = WRITE;
         r.listo = true;
         cronograma.marcar(r.fila, CR_WRITE, ciclo);
         er[MEM].eliminar(e);
-        return true;
     });
 }
 

@@ -56,6 +56,7 @@ void TMaquinaSuper::vaciarCauce() {
         cronograma.anular(p->fila, ciclo);
         almacen_.liberar(std::move(p->instruccion));
     }
+    breakpointsPrefetch_ = 0;
     std::fill(std::begin(mapaGPR), std::end(mapaGPR), -1);
     std::fill(std::begin(mapaFPR), std::end(mapaFPR), -1);
     std::fill(std::begin(gpr.ocupado), std::end(gpr.ocupado), false);

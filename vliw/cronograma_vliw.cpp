@@ -8,6 +8,7 @@ void TCronogramaVLIW::reiniciar(const TCodigoVLIW* codigo, const int32_t numUF[N
                                 const int32_t latencia[NUM_TIPOS_UF]) {
     codigo_ = codigo;
     ++ejecucion_;
+    grabar_ = grabarPedido_;
     filas_.clear();
     porCiclo_.clear();
     desbordes_.clear();
@@ -21,7 +22,7 @@ void TCronogramaVLIW::reiniciar(const TCodigoVLIW* codigo, const int32_t numUF[N
 }
 
 void TCronogramaVLIW::nuevoCiclo() {
-    porCiclo_.push_back(TCiclo{});
+    if (grabar_) porCiclo_.push_back(TCiclo{});
     ++cifras_.ciclos;
 }
 
@@ -30,6 +31,11 @@ uint32_t& TCronogramaVLIW::filaEnRanura(const TOperacionVLIW& op, int32_t ranura
 }
 
 void TCronogramaVLIW::emitir(const TOperacionVLIW& op, int32_t larga, int32_t indice, int32_t ranura, int32_t ciclo) {
+    if (!grabar_) {
+        ++cifras_.operacionesEmitidas;
+        ++cifras_.emitidasPorTipo[op.tipoUnidad];
+        return;
+    }
     TFilaVLIW f{};
     f.issue = static_cast<uint32_t>(ciclo);
     f.operacion = static_cast<uint16_t>(indice);
@@ -57,6 +63,11 @@ void TCronogramaVLIW::emitirLarga() {
 }
 
 void TCronogramaVLIW::terminar(const TOperacionVLIW& op, int32_t ranura, int32_t ciclo, bool anulada) {
+    if (!grabar_) {
+        ++(anulada ? cifras_.operacionesAnuladas : cifras_.operacionesEjecutadas);
+        if (!anulada && esCarga(op.opcode)) ++cifras_.cargas;
+        return;
+    }
     const uint32_t i = filaEnRanura(op, ranura);
     TFilaVLIW& f = filas_[i];
     const uint32_t d = static_cast<uint32_t>(ciclo) - f.issue;
@@ -77,13 +88,17 @@ void TCronogramaVLIW::terminar(const TOperacionVLIW& op, int32_t ranura, int32_t
 }
 
 void TCronogramaVLIW::falloCache(const TOperacionVLIW& op, int32_t ranura) {
+    if (!grabar_) {
+        ++cifras_.fallosCache;
+        return;
+    }
     TFilaVLIW& f = filas_[filaEnRanura(op, ranura)];
     if (f.fallos < 255) ++f.fallos;
     ++cifras_.fallosCache;
 }
 
 void TCronogramaVLIW::parada(TCausaEspera causa) {
-    porCiclo_.back().parada = causa;
+    if (grabar_) porCiclo_.back().parada = causa;
     ++(causa == ESPERA_NAT ? cifras_.ciclosBloqueoNaT : cifras_.ciclosBloqueoUnidad);
 }
 

@@ -71,6 +71,12 @@ struct TMarcaCronogramaVLIW {
 
 class TCronogramaVLIW : public TTablaCronograma {
 public:
+    // Whether rows are kept (they are unless turned off). Without them only the
+    // figures are counted: the runner turns them off when no output reads them.
+    // Taken into account from the next reset.
+    void grabarFilas(bool si) { grabarPedido_ = si; }
+    bool grabaFilas() const { return grabar_; }
+
     // Called by the machine.
     void reiniciar(const TCodigoVLIW* codigo, const int32_t numUF[NUM_TIPOS_UF], const int32_t latencia[NUM_TIPOS_UF]);
     void nuevoCiclo();
@@ -130,4 +136,6 @@ private:
     int32_t latencia_[NUM_TIPOS_UF] = {};
     TEstadisticasVLIW cifras_;
     uint32_t ejecucion_ = 0;
+    bool grabar_ = true;
+    bool grabarPedido_ = true;
 };

@@ -105,5 +105,6 @@ void restaurarInstantanea(TMaquinaVLIW& m, const TInstantaneaVLIW& s) {
     std::copy(std::begin(s.natGPR), std::end(s.natGPR), m.natGPR);
     std::copy(std::begin(s.natFPR), std::end(s.natFPR), m.natFPR);
     m.cronograma.volverA(s.cronograma);
+    m.estadoRestaurado();
     generador().fijarEstado(s.generador);
 }

@@ -11,7 +11,14 @@ void TMaquinaVLIW::limpiarEstadoVLIW() {
     std::fill(std::begin(predicados), std::end(predicados), false);
     std::fill(std::begin(natGPR), std::end(natGPR), false);
     std::fill(std::begin(natFPR), std::end(natFPR), false);
+    numNaT_ = 0;
     predicados[0] = true;
+}
+
+void TMaquinaVLIW::estadoRestaurado() {
+    numNaT_ = static_cast<int32_t>(std::count(std::begin(natGPR), std::end(natGPR), true) +
+                                   std::count(std::begin(natFPR), std::end(natFPR), true));
+    pendientesPorEscribir = true;
 }
 
 void TMaquinaVLIW::reiniciar(bool limpiar) {
@@ -70,8 +77,11 @@ uint8_t TMaquinaVLIW::ejecutarCiclo() {
     }
 
     // Every result of the cycle becomes visible at once.
-    gpr.escribirPendientes();
-    fpr.escribirPendientes();
+    if (pendientesPorEscribir) {
+        gpr.escribirPendientes();
+        fpr.escribirPendientes();
+        pendientesPorEscribir = false;
+    }
 
     TInstruccionLarga* larga = codigo.instruccion(pc);
     if (!larga) return ocupada ? CICLO_VACIANDO : CICLO_FIN;
@@ -85,7 +95,7 @@ uint8_t TMaquinaVLIW::ejecutarCiclo() {
             detenida = true;
             break;
         }
-        if (dependeDeNaT(op)) {
+        if (numNaT_ > 0 && dependeDeNaT(op)) {
             cronograma.parada(ESPERA_NAT);
             detenida = true;
             break;
@@ -123,7 +133,9 @@ void TMaquinaVLIW::descartar(const TOperacionVLIW& op, const TUnidadFuncional& u
 void TMaquinaVLIW::fijarNaT(const TOperacionVLIW& op, bool nat) {
     const TDescripcionInstruccion& d = descripcion(op.opcode);
     if (!d.carga) return;
-    (d.destino.flotante() ? natFPR : natGPR)[op.operando(d.destino.campo)] = nat;
+    bool& bit = (d.destino.flotante() ? natFPR : natGPR)[op.operando(d.destino.campo)];
+    if (bit != nat) numNaT_ += nat ? 1 : -1;
+    bit = nat;
 }
 
 int32_t TMaquinaVLIW::resolverSalto(const TOperacionVLIW& op) {
@@ -239,6 +251,7 @@ void TMaquinaVLIW::ejecutarOperacion(const TOperacionVLIW& op, TUnidadFuncional&
     }
     if (completada) cronograma.terminar(op, unidad.posicion, ciclo, false);
     escribirEntero(0, 0);
+    pendientesPorEscribir = true;
     predicados[0] = true;
 }
 

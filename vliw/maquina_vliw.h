@@ -39,8 +39,14 @@ public:
     int32_t resolverSalto(const TOperacionVLIW& op);
     void ejecutarOperacion(const TOperacionVLIW& op, TUnidadFuncional& unidad);
     bool dependeDeNaT(const TOperacionVLIW& op) const;
+    // Registers, NaT bits or units were written from outside (a snapshot restored):
+    // the counts the cycle keeps of them are taken again.
+    void estadoRestaurado();
 
 private:
+    // NaT bits set, counted as they change: with none set, issue asks no operation about them.
+    int32_t numNaT_ = 0;
+
     void limpiarEstadoVLIW();
     void descartar(const TOperacionVLIW& op, const TUnidadFuncional& unidad);
     void fijarNaT(const TOperacionVLIW& op, bool nat);

@@ -60,14 +60,17 @@ int comandoVLIW(const TArgumentos& args, std::ostream& out, std::ostream& err) {
         return SALIDA_FICHERO;
     }
     if (hallazgo.hay()) err << "tavex-run: warning: " << hallazgo.texto() << "\n";
+    // Rows only when an output shows them; the figures are always counted.
+    m.cronograma.grabarFilas(o.json || !o.cronograma.empty());
     m.reiniciar(false);
 
     return ejecutarEInformar(
         m, o, out, err,
         [&m](std::ostream* traza) {
+        if (!traza) return m.ejecutarCiclo();
         const TEstadisticasVLIW antes = m.cronograma.cifras();
         const uint8_t r = m.ejecutarCiclo();
-        if (traza) trazarCicloVLIW(m, r, antes, *traza);
+        trazarCicloVLIW(m, r, antes, *traza);
         return r;
         },
         [&m](bool terminado) { return informeVLIW(m, terminado); });

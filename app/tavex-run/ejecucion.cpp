@@ -8,20 +8,8 @@
 
 namespace tavexrun {
 
-int ejecutarEInformar(TMaquina& m, const TOpcionesMaquina& o, std::ostream& out, std::ostream& err,
-                      const TUnCiclo& unCiclo, const THacerInforme& hacerInforme) {
-    std::ostream* traza = o.traza ? (o.json ? &err : &out) : nullptr;  // standard output keeps one JSON object
-    bool terminado = false;
-    m.ejecutando = true;
-    while (m.ciclo < o.maxCiclos) {
-        if (unCiclo(traza) == CICLO_FIN) {
-            terminado = true;
-            break;
-        }
-        m.enBreakpoint = false;  // no one to stop for: carry on as after a Continue
-    }
-    m.ejecutando = false;
-
+int informarFinal(TMaquina& m, const TOpcionesMaquina& o, std::ostream& out, std::ostream& err, bool terminado,
+                  const THacerInforme& hacerInforme) {
     const TInforme informe = hacerInforme(terminado);
     if (o.json)
         escribirJSON(informe, out);

@@ -7,21 +7,37 @@
 #include <ostream>
 
 #include "informe.h"
+#include "maquina.h"
 #include "opciones_maquina.h"
-
-class TMaquina;
 
 namespace tavexrun {
 
-// Runs one cycle of the machine and, when traza is not null, writes its account there.
-using TUnCiclo = std::function<uint8_t(std::ostream* traza)>;
 // The report of the machine at the end, finished or stopped by the cycle limit.
 using THacerInforme = std::function<TInforme(bool terminado)>;
 
+// Writes the report on out and the contents file and timeline asked for. Returns the exit code.
+int informarFinal(TMaquina& m, const TOpcionesMaquina& o, std::ostream& out, std::ostream& err, bool terminado,
+                  const THacerInforme& hacerInforme);
+
 // Runs the machine (already reset) until its program ends or --max-cycles runs
-// out, then writes the report on out and the contents file asked for. Returns
-// the exit code.
-int ejecutarEInformar(TMaquina& m, const TOpcionesMaquina& o, std::ostream& out, std::ostream& err,
-                      const TUnCiclo& unCiclo, const THacerInforme& hacerInforme);
+// out, then reports. unCiclo(traza) runs one cycle and, when traza is not null,
+// writes its account there; it is a template parameter so that the cycle call
+// is inlined into the loop instead of going through a function object.
+template <typename UnCiclo>
+int ejecutarEInformar(TMaquina& m, const TOpcionesMaquina& o, std::ostream& out, std::ostream& err, UnCiclo&& unCiclo,
+                      const THacerInforme& hacerInforme) {
+    std::ostream* traza = o.traza ? (o.json ? &err : &out) : nullptr;  // standard output keeps one JSON object
+    bool terminado = false;
+    m.ejecutando = true;
+    while (m.ciclo < o.maxCiclos) {
+        if (unCiclo(traza) == CICLO_FIN) {
+            terminado = true;
+            break;
+        }
+        m.enBreakpoint = false;  // no one to stop for: carry on as after a Continue
+    }
+    m.ejecutando = false;
+    return informarFinal(m, o, out, err, terminado, hacerInforme);
+}
 
 }  // namespace tavexrun

@@ -739,6 +739,10 @@ TEST(DiferencialSuper, ShapedProgramsAgreeCycleByCycle) {
          programa(lento + repetir("BEQ R1 R1 L@\nL@: ADD R2 R2 R2", 10) + "SW R2 0(R0)\n")},
         {"dependent chain", programa(repetir("ADDI R1 R1 #1", 40) + "SW R1 0(R0)\n")},
         {"misses on one word", programa(repetir("LW R@ 5(R0)", 20))},
+        // Loads held behind many older stores to their word, released as those commit.
+        {"hundreds of stores then loads of one word",
+         programa(lento + repetir("SW R1 0(R0)", 150) + repetir("LW R@ 0(R0)", 20) + repetir("SF F1 @(R1)", 5) +
+                  "LF F2 2(R1)\nLW R9 0(R0)\n")},
         {"empty program", "0\n"},
         {"branch as the last instruction", "3\nL: ADDI R1 R1 #1\nADDI R2 R0 #4\nBNE R1 R2 L\n"},
     };
