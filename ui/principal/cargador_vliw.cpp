@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 #include "carga_programas.h"
 #include "comun/dialogos.h"
@@ -26,8 +27,10 @@ void TCargadorVLIW::mostrarEditor() {
                          Qt::QueuedConnection);
     }
     editor->show();
-    // Sized once it is in the main window's client area, which bounds it.
+    // Sized once it is in the main window's client area, which bounds it; and again once the area
+    // has placed it, which sizes a window shown for the first time after its contents.
     editor->ajustarTamano();
+    QTimer::singleShot(0, editor, &TfrmInstVLIW::ajustarTamano);
     editor->raise();
     ventana_.mdi->setActiveSubWindow(editor);
     ventana_.actualizarEdicion();
