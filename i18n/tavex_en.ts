@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Colorea las instrucciones largas que forman la zona de influencia de la operación</source>
-        <translation>Colours the long instructions that make up the operation's zone of influence</translation>
+        <translation>Colours the long instructions that make up the operation&apos;s zone of influence</translation>
     </message>
     <message>
         <source>Propiedades</source>
@@ -1142,6 +1142,14 @@
     <message>
         <source>No se ha podido escribir el fichero %1</source>
         <translation>The file %1 could not be written</translation>
+    </message>
+    <message>
+        <source>Planificar automáticamente</source>
+        <translation>Schedule automatically</translation>
+    </message>
+    <message>
+        <source>Llena el editor con la planificación que haría un compilador para la configuración actual</source>
+        <translation>Fills the editor with the schedule a compiler would make for the current configuration</translation>
     </message>
 </context>
 <context>

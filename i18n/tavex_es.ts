@@ -1143,6 +1143,14 @@
         <source>No se ha podido escribir el fichero %1</source>
         <translation>No se ha podido escribir el fichero %1</translation>
     </message>
+    <message>
+        <source>Planificar automáticamente</source>
+        <translation>Planificar automáticamente</translation>
+    </message>
+    <message>
+        <source>Llena el editor con la planificación que haría un compilador para la configuración actual</source>
+        <translation>Llena el editor con la planificación que haría un compilador para la configuración actual</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPrincipal</name>

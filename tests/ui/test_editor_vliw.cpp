@@ -38,6 +38,7 @@
 #include "dialogos/dlg_cantidad.h"
 #include "dialogos/dlg_salto_vliw.h"
 #include "maquina_vliw.h"
+#include "planificador.h"
 #include "principal.h"
 #include "vliw/frm_inst_vliw.h"
 #include "vliw/modelo_vliw.h"
@@ -788,4 +789,36 @@ TEST_F(EditorVLIW, UnProgramaHechoAManoCorreComoElRunner) {
         EXPECT_EQ(mem.value(QString::number(a)).toDouble(0.0), double(m.memoria.datos[a])) << "M" << a;
     EXPECT_EQ(m.gpr.valor[1], 10);
     EXPECT_EQ(m.memoria.datos[0], 10.0f);
+}
+
+// "Planificar automáticamente" fills the grid with the scheduler's program for the configuration, as one
+// step of the undo stack; accepted, it checks clean and runs to the program's result.
+TEST_F(EditorVLIW, PlanificarAutomaticamente) {
+    nuevoPrograma(ejemplo("bucle_contado.pla"));
+    QTest::mouseClick(editor->butPlanificar, Qt::LeftButton);
+    EXPECT_TRUE(editor->hayCambios());
+    aceptar();
+    EXPECT_EQ(dialogos.mensajes(), QStringList()) << "the checker finds nothing";
+    // The scheduler's program, but for the empty long instructions at its end, which accepting trims.
+    TCodigoVLIW plan = planificar(*ventana->codigoSec, TConfiguracionPlan::de(*ventana->maqVLIW));
+    while (plan.numInstrucciones > 1 && plan.instrucciones.back().operaciones.empty()) {
+        plan.instrucciones.pop_back();
+        --plan.numInstrucciones;
+    }
+    EXPECT_EQ(ventana->maqVLIW->codigo.texto(), plan.texto());
+    EXPECT_EQ(editor->modelo->numFilasInstruccion(), plan.numInstrucciones);
+
+    tecla(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(numeros().size(), 7) << "back to the new program's empty rows";
+    EXPECT_EQ(fila(1), QStringList(11, QString()));
+    tecla(Qt::Key_Y, Qt::ControlModifier);
+    aceptar();
+    EXPECT_EQ(ventana->maqVLIW->codigo.texto(), plan.texto());
+
+    tecla(Qt::Key_F9);
+    for (int n = 0; ventana->timSimulVLIW->isActive() && n < 1000; ++n) ventana->timSimulVLIWTimer();
+    EXPECT_EQ(dialogos.mensajes(), QStringList({QStringLiteral("Ejecución Completada")}));
+    EXPECT_EQ(ventana->maqVLIW->gpr.valor[1], 10);
+    EXPECT_EQ(ventana->maqVLIW->gpr.valor[2], 10);
+    EXPECT_EQ(ventana->maqVLIW->memoria.datos[0], 10.0f);
 }

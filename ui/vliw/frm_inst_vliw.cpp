@@ -29,6 +29,7 @@
 #include "dialogos/dlg_cantidad.h"
 #include "dialogos/dlg_salto_vliw.h"
 #include "maquina_vliw.h"
+#include "planificador.h"
 #include "principal/frm_principal.h"
 #include "principal/modelo_codigo.h"
 #include "vliw/comando_vliw.h"
@@ -150,6 +151,7 @@ QWidget* TfrmInstVLIW::construirVentana() {
     boton(butAnadir, "butAnadir", &TfrmInstVLIW::butAnadirClick);
     boton(butEliminar, "butEliminar", &TfrmInstVLIW::butEliminarClick);
     boton(butLimpiar, "butLimpiar", &TfrmInstVLIW::butLimpiarClick);
+    boton(butPlanificar, "butPlanificar", &TfrmInstVLIW::butPlanificarClick);
     botones->addStretch();
     boton(butAceptar, "butAceptar", &TfrmInstVLIW::butAceptarClick);
     boton(butCancelar, "butCancelar", &TfrmInstVLIW::butCancelarClick);
@@ -168,6 +170,8 @@ void TfrmInstVLIW::fijarTextos() {
         {butAnadir, tr("Añadir"), tr("Añadir más instrucciones largas")},
         {butEliminar, tr("Eliminar"), tr("Eliminar Instrucción Larga seleccionada")},
         {butLimpiar, tr("Limpiar"), tr("Eliminar el contenido de todas las instrucciones largas")},
+        {butPlanificar, tr("Planificar automáticamente"),
+         tr("Llena el editor con la planificación que haría un compilador para la configuración actual")},
         {butAceptar, tr("Aceptar"), tr("Guardar los cambios realizados")},
         {butCancelar, tr("Cancelar"), tr("Deshacer los cambios realizados")},
         {butGuardar, tr("Guardar"), tr("Guardar en un fichero el código creado")},
@@ -281,7 +285,7 @@ void TfrmInstVLIW::chequear() {
 void TfrmInstVLIW::bloquear(bool bloqueado) {
     bloqueado_ = bloqueado;
     grdInstrucciones->setEnabled(!bloqueado);
-    for (QPushButton* b : {butAnadir, butEliminar, butLimpiar}) b->setEnabled(!bloqueado);
+    for (QPushButton* b : {butAnadir, butEliminar, butLimpiar, butPlanificar}) b->setEnabled(!bloqueado);
     emit edicionCambiada();
 }
 
@@ -541,6 +545,23 @@ void TfrmInstVLIW::butLimpiarClick() {
     editar([&columnas](TEstadoVLIW& e) {
         e.columnas = columnas;
         e.fijarFilasVacias(static_cast<int>(e.filas.size()));
+    });
+}
+
+void TfrmInstVLIW::butPlanificarClick() {
+    if (bloqueado_ || !codigo_) return;
+    const TCodigoVLIW plan = planificar(*codigo_, TConfiguracionPlan::de(maquina_));
+    modelo->apagarZona();
+    const auto columnas = TEstadoVLIW::columnasDe(maquina_);
+    editar([&](TEstadoVLIW& e) {
+        e.columnas = columnas;
+        e.fijarFilasVacias(std::max(1, plan.numInstrucciones));
+        for (int32_t i = 0; i < plan.numInstrucciones; ++i)
+            for (const TOperacionVLIW& op : plan.instruccion(i)->operaciones) {
+                const auto c = std::find(columnas.begin(), columnas.end(), TColumnaVLIW{op.tipoUnidad, op.numUnidad});
+                if (c != columnas.end())
+                    e.filas[static_cast<size_t>(i)].celdas[static_cast<size_t>(c - columnas.begin())] = op;
+            }
     });
 }
 

@@ -75,6 +75,8 @@ public:
     void butAceptarClick();
     void butCancelarClick();
     void butGuardarClick();
+    // Fills the grid with the automatic schedule of the program for the configuration: one undo step.
+    void butPlanificarClick();
 
     // ---- undo ----
     bool puedeDeshacer() const;
@@ -84,7 +86,7 @@ public:
 
     TRejilla* grdInstrucciones;
     TModeloVLIW* modelo;
-    QPushButton *butAnadir, *butEliminar, *butLimpiar, *butAceptar, *butCancelar, *butGuardar;
+    QPushButton *butAnadir, *butEliminar, *butLimpiar, *butPlanificar, *butAceptar, *butCancelar, *butGuardar;
     QMenu* menInstVLIW;
     QAction *actElimOper, *actMarcar, *actPropiedades, *actElimInst, *actBreakpoint;
     // The "Añadir" dialog lives with the editor, so it offers the number last chosen.
