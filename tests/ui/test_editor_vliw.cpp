@@ -822,3 +822,32 @@ TEST_F(EditorVLIW, PlanificarAutomaticamente) {
     EXPECT_EQ(ventana->maqVLIW->gpr.valor[2], 10);
     EXPECT_EQ(ventana->maqVLIW->memoria.datos[0], 10.0f);
 }
+
+// With the largest configuration the slots scroll sideways inside the main window, and the number
+// column stays in view: its cells still toggle breakpoints and open the row's menu.
+TEST_F(EditorVLIW, ConMuchasUnidadesLosNumerosQuedanALaVista) {
+    abrir(ejemplo("bucle_contado.pla"));
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) ventana->maqVLIW->numUF[t] = NUM_UF_MAX;
+    ventana->actNuevoVLIW->trigger();
+    editor = ventana->frmInstVLIW;
+    g = editor->grdInstrucciones;
+    QCoreApplication::processEvents();
+    ASSERT_EQ(g->numColumnas(), 6 * NUM_UF_MAX + 1);
+    EXPECT_LE(editor->frameGeometry().right(), ventana->mdi->viewport()->width()) << "within the client area";
+    ASSERT_TRUE(g->horizontalScrollBar()->isVisible());
+    g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
+    TRejilla* n = editor->grdNumeros;
+    ASSERT_TRUE(n->isVisible());
+    EXPECT_EQ(n->geometry().left(), 0);
+    EXPECT_EQ(n->width(), g->columnWidth(0));
+    const QPoint p = n->visualRect(n->model()->index(2, 0)).center();
+    EXPECT_EQ(n->childAt(n->viewport()->mapTo(n, p)), n->viewport());
+    QTest::mouseDClick(n->viewport(), Qt::LeftButton, {}, p);
+    EXPECT_TRUE(editor->modelo->breakpoint(3));
+    QTest::mouseClick(n->viewport(), Qt::RightButton, {}, p);
+    ASSERT_TRUE(editor->menInstVLIW->isVisible());
+    EXPECT_FALSE(editor->actElimOper->isVisible());
+    editor->menInstVLIW->close();
+    QTest::mouseMove(n->viewport(), p);
+    EXPECT_EQ(n->hint(), QStringLiteral("Instrucción Larga 2"));
+}

@@ -124,15 +124,39 @@ QWidget* TfrmInstVLIW::construirVentana() {
     connect(modelo, &QAbstractItemModel::modelReset, this, [this] {
         grdInstrucciones->fijarAnchoColumnas(ANCHO_COLUMNA);
         grdInstrucciones->ajustarATitulos();
-    });
-    connect(grdInstrucciones, &TRejilla::dobleClic, this, [this](int col, int fila) {
-        if (bloqueado_) return;
-        if (col == 0)
-            alternarBreakpoint(fila);
-        else if (modelo->operacion(col, fila))
-            editarParametros(col, fila);
+        colocarNumeros();
     });
     capas->addWidget(grdInstrucciones, 1);
+
+    // The number column stays in place when the slots scroll sideways (many units): a view of
+    // that column alone over the grid's left edge, sharing its model, selection and scrolling.
+    grdNumeros = new TRejilla(grdInstrucciones);
+    grdNumeros->setObjectName(QStringLiteral("grdNumeros"));
+    grdNumeros->setFrameShape(QFrame::NoFrame);
+    grdNumeros->fijarModelo(modelo);
+    grdNumeros->setSelectionModel(grdInstrucciones->selectionModel());
+    grdNumeros->setItemDelegate(new TDelegadoVLIW(grdNumeros, modelo));
+    grdNumeros->calcularHint = grdInstrucciones->calcularHint;
+    grdNumeros->setFocusPolicy(Qt::NoFocus);
+    grdNumeros->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grdNumeros->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grdNumeros->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdNumeros->viewport()->installEventFilter(this);
+    connect(grdNumeros->verticalScrollBar(), &QAbstractSlider::valueChanged, grdInstrucciones->verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(grdInstrucciones->verticalScrollBar(), &QAbstractSlider::valueChanged, grdNumeros->verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(grdInstrucciones->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int seccion) {
+        if (seccion == 0) colocarNumeros();
+    });
+    for (TRejilla* r : {grdInstrucciones, grdNumeros})
+        connect(r, &TRejilla::dobleClic, this, [this](int col, int fila) {
+            if (bloqueado_) return;
+            if (col == 0)
+                alternarBreakpoint(fila);
+            else if (modelo->operacion(col, fila))
+                editarParametros(col, fila);
+        });
 
     auto* panel = new QWidget(contenido);
     panel->setObjectName(QStringLiteral("panBotones"));
@@ -300,6 +324,17 @@ void TfrmInstVLIW::marcarInstruccionActual() {
         seleccion->select(QItemSelection(desde, hasta), QItemSelectionModel::ClearAndSelect);
         grdInstrucciones->scrollTo(desde);
     }
+}
+
+void TfrmInstVLIW::colocarNumeros() {
+    if (!grdNumeros) return;
+    TRejilla* g = grdInstrucciones;
+    for (int c = 1; c < modelo->numColumnas(); ++c) grdNumeros->setColumnHidden(c, true);
+    grdNumeros->setColumnHidden(0, false);
+    grdNumeros->setColumnWidth(0, g->columnWidth(0));
+    const int alto = g->horizontalHeader()->height() + g->viewport()->height();
+    grdNumeros->setGeometry(g->frameWidth(), g->frameWidth(), g->columnWidth(0), alto);
+    grdNumeros->verticalScrollBar()->setValue(g->verticalScrollBar()->value());
 }
 
 void TfrmInstVLIW::repintar() {
@@ -625,14 +660,18 @@ bool TfrmInstVLIW::eventFilter(QObject* objeto, QEvent* e) {
         eliminarOperacion(columnaActual(), filaActual());
         return true;
     }
-    if (objeto != g->viewport()) return TTraducible<QMdiSubWindow>::eventFilter(objeto, e);
-    const QPoint origen = g->viewport()->geometry().topLeft();
+    if (objeto == g && e->type() == QEvent::Resize) colocarNumeros();
+    // The number column's own view takes the mouse over the numbers; the grid's, everywhere else.
+    const bool numeros = grdNumeros && objeto == grdNumeros->viewport();
+    if (objeto != g->viewport() && !numeros) return TTraducible<QMdiSubWindow>::eventFilter(objeto, e);
+    TRejilla* v = numeros ? grdNumeros : g;
+    const QPoint origen = v->viewport()->geometry().topLeft();
     int col = -1, fila = -1;
     switch (e->type()) {
         case QEvent::MouseButtonPress: {
             auto* m = static_cast<QMouseEvent*>(e);
             g->setFocus(Qt::MouseFocusReason);
-            g->celdaEn(m->position().toPoint() + origen, col, fila);
+            v->celdaEn(m->position().toPoint() + origen, col, fila);
             if (m->button() == Qt::RightButton) {
                 abrirMenu(col, fila, m->globalPosition().toPoint());
                 return true;
@@ -651,17 +690,17 @@ bool TfrmInstVLIW::eventFilter(QObject* objeto, QEvent* e) {
         }
         case QEvent::MouseMove:
             if (filaArrastrada_ && (static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton))
-                g->viewport()->setCursor(Qt::SizeVerCursor);
+                v->viewport()->setCursor(Qt::SizeVerCursor);
             break;
         case QEvent::MouseButtonRelease: {
             auto* m = static_cast<QMouseEvent*>(e);
             if (m->button() != Qt::LeftButton || !filaArrastrada_) break;
             const int desde = filaArrastrada_;
             filaArrastrada_ = 0;
-            g->viewport()->unsetCursor();
+            v->viewport()->unsetCursor();
             // Above the first row it goes first; below the last, last.
             const int y = m->position().toPoint().y();
-            int hasta = g->rowAt(y);
+            int hasta = v->rowAt(y);
             hasta = hasta < 0 ? (y < 0 ? 1 : modelo->numFilasInstruccion()) : hasta + 1;
             if (hasta != desde) {
                 moverFila(desde, hasta);
@@ -672,7 +711,7 @@ bool TfrmInstVLIW::eventFilter(QObject* objeto, QEvent* e) {
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* d = static_cast<QDragMoveEvent*>(e);
-            g->celdaEn(d->position().toPoint() + origen, col, fila);
+            v->celdaEn(d->position().toPoint() + origen, col, fila);
             const bool formato = !bloqueado_ && d->mimeData()->hasFormat(QLatin1String(MIME_INSTRUCCION));
             // Entering is allowed for any instruction, so that the moves that follow are heard.
             if (aceptaArrastre(col, fila, d->mimeData()) || (e->type() == QEvent::DragEnter && formato)) {
@@ -686,7 +725,7 @@ bool TfrmInstVLIW::eventFilter(QObject* objeto, QEvent* e) {
         }
         case QEvent::Drop: {
             auto* d = static_cast<QDropEvent*>(e);
-            g->celdaEn(d->position().toPoint() + origen, col, fila);
+            v->celdaEn(d->position().toPoint() + origen, col, fila);
             if (!aceptaArrastre(col, fila, d->mimeData())) {
                 d->ignore();
                 return true;

@@ -85,6 +85,8 @@ public:
     void rehacer();
 
     TRejilla* grdInstrucciones;
+    // The number column, kept in view when the slots scroll sideways.
+    TRejilla* grdNumeros = nullptr;
     TModeloVLIW* modelo;
     QPushButton *butAnadir, *butEliminar, *butLimpiar, *butPlanificar, *butAceptar, *butCancelar, *butGuardar;
     QMenu* menInstVLIW;
@@ -113,7 +115,7 @@ private:
     // Breakpoint marks reach the program at once while nothing is pending.
     void pasarBreakpoints();
     void abrirMenu(int col, int fila, const QPoint& global);
-    void actualizarBotones();
+    void colocarNumeros();
     int filaActual() const;
     int columnaActual() const;
 
