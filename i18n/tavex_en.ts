@@ -593,6 +593,53 @@
     </message>
 </context>
 <context>
+    <name>TdlgSaltoVLIW</name>
+    <message>
+        <source>Parámetros del salto</source>
+        <translation>Branch Parameters</translation>
+    </message>
+    <message>
+        <source>Instrucción destino:</source>
+        <translation>Destination instruction:</translation>
+    </message>
+    <message>
+        <source>Instrucción larga destino del salto</source>
+        <translation>Destination long instruction of the branch</translation>
+    </message>
+    <message>
+        <source>Registro Predicado Verdadero:</source>
+        <translation>True Predicate Register:</translation>
+    </message>
+    <message>
+        <source>Registro de Predicado que se activa si el salto se toma</source>
+        <translation>Predicate register set when the branch is taken</translation>
+    </message>
+    <message>
+        <source>Registro Predicado Falso:</source>
+        <translation>False Predicate Register:</translation>
+    </message>
+    <message>
+        <source>Registro de Predicado que se activa si el salto no se toma</source>
+        <translation>Predicate register set when the branch is not taken</translation>
+    </message>
+    <message>
+        <source>Registro Predicado:</source>
+        <translation>Predicate Register:</translation>
+    </message>
+    <message>
+        <source>Registro Predicado de la operación</source>
+        <translation>Predicate register of the operation</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAyuda</name>
     <message>
         <source>Ayuda de Tavex</source>
@@ -988,6 +1035,121 @@
     <message>
         <source>Unidades Funcionales</source>
         <translation>Functional Units</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmInstVLIW</name>
+    <message>
+        <source>Instrucciones VLIW</source>
+        <translation>VLIW Instructions</translation>
+    </message>
+    <message>
+        <source>Añadir</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Añadir más instrucciones largas</source>
+        <translation>Add more long instructions</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Eliminar Instrucción Larga seleccionada</source>
+        <translation>Delete the selected long instruction</translation>
+    </message>
+    <message>
+        <source>Limpiar</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Eliminar el contenido de todas las instrucciones largas</source>
+        <translation>Delete the contents of every long instruction</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Guardar los cambios realizados</source>
+        <translation>Keep the changes made</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Deshacer los cambios realizados</source>
+        <translation>Discard the changes made</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Guardar en un fichero el código creado</source>
+        <translation>Save the code built to a file</translation>
+    </message>
+    <message>
+        <source>Eliminar Operación</source>
+        <translation>Delete Operation</translation>
+    </message>
+    <message>
+        <source>Elimina la operación seleccionada</source>
+        <translation>Deletes the selected operation</translation>
+    </message>
+    <message>
+        <source>Colorear Zona de Influencia</source>
+        <translation>Colour Zone of Influence</translation>
+    </message>
+    <message>
+        <source>Colorea las instrucciones largas que forman la zona de influencia de la operación</source>
+        <translation>Colours the long instructions that make up the operation&apos;s zone of influence</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Muestra las propiedades de la operación seleccionada</source>
+        <translation>Shows the properties of the selected operation</translation>
+    </message>
+    <message>
+        <source>Eliminar Instrucción</source>
+        <translation>Delete Instruction</translation>
+    </message>
+    <message>
+        <source>Breakpoint</source>
+        <translation>Breakpoint</translation>
+    </message>
+    <message>
+        <source>Añade un breakpoint en la Instrucción Larga seleccionada</source>
+        <translation>Adds a breakpoint on the selected long instruction</translation>
+    </message>
+    <message>
+        <source>#:</source>
+        <translation>#:</translation>
+    </message>
+    <message>
+        <source>Guardar Programa VLIW</source>
+        <translation>Save VLIW Program</translation>
+    </message>
+    <message>
+        <source>Programa VLIW|*.vliw</source>
+        <translation>VLIW program|*.vliw</translation>
+    </message>
+    <message>
+        <source>No se ha podido escribir el fichero %1</source>
+        <translation>The file %1 could not be written</translation>
+    </message>
+    <message>
+        <source>Planificar automáticamente</source>
+        <translation>Schedule automatically</translation>
+    </message>
+    <message>
+        <source>Llena el editor con la planificación que haría un compilador para la configuración actual</source>
+        <translation>Fills the editor with the schedule a compiler would make for the current configuration</translation>
     </message>
 </context>
 <context>
@@ -1429,6 +1591,26 @@
     <message>
         <source>Estadísticas</source>
         <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>&amp;Deshacer</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Deshace el último cambio del programa VLIW</source>
+        <translation>Undoes the last change to the VLIW program</translation>
+    </message>
+    <message>
+        <source>&amp;Rehacer</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Vuelve a hacer el último cambio deshecho del programa VLIW</source>
+        <translation>Redoes the last undone change to the VLIW program</translation>
+    </message>
+    <message>
+        <source>&amp;Edición</source>
+        <translation>&amp;Edit</translation>
     </message>
 </context>
 <context>

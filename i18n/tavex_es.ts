@@ -593,6 +593,53 @@
     </message>
 </context>
 <context>
+    <name>TdlgSaltoVLIW</name>
+    <message>
+        <source>Parámetros del salto</source>
+        <translation>Parámetros del salto</translation>
+    </message>
+    <message>
+        <source>Instrucción destino:</source>
+        <translation>Instrucción destino:</translation>
+    </message>
+    <message>
+        <source>Instrucción larga destino del salto</source>
+        <translation>Instrucción larga destino del salto</translation>
+    </message>
+    <message>
+        <source>Registro Predicado Verdadero:</source>
+        <translation>Registro Predicado Verdadero:</translation>
+    </message>
+    <message>
+        <source>Registro de Predicado que se activa si el salto se toma</source>
+        <translation>Registro de Predicado que se activa si el salto se toma</translation>
+    </message>
+    <message>
+        <source>Registro Predicado Falso:</source>
+        <translation>Registro Predicado Falso:</translation>
+    </message>
+    <message>
+        <source>Registro de Predicado que se activa si el salto no se toma</source>
+        <translation>Registro de Predicado que se activa si el salto no se toma</translation>
+    </message>
+    <message>
+        <source>Registro Predicado:</source>
+        <translation>Registro Predicado:</translation>
+    </message>
+    <message>
+        <source>Registro Predicado de la operación</source>
+        <translation>Registro Predicado de la operación</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>TfrmAyuda</name>
     <message>
         <source>Ayuda de Tavex</source>
@@ -988,6 +1035,121 @@
     <message>
         <source>Unidades Funcionales</source>
         <translation>Unidades Funcionales</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmInstVLIW</name>
+    <message>
+        <source>Instrucciones VLIW</source>
+        <translation>Instrucciones VLIW</translation>
+    </message>
+    <message>
+        <source>Añadir</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Añadir más instrucciones largas</source>
+        <translation>Añadir más instrucciones largas</translation>
+    </message>
+    <message>
+        <source>Eliminar</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Eliminar Instrucción Larga seleccionada</source>
+        <translation>Eliminar Instrucción Larga seleccionada</translation>
+    </message>
+    <message>
+        <source>Limpiar</source>
+        <translation>Limpiar</translation>
+    </message>
+    <message>
+        <source>Eliminar el contenido de todas las instrucciones largas</source>
+        <translation>Eliminar el contenido de todas las instrucciones largas</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Guardar los cambios realizados</source>
+        <translation>Guardar los cambios realizados</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Deshacer los cambios realizados</source>
+        <translation>Deshacer los cambios realizados</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Guardar en un fichero el código creado</source>
+        <translation>Guardar en un fichero el código creado</translation>
+    </message>
+    <message>
+        <source>Eliminar Operación</source>
+        <translation>Eliminar Operación</translation>
+    </message>
+    <message>
+        <source>Elimina la operación seleccionada</source>
+        <translation>Elimina la operación seleccionada</translation>
+    </message>
+    <message>
+        <source>Colorear Zona de Influencia</source>
+        <translation>Colorear Zona de Influencia</translation>
+    </message>
+    <message>
+        <source>Colorea las instrucciones largas que forman la zona de influencia de la operación</source>
+        <translation>Colorea las instrucciones largas que forman la zona de influencia de la operación</translation>
+    </message>
+    <message>
+        <source>Propiedades</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Muestra las propiedades de la operación seleccionada</source>
+        <translation>Muestra las propiedades de la operación seleccionada</translation>
+    </message>
+    <message>
+        <source>Eliminar Instrucción</source>
+        <translation>Eliminar Instrucción</translation>
+    </message>
+    <message>
+        <source>Breakpoint</source>
+        <translation>Breakpoint</translation>
+    </message>
+    <message>
+        <source>Añade un breakpoint en la Instrucción Larga seleccionada</source>
+        <translation>Añade un breakpoint en la Instrucción Larga seleccionada</translation>
+    </message>
+    <message>
+        <source>#:</source>
+        <translation>#:</translation>
+    </message>
+    <message>
+        <source>Guardar Programa VLIW</source>
+        <translation>Guardar Programa VLIW</translation>
+    </message>
+    <message>
+        <source>Programa VLIW|*.vliw</source>
+        <translation>Programa VLIW|*.vliw</translation>
+    </message>
+    <message>
+        <source>No se ha podido escribir el fichero %1</source>
+        <translation>No se ha podido escribir el fichero %1</translation>
+    </message>
+    <message>
+        <source>Planificar automáticamente</source>
+        <translation>Planificar automáticamente</translation>
+    </message>
+    <message>
+        <source>Llena el editor con la planificación que haría un compilador para la configuración actual</source>
+        <translation>Llena el editor con la planificación que haría un compilador para la configuración actual</translation>
     </message>
 </context>
 <context>
@@ -1429,6 +1591,26 @@
     <message>
         <source>Estadísticas</source>
         <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>&amp;Deshacer</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Deshace el último cambio del programa VLIW</source>
+        <translation>Deshace el último cambio del programa VLIW</translation>
+    </message>
+    <message>
+        <source>&amp;Rehacer</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Vuelve a hacer el último cambio deshecho del programa VLIW</source>
+        <translation>Vuelve a hacer el último cambio deshecho del programa VLIW</translation>
+    </message>
+    <message>
+        <source>&amp;Edición</source>
+        <translation>&amp;Edición</translation>
     </message>
 </context>
 <context>

@@ -7,10 +7,10 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <memory>
-#include <vector>
 
 #include "dialogos_guion.h"
 #include "principal/frm_principal.h"
+#include "vliw/frm_inst_vliw.h"
 #include "vliw/ventanas_vliw.h"
 
 // Lets windows closed with WA_DeleteOnClose go, as the message loop would.
@@ -29,27 +29,6 @@ inline QString escribir(const QTemporaryDir& dir, const QString& nombre, const Q
     f.write(texto);
     return ruta;
 }
-
-// A VLIW editor stand-in that records what the main window asks of it.
-class EditorVLIWFalso : public QMdiSubWindow, public TEditorVLIW {
-public:
-    EditorVLIWFalso() { setAttribute(Qt::WA_DeleteOnClose); }
-    bool cambios = false;
-    int aceptaciones = 0, recargas = 0, marcas = 0;
-    std::vector<bool> bloqueos;
-    bool hayCambios() const override { return cambios; }
-    void aceptarCambios() override {
-        ++aceptaciones;
-        cambios = false;
-    }
-    void recargar() override {
-        ++recargas;
-        cambios = false;
-    }
-    void bloquear(bool b) override { bloqueos.push_back(b); }
-    void marcarInstruccionActual() override { ++marcas; }
-    void repintar() override {}
-};
 
 class ConVentana : public ::testing::Test {
 protected:

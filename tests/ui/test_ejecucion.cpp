@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QTimer>
 #include <stdexcept>
 
@@ -15,6 +16,7 @@
 #include "dialogos/dlg_guardar_cambio.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
+#include "vliw/frm_inst_vliw.h"
 #include "vliw/ventanas_vliw.h"
 
 namespace {
@@ -349,15 +351,30 @@ protected:
             ++creadas;
             return new ExeVLIWFalsa(&refrescos);
         };
-        ventana->crearEditorVLIW = [this](TfrmPrincipal&) { return editor = new EditorVLIWFalso; };
     }
     void cargarPrograma() {
         dialogos.ficheros.push_back(ejemplo("bucle_contado.vliw"));
         ventana->actCargarVLIW->trigger();
         ASSERT_GT(ventana->maqVLIW->codigo.numInstrucciones, 0);
+        editor = ventana->frmInstVLIW;
+        ASSERT_NE(editor, nullptr);
+        ASSERT_FALSE(editor->hayCambios());
+    }
+    // The first occupied cell of the editor's grid.
+    std::pair<int, int> celdaOcupada() const {
+        for (int f = 1; f <= editor->modelo->numFilasInstruccion(); ++f)
+            for (int c = 1; c <= editor->modelo->numColumnasUnidad(); ++c)
+                if (editor->modelo->operacion(c, f)) return {c, f};
+        return {0, 0};
+    }
+    int operaciones() const {
+        int n = 0;
+        for (const TInstruccionLarga& l : ventana->maqVLIW->codigo.instrucciones)
+            n += static_cast<int>(l.operaciones.size());
+        return n;
     }
     int creadas = 0, refrescos = 0;
-    EditorVLIWFalso* editor = nullptr;
+    TfrmInstVLIW* editor = nullptr;
 };
 
 }  // namespace
@@ -375,9 +392,14 @@ TEST_F(EjecucionVLIW, ProgramaVacio) {
 
 TEST_F(EjecucionVLIW, CambiosSinAceptar) {
     cargarPrograma();
-    ASSERT_NE(editor, nullptr);
-    for (bool guardar : {true, false}) {
-        editor->cambios = true;
+    const int antes = operaciones();
+    // Cancelar discards the edit, Guardar accepts it: each time the command ends without running.
+    for (bool guardar : {false, true}) {
+        SCOPED_TRACE(guardar);
+        const auto [col, fila] = celdaOcupada();
+        ASSERT_GT(col, 0);
+        editor->eliminarOperacion(col, fila);
+        ASSERT_TRUE(editor->hayCambios());
         dialogos.guiones.push_back([guardar](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Guardar Cambios VLIW"));
             return int(guardar ? QDialog::Accepted : QDialog::Rejected);
@@ -385,10 +407,11 @@ TEST_F(EjecucionVLIW, CambiosSinAceptar) {
         ventana->actIni->trigger();
         EXPECT_FALSE(ventana->maqVLIW->ejecutando) << "the command ends without running";
         EXPECT_FALSE(ventana->timSimulVLIW->isActive());
+        EXPECT_FALSE(editor->hayCambios());
+        EXPECT_EQ(operaciones(), guardar ? antes - 1 : antes);
+        EXPECT_EQ(editor->modelo->operacion(col, fila) != nullptr, !guardar);
     }
-    EXPECT_EQ(editor->aceptaciones, 1);
-    EXPECT_EQ(editor->recargas, 1);
-    editor->cambios = true;
+    editor->eliminarOperacion(celdaOcupada().first, celdaOcupada().second);
     dialogos.guiones.push_back([](QDialog&) { return int(QDialog::Accepted); });
     ventana->actPaso->trigger();
     EXPECT_EQ(ventana->maqVLIW->ciclo, 0);
@@ -402,23 +425,35 @@ TEST_F(EjecucionVLIW, EjecucionCompleta) {
     ventana->actIni->trigger();
     EXPECT_TRUE(ventana->maqVLIW->ejecutando);
     EXPECT_EQ(creadas, 1);
-    EXPECT_EQ(editor->bloqueos, std::vector<bool>({true}));
+    EXPECT_FALSE(editor->grdInstrucciones->isEnabled()) << "the editor is locked for the run";
+    EXPECT_FALSE(editor->butAnadir->isEnabled());
     EXPECT_FALSE(ventana->mnuInstVLIW->isEnabled());
     EXPECT_FALSE(ventana->actNuevoVLIW->isEnabled());
     EXPECT_FALSE(ventana->actCargarVLIW->isEnabled());
     EXPECT_FALSE(ventana->actConfVLIW->isEnabled());
     EXPECT_TRUE(ventana->actConfSuper->isEnabled());
     EXPECT_FALSE(ventana->cboMaquina->isEnabled());
-    int tics = 0;
+    int tics = 0, marcadas = 0;
     while (ventana->timSimulVLIW->isActive() && tics < 1000) {
         ventana->timSimulVLIWTimer();
         ++tics;
+        // The long instruction issued last is selected in the editor, slot cells only.
+        const int pc = ventana->maqVLIW->pc;
+        if (pc < 1 || pc > editor->modelo->numFilasInstruccion()) continue;
+        const QModelIndexList sel = editor->grdInstrucciones->selectionModel()->selectedIndexes();
+        EXPECT_EQ(sel.size(), editor->modelo->numColumnasUnidad());
+        for (const QModelIndex& i : sel) {
+            EXPECT_EQ(i.row(), pc - 1);
+            EXPECT_GE(i.column(), 1);
+        }
+        ++marcadas;
     }
     EXPECT_EQ(dialogos.mensajes(), QStringList({FIN}));
     EXPECT_EQ(refrescos, tics);
-    EXPECT_EQ(editor->marcas, tics);
+    EXPECT_GT(marcadas, 0);
     EXPECT_FALSE(ventana->maqVLIW->ejecutando);
-    EXPECT_EQ(editor->bloqueos, std::vector<bool>({true, false}));
+    EXPECT_TRUE(editor->grdInstrucciones->isEnabled()) << "unlocked at the end";
+    EXPECT_TRUE(editor->butAnadir->isEnabled());
     EXPECT_TRUE(ventana->actNuevoVLIW->isEnabled());
     EXPECT_EQ(ventana->maqVLIW->gpr.valor[1], 10);
     EXPECT_EQ(ventana->txtCiclo->text(), QString::number(ventana->maqVLIW->ciclo));

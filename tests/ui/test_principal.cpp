@@ -25,6 +25,7 @@
 #include "maquina_super.h"
 #include "maquina_vliw.h"
 #include "principal/modelo_codigo.h"
+#include "vliw/frm_inst_vliw.h"
 #include "vliw/ventanas_vliw.h"
 
 namespace {
@@ -469,14 +470,12 @@ TEST_F(Principal, AcercaDe) {
 
 TEST_F(Principal, ProgramasVLIW) {
     abrir(ejemplo("suma_vector.pla"));
-    EditorVLIWFalso* editor = nullptr;
-    ventana->crearEditorVLIW = [&editor](TfrmPrincipal&) { return editor = new EditorVLIWFalso; };
-
     ventana->maqVLIW->codigo.cargar(ejemplo("suma_vector.vliw").toStdString(), *ventana->codigoSec);
     ventana->actNuevoVLIW->trigger();
     EXPECT_EQ(ventana->maqVLIW->codigo.numInstrucciones, 0);
+    TfrmInstVLIW* editor = ventana->frmInstVLIW;
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(ventana->frmInstVLIW.data(), editor);
+    EXPECT_EQ(editor->modelo->numFilasInstruccion(), 7) << "a new program";
     EXPECT_EQ(ventana->maquinaSel, 1);
 
     struct Caso {
@@ -493,12 +492,14 @@ TEST_F(Principal, ProgramasVLIW) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(n);
         dialogos.olvidar();
-        const int recargas = editor->recargas;
         dialogos.ficheros.push_back(c.texto.isEmpty() ? ejemplo("suma_vector.vliw")
                                                       : escribir(dir, QStringLiteral("p%1.vliw").arg(n++), c.texto));
         ventana->actCargarVLIW->trigger();
         EXPECT_EQ(ventana->maqVLIW->codigo.numInstrucciones > 0, c.cargado);
-        EXPECT_EQ(editor->recargas, recargas + 1);
+        // The same editor shows what the machine now holds: the program, or a new one's seven empty rows.
+        ASSERT_EQ(ventana->frmInstVLIW.data(), editor);
+        EXPECT_EQ(editor->modelo->numFilasInstruccion(), c.cargado ? ventana->maqVLIW->codigo.numInstrucciones : 7);
+        EXPECT_EQ(editor->hayCambios(), !c.cargado);
         if (c.mensaje) {
             ASSERT_EQ(dialogos.mensajes().size(), 1);
             EXPECT_TRUE(dialogos.mensajes()[0].startsWith(QString::fromUtf8(c.mensaje)))

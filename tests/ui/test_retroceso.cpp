@@ -60,7 +60,6 @@ protected:
             w->setAttribute(Qt::WA_DeleteOnClose);
             return w;
         };
-        ventana->crearEditorVLIW = [this](TfrmPrincipal&) { return editor = new EditorVLIWFalso; };
         ventana->resize(1366, 768);
         ventana->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
@@ -125,8 +124,6 @@ protected:
         for (const TCifra& c : ventana->frmEstadisticas->cifras()) v.cifras.push_back(c.valor);
         return v;
     }
-
-    EditorVLIWFalso* editor = nullptr;
 };
 
 }  // namespace
@@ -147,14 +144,23 @@ TEST_F(Retroceso, AtrasYAdelanteMuestranLosEstadosDelRecorrido) {
     EXPECT_GT(ventana->maqVLIW->cronograma.cifras().fallosCache, 0);
 
     // Back on the tool bar, then from the Run menu.
-    const int marcas = editor->marcas;
     for (int k = 13; k >= 9; --k) {
         atrasEnBarra();
         ASSERT_EQ(visto().diferencia(recorrido[static_cast<size_t>(k)]), "") << "ciclo " << k;
     }
     elegirEnMenu(ventana->mnuEjecutar, ventana->actPasoAtras);
     ASSERT_EQ(visto().diferencia(recorrido[8]), "");
-    EXPECT_EQ(editor->marcas, marcas + 6) << "the VLIW program's mark follows";
+    {
+        // The editor's mark follows: the long instruction issued last is the one selected.
+        TfrmInstVLIW* editor = ventana->frmInstVLIW;
+        ASSERT_NE(editor, nullptr);
+        const int pc = ventana->maqVLIW->pc;
+        const QModelIndexList sel = editor->grdInstrucciones->selectionModel()->selectedIndexes();
+        if (pc >= 1 && pc <= editor->modelo->numFilasInstruccion()) {
+            ASSERT_FALSE(sel.isEmpty());
+            for (const QModelIndex& i : sel) EXPECT_EQ(i.row(), pc - 1) << "the VLIW program's mark follows";
+        }
+    }
     // Shift+F8 too.
     tecla(Qt::Key_F8, Qt::ShiftModifier);
     ASSERT_EQ(visto().diferencia(recorrido[7]), "");

@@ -195,7 +195,6 @@ TEST_F(Uso, UnPasoQueAbreUnaEjecucionVLIWMuestraLaVentana) {
         w->setAttribute(Qt::WA_DeleteOnClose);
         return w;
     };
-    ventana->crearEditorVLIW = [](TfrmPrincipal&) { return new EditorVLIWFalso; };
     abrirConTeclado(ejemplo("bucle_contado.pla"));
     dialogos.ficheros.push_back(ejemplo("bucle_contado.vliw"));
     ventana->actCargarVLIW->trigger();

@@ -2,27 +2,38 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 #include "carga_programas.h"
 #include "comun/dialogos.h"
 #include "comun/textos.h"
 #include "maquina_vliw.h"
 #include "principal/frm_principal.h"
+#include "vliw/frm_inst_vliw.h"
 #include "vliw/ventanas_vliw.h"
 
 TCargadorVLIW::TCargadorVLIW(TfrmPrincipal& ventana) : ventana_(ventana) {}
 
 void TCargadorVLIW::mostrarEditor() {
-    if (TEditorVLIW* editor = ventana_.editorVLIW()) {
+    TfrmInstVLIW* editor = ventana_.frmInstVLIW;
+    if (editor) {
         editor->recargar();
-    } else if (ventana_.crearEditorVLIW) {
-        ventana_.frmInstVLIW = ventana_.crearEditorVLIW(ventana_);
-        if (ventana_.frmInstVLIW && !ventana_.frmInstVLIW->mdiArea()) ventana_.mdi->addSubWindow(ventana_.frmInstVLIW);
+    } else {
+        editor = new TfrmInstVLIW(ventana_);
+        ventana_.frmInstVLIW = editor;
+        ventana_.mdi->addSubWindow(editor);
+        QObject::connect(editor, &TfrmInstVLIW::edicionCambiada, &ventana_, &TfrmPrincipal::actualizarEdicion);
+        QObject::connect(editor, &QObject::destroyed, &ventana_, &TfrmPrincipal::actualizarEdicion,
+                         Qt::QueuedConnection);
     }
-    if (ventana_.frmInstVLIW) {
-        ventana_.frmInstVLIW->show();
-        ventana_.frmInstVLIW->raise();
-    }
+    editor->show();
+    // Sized once it is in the main window's client area, which bounds it; and again once the area
+    // has placed it, which sizes a window shown for the first time after its contents.
+    editor->ajustarTamano();
+    QTimer::singleShot(0, editor, &TfrmInstVLIW::ajustarTamano);
+    editor->raise();
+    ventana_.mdi->setActiveSubWindow(editor);
+    ventana_.actualizarEdicion();
 }
 
 void TCargadorVLIW::nuevo() {

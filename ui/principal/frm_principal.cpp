@@ -37,6 +37,7 @@
 #include "principal/control_principal.h"
 #include "principal/modelo_codigo.h"
 #include "principal/vista_codigo.h"
+#include "vliw/frm_inst_vliw.h"
 #include "vliw/ventanas_vliw.h"
 
 namespace {
@@ -103,6 +104,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget* padre) : TTraducible<QMainWindow>(padre) {
     fila->addWidget(panCodigo);
     fila->addWidget(mdi, 1);
     setCentralWidget(centro);
+    connect(mdi, &QMdiArea::subWindowActivated, this, &TfrmPrincipal::actualizarEdicion);
 
     staPrincipal = statusBar();
     fijarTextos();
@@ -118,7 +120,8 @@ TfrmPrincipal::~TfrmPrincipal() {
     timSimulSuper->stop();
     timSimulVLIW->stop();
     vistaCodigo->mostrar(nullptr);
-    // Child windows refer to the machines: they go first.
+    // Child windows refer to the machines: they go first, without telling a window half gone.
+    disconnect(mdi, nullptr, this, nullptr);
     delete mdi;
     mdi = nullptr;
 }
@@ -159,6 +162,22 @@ void TfrmPrincipal::crearMenus() {
     FileExitItem = accion(QStringLiteral("FileExitItem"), mnuArchivo);
     connect(actAbrir, &QAction::triggered, this, &TfrmPrincipal::actAbrirExecute);
     connect(FileExitItem, &QAction::triggered, this, &QWidget::close);
+
+    mnuEdicion = submenu(nullptr, "mnuEdicion");
+    barra->addMenu(mnuEdicion);
+    actDeshacer = accion(QStringLiteral("actDeshacer"), mnuEdicion);
+    actDeshacer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    actDeshacer->setIcon(st->standardIcon(QStyle::SP_ArrowBack));
+    actRehacer = accion(QStringLiteral("actRehacer"), mnuEdicion);
+    actRehacer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    actRehacer->setIcon(st->standardIcon(QStyle::SP_ArrowForward));
+    mnuEdicion->setProperty("contextoAyuda", 21);
+    connect(actDeshacer, &QAction::triggered, this, [this] {
+        if (frmInstVLIW) frmInstVLIW->deshacer();
+    });
+    connect(actRehacer, &QAction::triggered, this, [this] {
+        if (frmInstVLIW) frmInstVLIW->rehacer();
+    });
 
     mnuVer = submenu(nullptr, "mnuVer");
     barra->addMenu(mnuVer);
@@ -392,6 +411,8 @@ void TfrmPrincipal::fijarTextos() {
     };
     const Texto textos[] = {
         {actAbrir, tr("&Abrir..."), tr("Abrir un nuevo fichero")},
+        {actDeshacer, tr("&Deshacer"), tr("Deshace el último cambio del programa VLIW")},
+        {actRehacer, tr("&Rehacer"), tr("Vuelve a hacer el último cambio deshecho del programa VLIW")},
         {FileExitItem, tr("&Salir"), tr("Salir del programa")},
         {actVerBB, tr("Bloques Básicos"), tr("Colorea los bloques básicos del código")},
         {actVerCodigo, tr("Código Secuencial"), tr("Muestra/Oculta el código secuencial")},
@@ -442,6 +463,7 @@ void TfrmPrincipal::fijarTextos() {
         t.accion->setToolTip(t.hint.isEmpty() ? QString(t.caption).remove(QLatin1Char('&')) : t.hint);
     }
     mnuArchivo->setTitle(tr("&Archivo"));
+    mnuEdicion->setTitle(tr("&Edición"));
     mnuVer->setTitle(tr("&Ver"));
     mnuVerBarras->setTitle(tr("Barras de &Herramientas"));
     mnuConfig->setTitle(tr("&Configurar"));
@@ -458,8 +480,8 @@ void TfrmPrincipal::fijarTextos() {
     tobEstandar->setWindowTitle(tr("Estándar"));
     tobEjecucion->setWindowTitle(tr("Ejecución"));
     // A pop-up menu is read out by its window title.
-    for (QMenu* m : {mnuArchivo, mnuVer, mnuVerBarras, mnuConfig, mnuMemReg, mnuInstVLIW, mnuParamOpciones, mnuLenguaje,
-                     mnuEjecutar, mnuSelMaquina, mnuComponentes, mnuVentana, mnuAyuda})
+    for (QMenu* m : {mnuArchivo, mnuEdicion, mnuVer, mnuVerBarras, mnuConfig, mnuMemReg, mnuInstVLIW, mnuParamOpciones,
+                     mnuLenguaje, mnuEjecutar, mnuSelMaquina, mnuComponentes, mnuVentana, mnuAyuda})
         m->setWindowTitle(QString(m->title()).remove(QLatin1Char('&')));
     for (QToolBar* b : {tobEstandar, tobEjecucion})
         if (auto* mas = b->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
@@ -500,6 +522,8 @@ void TfrmPrincipal::estadoInicial() {
     opcionBarEjecucion->setEnabled(false);
     actNuevoVLIW->setEnabled(false);
     actCargarVLIW->setEnabled(false);
+    actDeshacer->setEnabled(false);
+    actRehacer->setEnabled(false);
     opcReset->setChecked(false);
     opcChkCodigoVLIW->setChecked(true);
     opcEsp->setChecked(true);
@@ -518,6 +542,12 @@ bool TfrmPrincipal::event(QEvent* e) {
         return true;
     }
     return QMainWindow::event(e);
+}
+
+void TfrmPrincipal::actualizarEdicion() {
+    const bool activo = frmInstVLIW && mdi && mdi->currentSubWindow() == frmInstVLIW.data();
+    actDeshacer->setEnabled(activo && frmInstVLIW->puedeDeshacer());
+    actRehacer->setEnabled(activo && frmInstVLIW->puedeRehacer());
 }
 
 void TfrmPrincipal::ShowHint(const QString& hint) {

@@ -37,6 +37,7 @@ class TCodigo;
 class TdlgGuardarCambio;
 class TdlgIntervalo;
 class TEditorVLIW;
+class TfrmInstVLIW;
 class TfrmCronograma;
 class TfrmEstadisticas;
 class TMaquina;
@@ -64,7 +65,7 @@ public:
     QPointer<QMdiSubWindow> frmConfVLIW;
     QPointer<TfrmExeSuper> frmExeSuper;
     QPointer<QMdiSubWindow> frmExeVLIW;
-    QPointer<QMdiSubWindow> frmInstVLIW;
+    QPointer<TfrmInstVLIW> frmInstVLIW;
     QPointer<TfrmComponente> frmCompGPR;
     QPointer<TfrmComponente> frmCompFPR;
     QPointer<TfrmComponente> frmCompMem;
@@ -73,7 +74,6 @@ public:
     QPointer<TfrmComparar> frmComparar;
 
     // Windows built elsewhere, made through these when present.
-    std::function<QMdiSubWindow*(TfrmPrincipal&)> crearEditorVLIW;
     std::function<QMdiSubWindow*(TfrmPrincipal&)> crearExeVLIW;
     std::function<QMdiSubWindow*(TfrmPrincipal&)> crearConfSuper;
     std::function<QMdiSubWindow*(TfrmPrincipal&)> crearConfVLIW;
@@ -104,17 +104,19 @@ public:
     TRejilla* grdInstrucciones;
     TModeloCodigo* modCodigo;
 
-    QMenu *mnuArchivo, *mnuVer, *mnuVerBarras, *mnuConfig, *mnuMemReg, *mnuInstVLIW, *mnuParamOpciones, *mnuLenguaje,
-        *mnuEjecutar, *mnuSelMaquina, *mnuComponentes, *mnuVentana, *mnuAyuda;
+    QMenu *mnuArchivo, *mnuEdicion, *mnuVer, *mnuVerBarras, *mnuConfig, *mnuMemReg, *mnuInstVLIW, *mnuParamOpciones,
+        *mnuLenguaje, *mnuEjecutar, *mnuSelMaquina, *mnuComponentes, *mnuVentana, *mnuAyuda;
     TAccion *actAbrir, *FileExitItem, *actVerBB, *actVerCodigo, *opcionBarEstandar, *opcionBarEjecucion, *actConfSuper,
         *actConfVLIW, *mnuSalvarMemoria, *mnuCargarMemoria, *actNuevoVLIW, *actCargarVLIW, *opcReset, *opcChkCodigoVLIW,
         *actFalloCache, *opcEsp, *opcIng, *actSelSuper, *actSelVLIW, *actIni, *actPausa, *actPaso, *actPasoAtras,
         *actIrCiclo, *actParar, *mnuCompMem, *mnuCompGPR, *mnuCompFPR, *actMosaico, *actCascada, *WindowArrangeItem,
         *actContenidoAyuda, *actBuscarAyuda, *actComoAyuda, *HelpAboutItem, *actVerCronograma, *actVerEstadisticas,
-        *actComparar;
+        *actComparar, *actDeshacer, *actRehacer;
 
     // ---- commands ----
     void seleccionarMaquina(int m);
+    // Undo and redo reach the VLIW editor while it is the active window.
+    void actualizarEdicion();
     TMaquina* maquinaSeleccionada() const;
     void ShowHint(const QString& hint);
     void abrirComponente(int tipo);

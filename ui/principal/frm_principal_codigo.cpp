@@ -15,6 +15,7 @@
 #include "principal/ayuda.h"
 #include "principal/frm_principal.h"
 #include "principal/vista_codigo.h"
+#include "vliw/frm_inst_vliw.h"
 #include "vliw/ventanas_vliw.h"
 
 void TfrmPrincipal::crearPanelCodigo() {

@@ -1,7 +1,7 @@
 #pragma once
 // What the main window needs of the VLIW editor and the VLIW execution window.
-// Their classes implement these and the main window creates them through
-// TfrmPrincipal::crearEditorVLIW and crearExeVLIW.
+// The editor is TfrmInstVLIW (frm_inst_vliw.h); the execution window is made
+// through TfrmPrincipal::crearExeVLIW.
 // Like every window, they set their texts in fijarTextos (traducible.h), so a
 // language switch re-translates them in place.
 
