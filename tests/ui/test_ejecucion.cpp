@@ -15,6 +15,7 @@
 #include "dialogos/dlg_guardar_cambio.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
+#include "vliw/frm_exe_vliw.h"
 #include "vliw/ventanas_vliw.h"
 
 namespace {
@@ -332,23 +333,23 @@ TEST(EjecucionExcepcion, ElTicSeDetieneConElMensaje) {
 
 namespace {
 
-class ExeVLIWFalsa : public QMdiSubWindow, public TVentanaExeVLIW {
-public:
-    explicit ExeVLIWFalsa(int* contador) : contador_(contador) { setAttribute(Qt::WA_DeleteOnClose); }
-    void refrescar() override { ++*contador_; }
-
-private:
-    int* contador_;
-};
+// Whether every stage cell of the window's unit frames shows what the machine's units hold now.
+bool muestraLasUnidades(const TfrmExeVLIW& v, const TMaquinaVLIW& m) {
+    for (int t = 0; t < NUM_TIPOS_UF; ++t)
+        for (int c = 0; c < m.numUF[t]; ++c) {
+            const TUnidadFuncional& u = m.uf[t][static_cast<size_t>(c)];
+            for (int r = 1; r <= m.latencia[t]; ++r) {
+                const TInstruccion* i = u.etapas[static_cast<size_t>(u.ranuraEtapa(r))];
+                if (v.frmUF[t]->grdUF->celda(c, r) != (i ? QString::number(i->id) : QString())) return false;
+            }
+        }
+    return true;
+}
 
 class EjecucionVLIW : public Ejecucion {
 protected:
     void SetUp() override {
         Ejecucion::SetUp();
-        ventana->crearExeVLIW = [this](TfrmPrincipal&) {
-            ++creadas;
-            return new ExeVLIWFalsa(&refrescos);
-        };
         ventana->crearEditorVLIW = [this](TfrmPrincipal&) { return editor = new EditorVLIWFalso; };
     }
     void cargarPrograma() {
@@ -356,7 +357,6 @@ protected:
         ventana->actCargarVLIW->trigger();
         ASSERT_GT(ventana->maqVLIW->codigo.numInstrucciones, 0);
     }
-    int creadas = 0, refrescos = 0;
     EditorVLIWFalso* editor = nullptr;
 };
 
@@ -370,7 +370,7 @@ TEST_F(EjecucionVLIW, ProgramaVacio) {
     EXPECT_EQ(dialogos.mensajes(), QStringList(2, QStringLiteral("Debe completar el código VLIW antes de ejecutar")));
     EXPECT_FALSE(ventana->maqVLIW->ejecutando);
     EXPECT_FALSE(ventana->timSimulVLIW->isActive());
-    EXPECT_EQ(creadas, 0);
+    EXPECT_FALSE(ventana->frmExeVLIW);
 }
 
 TEST_F(EjecucionVLIW, CambiosSinAceptar) {
@@ -401,7 +401,8 @@ TEST_F(EjecucionVLIW, EjecucionCompleta) {
     cargarPrograma();
     ventana->actIni->trigger();
     EXPECT_TRUE(ventana->maqVLIW->ejecutando);
-    EXPECT_EQ(creadas, 1);
+    QPointer<TfrmExeVLIW> exe = ventana->frmExeVLIW.data();
+    ASSERT_TRUE(exe);
     EXPECT_EQ(editor->bloqueos, std::vector<bool>({true}));
     EXPECT_FALSE(ventana->mnuInstVLIW->isEnabled());
     EXPECT_FALSE(ventana->actNuevoVLIW->isEnabled());
@@ -409,13 +410,15 @@ TEST_F(EjecucionVLIW, EjecucionCompleta) {
     EXPECT_FALSE(ventana->actConfVLIW->isEnabled());
     EXPECT_TRUE(ventana->actConfSuper->isEnabled());
     EXPECT_FALSE(ventana->cboMaquina->isEnabled());
-    int tics = 0;
+    int tics = 0, mostradas = 0;
     while (ventana->timSimulVLIW->isActive() && tics < 1000) {
         ventana->timSimulVLIWTimer();
         ++tics;
+        // The window is refreshed after every cycle.
+        if (ventana->frmExeVLIW == exe && muestraLasUnidades(*exe, *ventana->maqVLIW)) ++mostradas;
     }
     EXPECT_EQ(dialogos.mensajes(), QStringList({FIN}));
-    EXPECT_EQ(refrescos, tics);
+    EXPECT_EQ(mostradas, tics);
     EXPECT_EQ(editor->marcas, tics);
     EXPECT_FALSE(ventana->maqVLIW->ejecutando);
     EXPECT_EQ(editor->bloqueos, std::vector<bool>({true, false}));
@@ -425,7 +428,8 @@ TEST_F(EjecucionVLIW, EjecucionCompleta) {
 
     // A step opening a new run replaces the window; stop closes it.
     ventana->actPaso->trigger();
-    EXPECT_EQ(creadas, 2);
+    EXPECT_FALSE(exe) << "replaced by a new window";
+    EXPECT_TRUE(ventana->frmExeVLIW);
     EXPECT_EQ(ventana->maqVLIW->ciclo, 1);
     ventana->actParar->trigger();
     EXPECT_FALSE(ventana->frmExeVLIW);

@@ -15,11 +15,14 @@
 #include "comun/panel_titulo.h"
 #include "comun/rejilla.h"
 #include "comun/traducible.h"
+#include "configuracion/frm_conf_super.h"
+#include "configuracion/frm_conf_vliw.h"
 #include "principal/cargador_vliw.h"
 #include "principal/cerrar_ventana.h"
 #include "principal/ficheros_contenido.h"
 #include "principal/frm_componente.h"
 #include "superescalar/frm_exe_super.h"
+#include "vliw/frm_exe_vliw.h"
 
 class QComboBox;
 class QLabel;
@@ -44,7 +47,6 @@ class TMaquinaSuper;
 class TMaquinaVLIW;
 class TfrmComparar;
 class TModeloCodigo;
-class TVentanaExeVLIW;
 class TControlPrincipal;
 class TVistaCodigo;
 
@@ -60,10 +62,10 @@ public:
     std::unique_ptr<TMaquinaVLIW> maqVLIW;
     std::unique_ptr<TCodigo> codigoSec;
 
-    QPointer<QMdiSubWindow> frmConfSuper;
-    QPointer<QMdiSubWindow> frmConfVLIW;
+    QPointer<TfrmConfSuper> frmConfSuper;
+    QPointer<TfrmConfVLIW> frmConfVLIW;
     QPointer<TfrmExeSuper> frmExeSuper;
-    QPointer<QMdiSubWindow> frmExeVLIW;
+    QPointer<TfrmExeVLIW> frmExeVLIW;
     QPointer<QMdiSubWindow> frmInstVLIW;
     QPointer<TfrmComponente> frmCompGPR;
     QPointer<TfrmComponente> frmCompFPR;
@@ -74,11 +76,7 @@ public:
 
     // Windows built elsewhere, made through these when present.
     std::function<QMdiSubWindow*(TfrmPrincipal&)> crearEditorVLIW;
-    std::function<QMdiSubWindow*(TfrmPrincipal&)> crearExeVLIW;
-    std::function<QMdiSubWindow*(TfrmPrincipal&)> crearConfSuper;
-    std::function<QMdiSubWindow*(TfrmPrincipal&)> crearConfVLIW;
     TEditorVLIW* editorVLIW() const;
-    TVentanaExeVLIW* ventanaExeVLIW() const;
 
     // Dialogs made at start-up.
     TdlgGuardarCambio* dlgGuardarCambio;
@@ -166,6 +164,8 @@ public:
     void actCargarVLIWExecute() { cargadorVLIW.pedirYCargar(); }
     void actConfSuperExecute();
     void actConfVLIWExecute();
+    // The register, memory, timeline and statistics windows from their machines, as after a cycle.
+    void refrescarVistas();
     void HelpAboutItemClick();
     void WindowArrangeItemClick();
     void opcEspClick();

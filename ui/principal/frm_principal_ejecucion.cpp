@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QTimer>
 
+#include "analisis/frm_cronograma.h"
+#include "analisis/frm_estadisticas.h"
 #include "comun/accion.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
@@ -37,6 +39,12 @@ void TfrmPrincipal::terminarEjecuciones() { control_->control().terminarTodas();
 void TfrmPrincipal::refrescarComponentes() {
     for (TfrmComponente* c : {frmCompGPR.data(), frmCompFPR.data(), frmCompMem.data()})
         if (c) c->refrescar();
+}
+
+void TfrmPrincipal::refrescarVistas() {
+    refrescarComponentes();
+    if (frmCronograma) frmCronograma->refrescar();
+    if (frmEstadisticas) frmEstadisticas->refrescar();
 }
 
 void TfrmPrincipal::modoEjecucion(bool enEjecucion) {

@@ -1,7 +1,8 @@
 #pragma once
 // What the main window needs of the VLIW editor and the VLIW execution window.
-// Their classes implement these and the main window creates them through
-// TfrmPrincipal::crearEditorVLIW and crearExeVLIW.
+// Their classes implement these; the main window creates the editor through
+// TfrmPrincipal::crearEditorVLIW and the run controller the execution window
+// (TfrmExeVLIW).
 // Like every window, they set their texts in fijarTextos (traducible.h), so a
 // language switch re-translates them in place.
 
