@@ -91,11 +91,11 @@ int main(int argc, char** argv) {
 
     // The VLIW machine in the loop: the load in flight, its NaT bit, the branch's predicates.
     v.actParar->trigger();
-    v.resize(1000, 640);
+    v.resize(1000, 780);
     leerContenido(TAVEX_EXAMPLES_DIR "/suma_vector.mem", *v.maqVLIW);
     guion.ficheros = {QStringLiteral(TAVEX_EXAMPLES_DIR "/suma_vector.vliw")};
     v.actCargarVLIW->trigger();
-    for (int i = 0; i < 9; ++i) v.actPaso->trigger();
+    for (int i = 0; i < 12; ++i) v.actPaso->trigger();
     if (TfrmExeVLIW* vliw = v.frmExeVLIW) guardar(*vliw, salida + QStringLiteral("/ejecucion_vliw.png"));
 
     // Both configuration windows side by side.

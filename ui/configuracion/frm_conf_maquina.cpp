@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "comun/rejilla.h"
@@ -18,15 +19,19 @@ constexpr TTipoUF ORDEN[NUM_TIPOS_UF] = {SUMAENT, MULTENT, SUMAFLOT, MULTFLOT, M
 
 const char* const NOMBRES_CUADROS[NUM_TIPOS_UF] = {"SumaEnt", "MultEnt", "SumaFlot", "MultFlot", "Mem", "Salto"};
 
-TCSpinEdit* cuadro(QWidget* padre, const QString& nombre, int minimo, int maximo) {
+}  // namespace
+
+TCSpinEdit* TfrmConfMaquina::crearCuadro(QWidget* padre, const QString& nombre, int minimo, int maximo) {
     auto* s = new TCSpinEdit(padre);
     s->setObjectName(nombre);
     s->fijarRango(minimo, maximo);
     s->setAlignment(Qt::AlignRight);
+    // As wide as three digits need: the box's own size follows the wide range it types in.
+    QSpinBox medida;
+    medida.setRange(0, 100);
+    s->setFixedWidth(medida.sizeHint().width());
     return s;
 }
-
-}  // namespace
 
 TfrmConfMaquina::TfrmConfMaquina(QWidget* propietario, TMaquina* maquina)
     : TTraducible<QMdiSubWindow>(propietario), maquina_(maquina) {
@@ -44,28 +49,29 @@ void TfrmConfMaquina::construir(QWidget* extra) {
     rejilla->setHorizontalSpacing(12);
     labNumero = new QLabel(grpUnidades);
     labLatencia = new QLabel(grpUnidades);
-    rejilla->addWidget(labNumero, 0, 1, Qt::AlignCenter);
-    rejilla->addWidget(labLatencia, 0, 2, Qt::AlignCenter);
+    // Boxes and headings to the right of their columns, in line with the issue width below.
+    rejilla->addWidget(labNumero, 0, 1, Qt::AlignRight);
+    rejilla->addWidget(labLatencia, 0, 2, Qt::AlignRight);
     int fila = 1;
     for (TTipoUF t : ORDEN) {
         const QString nombre = QLatin1String(NOMBRES_CUADROS[t]);
         labTipo[t] = new QLabel(grpUnidades);
-        spiUF[t] = cuadro(grpUnidades, QStringLiteral("spiUF") + nombre, NUM_UF_MIN, NUM_UF_MAX);
-        spiLat[t] = cuadro(grpUnidades, QStringLiteral("spiLat") + nombre, LATENCIA_MIN, LATENCIA_MAX);
+        spiUF[t] = crearCuadro(grpUnidades, QStringLiteral("spiUF") + nombre, NUM_UF_MIN, NUM_UF_MAX);
+        spiLat[t] = crearCuadro(grpUnidades, QStringLiteral("spiLat") + nombre, LATENCIA_MIN, LATENCIA_MAX);
         labTipo[t]->setBuddy(spiUF[t]);
         rejilla->addWidget(labTipo[t], fila, 0);
-        rejilla->addWidget(spiUF[t], fila, 1);
-        rejilla->addWidget(spiLat[t], fila, 2);
+        rejilla->addWidget(spiUF[t], fila, 1, Qt::AlignRight);
+        rejilla->addWidget(spiLat[t], fila, 2, Qt::AlignRight);
         ++fila;
         if (t == MEM) {
             // The miss latency belongs to the memory units: indented under them, latency only.
             labFalloMem = new QLabel(grpUnidades);
             labFalloMem->setIndent(16);
             spiLatFalloMem =
-                cuadro(grpUnidades, QStringLiteral("spiLatFalloMem"), LATENCIA_FALLO_MIN, LATENCIA_FALLO_MAX);
+                crearCuadro(grpUnidades, QStringLiteral("spiLatFalloMem"), LATENCIA_FALLO_MIN, LATENCIA_FALLO_MAX);
             labFalloMem->setBuddy(spiLatFalloMem);
             rejilla->addWidget(labFalloMem, fila, 0);
-            rejilla->addWidget(spiLatFalloMem, fila, 2);
+            rejilla->addWidget(spiLatFalloMem, fila, 2, Qt::AlignRight);
             ++fila;
         }
     }

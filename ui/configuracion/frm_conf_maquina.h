@@ -48,6 +48,8 @@ public:
 
 protected:
     TfrmConfMaquina(QWidget* propietario, TMaquina* maquina);
+    // A numeric box of the window: its name, its range, three digits wide.
+    static TCSpinEdit* crearCuadro(QWidget* padre, const QString& nombre, int minimo, int maximo);
     // Builds the rows and the buttons; extra goes between the units and the buttons.
     void construir(QWidget* extra = nullptr);
     // The units, latencies and miss latency the boxes hold.

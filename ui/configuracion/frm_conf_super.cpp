@@ -13,10 +13,7 @@ TfrmConfSuper::TfrmConfSuper(QWidget* propietario, TMaquinaSuper* maquina)
     grpParametros = new QGroupBox;
     auto* fila = new QHBoxLayout(grpParametros);
     labEmision = new QLabel(grpParametros);
-    spiEmision = new TCSpinEdit(grpParametros);
-    spiEmision->setObjectName(QStringLiteral("spiEmision"));
-    spiEmision->fijarRango(EMISION_MIN, EMISION_MAX);
-    spiEmision->setAlignment(Qt::AlignRight);
+    spiEmision = crearCuadro(grpParametros, QStringLiteral("spiEmision"), EMISION_MIN, EMISION_MAX);
     labEmision->setBuddy(spiEmision);
     fila->addWidget(labEmision, 1);
     fila->addWidget(spiEmision);

@@ -37,7 +37,7 @@ void TfrmPrincipal::actConfSuperExecute() {
         frmConfSuper->centrarEn(mdi->viewport()->size());
     }
     frmConfSuper->show();
-    mdi->setActiveSubWindow(frmConfSuper);
+    frmConfSuper->setFocus();
 }
 
 void TfrmPrincipal::actConfVLIWExecute() {
@@ -47,7 +47,7 @@ void TfrmPrincipal::actConfVLIWExecute() {
         frmConfVLIW->centrarEn(mdi->viewport()->size());
     }
     frmConfVLIW->show();
-    mdi->setActiveSubWindow(frmConfVLIW);
+    frmConfVLIW->setFocus();
 }
 
 bool TfrmPrincipal::LoadNewResourceModule(int lcid) { return idioma_.cargar(lcid, carpetaIdiomas); }
