@@ -36,6 +36,13 @@ void guardar(QWidget& w, const QString& ruta) {
     w.grab().save(ruta);
 }
 
+// Lets windows closed earlier go and new ones lay themselves out before a capture.
+void asentar() {
+    QEventLoop espera;
+    QTimer::singleShot(300, &espera, &QEventLoop::quit);
+    espera.exec();
+}
+
 // The VLIW run and the configuration windows at one size of the main window.
 int capturarVLIW(TfrmPrincipal& v, Silencio& silencio, const QString& salida, const QSize& tam, bool mayor) {
     v.resize(tam);
@@ -56,6 +63,7 @@ int capturarVLIW(TfrmPrincipal& v, Silencio& silencio, const QString& salida, co
         v.frmConfSuper->spiEmision->fijarValor(16);
         v.frmConfSuper->butAceptarClick();
         v.frmConfVLIW->butAceptarClick();
+        asentar();
     }
     silencio.fichero = QStringLiteral(TAVEX_EXAMPLES_DIR "/suma_vector.pla");
     v.actAbrir->trigger();
@@ -70,6 +78,7 @@ int capturarVLIW(TfrmPrincipal& v, Silencio& silencio, const QString& salida, co
     v.actConfVLIW->trigger();
     v.frmConfVLIW->move(v.frmConfVLIW->x() + v.frmConfVLIW->width() / 2 + 10, v.frmConfVLIW->y());
     v.frmConfSuper->move(v.frmConfSuper->x() - v.frmConfSuper->width() / 2 - 10, v.frmConfSuper->y());
+    asentar();
     guardar(v, base + QStringLiteral("-configuracion.png"));
     return 0;
 }

@@ -555,3 +555,29 @@ TEST_F(Configuracion, EjecucionComoElRunner) {
         generador().liberarSemilla();
     }
 }
+
+// Switching the language with both windows open re-titles them and fits
+// their fixed size to the new texts; values typed and not accepted stay.
+TEST_F(Configuracion, CambioDeIdioma) {
+    TfrmConfMaquina* s = abrir(0);
+    TfrmConfMaquina* v = abrir(1);
+    ASSERT_TRUE(s && v);
+    teclear(s->spiLat[MEM], QStringLiteral("7"));
+    ventana->opcIng->trigger();
+    ASSERT_TRUE(ventana->enIngles());
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("Superscalar Configuration"));
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("VLIW Configuration"));
+    EXPECT_EQ(s->labTipo[SUMAENT]->text(), QStringLiteral("Integer Add:"));
+    EXPECT_EQ(v->butDefault->text(), QStringLiteral("Defaults"));
+    EXPECT_EQ(v->butAceptar->toolTip(), QStringLiteral("Close saving the changes"));
+    for (TfrmConfMaquina* w : {s, v}) {
+        EXPECT_EQ(w->minimumSize(), w->maximumSize());
+        EXPECT_EQ(w->size(), w->sizeHint()) << "fitted to the English texts";
+        EXPECT_TRUE(w->isVisible());
+    }
+    EXPECT_EQ(s->spiLat[MEM]->valor(), 7);
+    EXPECT_FALSE(v->spiUF[SALTO]->isVisible()) << "a switch changes texts only";
+    ventana->opcEsp->trigger();
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("Configuración Superescalar"));
+    EXPECT_EQ(ventana->maqSuper->latencia[MEM], 4) << "nothing accepted";
+}

@@ -171,11 +171,20 @@ void TfrmConfMaquina::butAceptarClick() {
     close();
 }
 
-void TfrmConfMaquina::centrarEn(const QSize& area) {
+void TfrmConfMaquina::ajustarTamano() {
     widget()->adjustSize();
-    const QSize tam = sizeHint();
-    setFixedSize(tam);
-    move(std::max(0, (area.width() - tam.width()) / 2), std::max(0, (area.height() - tam.height()) / 2));
+    setFixedSize(sizeHint());
+}
+
+void TfrmConfMaquina::centrarEn(const QSize& area) {
+    ajustarTamano();
+    colocada_ = true;
+    move(std::max(0, (area.width() - width()) / 2), std::max(0, (area.height() - height()) / 2));
+}
+
+void TfrmConfMaquina::changeEvent(QEvent* e) {
+    TTraducible<QMdiSubWindow>::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange && colocada_) ajustarTamano();
 }
 
 void TfrmConfMaquina::keyPressEvent(QKeyEvent* e) {

@@ -59,7 +59,13 @@ protected:
     void fijarTextos() override;
     // Enter accepts and Escape cancels, from any box.
     void keyPressEvent(QKeyEvent* e) override;
+    // After a language switch the fixed size follows the new texts.
+    void changeEvent(QEvent* e) override;
 
 private:
+    // The fixed size that shows every row as the texts in force need.
+    void ajustarTamano();
+
     TMaquina* maquina_;  // not owned
+    bool colocada_ = false;
 };
