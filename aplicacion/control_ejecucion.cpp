@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "instantanea_vliw.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
 
@@ -13,6 +14,50 @@ TMaquina& TEjecutableVLIW::estado() { return maquina_; }
 void TEjecutableVLIW::reiniciar(bool limpiar) { maquina_.reiniciar(limpiar); }
 uint8_t TEjecutableVLIW::ejecutarCiclo() { return maquina_.ejecutarCiclo(); }
 
+namespace {
+
+struct TInstantaneaEjecutableVLIW : TInstantanea {
+    explicit TInstantaneaEjecutableVLIW(TInstantaneaVLIW e) : estado(std::move(e)) {}
+    size_t bytes() const override { return estado.bytes(); }
+    TInstantaneaVLIW estado;
+};
+
+uint64_t mezclar(uint64_t h, uint64_t v) { return (h ^ v) * 0x100000001B3ull; }
+
+}  // namespace
+
+std::unique_ptr<TInstantanea> TEjecutableVLIW::instantanea() const {
+    return std::make_unique<TInstantaneaEjecutableVLIW>(tomarInstantanea(maquina_));
+}
+
+void TEjecutableVLIW::restaurar(const TInstantanea& s) {
+    const auto& e = dynamic_cast<const TInstantaneaEjecutableVLIW&>(s).estado;
+    if (!admiteInstantanea(maquina_, e)) throw std::logic_error("TEjecutableVLIW: snapshot of another run");
+    restaurarInstantanea(maquina_, e);
+}
+
+uint64_t TEjecutableVLIW::firmaEjecucion() const {
+    // The reset count, the configuration and every operation where it lies and
+    // what it does: the units point at the operations, so moving one is a new run.
+    // Breakpoints and colours are not in it.
+    uint64_t h = 0xCBF29CE484222325ull;
+    h = mezclar(h, maquina_.cronograma.ejecucion());
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        h = mezclar(h, static_cast<uint64_t>(maquina_.numUF[t]));
+        h = mezclar(h, static_cast<uint64_t>(maquina_.latencia[t]));
+    }
+    h = mezclar(h, static_cast<uint64_t>(maquina_.latenciaFallo));
+    h = mezclar(h, reinterpret_cast<uintptr_t>(maquina_.codigo.instrucciones.data()));
+    for (const TInstruccionLarga& l : maquina_.codigo.instrucciones) {
+        h = mezclar(h, reinterpret_cast<uintptr_t>(l.operaciones.data()));
+        for (const TOperacionVLIW& op : l.operaciones)
+            for (int32_t v : {op.id, op.opcode, op.op1, op.op2, op.op3, static_cast<int32_t>(op.tipoUnidad),
+                              op.numUnidad, op.predicado, op.predVerdadero, op.predFalso})
+                h = mezclar(h, static_cast<uint32_t>(v));
+    }
+    return h;
+}
+
 bool TEjecutableVLIW::admiteEjecucion(TDialogoEjecucion& dialogo) {
     if (maquina_.codigo.numInstrucciones == 0) {
         dialogo.avisar(TAvisoEjecucion::CODIGO_VLIW_INCOMPLETO);
@@ -22,7 +67,8 @@ bool TEjecutableVLIW::admiteEjecucion(TDialogoEjecucion& dialogo) {
 }
 
 int TControlEjecucion::anadirMaquina(TMaquinaEjecutable& maquina, TTemporizador& temporizador, std::string manejador) {
-    lados_.push_back(TLado{&maquina, &temporizador, std::move(manejador), {}});
+    lados_.push_back(TLado{&maquina, &temporizador, std::move(manejador), {}, nullptr, false});
+    if (maquina.admiteRetroceso()) lados_.back().historial = std::make_unique<THistorialEjecucion>(maquina);
     return static_cast<int>(lados_.size()) - 1;
 }
 
@@ -45,6 +91,23 @@ void TControlEjecucion::abrirEjecucion(TLado& l) {
     l.maquina->reiniciar(marco_.limpiarAlIniciar());
     m.ejecutando = true;
     m.enBreakpoint = false;
+    if (l.historial) l.historial->abrir();
+}
+
+void TControlEjecucion::cerrarHistorial(TLado& l) {
+    if (l.historial) l.historial->cerrar();
+}
+
+void TControlEjecucion::fijarModo(TLado& l, bool enEjecucion) {
+    l.modoAbierto = enEjecucion;
+    marco_.modoEjecucion(enEjecucion);
+}
+
+uint8_t TControlEjecucion::avanzar(TLado& l) {
+    // A history that no longer describes the machine (reset, reconfigured or
+    // reprogrammed behind the controller's back) is dropped, never restored.
+    if (l.historial && l.historial->abierto() && !l.historial->vigente()) l.historial->cerrar();
+    return l.historial ? l.historial->avanzar() : l.maquina->ejecutarCiclo();
 }
 
 void TControlEjecucion::iniciar(int maquina) {
@@ -66,7 +129,7 @@ void TControlEjecucion::iniciar(int maquina) {
     }
     abrirEjecucion(l);
     for (TVistaEjecucion* v : l.vistas) v->reiniciadaPorInicio();
-    marco_.modoEjecucion(true);
+    fijarModo(l, true);
     for (TVistaEjecucion* v : l.vistas) v->inicioListo();
     // No cycle before the first tick.
     l.temporizador->fijarIntervalo(intervalo());
@@ -78,13 +141,13 @@ void TControlEjecucion::paso(int maquina) {
     if (!l.maquina->admiteEjecucion(dialogo_)) return;
     if (!l.maquina->estado().ejecutando) {
         abrirEjecucion(l);
-        marco_.modoEjecucion(true);
+        fijarModo(l, true);
         for (TVistaEjecucion* v : l.vistas) v->reiniciadaPorPaso();
     }
     // A step leaves the timer alone, and a breakpoint is not reported: the user is stepping.
-    if (l.maquina->ejecutarCiclo() == CICLO_FIN) {
+    if (avanzar(l) == CICLO_FIN) {
         dialogo_.avisar(TAvisoEjecucion::FIN);
-        marco_.modoEjecucion(false);
+        fijarModo(l, false);
     }
     refresco(l);
 }
@@ -98,8 +161,9 @@ void TControlEjecucion::parar(int maquina) {
     TLado& l = lado(maquina);
     l.temporizador->detener();
     l.maquina->estado().ejecutando = false;
+    cerrarHistorial(l);
     for (TVistaEjecucion* v : l.vistas) v->parada();
-    marco_.modoEjecucion(false);
+    fijarModo(l, false);
     marco_.mostrarCiclo(0);
 }
 
@@ -110,6 +174,8 @@ void TControlEjecucion::terminarTodas() {
     for (TLado& l : lados_) {
         l.maquina->estado().ejecutando = false;
         l.maquina->estado().enBreakpoint = false;
+        l.modoAbierto = false;
+        cerrarHistorial(l);
     }
     for (TLado& l : lados_)
         for (TVistaEjecucion* v : l.vistas) v->parada();
@@ -120,13 +186,13 @@ void TControlEjecucion::terminarTodas() {
 void TControlEjecucion::tic(int maquina) {
     TLado& l = lado(maquina);
     try {
-        const uint8_t r = l.maquina->ejecutarCiclo();
+        const uint8_t r = avanzar(l);
         // The timer stops before any message, so that no tick runs under it.
         if (r == CICLO_FIN) {
             l.temporizador->detener();
             l.maquina->estado().ejecutando = false;
             dialogo_.avisar(TAvisoEjecucion::FIN);
-            marco_.modoEjecucion(false);
+            fijarModo(l, false);
         } else if (r == CICLO_BREAKPOINT) {
             l.temporizador->detener();
             dialogo_.avisar(TAvisoEjecucion::BREAKPOINT);
@@ -143,4 +209,54 @@ void TControlEjecucion::tic(int maquina) {
 void TControlEjecucion::refresco(TLado& l) {
     for (TVistaEjecucion* v : l.vistas) v->refrescar();
     marco_.mostrarCiclo(l.maquina->estado().ciclo);
+}
+
+const THistorialEjecucion* TControlEjecucion::historial(int maquina) { return lado(maquina).historial.get(); }
+
+bool TControlEjecucion::puedeIrACiclo(int maquina) {
+    TLado& l = lado(maquina);
+    return l.historial && l.historial->vigente() && !l.temporizador->activo();
+}
+
+bool TControlEjecucion::puedeRetroceder(int maquina) {
+    return puedeIrACiclo(maquina) && lado(maquina).historial->actual() > 1;
+}
+
+void TControlEjecucion::pasoAtras(int maquina) {
+    if (!puedeRetroceder(maquina)) return;
+    irACiclo(maquina, lado(maquina).historial->actual() - 1);
+}
+
+void TControlEjecucion::irACiclo(int maquina, int32_t ciclo) {
+    if (!puedeIrACiclo(maquina) || ciclo < 1) return;
+    TLado& l = lado(maquina);
+    THistorialEjecucion& h = *l.historial;
+    TMaquina& m = l.maquina->estado();
+    if (ciclo < h.actual()) {
+        h.volverA(ciclo);
+        // Back from the end of the run: the run is open again.
+        m.ejecutando = true;
+        if (!l.modoAbierto) fijarModo(l, true);
+    } else if (m.ejecutando && l.modoAbierto) {
+        // Forward as a run goes: a breakpoint on the way stops it, the end closes it.
+        while (h.actual() < ciclo) {
+            const uint8_t r = h.avanzar();
+            if (r == CICLO_FIN) {
+                m.ejecutando = false;
+                dialogo_.avisar(TAvisoEjecucion::FIN);
+                fijarModo(l, false);
+                break;
+            }
+            if (r == CICLO_BREAKPOINT && h.actual() < ciclo) {
+                dialogo_.avisar(TAvisoEjecucion::BREAKPOINT);
+                break;
+            }
+        }
+    }
+    refresco(l);
+}
+
+void TControlEjecucion::editado(int maquina) {
+    TLado& l = lado(maquina);
+    if (l.historial && l.historial->vigente()) l.historial->editado();
 }

@@ -6,8 +6,11 @@
 // the speed); the views register to be refreshed after each cycle.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "historial_ejecucion.h"
 
 class TMaquina;
 class TMaquinaSuper;
@@ -81,6 +84,16 @@ public:
         (void)dialogo;
         return true;
     }
+
+    // Going back in a run. A machine whose whole state is a value takes and
+    // restores it here; the history and the commands do the rest. A machine
+    // without it keeps its runs forward only, with the commands disabled.
+    virtual bool admiteRetroceso() const { return false; }
+    virtual std::unique_ptr<TInstantanea> instantanea() const { return nullptr; }
+    // A snapshot this machine took in the run it is still in.
+    virtual void restaurar(const TInstantanea& s) { (void)s; }
+    // Tells one run from another: changes with a reset, the configuration or the program.
+    virtual uint64_t firmaEjecucion() const { return 0; }
 };
 
 class TEjecutableSuper : public TMaquinaEjecutable {
@@ -89,6 +102,11 @@ public:
     TMaquina& estado() override;
     void reiniciar(bool limpiar) override;
     uint8_t ejecutarCiclo() override;
+    // Going back waits for TMaquinaSuper to be copyable as a value. Then its
+    // snapshot is a copy of the machine with the generator's position (as
+    // TInstantaneaVLIW is for the other machine), admiteRetroceso answers true,
+    // instantanea/restaurar copy it out and in, and firmaEjecucion tells its
+    // runs apart: nothing else changes, the history and the commands are shared.
 
 private:
     TMaquinaSuper& maquina_;
@@ -103,6 +121,11 @@ public:
     // An empty program is refused with its message; then the editor's edits not
     // yet accepted get their say.
     bool admiteEjecucion(TDialogoEjecucion& dialogo) override;
+
+    bool admiteRetroceso() const override { return true; }
+    std::unique_ptr<TInstantanea> instantanea() const override;
+    void restaurar(const TInstantanea& s) override;
+    uint64_t firmaEjecucion() const override;
 
 protected:
     // Edits of the program not yet accepted: the front end resolves them and
@@ -131,6 +154,20 @@ public:
     void parar(int maquina);
     // One cycle of continuous execution.
     void tic(int maquina);
+
+    // Back one cycle: the whole state after the previous cycle of the run.
+    void pasoAtras(int maquina);
+    // To cycle c of the run (1 or more): back restores it; forward runs the
+    // machine, stopping at a breakpoint or the end as a run does.
+    void irACiclo(int maquina, int32_t ciclo);
+    // The commands' state: the machine is in a run (or has just ended one), not on its timer.
+    bool puedeIrACiclo(int maquina);
+    // ...and past its first cycle.
+    bool puedeRetroceder(int maquina);
+    // The user changed a value of the machine's state: the cycles after this one are run again.
+    void editado(int maquina);
+    // The run's history, when the machine can go back (tests and the benchmark read it).
+    const THistorialEjecucion* historial(int maquina);
     // Closes the runs of every machine as Stop does.
     void terminarTodas();
 
@@ -143,7 +180,12 @@ private:
         TTemporizador* temporizador;
         std::string manejador;
         std::vector<TVistaEjecucion*> vistas;
+        std::unique_ptr<THistorialEjecucion> historial;
+        bool modoAbierto = false;  // the frame shows this machine's run as open
     };
+    uint8_t avanzar(TLado& l);
+    void fijarModo(TLado& l, bool enEjecucion);
+    void cerrarHistorial(TLado& l);
     TLado& lado(int maquina);
     // Reset for a new run: flags set for a run.
     void abrirEjecucion(TLado& l);

@@ -39,6 +39,10 @@ public:
     }
     size_t bytes() const { return bloques_.size() * BYTES_BLOQUE; }
     void clear() { tam_ = 0; }
+    // Drops everything from index n on; the blocks stay.
+    void truncar(size_t n) {
+        if (n < tam_) tam_ = n;
+    }
 
 private:
     struct TLiberar {

@@ -14,6 +14,9 @@ public:
     void liberarSemilla();
     // A non-negative pseudo-random integer with 31 bits of range.
     int32_t siguiente();
+    // The position in the sequence, so that a run taken back replays the same draws.
+    uint64_t estado() const { return estado_; }
+    void fijarEstado(uint64_t estado) { estado_ = estado; }
 
 private:
     void sembrar(uint64_t semilla);

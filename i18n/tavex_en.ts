@@ -1317,6 +1317,26 @@
         <translation>Run one cycle at a time</translation>
     </message>
     <message>
+        <source>Paso Atrás</source>
+        <translation>Step Back</translation>
+    </message>
+    <message>
+        <source>Vuelve al estado de la máquina tras el ciclo anterior</source>
+        <translation>Go back to the state of the machine after the previous cycle</translation>
+    </message>
+    <message>
+        <source>Ir al Ciclo…</source>
+        <translation>Go to Cycle…</translation>
+    </message>
+    <message>
+        <source>Lleva la ejecución a un ciclo cualquiera, atrás o adelante</source>
+        <translation>Take the run to any cycle, back or forward</translation>
+    </message>
+    <message>
+        <source>Ir al Ciclo</source>
+        <translation>Go to Cycle</translation>
+    </message>
+    <message>
         <source>Parar</source>
         <translation>Stop</translation>
     </message>

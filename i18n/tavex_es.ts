@@ -1317,6 +1317,26 @@
         <translation>Ejecución Paso a Paso</translation>
     </message>
     <message>
+        <source>Paso Atrás</source>
+        <translation>Paso Atrás</translation>
+    </message>
+    <message>
+        <source>Vuelve al estado de la máquina tras el ciclo anterior</source>
+        <translation>Vuelve al estado de la máquina tras el ciclo anterior</translation>
+    </message>
+    <message>
+        <source>Ir al Ciclo…</source>
+        <translation>Ir al Ciclo…</translation>
+    </message>
+    <message>
+        <source>Lleva la ejecución a un ciclo cualquiera, atrás o adelante</source>
+        <translation>Lleva la ejecución a un ciclo cualquiera, atrás o adelante</translation>
+    </message>
+    <message>
+        <source>Ir al Ciclo</source>
+        <translation>Ir al Ciclo</translation>
+    </message>
+    <message>
         <source>Parar</source>
         <translation>Parar</translation>
     </message>

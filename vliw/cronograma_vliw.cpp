@@ -16,7 +16,7 @@ void TCronogramaVLIW::reiniciar(const TCodigoVLIW* codigo, const int32_t numUF[N
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
         cifras_.numUF[t] = numUF[t];
         latencia_[t] = latencia[t];
-        enRanura_[t].assign(static_cast<size_t>(numUF[t] * latencia[t]), 0);
+        enRanura_[t].assign(static_cast<size_t>(numUF[t] * latencia[t]), SIN_FILA);
     }
 }
 
@@ -85,6 +85,39 @@ void TCronogramaVLIW::falloCache(const TOperacionVLIW& op, int32_t ranura) {
 void TCronogramaVLIW::parada(TCausaEspera causa) {
     porCiclo_.back().parada = causa;
     ++(causa == ESPERA_NAT ? cifras_.ciclosBloqueoNaT : cifras_.ciclosBloqueoUnidad);
+}
+
+TMarcaCronogramaVLIW TCronogramaVLIW::marca() const {
+    TMarcaCronogramaVLIW m;
+    m.ejecucion = ejecucion_;
+    m.filas = filas_.size();
+    m.ciclos = porCiclo_.size();
+    m.cifras = cifras_;
+    // A row in flight has no done yet (an operation leaves its unit a cycle after issue at the
+    // earliest) and is named by its slot; a slot's stale entry names a row already done, or none.
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        for (size_t r = 0; r < enRanura_[t].size(); ++r) {
+            const uint32_t i = enRanura_[t][r];
+            if (i < filas_.size() && filas_[i].done == 0)
+                m.enVuelo.push_back({i, static_cast<uint8_t>(t), static_cast<uint32_t>(r), filas_[i]});
+        }
+    }
+    return m;
+}
+
+void TCronogramaVLIW::volverA(const TMarcaCronogramaVLIW& m) {
+    filas_.truncar(m.filas);
+    porCiclo_.truncar(m.ciclos);
+    cifras_ = m.cifras;
+    larga_.clear();
+    std::erase_if(desbordes_, [&](const auto& d) { return d.first >= m.filas; });
+    // Every slot names a row issued into it in this run's past, so a row in flight is named once.
+    for (auto& ranuras : enRanura_) std::fill(ranuras.begin(), ranuras.end(), SIN_FILA);
+    for (const auto& v : m.enVuelo) {
+        filas_[v.fila] = v.contenido;
+        desbordes_.erase(v.fila);
+        enRanura_[v.tipo][v.ranura] = v.fila;
+    }
 }
 
 uint32_t TCronogramaVLIW::cicloFin(size_t fila) const {

@@ -29,6 +29,8 @@ struct TEstadisticasVLIW {
     int64_t fallosCache = 0;  // load accesses that missed
     int64_t emitidasPorTipo[NUM_TIPOS_UF] = {};
     int32_t numUF[NUM_TIPOS_UF] = {};  // units of the run: the slots of a long instruction
+
+    bool operator==(const TEstadisticasVLIW&) const = default;
 };
 
 // Plain data, so a block of rows is allocated without being filled; a row starts as TFilaVLIW{}.
@@ -42,6 +44,29 @@ struct TFilaVLIW {
     uint8_t unidad;
     bool anulada;
     uint8_t fallos;
+
+    bool operator==(const TFilaVLIW&) const = default;
+};
+
+// The recording as it stood after a cycle, small: a row is final once its
+// operation has left its unit and a cycle once it has passed, so the rest of
+// the recording is the prefix of a later one and going back cuts it there.
+// What can still change is kept whole: the rows in flight and the figures.
+struct TMarcaCronogramaVLIW {
+    struct TEnVuelo {
+        uint32_t fila;
+        uint8_t tipo;
+        uint32_t ranura;  // index into the unit type's slots
+        TFilaVLIW contenido;
+        bool operator==(const TEnVuelo&) const = default;
+    };
+    uint32_t ejecucion = 0;
+    size_t filas = 0;
+    size_t ciclos = 0;
+    std::vector<TEnVuelo> enVuelo;
+    TEstadisticasVLIW cifras;
+
+    bool operator==(const TMarcaCronogramaVLIW&) const = default;
 };
 
 class TCronogramaVLIW : public TTablaCronograma {
@@ -58,6 +83,11 @@ public:
     void falloCache(const TOperacionVLIW& op, int32_t ranura);
     void salto(bool tomado) { ++(tomado ? cifras_.saltosTomados : cifras_.saltosNoTomados); }
     void parada(TCausaEspera causa);
+
+    // The recording after this cycle, and back to it: volverA takes a mark of
+    // this same run at or before the present and cuts the recording there.
+    TMarcaCronogramaVLIW marca() const;
+    void volverA(const TMarcaCronogramaVLIW& marca);
 
     // Read by the runner and the windows.
     const TEstadisticasVLIW& cifras() const { return cifras_; }
@@ -87,6 +117,7 @@ private:
         TCausaEspera parada;
     };
     static constexpr uint16_t DESBORDE = 0xFFFF;
+    static constexpr uint32_t SIN_FILA = 0xFFFFFFFF;
 
     uint32_t& filaEnRanura(const TOperacionVLIW& op, int32_t ranura);
 

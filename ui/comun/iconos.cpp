@@ -41,6 +41,13 @@ public:
                 figura.closeSubpath();
                 figura.addRect(QRectF(11, 2.5, 2.5, 11));
                 break;
+            case TIconoEjecucion::ATRAS:
+                figura.addRect(QRectF(2.5, 2.5, 2.5, 11));
+                figura.moveTo(13.5, 2.5);
+                figura.lineTo(6, 8);
+                figura.lineTo(13.5, 13.5);
+                figura.closeSubpath();
+                break;
             case TIconoEjecucion::PAUSA:
                 figura.addRect(QRectF(3.5, 2.5, 3, 11));
                 figura.addRect(QRectF(9.5, 2.5, 3, 11));
@@ -75,6 +82,7 @@ private:
             case TIconoEjecucion::INICIAR:
                 return QColor(46, 160, 67);
             case TIconoEjecucion::PASO:
+            case TIconoEjecucion::ATRAS:
                 return QColor(52, 120, 198);
             case TIconoEjecucion::PAUSA:
                 return QColor(220, 160, 30);

@@ -9,6 +9,7 @@ enum class TIconoEjecucion {
     PASO,     // a triangle against a bar: advance one cycle and stop
     PAUSA,    // two bars
     PARAR,    // a square
+    ATRAS,    // PASO mirrored: a bar, then a triangle pointing back
 };
 
 QIcon iconoEjecucion(TIconoEjecucion tipo);

@@ -147,6 +147,8 @@ TControlPrincipal::TControlPrincipal(TfrmPrincipal& principal)
                   if (TEditorVLIW* editor = principal.editorVLIW()) editor->marcarInstruccionActual();
               }),
               VLIW);
+    // Last: Step Back and Go to Cycle follow the cycle reached.
+    registrar(std::make_unique<TVistaFuncion>([&principal] { principal.actualizarRetroceso(); }));
 }
 
 TControlPrincipal::~TControlPrincipal() = default;

@@ -250,6 +250,13 @@ void TfrmPrincipal::crearMenus() {
     actPaso = accion(QStringLiteral("actPaso"), mnuEjecutar);
     actPaso->setShortcut(QKeySequence(Qt::Key_F8));
     actPaso->setIcon(iconoEjecucion(TIconoEjecucion::PASO));
+    actPasoAtras = accion(QStringLiteral("actPasoAtras"), mnuEjecutar);
+    actPasoAtras->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8));
+    actPasoAtras->setIcon(iconoEjecucion(TIconoEjecucion::ATRAS));
+    actPasoAtras->setEnabled(false);
+    actIrCiclo = accion(QStringLiteral("actIrCiclo"), mnuEjecutar);
+    actIrCiclo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    actIrCiclo->setEnabled(false);
     actParar = accion(QStringLiteral("actParar"), mnuEjecutar);
     actParar->setShortcut(QKeySequence(Qt::Key_F6));
     actParar->setIcon(iconoEjecucion(TIconoEjecucion::PARAR));
@@ -265,6 +272,8 @@ void TfrmPrincipal::crearMenus() {
     connect(actIni, &QAction::triggered, this, &TfrmPrincipal::actIniExecute);
     connect(actPausa, &QAction::triggered, this, &TfrmPrincipal::actPausaExecute);
     connect(actPaso, &QAction::triggered, this, &TfrmPrincipal::actPasoExecute);
+    connect(actPasoAtras, &QAction::triggered, this, &TfrmPrincipal::actPasoAtrasExecute);
+    connect(actIrCiclo, &QAction::triggered, this, &TfrmPrincipal::actIrCicloExecute);
     connect(actParar, &QAction::triggered, this, &TfrmPrincipal::actPararExecute);
     connect(mnuCompMem, &QAction::triggered, this, [this] { abrirComponente(2); });
     connect(mnuCompGPR, &QAction::triggered, this, [this] { abrirComponente(0); });
@@ -326,6 +335,7 @@ void TfrmPrincipal::crearBarras() {
     tobEjecucion->setProperty("contextoAyuda", 10);
     tobEjecucion->setMinimumHeight(28);
     tobEjecucion->addAction(actIni);
+    tobEjecucion->addAction(actPasoAtras);
     tobEjecucion->addAction(actPaso);
     tobEjecucion->addAction(actPausa);
     tobEjecucion->addAction(actParar);
@@ -407,6 +417,8 @@ void TfrmPrincipal::fijarTextos() {
         {actIni, tr("Iniciar"), tr("Comenzar Ejecución Continua")},
         {actPausa, tr("Pausa"), tr("Pausar la Ejecución")},
         {actPaso, tr("Paso a Paso"), tr("Ejecución Paso a Paso")},
+        {actPasoAtras, tr("Paso Atrás"), tr("Vuelve al estado de la máquina tras el ciclo anterior")},
+        {actIrCiclo, tr("Ir al Ciclo…"), tr("Lleva la ejecución a un ciclo cualquiera, atrás o adelante")},
         {actParar, tr("Parar"), tr("Terminar la Ejecución")},
         {actComparar, tr("Comparar máquinas"),
          tr("Ejecuta el programa en las dos máquinas y compara ciclos, operaciones y resultados")},
@@ -546,6 +558,7 @@ void TfrmPrincipal::abrirComponente(int tipo) {
     QPointer<TfrmComponente>& ref = referenciaComponente(tipo);
     if (!ref) {
         ref = new TfrmComponente(mdi, maquinaSeleccionada(), tipo);
+        ref->frmSelec->alAceptar = [this] { valoresEditados(); };
         mdi->addSubWindow(ref);
     }
     ref->show();
@@ -578,6 +591,7 @@ void TfrmPrincipal::seleccionarMaquina(int m) {
         delete frmEstadisticas.data();
         abrirEstadisticas();
     }
+    actualizarRetroceso();
 }
 
 void TfrmPrincipal::abrirCronograma() {

@@ -106,9 +106,10 @@ public:
         *mnuEjecutar, *mnuSelMaquina, *mnuComponentes, *mnuVentana, *mnuAyuda;
     TAccion *actAbrir, *FileExitItem, *actVerBB, *actVerCodigo, *opcionBarEstandar, *opcionBarEjecucion, *actConfSuper,
         *actConfVLIW, *mnuSalvarMemoria, *mnuCargarMemoria, *actNuevoVLIW, *actCargarVLIW, *opcReset, *opcChkCodigoVLIW,
-        *actFalloCache, *opcEsp, *opcIng, *actSelSuper, *actSelVLIW, *actIni, *actPausa, *actPaso, *actParar,
-        *mnuCompMem, *mnuCompGPR, *mnuCompFPR, *actMosaico, *actCascada, *WindowArrangeItem, *actContenidoAyuda,
-        *actBuscarAyuda, *actComoAyuda, *HelpAboutItem, *actVerCronograma, *actVerEstadisticas, *actComparar;
+        *actFalloCache, *opcEsp, *opcIng, *actSelSuper, *actSelVLIW, *actIni, *actPausa, *actPaso, *actPasoAtras,
+        *actIrCiclo, *actParar, *mnuCompMem, *mnuCompGPR, *mnuCompFPR, *actMosaico, *actCascada, *WindowArrangeItem,
+        *actContenidoAyuda, *actBuscarAyuda, *actComoAyuda, *HelpAboutItem, *actVerCronograma, *actVerEstadisticas,
+        *actComparar;
 
     // ---- commands ----
     void seleccionarMaquina(int m);
@@ -124,6 +125,14 @@ public:
     // Run controller: forwards to TControlPrincipal.
     void actIniExecute();
     void actPasoExecute();
+    // Back one cycle, and to any cycle of the run, on the selected machine.
+    void actPasoAtrasExecute();
+    void actIrCicloExecute();
+    // Enables both as the selected machine's run allows (in a run, not on the timer).
+    void actualizarRetroceso();
+    // The user changed registers or memory (a component window, a contents file,
+    // the miss percentage): the runs go on from the edited state.
+    void valoresEditados();
     void actPausaExecute();
     void actPararExecute();
     void iniciarSuper();
@@ -156,7 +165,10 @@ public:
     // Other commands.
     void actFalloCacheExecute();
     // Contents files and VLIW programs, each in a class of its own; the menus reach them through these.
-    TFicherosContenido ficherosContenido{*this, [this] { refrescarComponentes(); }};
+    TFicherosContenido ficherosContenido{*this, [this] {
+                                             refrescarComponentes();
+                                             valoresEditados();
+                                         }};
     TCargadorVLIW cargadorVLIW{*this};
     void mnuSalvarMemoriaClick() { ficherosContenido.salvar(); }
     void mnuCargarMemoriaClick() { ficherosContenido.cargar(); }

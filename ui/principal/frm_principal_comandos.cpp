@@ -28,6 +28,7 @@ void TfrmPrincipal::actFalloCacheExecute() {
     if (r != QDialog::Accepted) return;
     fijarPorcentajeFallos(*maqSuper, dlg.spiCantidad->valor());
     fijarPorcentajeFallos(*maqVLIW, dlg.spiCantidad->valor());
+    valoresEditados();
 }
 
 void TfrmPrincipal::actConfSuperExecute() {

@@ -2,12 +2,15 @@
 // (principal/control_principal.h, aplicacion/control_ejecucion.h), and the
 // commands a run forbids.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QTimer>
+#include <limits>
 
 #include "analisis/frm_cronograma.h"
 #include "analisis/frm_estadisticas.h"
 #include "comun/accion.h"
+#include "dialogos/dlg_cantidad.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
 #include "principal/control_principal.h"
@@ -19,10 +22,48 @@ int TfrmPrincipal::intervalo() const { return control_->control().intervalo(); }
 uint8_t TfrmPrincipal::cicloSuper() { return maqSuper->ejecutarCiclo(); }
 uint8_t TfrmPrincipal::cicloVLIW() { return maqVLIW->ejecutarCiclo(); }
 
-void TfrmPrincipal::actIniExecute() { control_->control().iniciar(maquinaSel); }
+void TfrmPrincipal::actIniExecute() {
+    control_->control().iniciar(maquinaSel);
+    actualizarRetroceso();
+}
 void TfrmPrincipal::actPasoExecute() { control_->control().paso(maquinaSel); }
-void TfrmPrincipal::actPausaExecute() { control_->control().pausar(maquinaSel); }
+void TfrmPrincipal::actPausaExecute() {
+    control_->control().pausar(maquinaSel);
+    actualizarRetroceso();
+}
 void TfrmPrincipal::actPararExecute() { control_->control().parar(maquinaSel); }
+
+void TfrmPrincipal::actPasoAtrasExecute() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    control_->control().pasoAtras(maquinaSel);
+    QApplication::restoreOverrideCursor();
+}
+
+void TfrmPrincipal::actIrCicloExecute() {
+    TControlEjecucion& c = control_->control();
+    if (!c.puedeIrACiclo(maquinaSel)) return;
+    const TMaquina& m = *maquinaSeleccionada();
+    // Forward runs the machine: only while its run is open.
+    const int maximo = m.ejecutando ? std::numeric_limits<int>::max() : m.ciclo;
+    TdlgCantidad dlg(this);
+    if (dlg.pedirCantidad(tr("Ir al Ciclo"), tr("Ciclo:"), 1, maximo, m.ciclo) != QDialog::Accepted) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    c.irACiclo(maquinaSel, dlg.spiCantidad->valor());
+    QApplication::restoreOverrideCursor();
+    actualizarRetroceso();
+}
+
+void TfrmPrincipal::actualizarRetroceso() {
+    TControlEjecucion& c = control_->control();
+    actPasoAtras->setEnabled(c.puedeRetroceder(maquinaSel));
+    actIrCiclo->setEnabled(c.puedeIrACiclo(maquinaSel));
+}
+
+void TfrmPrincipal::valoresEditados() {
+    control_->control().editado(TControlPrincipal::SUPER);
+    control_->control().editado(TControlPrincipal::VLIW);
+    actualizarRetroceso();
+}
 
 void TfrmPrincipal::iniciarSuper() { control_->control().iniciar(TControlPrincipal::SUPER); }
 void TfrmPrincipal::iniciarVLIW() { control_->control().iniciar(TControlPrincipal::VLIW); }
@@ -34,7 +75,10 @@ void TfrmPrincipal::pararSuper() { control_->control().parar(TControlPrincipal::
 void TfrmPrincipal::pararVLIW() { control_->control().parar(TControlPrincipal::VLIW); }
 void TfrmPrincipal::timSimulSuperTimer() { control_->control().tic(TControlPrincipal::SUPER); }
 void TfrmPrincipal::timSimulVLIWTimer() { control_->control().tic(TControlPrincipal::VLIW); }
-void TfrmPrincipal::terminarEjecuciones() { control_->control().terminarTodas(); }
+void TfrmPrincipal::terminarEjecuciones() {
+    control_->control().terminarTodas();
+    actualizarRetroceso();
+}
 
 void TfrmPrincipal::refrescarComponentes() {
     for (TfrmComponente* c : {frmCompGPR.data(), frmCompFPR.data(), frmCompMem.data()})
@@ -49,6 +93,7 @@ void TfrmPrincipal::refrescarVistas() {
 
 void TfrmPrincipal::modoEjecucion(bool enEjecucion) {
     const bool libre = !enEjecucion;
+    actualizarRetroceso();
     if (maquinaSel == 0) {
         cerrarVentana(frmConfSuper);
         actConfSuper->setEnabled(libre);

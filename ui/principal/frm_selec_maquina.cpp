@@ -159,6 +159,7 @@ void TfrmSelecMaquina::butAceptarClick() {
         return;
     }
     refrescar();
+    if (alAceptar) alAceptar();
 }
 
 void TfrmSelecMaquina::butCancelarClick() {

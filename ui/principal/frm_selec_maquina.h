@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "comun/frm_selec.h"
@@ -24,6 +25,8 @@ public:
     TMaquina* maquinaRef = nullptr;
     int tipoComponente = 0;
     QString prefijo;
+    // After the values have been written into the machine.
+    std::function<void()> alAceptar;
 
     void configurar(TMaquina* maquina, int tipo);
     void rellenarFilas() override;

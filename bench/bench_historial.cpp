@@ -1,0 +1,121 @@
+// Going back and forth in a 1,000,000-cycle VLIW run at the largest
+// configuration (ten units of each type, every latency 100, misses of 100
+// cycles on 30% of the loads): the time to reach a cycle anywhere in it and
+// the memory the run's history holds. The history is the run controller's,
+// with its default number of checkpoints.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "codigo.h"
+#include "control_ejecucion.h"
+#include "generador.h"
+#include "historial_ejecucion.h"
+#include "maquina_vliw.h"
+#include "planificador.h"
+
+namespace {
+
+constexpr int32_t CICLOS = 1000000;
+
+struct TRun {
+    std::unique_ptr<TMaquinaVLIW> m = std::make_unique<TMaquinaVLIW>();
+    std::unique_ptr<TEjecutableVLIW> ejecutable;
+    std::unique_ptr<THistorialEjecucion> historial;
+    double segundosGrabando = 0;
+    bool valido = false;
+
+    TRun() {
+        TCodigo codigo;
+        if (codigo.cargar(std::string(TAVEX_BENCH_DIR) + "/bucle_memoria.pla") != 0) return;
+        TConfiguracionPlan c;
+        for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+            m->numUF[t] = NUM_UF_MAX;
+            m->latencia[t] = LATENCIA_MAX;
+            c.numUF[t] = NUM_UF_MAX;
+            c.latencia[t] = LATENCIA_MAX;
+        }
+        c.numUF[SALTO] = 1;  // the cycle only advances branch unit 0
+        m->latenciaFallo = c.latenciaFallo = LATENCIA_FALLO_MAX;
+        m->codigo = planificar(codigo, c);
+        m->memoria.porcentajeFallos = 30;
+        generador().fijarSemilla(15);
+        m->reiniciar(true);
+        m->ejecutando = true;
+        ejecutable = std::make_unique<TEjecutableVLIW>(*m);
+        historial = std::make_unique<THistorialEjecucion>(*ejecutable);
+        historial->abrir();
+        const auto t0 = std::chrono::steady_clock::now();
+        while (historial->actual() < CICLOS)
+            if (historial->avanzar() == CICLO_FIN) return;
+        segundosGrabando = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        valido = true;
+    }
+
+    void cifras(benchmark::State& state) const {
+        state.counters["historia_MB"] = static_cast<double>(historial->bytes()) / 1e6;
+        state.counters["puntos"] = static_cast<double>(historial->numPuntos());
+        state.counters["intervalo"] = historial->intervalo();
+        state.counters["cronograma_MB"] = static_cast<double>(m->cronograma.bytes()) / 1e6;
+        state.counters["grabar_1M_s"] = segundosGrabando;
+    }
+};
+
+TRun& run() {
+    static TRun r;
+    return r;
+}
+
+// Back to a cycle anywhere before the present one: each iteration goes to the
+// next of a run of random cycles taken in decreasing order, from the end down.
+void BM_AtrasACualquierCiclo(benchmark::State& state) {
+    TRun& r = run();
+    if (!r.valido) {
+        state.SkipWithError("the run could not be recorded");
+        return;
+    }
+    std::mt19937 rng(1);
+    std::vector<int32_t> destinos(4096);
+    for (int32_t& d : destinos) d = std::uniform_int_distribution<int32_t>(1, CICLOS - 1)(rng);
+    std::sort(destinos.rbegin(), destinos.rend());
+    size_t i = 0;
+    for (auto _ : state) {
+        if (i == destinos.size() || destinos[i] >= r.historial->actual()) {
+            state.PauseTiming();
+            while (r.historial->actual() < CICLOS) r.historial->avanzar();
+            i = 0;
+            state.ResumeTiming();
+        }
+        r.historial->volverA(destinos[i++]);
+    }
+    r.cifras(state);
+}
+
+// Forward over the whole recorded run again, from cycle 1 to the last: the
+// longest way forward there is, replayed cycle by cycle.
+void BM_AdelanteDeUnoAlFinal(benchmark::State& state) {
+    TRun& r = run();
+    if (!r.valido) {
+        state.SkipWithError("the run could not be recorded");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        r.historial->volverA(1);
+        state.ResumeTiming();
+        while (r.historial->actual() < CICLOS) r.historial->avanzar();
+    }
+    r.cifras(state);
+}
+
+BENCHMARK(BM_AtrasACualquierCiclo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdelanteDeUnoAlFinal)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

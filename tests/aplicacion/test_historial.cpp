@@ -1,0 +1,492 @@
+// Going back in a run and forward again, on random VLIW programs scheduled for
+// random configurations with cache misses: every state reached is the one the
+// run went through, field by field, timeline and figures included.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../superscalar/programa_aleatorio.h"
+#include "codigo.h"
+#include "control_ejecucion.h"
+#include "control_falsos.h"
+#include "generador.h"
+#include "historial_ejecucion.h"
+#include "instantanea_vliw.h"
+#include "maquina_super.h"
+#include "maquina_vliw.h"
+#include "planificador.h"
+
+namespace {
+
+int entre(std::mt19937& rng, int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); }
+
+// The whole timeline as the windows read it.
+struct TCronogramaLeido {
+    std::vector<TFilaVLIW> filas;
+    std::vector<uint32_t> fin;
+    std::vector<int32_t> ejecutadas;
+    std::vector<int> paradas;
+    TEstadisticasVLIW cifras;
+    bool operator==(const TCronogramaLeido&) const = default;
+};
+
+TCronogramaLeido leer(const TCronogramaVLIW& c) {
+    TCronogramaLeido l;
+    for (size_t i = 0; i < c.numFilas(); ++i) {
+        l.filas.push_back(c.fila(i));
+        l.fin.push_back(c.cicloFin(i));
+    }
+    for (int64_t k = 1; k <= c.cifras().ciclos; ++k) {
+        l.ejecutadas.push_back(c.ejecutadasEn(k));
+        l.paradas.push_back(c.paradaEn(k));
+    }
+    l.cifras = c.cifras();
+    return l;
+}
+
+// The state after a cycle. Two flags belong to the commands rather than the
+// machine: whether the run is open (the end closes it) and whether Start
+// resumes (a step leaves it set); the state says instead whether the cycle
+// stopped at a breakpoint, which is what going back restores.
+struct TEstado {
+    TInstantaneaVLIW maquina;
+    TCronogramaLeido cronograma;
+    bool operator==(const TEstado&) const = default;
+};
+
+TEstado estado(const TMaquinaVLIW& m, bool breakpoint) {
+    TEstado e{tomarInstantanea(m), leer(m.cronograma)};
+    e.maquina.cronograma.ejecucion = 0;
+    e.maquina.ejecutando = true;
+    e.maquina.enBreakpoint = breakpoint;
+    return e;
+}
+
+std::string diferencia(const TEstado& a, const TEstado& b) {
+    if (a == b) return "";
+    const TInstantaneaVLIW &x = a.maquina, &y = b.maquina;
+    std::string d = "ciclo " + std::to_string(x.ciclo) + "/" + std::to_string(y.ciclo);
+    if (x.pc != y.pc) d += " pc";
+    if (!(x.cronograma == y.cronograma)) d += " marca del cronograma";
+    if (!(a.cronograma == b.cronograma)) d += " cronograma";
+    if (x.generador != y.generador) d += " generador";
+    if (x.enBreakpoint != y.enBreakpoint) d += " breakpoint";
+    return d + " (u otro campo)";
+}
+
+TConfiguracionPlan configuracionAleatoria(std::mt19937& rng) {
+    TConfiguracionPlan c;
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        c.numUF[t] = entre(rng, 1, 3);
+        c.latencia[t] = entre(rng, 1, 6);
+    }
+    c.numUF[SALTO] = 1;
+    c.latenciaFallo = entre(rng, 0, 20);
+    return c;
+}
+
+void contenidoAleatorio(std::mt19937& rng, TMaquina& m) {
+    for (int i = 0; i < NUM_REGISTROS; ++i) {
+        m.gpr.valor[i] = entre(rng, -10, 20);
+        m.fpr.valor[i] = static_cast<float>(entre(rng, -40, 40)) * 0.75f;
+    }
+    m.gpr.valor[0] = 0;
+    m.gpr.valor[11] = 0;  // the loops' zero
+    for (int a = 0; a < TAM_MEMORIA; ++a) m.memoria.datos[a] = a < 40 ? static_cast<float>(entre(rng, -30, 30)) : 0.f;
+}
+
+// A random program scheduled for a random configuration, with misses, behind
+// the run controller with stand-in front-end pieces.
+struct TBanco {
+    TRegistro registro;
+    TMarcoFalso marco{registro};
+    TDialogoGuion dialogo{registro};
+    TTemporizadorFalso temporizador{registro};
+    std::unique_ptr<TMaquinaVLIW> m = std::make_unique<TMaquinaVLIW>();
+    TEjecutableVLIW ejecutable{*m};
+    TControlEjecucion control{marco, dialogo};
+    std::string fuente;
+
+    explicit TBanco(std::mt19937& rng) {
+        control.anadirMaquina(ejecutable, temporizador, "tic");
+        // A program of a single branch may finish before anything is worth going back over.
+        auto codigo = std::make_unique<TCodigo>();
+        for (;;) {
+            fuente = programaAleatorio(rng);
+            codigo = std::make_unique<TCodigo>();
+            if (codigo->cargarTexto(fuente) == 0 && codigo->numInstrucciones >= 6) break;
+        }
+        const TConfiguracionPlan c = configuracionAleatoria(rng);
+        for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+            m->numUF[t] = c.numUF[t];
+            m->latencia[t] = c.latencia[t];
+        }
+        m->latenciaFallo = c.latenciaFallo;
+        m->codigo = planificar(*codigo, c);
+        contenidoAleatorio(rng, *m);
+        m->memoria.porcentajeFallos = entre(rng, 20, 70);
+        m->reiniciar(false);
+        gpr0 = m->gpr;
+        fpr0 = m->fpr;
+        memoria0 = m->memoria;
+    }
+    // The contents the runs start from (a run leaves its own).
+    void restablecerContenido() {
+        m->gpr = gpr0;
+        m->fpr = fpr0;
+        m->memoria = memoria0;
+    }
+    TRegistros<int32_t> gpr0;
+    TRegistros<float> fpr0;
+    TMemoria memoria0;
+    const THistorialEjecucion& historial() { return *control.historial(0); }
+    int32_t ciclo() const { return m->ciclo; }
+};
+
+constexpr int32_t LIMITE = 300;
+
+// One step of the controller; the state after it. The flag a step leaves set
+// is cleared first, so that it tells whether this cycle stopped at a breakpoint.
+TEstado paso(TBanco& b) {
+    b.m->enBreakpoint = false;
+    b.control.paso(0);
+    return estado(*b.m, b.m->enBreakpoint);
+}
+
+// Steps through the run until its end (or LIMITE cycles), noting the state
+// after each cycle: the index is the cycle.
+std::vector<TEstado> recorrer(TBanco& b) {
+    std::vector<TEstado> estados(1);
+    while (b.marco.enEjecucion || estados.size() == 1) {
+        estados.push_back(paso(b));
+        if (b.ciclo() >= LIMITE) break;
+    }
+    return estados;
+}
+
+TEstado actual(TBanco& b) { return estado(*b.m, b.m->enBreakpoint); }
+
+}  // namespace
+
+// A snapshot restored into its machine later in the run gives back the state
+// it was taken in, field by field, and the run goes on from it as it went.
+TEST(InstantaneaVLIW, IdaYVueltaExacta) {
+    std::mt19937 rng(151);
+    for (int caso = 0; caso < 20; ++caso) {
+        TBanco b(rng);
+        generador().fijarSemilla(static_cast<uint64_t>(caso));
+        SCOPED_TRACE(b.fuente);
+        b.control.paso(0);
+        while (b.marco.enEjecucion && b.ciclo() < 5) b.control.paso(0);
+        const TInstantaneaVLIW s = tomarInstantanea(*b.m);
+        const TCronogramaLeido cronograma = leer(b.m->cronograma);
+        std::vector<TCronogramaLeido> despues;
+        for (int k = 0; k < 25 && b.marco.enEjecucion; ++k) {
+            b.control.paso(0);
+            despues.push_back(leer(b.m->cronograma));
+        }
+        ASSERT_TRUE(admiteInstantanea(*b.m, s));
+        restaurarInstantanea(*b.m, s);
+        EXPECT_TRUE(tomarInstantanea(*b.m) == s);
+        EXPECT_TRUE(leer(b.m->cronograma) == cronograma);
+        for (const TCronogramaLeido& c : despues) {
+            b.m->ejecutarCiclo();
+            ASSERT_TRUE(leer(b.m->cronograma) == c) << "ciclo " << b.ciclo();
+        }
+    }
+}
+
+// N cycles, back M one step at a time, forward M again; then to random cycles
+// back and forward, to cycle 1 and to the last one.
+TEST(HistorialVLIW, AtrasYAdelanteDanLosEstadosDelRecorrido) {
+    std::mt19937 rng(20261216);
+    int conFallos = 0;
+    for (int caso = 0; caso < 40; ++caso) {
+        TBanco b(rng);
+        generador().fijarSemilla(static_cast<uint64_t>(1000 + caso));
+        SCOPED_TRACE("caso " + std::to_string(caso) + "\n" + b.fuente);
+        const std::vector<TEstado> estados = recorrer(b);
+        const int32_t n = b.ciclo();
+        if (n < 3) continue;
+        if (b.m->cronograma.cifras().fallosCache > 0) ++conFallos;
+        const bool terminada = !b.marco.enEjecucion;
+
+        const int32_t m = entre(rng, 1, n - 2);
+        for (int k = 1; k <= m; ++k) {
+            ASSERT_TRUE(b.control.puedeRetroceder(0));
+            b.control.pasoAtras(0);
+            ASSERT_EQ(b.ciclo(), n - k);
+            ASSERT_EQ(diferencia(actual(b), estados[static_cast<size_t>(n - k)]), "");
+            // Back from the end opens the run again.
+            EXPECT_TRUE(b.marco.enEjecucion);
+            EXPECT_EQ(b.marco.cicloMostrado, n - k);
+        }
+        for (int k = m - 1; k >= 0; --k) {
+            const TEstado e = paso(b);
+            ASSERT_EQ(diferencia(e, estados[static_cast<size_t>(n - k)]), "");
+        }
+        EXPECT_EQ(b.marco.enEjecucion, !terminada);
+
+        for (int k = 0; k < 6; ++k) {
+            const int32_t c = entre(rng, 1, n);
+            b.control.irACiclo(0, c);
+            ASSERT_EQ(b.ciclo(), c);
+            // Forward through a breakpoint stops there, which is a state of the run too.
+            ASSERT_EQ(diferencia(actual(b), estados[static_cast<size_t>(c)]), "") << "a " << c;
+        }
+        b.control.irACiclo(0, 1);
+        ASSERT_EQ(diferencia(actual(b), estados[1]), "");
+        EXPECT_FALSE(b.control.puedeRetroceder(0));
+        EXPECT_TRUE(b.control.puedeIrACiclo(0));
+        b.m->enBreakpoint = false;
+        while (b.ciclo() < n) {
+            const int32_t antes = b.ciclo();
+            b.control.irACiclo(0, n);
+            ASSERT_GT(b.ciclo(), antes);
+        }
+        ASSERT_EQ(diferencia(actual(b), estados[static_cast<size_t>(n)]), "");
+        EXPECT_EQ(b.marco.enEjecucion, !terminada);
+    }
+    EXPECT_GT(conFallos, 10);
+}
+
+// Back, edit a register, forward: what a fresh run from the edited state
+// gives; and it stays so when the run goes back before the edit and forward past it.
+TEST(HistorialVLIW, EditarTrasVolverRecalculaLoQueSigue) {
+    std::mt19937 rng(7);
+    int cambiados = 0;
+    for (int caso = 0; caso < 25; ++caso) {
+        TBanco b(rng);
+        SCOPED_TRACE("caso " + std::to_string(caso) + "\n" + b.fuente);
+        const uint64_t semilla = static_cast<uint64_t>(500 + caso);
+        generador().fijarSemilla(semilla);
+        const std::vector<TEstado> estados = recorrer(b);
+        const int32_t n = b.ciclo();
+        if (n < 4) continue;
+        const int32_t c = entre(rng, 1, n - 2);
+        const int r = entre(rng, 1, 10);
+        const int32_t valor = entre(rng, -5, 5) + b.m->gpr.valor[r] * 2 + 1;
+
+        b.control.irACiclo(0, c);
+        b.m->gpr.valor[r] = valor;
+        b.control.editado(0);
+        const TEstado editado = actual(b);
+        const std::vector<TEstado> despues = recorrer(b);
+        const int32_t fin = b.ciclo();
+        for (size_t k = 1; k < despues.size(); ++k)
+            if (c + static_cast<int32_t>(k) >= static_cast<int32_t>(estados.size()) ||
+                !(despues[k] == estados[static_cast<size_t>(c) + k])) {
+                ++cambiados;
+                break;
+            }
+
+        // Over the edit and back: before it the old states, at it and after it the edited ones.
+        b.control.irACiclo(0, c - 1 > 0 ? c - 1 : 1);
+        if (c > 1) {
+            ASSERT_EQ(diferencia(actual(b), estados[static_cast<size_t>(c - 1)]), "");
+        }
+        const int32_t mitad = c + (fin - c) / 2;
+        b.control.irACiclo(0, mitad);
+        if (b.ciclo() == mitad) {  // a breakpoint on the way stops it
+            ASSERT_EQ(diferencia(actual(b), despues[static_cast<size_t>(mitad - c)]), "");
+        }
+        b.control.irACiclo(0, c);
+        ASSERT_EQ(diferencia(actual(b), editado), "");
+
+        // A fresh run from the same contents and draws, edited at the same cycle.
+        b.control.parar(0);
+        b.restablecerContenido();
+        generador().fijarSemilla(semilla);
+        b.control.paso(0);
+        while (b.ciclo() < c) b.control.paso(0);
+        ASSERT_EQ(diferencia(estado(*b.m, estados[static_cast<size_t>(c)].maquina.enBreakpoint),
+                             estados[static_cast<size_t>(c)]),
+                  "");
+        b.m->gpr.valor[r] = valor;
+        for (int32_t k = c + 1; k <= fin; ++k) {
+            const TEstado e = paso(b);
+            ASSERT_EQ(diferencia(e, despues[static_cast<size_t>(k - c)]), "") << "ciclo " << k;
+        }
+    }
+    // The edit changed what followed, most of the time (a register may be written before it is read).
+    EXPECT_GT(cambiados, 12);
+}
+
+// The other machine draws between cycles of this one: going back and forward
+// replays the draws this machine saw, whatever the other draws meanwhile.
+TEST(HistorialVLIW, SorteosDeLaOtraMaquinaEntreCiclos) {
+    std::mt19937 rng(99);
+    for (int caso = 0; caso < 20; ++caso) {
+        TBanco b(rng);
+        SCOPED_TRACE("caso " + std::to_string(caso) + "\n" + b.fuente);
+        generador().fijarSemilla(static_cast<uint64_t>(caso));
+        std::vector<TEstado> estados(1);
+        while (b.marco.enEjecucion || estados.size() == 1) {
+            for (int k = entre(rng, 0, 2); k > 0; --k) generador().siguiente();
+            estados.push_back(paso(b));
+            if (b.ciclo() >= LIMITE) break;
+        }
+        const int32_t n = b.ciclo();
+        if (n < 3) continue;
+        for (int k = 0; k < 5; ++k) {
+            const int32_t c = entre(rng, 1, n);
+            generador().siguiente();
+            b.control.irACiclo(0, c);
+            ASSERT_EQ(diferencia(actual(b), estados[static_cast<size_t>(c)]), "");
+        }
+        b.control.irACiclo(0, 1);
+        for (int32_t c = 2; c <= n; ++c) {
+            generador().siguiente();
+            ASSERT_EQ(diferencia(paso(b), estados[static_cast<size_t>(c)]), "");
+        }
+    }
+}
+
+// Few checkpoints on a long run: the interval grows, the count stays bounded,
+// and any cycle is still reached exactly.
+TEST(HistorialVLIW, PuntosAclaradosAlcanzanCualquierCiclo) {
+    std::mt19937 rng(3);
+    int largos = 0;
+    for (int caso = 0; caso < 30 && largos < 6; ++caso) {
+        TBanco b(rng);
+        generador().fijarSemilla(static_cast<uint64_t>(caso));
+        b.m->reiniciar(false);
+        b.m->ejecutando = true;
+        THistorialEjecucion h(b.ejecutable, 4);
+        h.abrir();
+        std::vector<TEstado> estados{estado(*b.m, false)};
+        while (h.ultimo() < LIMITE) {
+            b.m->enBreakpoint = false;
+            const uint8_t r = h.avanzar();
+            estados.push_back(estado(*b.m, b.m->enBreakpoint));
+            if (r == CICLO_FIN) break;
+            EXPECT_LE(h.numPuntos(), 4u + 1u);
+        }
+        if (h.ultimo() < 100) continue;
+        ++largos;
+        SCOPED_TRACE(b.fuente);
+        EXPECT_GE(h.intervalo(), 16);
+        for (int k = 0; k < 20; ++k) {
+            const int32_t c = entre(rng, 0, h.actual());
+            h.volverA(c);
+            ASSERT_EQ(h.actual(), c);
+            ASSERT_EQ(diferencia(estado(*b.m, b.m->enBreakpoint), estados[static_cast<size_t>(c)]), "");
+        }
+    }
+    EXPECT_GT(largos, 0);
+}
+
+// A breakpoint on the way: a run stops at it, going back across it and across
+// the end of the run reaches the states the run had, and going forward stops at it again.
+TEST(HistorialVLIW, AtravesDeBreakpointYDelFin) {
+    std::mt19937 rng(2026);
+    int probados = 0;
+    for (int caso = 0; caso < 40 && probados < 8; ++caso) {
+        TBanco b(rng);
+        SCOPED_TRACE("caso " + std::to_string(caso) + "\n" + b.fuente);
+        generador().fijarSemilla(static_cast<uint64_t>(caso));
+        // The breakpoint on a long instruction of the middle of the program.
+        const int32_t larga = b.m->codigo.numInstrucciones / 2;
+        b.m->codigo.instrucciones[static_cast<size_t>(larga)].breakpoint = true;
+        std::vector<TEstado> estados(1);
+        std::vector<int32_t> paradas;
+        // Started and resumed as the user does; the breakpoint is met on the timer.
+        b.control.iniciar(0);
+        while (b.temporizador.enMarcha && b.ciclo() < LIMITE) {
+            b.control.tic(0);
+            estados.push_back(estado(*b.m, b.m->enBreakpoint));
+            if (b.m->enBreakpoint) {
+                paradas.push_back(b.ciclo());
+                ASSERT_FALSE(b.temporizador.enMarcha);
+                EXPECT_TRUE(b.control.puedeIrACiclo(0));
+                b.control.iniciar(0);  // resumes
+                estados.back().maquina.enBreakpoint = true;
+            }
+        }
+        if (b.marco.enEjecucion || paradas.empty() || paradas.front() < 2) continue;
+        ++probados;
+        const int32_t n = b.ciclo();
+        const int32_t p = paradas.front();
+        EXPECT_FALSE(b.control.puedeRetroceder(0) && b.temporizador.enMarcha);
+
+        // Back across the end and the breakpoint, one step at a time.
+        b.dialogo.mensajes.clear();
+        for (int32_t c = n - 1; c >= p - 1 && c >= 1; --c) {
+            b.control.pasoAtras(0);
+            ASSERT_EQ(diferencia(actual(b), estados[static_cast<size_t>(c)]), "") << "ciclo " << c;
+        }
+        EXPECT_TRUE(b.dialogo.mensajes.empty());
+        EXPECT_TRUE(b.marco.enEjecucion);
+
+        // Forward to the end: the breakpoint stops it first, with its message.
+        b.control.irACiclo(0, n);
+        EXPECT_EQ(b.ciclo(), p);
+        ASSERT_EQ(b.dialogo.mensajes, std::vector<std::string>{"BREAKPOINT"});
+        EXPECT_TRUE(b.m->enBreakpoint);
+        ASSERT_EQ(diferencia(actual(b), estados[static_cast<size_t>(p)]), "");
+        while (b.ciclo() < n && b.marco.enEjecucion) b.control.irACiclo(0, n);
+        EXPECT_EQ(b.ciclo(), n);
+        EXPECT_EQ(b.dialogo.mensajes.back(), "FIN");
+        EXPECT_FALSE(b.marco.enEjecucion);
+        EXPECT_FALSE(b.m->ejecutando);
+        // Past the end there is nothing to run.
+        b.control.irACiclo(0, n + 5);
+        EXPECT_EQ(b.ciclo(), n);
+        // Back from the end with Start: a breakpoint cycle resumes, another asks.
+        b.control.irACiclo(0, p);
+        EXPECT_TRUE(b.m->enBreakpoint);
+        EXPECT_TRUE(b.marco.enEjecucion);
+        // Stop forgets the run.
+        b.control.parar(0);
+        EXPECT_FALSE(b.control.puedeIrACiclo(0));
+    }
+    EXPECT_GT(probados, 2);
+}
+
+// The superscalar machine keeps its runs forward only: the commands stay disabled.
+TEST(HistorialSuper, SinVueltaAtras) {
+    TRegistro registro;
+    TMarcoFalso marco{registro};
+    TDialogoGuion dialogo{registro};
+    TTemporizadorFalso temporizador{registro};
+    auto m = std::make_unique<TMaquinaSuper>();
+    TCodigo codigo;
+    ASSERT_EQ(codigo.cargarTexto("3\n ADDI R1 R0 #4\n ADDI R2 R1 #1\n SW R2 0(R0)\n"), 0);
+    m->codigo = &codigo;
+    TEjecutableSuper ejecutable(*m);
+    TControlEjecucion control(marco, dialogo);
+    control.anadirMaquina(ejecutable, temporizador, "tic");
+    for (int k = 0; k < 3; ++k) control.paso(0);
+    EXPECT_EQ(control.historial(0), nullptr);
+    EXPECT_FALSE(control.puedeRetroceder(0));
+    EXPECT_FALSE(control.puedeIrACiclo(0));
+    control.pasoAtras(0);
+    control.irACiclo(0, 1);
+    EXPECT_EQ(m->ciclo, 3);
+}
+
+// A history that no longer describes the machine (a new run begun behind the
+// controller's back, a program changed) is never restored.
+TEST(HistorialVLIW, OtraEjecucionDejaSinHistoria) {
+    std::mt19937 rng(5);
+    TBanco b(rng);
+    generador().fijarSemilla(1);
+    for (int k = 0; k < 4 && (b.marco.enEjecucion || k == 0); ++k) b.control.paso(0);
+    if (b.ciclo() < 3) GTEST_SKIP() << "programa demasiado corto";
+    ASSERT_TRUE(b.control.puedeRetroceder(0));
+    b.m->codigo.instrucciones.front().operaciones.front().op1 ^= 1;
+    EXPECT_FALSE(b.control.puedeRetroceder(0));
+    b.m->codigo.instrucciones.front().operaciones.front().op1 ^= 1;
+    EXPECT_TRUE(b.control.puedeRetroceder(0));
+    // Breakpoints are the user's: setting one keeps the history.
+    b.m->codigo.instrucciones.back().breakpoint = true;
+    EXPECT_TRUE(b.control.puedeRetroceder(0));
+    b.m->reiniciar(false);
+    EXPECT_FALSE(b.control.puedeIrACiclo(0));
+    b.control.pasoAtras(0);
+    EXPECT_EQ(b.ciclo(), 0);
+}

@@ -1,0 +1,261 @@
+// Step Back and Go to Cycle as the user reaches them: the keys, the tool bar
+// button and the Run menu on a shown main window, a VLIW run of an example
+// with misses, every view following the state restored.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <functional>
+
+#include "analisis/frm_cronograma.h"
+#include "analisis/frm_estadisticas.h"
+#include "analisis/modelo_cronograma.h"
+#include "ayuda_ui.h"
+#include "comun/spin_edit.h"
+#include "dialogos/dlg_cantidad.h"
+#include "generador.h"
+#include "instantanea_vliw.h"
+#include "maquina_super.h"
+#include "maquina_vliw.h"
+#include "principal/frm_componente.h"
+#include "principal/frm_selec_maquina.h"
+
+namespace {
+
+// What the user sees after a cycle, and the machine's whole state behind it.
+struct TVisto {
+    TInstantaneaVLIW maquina;
+    QString ciclo;
+    QStringList registros;
+    int filasCronograma = 0;
+    std::vector<double> cifras;
+
+    // The flags that belong to the commands (open run, Start resumes) are not compared.
+    std::string diferencia(const TVisto& o) const {
+        TInstantaneaVLIW a = maquina, b = o.maquina;
+        a.enBreakpoint = b.enBreakpoint = false;
+        a.ejecutando = b.ejecutando = true;
+        if (!(a == b)) return "estado de la máquina en el ciclo " + std::to_string(b.ciclo);
+        if (ciclo != o.ciclo) return "ciclo mostrado " + ciclo.toStdString() + " / " + o.ciclo.toStdString();
+        if (registros != o.registros) return "ventana de registros";
+        if (filasCronograma != o.filasCronograma) return "cronograma";
+        if (cifras != o.cifras) return "estadísticas";
+        return "";
+    }
+};
+
+class Retroceso : public ConVentana {
+protected:
+    void SetUp() override {
+        ConVentana::SetUp();
+        ventana->crearEditorVLIW = [this](TfrmPrincipal&) { return editor = new EditorVLIWFalso; };
+        ventana->resize(1366, 768);
+        ventana->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+        generador().fijarSemilla(15);
+
+        dialogos.ficheros.push_back(ejemplo("saltos_adelante.pla"));
+        tecla(Qt::Key_A, Qt::ControlModifier);
+        dialogos.ficheros.push_back(ejemplo("saltos_adelante.vliw"));
+        ventana->actCargarVLIW->trigger();
+        ASSERT_EQ(ventana->maquinaSel, 1);
+        ASSERT_GT(ventana->maqVLIW->codigo.numInstrucciones, 0);
+        // Misses on a good share of the loads, set through its dialog.
+        dialogos.guiones.push_back([](QDialog& d) {
+            static_cast<TdlgCantidad&>(d).spiCantidad->fijarValor(40);
+            return int(QDialog::Accepted);
+        });
+        tecla(Qt::Key_F, Qt::ControlModifier);
+        ASSERT_EQ(ventana->maqVLIW->memoria.porcentajeFallos, 40);
+        // The registers, the timeline and the statistics open.
+        tecla(Qt::Key_F6, Qt::AltModifier);
+        ASSERT_TRUE(ventana->frmCompGPR);
+        elegirEnMenu(ventana->mnuVer, ventana->actVerCronograma);
+        elegirEnMenu(ventana->mnuVer, ventana->actVerEstadisticas);
+        ASSERT_TRUE(ventana->frmCronograma && ventana->frmEstadisticas);
+        dialogos.olvidar();
+    }
+
+    void tecla(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* foco = QApplication::focusWidget();
+        QTest::keyClick(foco ? foco : ventana.get(), k, mods);
+    }
+
+    void elegirEnMenu(QMenu* menu, QAction* entrada) {
+        QMenuBar* barra = ventana->menuBar();
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entrada).center());
+    }
+
+    QToolButton* boton(QAction* a) { return qobject_cast<QToolButton*>(ventana->tobEjecucion->widgetForAction(a)); }
+    void atrasEnBarra() { QTest::mouseClick(boton(ventana->actPasoAtras), Qt::LeftButton); }
+
+    // Ctrl+G and the cycle typed into the dialog.
+    void irA(int ciclo) {
+        dialogos.guiones.push_back([ciclo](QDialog& d) {
+            auto& dlg = static_cast<TdlgCantidad&>(d);
+            EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Ir al Ciclo"));
+            QLineEdit* texto = dlg.spiCantidad->editor();
+            texto->selectAll();
+            QTest::keyClicks(texto, QString::number(ciclo));
+            EXPECT_EQ(dlg.spiCantidad->valor(), ciclo);
+            return int(QDialog::Accepted);
+        });
+        tecla(Qt::Key_G, Qt::ControlModifier);
+    }
+
+    TVisto visto() {
+        TVisto v{tomarInstantanea(*ventana->maqVLIW), ventana->txtCiclo->text(), {}, 0, {}};
+        TModeloTexto* m = ventana->frmCompGPR->frmSelec->modelo;
+        for (int k = 0; k < m->numFilas(); ++k) v.registros << m->celda(1, k);
+        v.filasCronograma = ventana->frmCronograma->modelo()->rowCount();
+        for (const TCifra& c : ventana->frmEstadisticas->cifras()) v.cifras.push_back(c.valor);
+        return v;
+    }
+
+    EditorVLIWFalso* editor = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Retroceso, AtrasYAdelanteMuestranLosEstadosDelRecorrido) {
+    EXPECT_FALSE(ventana->actPasoAtras->isEnabled());
+    EXPECT_FALSE(ventana->actIrCiclo->isEnabled());
+    std::vector<TVisto> recorrido(1);
+    for (int k = 1; k <= 14; ++k) {
+        tecla(Qt::Key_F8);
+        ASSERT_EQ(ventana->maqVLIW->ciclo, k);
+        recorrido.push_back(visto());
+        // Past the first cycle only.
+        EXPECT_EQ(ventana->actPasoAtras->isEnabled(), k > 1);
+        EXPECT_TRUE(ventana->actIrCiclo->isEnabled());
+    }
+    ASSERT_TRUE(ventana->maqVLIW->ejecutando) << "the example runs longer than this";
+    EXPECT_GT(ventana->maqVLIW->cronograma.cifras().fallosCache, 0);
+
+    // Back on the tool bar, then from the Run menu.
+    const int marcas = editor->marcas;
+    for (int k = 13; k >= 9; --k) {
+        atrasEnBarra();
+        ASSERT_EQ(visto().diferencia(recorrido[static_cast<size_t>(k)]), "") << "ciclo " << k;
+    }
+    elegirEnMenu(ventana->mnuEjecutar, ventana->actPasoAtras);
+    ASSERT_EQ(visto().diferencia(recorrido[8]), "");
+    EXPECT_EQ(editor->marcas, marcas + 6) << "the VLIW program's mark follows";
+    // Shift+F8 too.
+    tecla(Qt::Key_F8, Qt::ShiftModifier);
+    ASSERT_EQ(visto().diferencia(recorrido[7]), "");
+
+    // Forward again: the same cycles, misses included.
+    for (int k = 8; k <= 14; ++k) {
+        tecla(Qt::Key_F8);
+        ASSERT_EQ(visto().diferencia(recorrido[static_cast<size_t>(k)]), "") << "ciclo " << k;
+    }
+
+    // Go to Cycle: the first, one in the middle, back to the last reached.
+    irA(1);
+    ASSERT_EQ(visto().diferencia(recorrido[1]), "");
+    EXPECT_FALSE(ventana->actPasoAtras->isEnabled());
+    irA(10);
+    ASSERT_EQ(visto().diferencia(recorrido[10]), "");
+    irA(14);
+    ASSERT_EQ(visto().diferencia(recorrido[14]), "");
+    dialogos.comprobarAgotado();
+    EXPECT_EQ(dialogos.mensajes(), QStringList());
+}
+
+// An edit in the register window after going back is where the run goes on from.
+TEST_F(Retroceso, UnaEdicionTrasVolverSeConserva) {
+    for (int k = 0; k < 10; ++k) tecla(Qt::Key_F8);
+    for (int k = 0; k < 4; ++k) atrasEnBarra();
+    ASSERT_EQ(ventana->maqVLIW->ciclo, 6);
+
+    // The register window to the front, as its key brings it.
+    tecla(Qt::Key_F6, Qt::AltModifier);
+    TfrmComponente* w = ventana->frmCompGPR;
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->frmSelec->grdSelec->hasFocus(); }));
+    TRejilla* g = w->frmSelec->grdSelec;
+    const int fila = 4;  // R4: the example never writes it
+    const QModelIndex i = g->model()->index(fila - g->modelo()->filasFijas(), 1);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+    auto* texto = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(texto, nullptr);
+    texto->selectAll();
+    QTest::keyClicks(texto, QStringLiteral("77"));
+    QTest::keyClick(texto, Qt::Key_Return);
+    QTest::mouseClick(w->frmSelec->butAceptar, Qt::LeftButton);
+    ASSERT_EQ(ventana->maqVLIW->gpr.valor[4], 77);
+
+    tecla(Qt::Key_F8);
+    tecla(Qt::Key_F8);
+    atrasEnBarra();
+    atrasEnBarra();
+    EXPECT_EQ(ventana->maqVLIW->ciclo, 6);
+    EXPECT_EQ(ventana->maqVLIW->gpr.valor[4], 77) << "the edited state, not the one the run had";
+    EXPECT_EQ(w->frmSelec->modelo->celda(1, fila), QStringLiteral("77"));
+    atrasEnBarra();
+    EXPECT_EQ(ventana->maqVLIW->gpr.valor[4], 0) << "before the edit";
+}
+
+// On the timer the commands wait; at the end of the run they still go back,
+// and the run opens again; Stop forgets the run.
+TEST_F(Retroceso, TemporizadorFinYParar) {
+    tecla(Qt::Key_F9);
+    for (int k = 0; k < 5; ++k) ventana->timSimulVLIWTimer();
+    EXPECT_FALSE(ventana->actPasoAtras->isEnabled());
+    EXPECT_FALSE(ventana->actIrCiclo->isEnabled());
+    tecla(Qt::Key_F7);
+    EXPECT_TRUE(ventana->actPasoAtras->isEnabled());
+    dialogos.respuestas.push_back(false);
+    tecla(Qt::Key_F9);  // on again: the restart question, answered no, goes on with the run
+    for (int n = 0; ventana->timSimulVLIW->isActive() && n < 5000; ++n) ventana->timSimulVLIWTimer();
+    const int32_t fin = ventana->maqVLIW->ciclo;
+    ASSERT_FALSE(ventana->maqVLIW->ejecutando);
+    EXPECT_TRUE(ventana->actAbrir->isEnabled());
+    EXPECT_TRUE(ventana->actPasoAtras->isEnabled());
+    atrasEnBarra();
+    EXPECT_EQ(ventana->maqVLIW->ciclo, fin - 1);
+    EXPECT_TRUE(ventana->maqVLIW->ejecutando);
+    EXPECT_FALSE(ventana->actAbrir->isEnabled()) << "the run is open again";
+    tecla(Qt::Key_F6);
+    EXPECT_FALSE(ventana->actPasoAtras->isEnabled());
+    EXPECT_FALSE(ventana->actIrCiclo->isEnabled());
+}
+
+// The superscalar machine keeps its runs forward only.
+TEST_F(Retroceso, SuperescalarSinPasoAtras) {
+    tecla(Qt::Key_F2);
+    ASSERT_EQ(ventana->maquinaSel, 0);
+    for (int k = 0; k < 5; ++k) tecla(Qt::Key_F8);
+    ASSERT_EQ(ventana->maqSuper->ciclo, 5);
+    EXPECT_FALSE(ventana->actPasoAtras->isEnabled());
+    EXPECT_FALSE(ventana->actIrCiclo->isEnabled());
+    tecla(Qt::Key_F8, Qt::ShiftModifier);
+    EXPECT_EQ(ventana->maqSuper->ciclo, 5);
+}
+
+// No key of the main window's menus is bound twice.
+TEST_F(Retroceso, AtajosUnicos) {
+    QStringList vistos;
+    std::function<void(const QList<QAction*>&)> recorrer = [&](const QList<QAction*>& acciones) {
+        for (QAction* a : acciones) {
+            if (a->menu()) recorrer(a->menu()->actions());
+            if (a->shortcut().isEmpty()) continue;
+            const QString k = a->shortcut().toString();
+            EXPECT_FALSE(vistos.contains(k)) << k.toStdString();
+            vistos << k;
+        }
+    };
+    recorrer(ventana->menuBar()->actions());
+    EXPECT_TRUE(vistos.contains(QStringLiteral("Shift+F8")));
+    EXPECT_TRUE(vistos.contains(QStringLiteral("Ctrl+G")));
+    EXPECT_TRUE(vistos.contains(QStringLiteral("F8")));
+}
