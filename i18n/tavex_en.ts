@@ -757,6 +757,143 @@
     </message>
 </context>
 <context>
+    <name>TfrmConfMaquina</name>
+    <message>
+        <source>Suma Entera:</source>
+        <translation>Integer Add:</translation>
+    </message>
+    <message>
+        <source>Unidad Suma Entera</source>
+        <translation>Integer Add Unit</translation>
+    </message>
+    <message>
+        <source>Mult. entera:</source>
+        <translation>Integer Mult.:</translation>
+    </message>
+    <message>
+        <source>Unidad de Multiplicación Entera</source>
+        <translation>Integer Multiply Unit</translation>
+    </message>
+    <message>
+        <source>Suma Flotante:</source>
+        <translation>Float Add:</translation>
+    </message>
+    <message>
+        <source>Unidad de Suma Punto Flotante</source>
+        <translation>Floating-Point Add Unit</translation>
+    </message>
+    <message>
+        <source>Mult. Flotante:</source>
+        <translation>Float Mult.:</translation>
+    </message>
+    <message>
+        <source>Unidad de Multiplicación Punto Flotante</source>
+        <translation>Floating-Point Multiply Unit</translation>
+    </message>
+    <message>
+        <source>Memoria:</source>
+        <translation>Memory:</translation>
+    </message>
+    <message>
+        <source>Unidad de Memoria</source>
+        <translation>Memory Unit</translation>
+    </message>
+    <message>
+        <source>Salto:</source>
+        <translation>Branch:</translation>
+    </message>
+    <message>
+        <source>Unidad de Salto</source>
+        <translation>Branch Unit</translation>
+    </message>
+    <message>
+        <source>Número:</source>
+        <translation>Number:</translation>
+    </message>
+    <message>
+        <source>Latencia:</source>
+        <translation>Latency:</translation>
+    </message>
+    <message>
+        <source>Fallo de caché:</source>
+        <translation>Cache miss:</translation>
+    </message>
+    <message>
+        <source>Fallo de Unidad de Memoria</source>
+        <translation>Memory Unit Miss</translation>
+    </message>
+    <message>
+        <source>Unidades Funcionales</source>
+        <translation>Functional Units</translation>
+    </message>
+    <message>
+        <source>Definición de las unidades funcionales de cada tipo</source>
+        <translation>Functional units of each type</translation>
+    </message>
+    <message>
+        <source>Predefinidos</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>Carga los valores por defecto</source>
+        <translation>Loads the default values</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Salir guardando los cambios</source>
+        <translation>Close saving the changes</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Salir sin guardar los cambios</source>
+        <translation>Close without saving the changes</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmConfSuper</name>
+    <message>
+        <source>Configuración Superescalar</source>
+        <translation>Superscalar Configuration</translation>
+    </message>
+    <message>
+        <source>Número de U. F. de cada tipo</source>
+        <translation>Number of F. U. of each type</translation>
+    </message>
+    <message>
+        <source>Latencia de cada tipo de U. F.</source>
+        <translation>Latency of each type of F. U.</translation>
+    </message>
+    <message>
+        <source>Parámetros:</source>
+        <translation>Parameters:</translation>
+    </message>
+    <message>
+        <source>Parámetros Generales</source>
+        <translation>General Parameters</translation>
+    </message>
+    <message>
+        <source>Emisión:</source>
+        <translation>Issue width:</translation>
+    </message>
+    <message>
+        <source>Número de instrucciones emitidas por ciclo</source>
+        <translation>Number of instructions issued per cycle</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmConfVLIW</name>
+    <message>
+        <source>Configuración VLIW</source>
+        <translation>VLIW Configuration</translation>
+    </message>
+</context>
+<context>
     <name>TfrmCronograma</name>
     <message>
         <source>Exportar cronograma</source>
@@ -1027,6 +1164,29 @@
     <message>
         <source>Estaciones de Reserva</source>
         <translation>Reservation Stations</translation>
+    </message>
+    <message>
+        <source>U. F.</source>
+        <translation>F. U.</translation>
+    </message>
+    <message>
+        <source>Unidades Funcionales</source>
+        <translation>Functional Units</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmExeVLIW</name>
+    <message>
+        <source>Ejecución VLIW</source>
+        <translation>VLIW Execution</translation>
+    </message>
+    <message>
+        <source>Componentes</source>
+        <translation>Components</translation>
+    </message>
+    <message>
+        <source>NaT de los registros y registros de predicado</source>
+        <translation>NaT bits of the registers and predicate registers</translation>
     </message>
     <message>
         <source>U. F.</source>

@@ -757,6 +757,143 @@
     </message>
 </context>
 <context>
+    <name>TfrmConfMaquina</name>
+    <message>
+        <source>Suma Entera:</source>
+        <translation>Suma Entera:</translation>
+    </message>
+    <message>
+        <source>Unidad Suma Entera</source>
+        <translation>Unidad Suma Entera</translation>
+    </message>
+    <message>
+        <source>Mult. entera:</source>
+        <translation>Mult. entera:</translation>
+    </message>
+    <message>
+        <source>Unidad de Multiplicación Entera</source>
+        <translation>Unidad de Multiplicación Entera</translation>
+    </message>
+    <message>
+        <source>Suma Flotante:</source>
+        <translation>Suma Flotante:</translation>
+    </message>
+    <message>
+        <source>Unidad de Suma Punto Flotante</source>
+        <translation>Unidad de Suma Punto Flotante</translation>
+    </message>
+    <message>
+        <source>Mult. Flotante:</source>
+        <translation>Mult. Flotante:</translation>
+    </message>
+    <message>
+        <source>Unidad de Multiplicación Punto Flotante</source>
+        <translation>Unidad de Multiplicación Punto Flotante</translation>
+    </message>
+    <message>
+        <source>Memoria:</source>
+        <translation>Memoria:</translation>
+    </message>
+    <message>
+        <source>Unidad de Memoria</source>
+        <translation>Unidad de Memoria</translation>
+    </message>
+    <message>
+        <source>Salto:</source>
+        <translation>Salto:</translation>
+    </message>
+    <message>
+        <source>Unidad de Salto</source>
+        <translation>Unidad de Salto</translation>
+    </message>
+    <message>
+        <source>Número:</source>
+        <translation>Número:</translation>
+    </message>
+    <message>
+        <source>Latencia:</source>
+        <translation>Latencia:</translation>
+    </message>
+    <message>
+        <source>Fallo de caché:</source>
+        <translation>Fallo de caché:</translation>
+    </message>
+    <message>
+        <source>Fallo de Unidad de Memoria</source>
+        <translation>Fallo de Unidad de Memoria</translation>
+    </message>
+    <message>
+        <source>Unidades Funcionales</source>
+        <translation>Unidades Funcionales</translation>
+    </message>
+    <message>
+        <source>Definición de las unidades funcionales de cada tipo</source>
+        <translation>Definición de las unidades funcionales de cada tipo</translation>
+    </message>
+    <message>
+        <source>Predefinidos</source>
+        <translation>Predefinidos</translation>
+    </message>
+    <message>
+        <source>Carga los valores por defecto</source>
+        <translation>Carga los valores por defecto</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Salir guardando los cambios</source>
+        <translation>Salir guardando los cambios</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Salir sin guardar los cambios</source>
+        <translation>Salir sin guardar los cambios</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmConfSuper</name>
+    <message>
+        <source>Configuración Superescalar</source>
+        <translation>Configuración Superescalar</translation>
+    </message>
+    <message>
+        <source>Número de U. F. de cada tipo</source>
+        <translation>Número de U. F. de cada tipo</translation>
+    </message>
+    <message>
+        <source>Latencia de cada tipo de U. F.</source>
+        <translation>Latencia de cada tipo de U. F.</translation>
+    </message>
+    <message>
+        <source>Parámetros:</source>
+        <translation>Parámetros:</translation>
+    </message>
+    <message>
+        <source>Parámetros Generales</source>
+        <translation>Parámetros Generales</translation>
+    </message>
+    <message>
+        <source>Emisión:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Número de instrucciones emitidas por ciclo</source>
+        <translation>Número de instrucciones emitidas por ciclo</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmConfVLIW</name>
+    <message>
+        <source>Configuración VLIW</source>
+        <translation>Configuración VLIW</translation>
+    </message>
+</context>
+<context>
     <name>TfrmCronograma</name>
     <message>
         <source>Exportar cronograma</source>
@@ -1027,6 +1164,29 @@
     <message>
         <source>Estaciones de Reserva</source>
         <translation>Estaciones de Reserva</translation>
+    </message>
+    <message>
+        <source>U. F.</source>
+        <translation>U. F.</translation>
+    </message>
+    <message>
+        <source>Unidades Funcionales</source>
+        <translation>Unidades Funcionales</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmExeVLIW</name>
+    <message>
+        <source>Ejecución VLIW</source>
+        <translation>Ejecución VLIW</translation>
+    </message>
+    <message>
+        <source>Componentes</source>
+        <translation>Componentes</translation>
+    </message>
+    <message>
+        <source>NaT de los registros y registros de predicado</source>
+        <translation>NaT de los registros y registros de predicado</translation>
     </message>
     <message>
         <source>U. F.</source>

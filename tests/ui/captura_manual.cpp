@@ -13,6 +13,8 @@
 #include <deque>
 
 #include "comun/dialogos.h"
+#include "contenido_maquinas.h"
+#include "maquina_vliw.h"
 #include "principal/ayuda.h"
 #include "principal/frm_principal.h"
 
@@ -86,6 +88,28 @@ int main(int argc, char** argv) {
     }
     exe->refrescar();
     guardar(*exe, salida + QStringLiteral("/ejecucion_superescalar.png"));
+
+    // The VLIW machine in the loop: the load in flight, its NaT bit, the branch's predicates.
+    v.actParar->trigger();
+    v.resize(1000, 780);
+    leerContenido(TAVEX_EXAMPLES_DIR "/suma_vector.mem", *v.maqVLIW);
+    guion.ficheros = {QStringLiteral(TAVEX_EXAMPLES_DIR "/suma_vector.vliw")};
+    v.actCargarVLIW->trigger();
+    for (int i = 0; i < 12; ++i) v.actPaso->trigger();
+    if (TfrmExeVLIW* vliw = v.frmExeVLIW) guardar(*vliw, salida + QStringLiteral("/ejecucion_vliw.png"));
+
+    // Both configuration windows side by side.
+    v.actParar->trigger();
+    v.actConfSuper->trigger();
+    v.actConfVLIW->trigger();
+    TfrmConfSuper* s = v.frmConfSuper;
+    TfrmConfVLIW* w = v.frmConfVLIW;
+    s->move(10, 10);
+    w->move(s->geometry().right() + 12, 10);
+    esperar(300);
+    v.mdi->viewport()
+        ->grab(s->geometry().united(w->geometry()).adjusted(-4, -4, 4, 4))
+        .save(salida + QStringLiteral("/configuracion.png"));
 
     // The help viewer on the tutorial, its contents unfolded.
     v.actContenidoAyuda->trigger();

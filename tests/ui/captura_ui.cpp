@@ -2,7 +2,9 @@
 // in a real X session: captura_ui <output folder> [WIDTHxHEIGHT | max]. With a
 // size (or maximised, named after the screen's size) only the superscalar
 // execution window is captured, as it opens and after collapsing and expanding
-// two station frames.
+// two station frames. captura_ui <output folder> vliw WIDTHxHEIGHT [mayor]
+// captures the VLIW execution window during a run and both configuration
+// windows, with the default or the largest configuration.
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <QTimer>
 
 #include "comun/dialogos.h"
+#include "maquina_vliw.h"
 #include "principal/frm_principal.h"
 
 namespace {
@@ -33,6 +36,53 @@ void guardar(QWidget& w, const QString& ruta) {
     w.grab().save(ruta);
 }
 
+// Lets windows closed earlier go and new ones lay themselves out before a capture.
+void asentar() {
+    QEventLoop espera;
+    QTimer::singleShot(300, &espera, &QEventLoop::quit);
+    espera.exec();
+}
+
+// The VLIW run and the configuration windows at one size of the main window.
+int capturarVLIW(TfrmPrincipal& v, Silencio& silencio, const QString& salida, const QSize& tam, bool mayor) {
+    v.resize(tam);
+    v.show();
+    QApplication::processEvents();
+    if (mayor) {
+        // The largest configuration, typed into both windows as a user would.
+        v.actConfSuper->trigger();
+        v.actConfVLIW->trigger();
+        for (TfrmConfMaquina* w : {static_cast<TfrmConfMaquina*>(v.frmConfSuper.data()),
+                                   static_cast<TfrmConfMaquina*>(v.frmConfVLIW.data())}) {
+            for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+                w->spiUF[t]->fijarValor(10);
+                w->spiLat[t]->fijarValor(100);
+            }
+            w->spiLatFalloMem->fijarValor(100);
+        }
+        v.frmConfSuper->spiEmision->fijarValor(16);
+        v.frmConfSuper->butAceptarClick();
+        v.frmConfVLIW->butAceptarClick();
+        asentar();
+    }
+    silencio.fichero = QStringLiteral(TAVEX_EXAMPLES_DIR "/suma_vector.pla");
+    v.actAbrir->trigger();
+    silencio.fichero = QStringLiteral(TAVEX_EXAMPLES_DIR "/suma_vector.vliw");
+    v.actCargarVLIW->trigger();
+    for (int i = 0; i < 12; ++i) v.actPaso->trigger();
+    const QString base =
+        salida + QStringLiteral("/vliw-%1x%2%3").arg(tam.width()).arg(tam.height()).arg(mayor ? "-mayor" : "");
+    guardar(v, base + QStringLiteral(".png"));
+    v.actParar->trigger();
+    v.actConfSuper->trigger();
+    v.actConfVLIW->trigger();
+    v.frmConfVLIW->move(v.frmConfVLIW->x() + v.frmConfVLIW->width() / 2 + 10, v.frmConfVLIW->y());
+    v.frmConfSuper->move(v.frmConfSuper->x() - v.frmConfSuper->width() / 2 - 10, v.frmConfSuper->y());
+    asentar();
+    guardar(v, base + QStringLiteral("-configuracion.png"));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,6 +92,12 @@ int main(int argc, char** argv) {
     Silencio silencio;
     fijarDialogos(&silencio);
     TfrmPrincipal v;
+    if (argc > 3 && QLatin1String(argv[2]) == QLatin1String("vliw")) {
+        const QStringList t = QString::fromLatin1(argv[3]).split(QLatin1Char('x'));
+        if (t.size() != 2) return 2;
+        return capturarVLIW(v, silencio, salida, QSize(t[0].toInt(), t[1].toInt()),
+                            argc > 4 && QLatin1String(argv[4]) == QLatin1String("mayor"));
+    }
     const QStringList tam = argc > 2 ? QString::fromLatin1(argv[2]).split(QLatin1Char('x')) : QStringList();
     const bool maximizada = argc > 2 && QLatin1String(argv[2]) == QLatin1String("max");
     if (tam.size() == 2 || maximizada) {

@@ -16,6 +16,7 @@
 #include "dialogos/dlg_guardar_cambio.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
+#include "vliw/frm_exe_vliw.h"
 #include "vliw/frm_inst_vliw.h"
 #include "vliw/ventanas_vliw.h"
 
@@ -334,24 +335,22 @@ TEST(EjecucionExcepcion, ElTicSeDetieneConElMensaje) {
 
 namespace {
 
-class ExeVLIWFalsa : public QMdiSubWindow, public TVentanaExeVLIW {
-public:
-    explicit ExeVLIWFalsa(int* contador) : contador_(contador) { setAttribute(Qt::WA_DeleteOnClose); }
-    void refrescar() override { ++*contador_; }
-
-private:
-    int* contador_;
-};
+// Whether every stage cell of the window's unit frames shows what the machine's units hold now.
+bool muestraLasUnidades(const TfrmExeVLIW& v, const TMaquinaVLIW& m) {
+    for (int t = 0; t < NUM_TIPOS_UF; ++t)
+        for (int c = 0; c < m.numUF[t]; ++c) {
+            const TUnidadFuncional& u = m.uf[t][static_cast<size_t>(c)];
+            for (int r = 1; r <= m.latencia[t]; ++r) {
+                const TInstruccion* i = u.etapas[static_cast<size_t>(u.ranuraEtapa(r))];
+                if (v.frmUF[t]->grdUF->celda(c, r) != (i ? QString::number(i->id) : QString())) return false;
+            }
+        }
+    return true;
+}
 
 class EjecucionVLIW : public Ejecucion {
 protected:
-    void SetUp() override {
-        Ejecucion::SetUp();
-        ventana->crearExeVLIW = [this](TfrmPrincipal&) {
-            ++creadas;
-            return new ExeVLIWFalsa(&refrescos);
-        };
-    }
+    void SetUp() override { Ejecucion::SetUp(); }
     void cargarPrograma() {
         dialogos.ficheros.push_back(ejemplo("bucle_contado.vliw"));
         ventana->actCargarVLIW->trigger();
@@ -373,7 +372,6 @@ protected:
             n += static_cast<int>(l.operaciones.size());
         return n;
     }
-    int creadas = 0, refrescos = 0;
     TfrmInstVLIW* editor = nullptr;
 };
 
@@ -387,7 +385,7 @@ TEST_F(EjecucionVLIW, ProgramaVacio) {
     EXPECT_EQ(dialogos.mensajes(), QStringList(2, QStringLiteral("Debe completar el código VLIW antes de ejecutar")));
     EXPECT_FALSE(ventana->maqVLIW->ejecutando);
     EXPECT_FALSE(ventana->timSimulVLIW->isActive());
-    EXPECT_EQ(creadas, 0);
+    EXPECT_FALSE(ventana->frmExeVLIW);
 }
 
 TEST_F(EjecucionVLIW, CambiosSinAceptar) {
@@ -424,7 +422,8 @@ TEST_F(EjecucionVLIW, EjecucionCompleta) {
     cargarPrograma();
     ventana->actIni->trigger();
     EXPECT_TRUE(ventana->maqVLIW->ejecutando);
-    EXPECT_EQ(creadas, 1);
+    QPointer<TfrmExeVLIW> exe = ventana->frmExeVLIW.data();
+    ASSERT_TRUE(exe);
     EXPECT_FALSE(editor->grdInstrucciones->isEnabled()) << "the editor is locked for the run";
     EXPECT_FALSE(editor->butAnadir->isEnabled());
     EXPECT_FALSE(ventana->mnuInstVLIW->isEnabled());
@@ -433,10 +432,12 @@ TEST_F(EjecucionVLIW, EjecucionCompleta) {
     EXPECT_FALSE(ventana->actConfVLIW->isEnabled());
     EXPECT_TRUE(ventana->actConfSuper->isEnabled());
     EXPECT_FALSE(ventana->cboMaquina->isEnabled());
-    int tics = 0, marcadas = 0;
+    int tics = 0, marcadas = 0, mostradas = 0;
     while (ventana->timSimulVLIW->isActive() && tics < 1000) {
         ventana->timSimulVLIWTimer();
         ++tics;
+        // The window is refreshed after every cycle.
+        if (ventana->frmExeVLIW == exe && muestraLasUnidades(*exe, *ventana->maqVLIW)) ++mostradas;
         // The long instruction issued last is selected in the editor, slot cells only.
         const int pc = ventana->maqVLIW->pc;
         if (pc < 1 || pc > editor->modelo->numFilasInstruccion()) continue;
@@ -449,7 +450,7 @@ TEST_F(EjecucionVLIW, EjecucionCompleta) {
         ++marcadas;
     }
     EXPECT_EQ(dialogos.mensajes(), QStringList({FIN}));
-    EXPECT_EQ(refrescos, tics);
+    EXPECT_EQ(mostradas, tics);
     EXPECT_GT(marcadas, 0);
     EXPECT_FALSE(ventana->maqVLIW->ejecutando);
     EXPECT_TRUE(editor->grdInstrucciones->isEnabled()) << "unlocked at the end";
@@ -460,7 +461,8 @@ TEST_F(EjecucionVLIW, EjecucionCompleta) {
 
     // A step opening a new run replaces the window; stop closes it.
     ventana->actPaso->trigger();
-    EXPECT_EQ(creadas, 2);
+    EXPECT_FALSE(exe) << "replaced by a new window";
+    EXPECT_TRUE(ventana->frmExeVLIW);
     EXPECT_EQ(ventana->maqVLIW->ciclo, 1);
     ventana->actParar->trigger();
     EXPECT_FALSE(ventana->frmExeVLIW);

@@ -55,11 +55,6 @@ class Retroceso : public ConVentana {
 protected:
     void SetUp() override {
         ConVentana::SetUp();
-        ventana->crearExeVLIW = [](TfrmPrincipal&) {
-            auto* w = new QMdiSubWindow;
-            w->setAttribute(Qt::WA_DeleteOnClose);
-            return w;
-        };
         ventana->resize(1366, 768);
         ventana->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));

@@ -190,11 +190,6 @@ TEST_F(Uso, UnPasoQueAbreUnaEjecucionMuestraLaVentana) {
 }
 
 TEST_F(Uso, UnPasoQueAbreUnaEjecucionVLIWMuestraLaVentana) {
-    ventana->crearExeVLIW = [](TfrmPrincipal&) {
-        auto* w = new QMdiSubWindow;
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        return w;
-    };
     abrirConTeclado(ejemplo("bucle_contado.pla"));
     dialogos.ficheros.push_back(ejemplo("bucle_contado.vliw"));
     ventana->actCargarVLIW->trigger();

@@ -56,6 +56,8 @@ const ContextoPagina TABLA_CONTEXTOS[] = {
     {154, "ejecucion_superescalar.html#prediccion"},
     {155, "ejecucion_superescalar.html#estaciones"},
     {156, "ejecucion_superescalar.html#unidades"},
+    {161, "ejecucion_vliw.html#componentes"},
+    {162, "ejecucion_vliw.html#unidades"},
 };
 
 // The engine writes its full-text index beside the collection it opens, and the data folder is not

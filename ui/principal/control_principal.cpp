@@ -15,6 +15,7 @@
 #include "maquina_vliw.h"
 #include "principal/cerrar_ventana.h"
 #include "principal/frm_principal.h"
+#include "vliw/frm_exe_vliw.h"
 #include "vliw/ventanas_vliw.h"
 
 void TTemporizadorQt::arrancar() { t_->start(); }
@@ -59,44 +60,58 @@ private:
 
 // A machine's execution window: its frames point into the machine's units, so
 // a reset for a new run destroys it and builds it again; Stop closes it; the
-// refresh after a cycle opens it again if the user has closed it.
+// refresh after a cycle opens it again if the user has closed it. The
+// superscalar window always opens maximised; the VLIW one opens at its own
+// size, beside the editor, and a window replaced by a new run keeps the place
+// and size the user gave the old one.
 template <typename T>
 class TVistaVentanaEjecucion : public TVistaEjecucion {
 public:
     TVistaVentanaEjecucion(QPointer<T>& ventana, std::function<void()> crear, std::function<void()> refrescarVentana,
-                           bool maximizadaAlReabrir)
+                           bool maximizada)
         : ventana_(ventana),
           crear_(std::move(crear)),
           refrescar_(std::move(refrescarVentana)),
-          maximizadaAlReabrir_(maximizadaAlReabrir) {}
+          maximizada_(maximizada) {}
 
     void refrescar() override {
         if (!ventana_) {
             crear_();
-            if (ventana_) maximizadaAlReabrir_ ? ventana_->showMaximized() : ventana_->show();
+            mostrar(maximizada_);
         }
         refrescar_();
     }
-    void reiniciadaPorInicio() override {
-        delete ventana_.data();
-        crear_();
-    }
-    void inicioListo() override {
-        if (ventana_) ventana_->showMaximized();
-    }
+    void reiniciadaPorInicio() override { reemplazar(); }
+    void inicioListo() override { mostrar(maximizadaAhora_); }
     void reiniciadaPorPaso() override {
         if (!ventana_) return;
-        delete ventana_.data();
-        crear_();
-        if (ventana_) ventana_->showMaximized();
+        reemplazar();
+        mostrar(maximizadaAhora_);
     }
     void parada() override { cerrarVentana(ventana_); }
 
 private:
+    void mostrar(bool maximizada) {
+        if (!ventana_) return;
+        maximizada ? ventana_->showMaximized() : ventana_->show();
+    }
+    void reemplazar() {
+        QRect geometria;
+        maximizadaAhora_ = maximizada_;
+        if (ventana_ && !maximizada_ && ventana_->isVisible()) {
+            maximizadaAhora_ = ventana_->isMaximized();
+            geometria = maximizadaAhora_ || ventana_->isMinimized() ? QRect() : ventana_->geometry();
+        }
+        delete ventana_.data();
+        crear_();
+        if (ventana_ && geometria.isValid()) ventana_->setGeometry(geometria);
+    }
+
     QPointer<T>& ventana_;
     std::function<void()> crear_;
     std::function<void()> refrescar_;
-    bool maximizadaAlReabrir_;
+    bool maximizada_;
+    bool maximizadaAhora_ = false;
 };
 
 }  // namespace
@@ -119,11 +134,8 @@ TControlPrincipal::TControlPrincipal(TfrmPrincipal& principal)
                   principal.frmExeSuper, [this] { crearExeSuper(); },
                   [&principal] { principal.frmExeSuper->refrescar(); }, true),
               SUPER);
-    registrar(std::make_unique<TVistaVentanaEjecucion<QMdiSubWindow>>(
-                  principal.frmExeVLIW, [this] { crearExeVLIW(); },
-                  [&principal] {
-        if (TVentanaExeVLIW* v = principal.ventanaExeVLIW()) v->refrescar();
-                  },
+    registrar(std::make_unique<TVistaVentanaEjecucion<TfrmExeVLIW>>(
+                  principal.frmExeVLIW, [this] { crearExeVLIW(); }, [&principal] { principal.frmExeVLIW->refrescar(); },
                   false),
               VLIW);
     registrarVentana(principal.frmCompGPR);
@@ -152,9 +164,9 @@ void TControlPrincipal::crearExeSuper() {
 }
 
 void TControlPrincipal::crearExeVLIW() {
-    if (!principal_.crearExeVLIW) return;
-    principal_.frmExeVLIW = principal_.crearExeVLIW(principal_);
-    if (principal_.frmExeVLIW && !principal_.frmExeVLIW->mdiArea()) principal_.mdi->addSubWindow(principal_.frmExeVLIW);
+    principal_.frmExeVLIW = new TfrmExeVLIW(principal_.mdi, principal_.maqVLIW.get());
+    principal_.mdi->addSubWindow(principal_.frmExeVLIW);
+    principal_.frmExeVLIW->centrarEn(principal_.mdi->viewport()->size());
 }
 
 bool TControlPrincipal::limpiarAlIniciar() const { return principal_.opcReset->isChecked(); }

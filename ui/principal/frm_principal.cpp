@@ -560,8 +560,6 @@ TMaquina* TfrmPrincipal::maquinaSeleccionada() const {
 
 TEditorVLIW* TfrmPrincipal::editorVLIW() const { return dynamic_cast<TEditorVLIW*>(frmInstVLIW.data()); }
 
-TVentanaExeVLIW* TfrmPrincipal::ventanaExeVLIW() const { return dynamic_cast<TVentanaExeVLIW*>(frmExeVLIW.data()); }
-
 QPointer<TfrmComponente>& TfrmPrincipal::referenciaComponente(int tipo) {
     return tipo == 0 ? frmCompGPR : (tipo == 1 ? frmCompFPR : frmCompMem);
 }

@@ -15,11 +15,14 @@
 #include "comun/panel_titulo.h"
 #include "comun/rejilla.h"
 #include "comun/traducible.h"
+#include "configuracion/frm_conf_super.h"
+#include "configuracion/frm_conf_vliw.h"
 #include "principal/cargador_vliw.h"
 #include "principal/cerrar_ventana.h"
 #include "principal/ficheros_contenido.h"
 #include "principal/frm_componente.h"
 #include "superescalar/frm_exe_super.h"
+#include "vliw/frm_exe_vliw.h"
 
 class QComboBox;
 class QLabel;
@@ -45,7 +48,6 @@ class TMaquinaSuper;
 class TMaquinaVLIW;
 class TfrmComparar;
 class TModeloCodigo;
-class TVentanaExeVLIW;
 class TControlPrincipal;
 class TVistaCodigo;
 
@@ -61,10 +63,10 @@ public:
     std::unique_ptr<TMaquinaVLIW> maqVLIW;
     std::unique_ptr<TCodigo> codigoSec;
 
-    QPointer<QMdiSubWindow> frmConfSuper;
-    QPointer<QMdiSubWindow> frmConfVLIW;
+    QPointer<TfrmConfSuper> frmConfSuper;
+    QPointer<TfrmConfVLIW> frmConfVLIW;
     QPointer<TfrmExeSuper> frmExeSuper;
-    QPointer<QMdiSubWindow> frmExeVLIW;
+    QPointer<TfrmExeVLIW> frmExeVLIW;
     QPointer<TfrmInstVLIW> frmInstVLIW;
     QPointer<TfrmComponente> frmCompGPR;
     QPointer<TfrmComponente> frmCompFPR;
@@ -73,12 +75,7 @@ public:
     QPointer<TfrmEstadisticas> frmEstadisticas;
     QPointer<TfrmComparar> frmComparar;
 
-    // Windows built elsewhere, made through these when present.
-    std::function<QMdiSubWindow*(TfrmPrincipal&)> crearExeVLIW;
-    std::function<QMdiSubWindow*(TfrmPrincipal&)> crearConfSuper;
-    std::function<QMdiSubWindow*(TfrmPrincipal&)> crearConfVLIW;
     TEditorVLIW* editorVLIW() const;
-    TVentanaExeVLIW* ventanaExeVLIW() const;
 
     // Dialogs made at start-up.
     TdlgGuardarCambio* dlgGuardarCambio;
@@ -180,6 +177,8 @@ public:
     void actCargarVLIWExecute() { cargadorVLIW.pedirYCargar(); }
     void actConfSuperExecute();
     void actConfVLIWExecute();
+    // The register, memory, timeline and statistics windows from their machines, as after a cycle.
+    void refrescarVistas();
     void HelpAboutItemClick();
     void WindowArrangeItemClick();
     void opcEspClick();

@@ -32,19 +32,23 @@ void TfrmPrincipal::actFalloCacheExecute() {
 }
 
 void TfrmPrincipal::actConfSuperExecute() {
-    if (!frmConfSuper && crearConfSuper) {
-        frmConfSuper = crearConfSuper(*this);
-        if (frmConfSuper && !frmConfSuper->mdiArea()) mdi->addSubWindow(frmConfSuper);
+    if (!frmConfSuper) {
+        frmConfSuper = new TfrmConfSuper(mdi, maqSuper.get());
+        mdi->addSubWindow(frmConfSuper);
+        frmConfSuper->centrarEn(mdi->viewport()->size());
     }
-    if (frmConfSuper) frmConfSuper->show();
+    frmConfSuper->show();
+    frmConfSuper->setFocus();
 }
 
 void TfrmPrincipal::actConfVLIWExecute() {
-    if (!frmConfVLIW && crearConfVLIW) {
-        frmConfVLIW = crearConfVLIW(*this);
-        if (frmConfVLIW && !frmConfVLIW->mdiArea()) mdi->addSubWindow(frmConfVLIW);
+    if (!frmConfVLIW) {
+        frmConfVLIW = new TfrmConfVLIW(*this, maqVLIW.get());
+        mdi->addSubWindow(frmConfVLIW);
+        frmConfVLIW->centrarEn(mdi->viewport()->size());
     }
-    if (frmConfVLIW) frmConfVLIW->show();
+    frmConfVLIW->show();
+    frmConfVLIW->setFocus();
 }
 
 bool TfrmPrincipal::LoadNewResourceModule(int lcid) { return idioma_.cargar(lcid, carpetaIdiomas); }

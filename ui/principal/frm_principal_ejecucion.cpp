@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <limits>
 
+#include "analisis/frm_cronograma.h"
+#include "analisis/frm_estadisticas.h"
 #include "comun/accion.h"
 #include "dialogos/dlg_cantidad.h"
 #include "maquina_super.h"
@@ -81,6 +83,12 @@ void TfrmPrincipal::terminarEjecuciones() {
 void TfrmPrincipal::refrescarComponentes() {
     for (TfrmComponente* c : {frmCompGPR.data(), frmCompFPR.data(), frmCompMem.data()})
         if (c) c->refrescar();
+}
+
+void TfrmPrincipal::refrescarVistas() {
+    refrescarComponentes();
+    if (frmCronograma) frmCronograma->refrescar();
+    if (frmEstadisticas) frmEstadisticas->refrescar();
 }
 
 void TfrmPrincipal::modoEjecucion(bool enEjecucion) {

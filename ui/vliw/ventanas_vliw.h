@@ -1,7 +1,7 @@
 #pragma once
 // What the main window needs of the VLIW editor and the VLIW execution window.
-// The editor is TfrmInstVLIW (frm_inst_vliw.h); the execution window is made
-// through TfrmPrincipal::crearExeVLIW.
+// The editor is TfrmInstVLIW (frm_inst_vliw.h); the run controller makes the
+// execution window (TfrmExeVLIW).
 // Like every window, they set their texts in fijarTextos (traducible.h), so a
 // language switch re-translates them in place.
 
