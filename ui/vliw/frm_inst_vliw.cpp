@@ -100,7 +100,11 @@ TfrmInstVLIW::TfrmInstVLIW(TfrmPrincipal& principal)
     mostrarCodigo();
 }
 
-TfrmInstVLIW::~TfrmInstVLIW() = default;
+TfrmInstVLIW::~TfrmInstVLIW() {
+    // The stack is a child: clearing it as the base destructor deletes it would
+    // otherwise call back into this half-destroyed window.
+    pila->disconnect(this);
+}
 
 QWidget* TfrmInstVLIW::construirVentana() {
     auto* contenido = new QWidget(this);
