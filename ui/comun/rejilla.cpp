@@ -359,13 +359,18 @@ void TDelegadoRejilla::paint(QPainter* p, const QStyleOptionViewItem& opcion, co
             fondo = pal.color(QPalette::Base);
         }
     }
+    pintarCelda(p, opcion, fondo, tinta, modelo->celda(col, fila));
+}
+
+void pintarCelda(QPainter* p, const QStyleOptionViewItem& opcion, const QColor& fondo, const QColor& tinta,
+                 const QString& texto) {
     p->save();
     p->fillRect(opcion.rect, fondo);
     p->setPen(tinta);
     p->setFont(opcion.font);
     const QRect r = opcion.rect.adjusted(1, 0, -1, 0);
-    const QString texto = opcion.fontMetrics.elidedText(modelo->celda(col, fila), Qt::ElideRight, r.width());
-    p->drawText(r, Qt::AlignCenter | Qt::TextSingleLine, texto);
+    p->drawText(r, Qt::AlignCenter | Qt::TextSingleLine,
+                opcion.fontMetrics.elidedText(texto, Qt::ElideRight, r.width()));
     p->restore();
 }
 

@@ -238,5 +238,10 @@ private:
     TRejilla* rejilla_;
 };
 
+// A cell as every grid draws it: its background, and its text centred on one
+// line, cut with an ellipsis when it does not fit.
+void pintarCelda(QPainter* p, const QStyleOptionViewItem& opcion, const QColor& fondo, const QColor& tinta,
+                 const QString& texto);
+
 // Shows a text as the widget's tool tip and status-bar hint.
 void fijarHint(QWidget* w, const QString& hint);

@@ -11,47 +11,9 @@
 
 #include "comun/colores.h"
 #include "comun/dialogos.h"
+#include "comun/paneles.h"
 #include "comun/textos.h"
 #include "maquina_super.h"
-
-namespace {
-
-QSplitter* divisor(Qt::Orientation o, QWidget* padre) {
-    auto* s = new QSplitter(o, padre);
-    s->setHandleWidth(3);
-    s->setChildrenCollapsible(false);
-    s->setOpaqueResize(true);
-    return s;
-}
-
-// A panel with a title bar above a grid; the window sets the title's texts.
-QWidget* panelConTitulo(QWidget* padre, TPanelTitulo*& titulo, TRejilla* rejilla) {
-    auto* p = new QWidget(padre);
-    auto* capas = new QVBoxLayout(p);
-    capas->setContentsMargins(0, 0, 0, 0);
-    capas->setSpacing(0);
-    titulo = new TPanelTitulo(QString(), p);
-    capas->addWidget(titulo);
-    if (rejilla) {
-        rejilla->setParent(p);
-        capas->addWidget(rejilla, 1);
-    }
-    p->setMinimumHeight(20);
-    return p;
-}
-
-// A column of frames that scrolls when it does not fit, rather than cutting them off.
-QScrollArea* desplazable(QWidget* pila) {
-    auto* area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    area->setWidget(pila);
-    return area;
-}
-
-}  // namespace
 
 // ---- TfrmExeSuper ----
 
@@ -158,7 +120,7 @@ void TfrmExeSuper::construir() {
     auto* panVarios = new QWidget(splElem);
     auto* filaVarios = new QHBoxLayout(panVarios);
     filaVarios->setContentsMargins(0, 0, 0, 0);
-    filaVarios->setSpacing(3);
+    filaVarios->setSpacing(ESPACIO_PANELES);
     modROB = new TModeloROB(this);
     grdROB = new TRejilla;
     grdROB->fijarModelo(modROB);
@@ -195,10 +157,10 @@ void TfrmExeSuper::construir() {
     auto* pilasER = new QWidget;
     auto* filaER = new QHBoxLayout(pilasER);
     filaER->setContentsMargins(0, 0, 0, 0);
-    filaER->setSpacing(3);
+    filaER->setSpacing(ESPACIO_PANELES);
     for (int pila = 0; pila < 2; ++pila) {
         auto* columna = new QVBoxLayout;
-        columna->setSpacing(3);
+        columna->setSpacing(ESPACIO_PANELES);
         for (int t = 3 * pila; t < 3 * pila + 3; ++t) {
             frmER[t] = new TfrmER(pilasER);
             columna->addWidget(frmER[t], t == NUM_TIPOS_UF - 1 ? 1 : 0);
@@ -214,7 +176,7 @@ void TfrmExeSuper::construir() {
     auto* pilaUF = new QWidget;
     auto* columnaUF = new QVBoxLayout(pilaUF);
     columnaUF->setContentsMargins(0, 0, 0, 0);
-    columnaUF->setSpacing(3);
+    columnaUF->setSpacing(ESPACIO_PANELES);
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
         frmUF[t] = new TfrmUF(pilaUF);
         columnaUF->addWidget(frmUF[t]);

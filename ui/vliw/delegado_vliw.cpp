@@ -1,7 +1,5 @@
 #include "vliw/delegado_vliw.h"
 
-#include <QPainter>
-
 #include "comun/rejilla.h"
 #include "vliw/modelo_vliw.h"
 
@@ -29,12 +27,5 @@ void TDelegadoVLIW::paint(QPainter* p, const QStyleOptionViewItem& opcion, const
         fondo = modelo_->fondo(col, fila);
         if (!fondo.isValid()) fondo = pal.color(QPalette::Active, QPalette::Base);
     }
-    p->save();
-    p->fillRect(opcion.rect, fondo);
-    p->setPen(tinta);
-    p->setFont(opcion.font);
-    const QRect r = opcion.rect.adjusted(1, 0, -1, 0);
-    const QString texto = opcion.fontMetrics.elidedText(modelo_->celda(col, fila), Qt::ElideRight, r.width());
-    p->drawText(r, Qt::AlignCenter | Qt::TextSingleLine, texto);
-    p->restore();
+    pintarCelda(p, opcion, fondo, tinta, modelo_->celda(col, fila));
 }

@@ -8,31 +8,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "comun/paneles.h"
 #include "comun/textos.h"
 #include "maquina_vliw.h"
 
 namespace {
-
-constexpr int ESPACIO = 3;  // splitter handles and the gaps between unit frames
-
-QSplitter* divisor(Qt::Orientation o, QWidget* padre) {
-    auto* s = new QSplitter(o, padre);
-    s->setHandleWidth(ESPACIO);
-    s->setChildrenCollapsible(false);
-    s->setOpaqueResize(true);
-    return s;
-}
-
-QWidget* panelConTitulo(QWidget* padre, TPanelTitulo*& titulo) {
-    auto* p = new QWidget(padre);
-    auto* capas = new QVBoxLayout(p);
-    capas->setContentsMargins(0, 0, 0, 0);
-    capas->setSpacing(0);
-    titulo = new TPanelTitulo(QString(), p);
-    capas->addWidget(titulo);
-    p->setMinimumHeight(TfrmPlegable::ALTURA_MINIMA);
-    return p;
-}
 
 // Width that shows every column of a unit frame.
 int anchoNatural(const TfrmUF* f) {
@@ -94,16 +74,13 @@ void TfrmExeVLIW::construir() {
     auto* pilaUF = new QWidget;
     auto* columnaUF = new QVBoxLayout(pilaUF);
     columnaUF->setContentsMargins(0, 0, 0, 0);
-    columnaUF->setSpacing(ESPACIO);
+    columnaUF->setSpacing(ESPACIO_PANELES);
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
         frmUF[t] = new TfrmUF(pilaUF);
         columnaUF->addWidget(frmUF[t], t == NUM_TIPOS_UF - 1 ? 1 : 0);
     }
     frmUF[NUM_TIPOS_UF - 1]->rellenaResto = true;
-    areaUF_ = new QScrollArea;
-    areaUF_->setFrameShape(QFrame::NoFrame);
-    areaUF_->setWidgetResizable(true);
-    areaUF_->setWidget(pilaUF);
+    areaUF_ = desplazable(pilaUF);
     panUF->layout()->addWidget(areaUF_);
 
     splPrincipal->addWidget(panComponentes);
@@ -143,11 +120,11 @@ QSize TfrmExeVLIW::tamanoNatural() const {
         anchoUF = std::max(anchoUF, anchoNatural(f));
         altoUF += f->alturaMaxima;
     }
-    altoUF += ESPACIO * (NUM_TIPOS_UF - 1);
+    altoUF += ESPACIO_PANELES * (NUM_TIPOS_UF - 1);
     const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    int altoComponentes = titComponentes->height() + 2 * ESPACIO;
+    int altoComponentes = titComponentes->height() + 2 * ESPACIO_PANELES;
     for (const TfrmSelecBool* f : {frmNatGPR, frmNatFPR, frmPredicados}) altoComponentes += altoNatural(f);
-    const QSize contenido(ANCHO_COMPONENTES + ESPACIO + anchoUF + barra, std::max(altoUF, altoComponentes));
+    const QSize contenido(ANCHO_COMPONENTES + ESPACIO_PANELES + anchoUF + barra, std::max(altoUF, altoComponentes));
     // The frame and title bar the window adds around its contents.
     const QSize marco = sizeHint() - widget()->sizeHint();
     return contenido + marco.expandedTo(QSize(0, 0));
