@@ -17,6 +17,8 @@ public:
     int32_t latencia = 0;
     std::vector<TInstruccion*> etapas;  // non-owning
 
+    bool operator==(const TUnidadFuncional&) const = default;
+
     void inicializar(int32_t lat);
     // Puts x into the entry slot and returns that slot's index.
     int32_t insertar(TInstruccion* x);

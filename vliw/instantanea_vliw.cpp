@@ -17,19 +17,11 @@ bool mismoBanco(const TRegistros<T>& a, const TRegistros<T>& b) {
     return mismosBits(a.valor, b.valor) && mismosBits(a.pendiente, b.pendiente) && mismosBits(a.ocupado, b.ocupado);
 }
 
-bool mismaUnidad(const TUnidadFuncional& a, const TUnidadFuncional& b) {
-    return a.ocupadas == b.ocupadas && a.posicion == b.posicion && a.bloqueo == b.bloqueo && a.tipo == b.tipo &&
-           a.latencia == b.latencia && a.etapas == b.etapas;
-}
-
 }  // namespace
 
 bool TInstantaneaVLIW::operator==(const TInstantaneaVLIW& o) const {
-    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
-        if (uf[t].size() != o.uf[t].size()) return false;
-        for (size_t i = 0; i < uf[t].size(); ++i)
-            if (!mismaUnidad(uf[t][i], o.uf[t][i])) return false;
-    }
+    for (int t = 0; t < NUM_TIPOS_UF; ++t)
+        if (uf[t] != o.uf[t]) return false;
     return mismosBits(numUF, o.numUF) && mismosBits(latencia, o.latencia) && latenciaFallo == o.latenciaFallo &&
            mismoBanco(gpr, o.gpr) && mismoBanco(fpr, o.fpr) && mismosBits(memoria.datos, o.memoria.datos) &&
            mismosBits(memoria.fallo, o.memoria.fallo) && memoria.porcentajeFallos == o.memoria.porcentajeFallos &&
@@ -82,18 +74,7 @@ bool admiteInstantanea(const TMaquinaVLIW& m, const TInstantaneaVLIW& s) {
 
 void restaurarInstantanea(TMaquinaVLIW& m, const TInstantaneaVLIW& s) {
     // In place, unit by unit: the execution window holds pointers to the units.
-    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
-        for (size_t i = 0; i < m.uf[t].size(); ++i) {
-            TUnidadFuncional& u = m.uf[t][i];
-            const TUnidadFuncional& o = s.uf[t][i];
-            u.ocupadas = o.ocupadas;
-            u.posicion = o.posicion;
-            u.bloqueo = o.bloqueo;
-            u.tipo = o.tipo;
-            u.latencia = o.latencia;
-            std::copy(o.etapas.begin(), o.etapas.end(), u.etapas.begin());
-        }
-    }
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) std::copy(s.uf[t].begin(), s.uf[t].end(), m.uf[t].begin());
     m.gpr = s.gpr;
     m.fpr = s.fpr;
     m.memoria = s.memoria;
