@@ -40,6 +40,7 @@
 #include "maquina_vliw.h"
 #include "planificador.h"
 #include "principal.h"
+#include "ventana_mostrada.h"
 #include "vliw/frm_inst_vliw.h"
 #include "vliw/modelo_vliw.h"
 
@@ -55,15 +56,8 @@ const QByteArray MEZCLA =
     "BEQ R0 R0 FIN\n"
     "FIN: SW R1 4(R0)\n";
 
-class EditorVLIW : public ConVentana {
+class EditorVLIW : public ConVentanaMostrada {
 protected:
-    void SetUp() override {
-        ConVentana::SetUp();
-        ventana->resize(1366, 768);
-        ventana->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
-    }
-
     // Opens a source file and a new VLIW program with a click on its tool-bar button.
     void nuevoPrograma(const QString& fuente) {
         abrir(fuente);
@@ -134,12 +128,6 @@ protected:
         ventana->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
         return visibles;
-    }
-
-    // A key as the keyboard sends it: to the widget with the focus.
-    void tecla(Qt::Key k, Qt::KeyboardModifiers mods = {}) {
-        QWidget* foco = QApplication::focusWidget();
-        QTest::keyClick(foco ? foco : ventana.get(), k, mods);
     }
 
     // The branch dialog answered: checks what it offers, then sets or cancels.

@@ -26,6 +26,7 @@
 #include "maquina_vliw.h"
 #include "principal/frm_componente.h"
 #include "principal/frm_selec_maquina.h"
+#include "ventana_mostrada.h"
 
 namespace {
 
@@ -51,13 +52,10 @@ struct TVisto {
     }
 };
 
-class Retroceso : public ConVentana {
+class Retroceso : public ConVentanaMostrada {
 protected:
     void SetUp() override {
-        ConVentana::SetUp();
-        ventana->resize(1366, 768);
-        ventana->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+        ConVentanaMostrada::SetUp();
         generador().fijarSemilla(15);
 
         dialogos.ficheros.push_back(ejemplo("saltos_adelante.pla"));
@@ -80,18 +78,6 @@ protected:
         elegirEnMenu(ventana->mnuVer, ventana->actVerEstadisticas);
         ASSERT_TRUE(ventana->frmCronograma && ventana->frmEstadisticas);
         dialogos.olvidar();
-    }
-
-    void tecla(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QWidget* foco = QApplication::focusWidget();
-        QTest::keyClick(foco ? foco : ventana.get(), k, mods);
-    }
-
-    void elegirEnMenu(QMenu* menu, QAction* entrada) {
-        QMenuBar* barra = ventana->menuBar();
-        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entrada).center());
     }
 
     QToolButton* boton(QAction* a) { return qobject_cast<QToolButton*>(ventana->tobEjecucion->widgetForAction(a)); }

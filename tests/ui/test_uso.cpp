@@ -32,6 +32,7 @@
 #include "maquina_super.h"
 #include "maquina_vliw.h"
 #include "principal/ayuda.h"
+#include "ventana_mostrada.h"
 
 namespace {
 
@@ -58,35 +59,8 @@ private:
     QtMessageHandler anterior_;
 };
 
-class Uso : public ConVentana {
+class Uso : public ConVentanaMostrada {
 protected:
-    void SetUp() override {
-        ConVentana::SetUp();
-        ventana->resize(1366, 768);
-        ventana->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
-    }
-
-    // A key goes where the keyboard sends it: to the widget with the focus.
-    void tecla(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QWidget* foco = QApplication::focusWidget();
-        QTest::keyClick(foco ? foco : ventana.get(), k, mods);
-    }
-
-    // Ctrl+A and the file chosen in the open dialog.
-    void abrirConTeclado(const QString& fichero) {
-        dialogos.ficheros.push_back(fichero);
-        tecla(Qt::Key_A, Qt::ControlModifier);
-    }
-
-    // A click on the menu bar title, then on the entry of the menu that opens.
-    void elegirEnMenu(QMenu* menu, QAction* entrada) {
-        QMenuBar* barra = ventana->menuBar();
-        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entrada).center());
-    }
-
     // A click on a cell of a grid, in grid coordinates.
     static void clicEnCelda(TRejilla* g, int col, int fila) {
         const QModelIndex i = g->model()->index(fila - g->modelo()->filasFijas(), col);
@@ -97,8 +71,6 @@ protected:
     void hastaElFin() {
         for (int n = 0; ventana->timSimulSuper->isActive() && n < 2000; ++n) ventana->timSimulSuperTimer();
     }
-
-    QToolButton* botonDe(QToolBar* barra, QAction* a) { return qobject_cast<QToolButton*>(barra->widgetForAction(a)); }
 };
 
 }  // namespace
