@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "instantanea_super.h"
 #include "instantanea_vliw.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
@@ -16,37 +17,64 @@ uint8_t TEjecutableVLIW::ejecutarCiclo() { return maquina_.ejecutarCiclo(); }
 
 namespace {
 
-struct TInstantaneaEjecutableVLIW : TInstantanea {
-    explicit TInstantaneaEjecutableVLIW(TInstantaneaVLIW e) : estado(std::move(e)) {}
+template <typename Estado>
+struct TInstantaneaDe : TInstantanea {
+    explicit TInstantaneaDe(Estado e) : estado(std::move(e)) {}
     size_t bytes() const override { return estado.bytes(); }
-    TInstantaneaVLIW estado;
+    Estado estado;
 };
+
+template <typename Estado, typename Maquina>
+std::unique_ptr<TInstantanea> tomar(const Maquina& m) {
+    return std::make_unique<TInstantaneaDe<Estado>>(tomarInstantanea(m));
+}
+
+template <typename Estado, typename Maquina>
+void restaurarEn(Maquina& m, const TInstantanea& s) {
+    const auto& e = dynamic_cast<const TInstantaneaDe<Estado>&>(s).estado;
+    if (!admiteInstantanea(m, e)) throw std::logic_error("TMaquinaEjecutable: snapshot of another run");
+    restaurarInstantanea(m, e);
+}
 
 uint64_t mezclar(uint64_t h, uint64_t v) { return (h ^ v) * 0x100000001B3ull; }
 
+uint64_t firmaConfiguracion(const TMaquina& m, uint32_t ejecucion) {
+    uint64_t h = 0xCBF29CE484222325ull;
+    h = mezclar(h, ejecucion);
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        h = mezclar(h, static_cast<uint64_t>(m.numUF[t]));
+        h = mezclar(h, static_cast<uint64_t>(m.latencia[t]));
+    }
+    return mezclar(h, static_cast<uint64_t>(m.latenciaFallo));
+}
+
 }  // namespace
 
-std::unique_ptr<TInstantanea> TEjecutableVLIW::instantanea() const {
-    return std::make_unique<TInstantaneaEjecutableVLIW>(tomarInstantanea(maquina_));
+std::unique_ptr<TInstantanea> TEjecutableSuper::instantanea() const { return tomar<TInstantaneaSuper>(maquina_); }
+void TEjecutableSuper::restaurar(const TInstantanea& s) { restaurarEn<TInstantaneaSuper>(maquina_, s); }
+
+uint64_t TEjecutableSuper::firmaEjecucion() const {
+    // The reset count, the configuration and the program: copies are made
+    // again from it, so changing what an instruction does is a new run.
+    // Breakpoints, colours and texts are not in it.
+    uint64_t h = mezclar(firmaConfiguracion(maquina_, maquina_.cronograma.ejecucion()),
+                         static_cast<uint64_t>(maquina_.emision));
+    h = mezclar(h, reinterpret_cast<uintptr_t>(maquina_.codigo));
+    if (!maquina_.codigo) return h;
+    h = mezclar(h, reinterpret_cast<uintptr_t>(maquina_.codigo->instrucciones.data()));
+    for (const TInstruccion& i : maquina_.codigo->instrucciones)
+        for (int32_t v : {i.id, i.bloque, i.opcode, i.op1, i.op2, i.op3}) h = mezclar(h, static_cast<uint32_t>(v));
+    return h;
 }
 
-void TEjecutableVLIW::restaurar(const TInstantanea& s) {
-    const auto& e = dynamic_cast<const TInstantaneaEjecutableVLIW&>(s).estado;
-    if (!admiteInstantanea(maquina_, e)) throw std::logic_error("TEjecutableVLIW: snapshot of another run");
-    restaurarInstantanea(maquina_, e);
-}
+std::unique_ptr<TInstantanea> TEjecutableVLIW::instantanea() const { return tomar<TInstantaneaVLIW>(maquina_); }
+void TEjecutableVLIW::restaurar(const TInstantanea& s) { restaurarEn<TInstantaneaVLIW>(maquina_, s); }
 
 uint64_t TEjecutableVLIW::firmaEjecucion() const {
     // The reset count, the configuration and every operation where it lies and
     // what it does: the units point at the operations, so moving one is a new run.
     // Breakpoints and colours are not in it.
-    uint64_t h = 0xCBF29CE484222325ull;
-    h = mezclar(h, maquina_.cronograma.ejecucion());
-    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
-        h = mezclar(h, static_cast<uint64_t>(maquina_.numUF[t]));
-        h = mezclar(h, static_cast<uint64_t>(maquina_.latencia[t]));
-    }
-    h = mezclar(h, static_cast<uint64_t>(maquina_.latenciaFallo));
+    uint64_t h = firmaConfiguracion(maquina_, maquina_.cronograma.ejecucion());
     h = mezclar(h, reinterpret_cast<uintptr_t>(maquina_.codigo.instrucciones.data()));
     for (const TInstruccionLarga& l : maquina_.codigo.instrucciones) {
         h = mezclar(h, reinterpret_cast<uintptr_t>(l.operaciones.data()));

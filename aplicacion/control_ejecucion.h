@@ -102,11 +102,11 @@ public:
     TMaquina& estado() override;
     void reiniciar(bool limpiar) override;
     uint8_t ejecutarCiclo() override;
-    // Going back waits for TMaquinaSuper to be copyable as a value. Then its
-    // snapshot is a copy of the machine with the generator's position (as
-    // TInstantaneaVLIW is for the other machine), admiteRetroceso answers true,
-    // instantanea/restaurar copy it out and in, and firmaEjecucion tells its
-    // runs apart: nothing else changes, the history and the commands are shared.
+
+    bool admiteRetroceso() const override { return true; }
+    std::unique_ptr<TInstantanea> instantanea() const override;
+    void restaurar(const TInstantanea& s) override;
+    uint64_t firmaEjecucion() const override;
 
 private:
     TMaquinaSuper& maquina_;

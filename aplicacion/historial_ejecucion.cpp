@@ -7,8 +7,8 @@
 #include "generador.h"
 #include "maquina.h"
 
-THistorialEjecucion::THistorialEjecucion(TMaquinaEjecutable& maquina, size_t maxPuntos)
-    : maquina_(maquina), maxPuntos_(std::max<size_t>(maxPuntos, 2)) {}
+THistorialEjecucion::THistorialEjecucion(TMaquinaEjecutable& maquina, size_t maxPuntos, size_t presupuesto)
+    : maquina_(maquina), maxPuntos_(std::max<size_t>(maxPuntos, 2)), presupuesto_(presupuesto) {}
 
 void THistorialEjecucion::abrir() {
     cerrar();
@@ -25,6 +25,7 @@ void THistorialEjecucion::cerrar() {
     puntos_.clear();
     sorteos_.clear();
     sueltos_ = 0;
+    bytesSueltos_ = 0;
     ediciones_ = 0;
     intervalo_ = 1;
     actual_ = ultimo_ = 0;
@@ -62,8 +63,9 @@ uint8_t THistorialEjecucion::avanzar() {
         esperado_ = g.estado();
     }
     if (actual_ % intervalo_ == 0 && !puntos_.count(actual_)) {
-        puntos_[actual_] = TPunto{maquina_.instantanea(), false, false, r == CICLO_BREAKPOINT};
-        if (++sueltos_ > maxPuntos_) aclarar();
+        TPunto& p = puntos_[actual_] = TPunto{maquina_.instantanea(), false, false, r == CICLO_BREAKPOINT};
+        bytesSueltos_ += p.estado->bytes();
+        if (++sueltos_ > maxPuntos_ || (bytesSueltos_ > presupuesto_ && sueltos_ > 8)) aclarar();
     }
     ultimoBreakpoint_ = r == CICLO_BREAKPOINT;
     return r;
@@ -73,6 +75,7 @@ void THistorialEjecucion::aclarar() {
     intervalo_ *= 2;
     for (auto it = puntos_.begin(); it != puntos_.end();) {
         if (!it->second.fijo && it->first % intervalo_ != 0) {
+            bytesSueltos_ -= it->second.estado->bytes();
             it = puntos_.erase(it);
             --sueltos_;
         } else {
@@ -83,7 +86,10 @@ void THistorialEjecucion::aclarar() {
 
 void THistorialEjecucion::olvidarDesde(int32_t c) {
     for (auto it = puntos_.lower_bound(c); it != puntos_.end();) {
-        if (!it->second.fijo) --sueltos_;
+        if (!it->second.fijo) {
+            --sueltos_;
+            bytesSueltos_ -= it->second.estado->bytes();
+        }
         if (it->second.edicion) --ediciones_;
         it = puntos_.erase(it);
     }

@@ -25,8 +25,11 @@ public:
 
 class THistorialEjecucion {
 public:
-    // maxPuntos: checkpoints kept besides the pinned ones; past it the interval doubles.
-    explicit THistorialEjecucion(TMaquinaEjecutable& maquina, size_t maxPuntos = 128);
+    // maxPuntos: checkpoints kept besides the pinned ones; past it, or past
+    // presupuesto bytes held by them with more than 8 kept, the interval doubles.
+    static constexpr size_t PRESUPUESTO_POR_DEFECTO = size_t{32} << 20;
+    explicit THistorialEjecucion(TMaquinaEjecutable& maquina, size_t maxPuntos = 128,
+                                 size_t presupuesto = PRESUPUESTO_POR_DEFECTO);
 
     // The machine has just been reset for a new run: its state is cycle 0.
     void abrir();
@@ -64,11 +67,13 @@ private:
 
     TMaquinaEjecutable& maquina_;
     size_t maxPuntos_;
+    size_t presupuesto_;
     bool abierto_ = false;
     int32_t actual_ = 0;
     int32_t ultimo_ = 0;
     int32_t intervalo_ = 1;
     size_t sueltos_ = 0;     // checkpoints that are not pinned
+    size_t bytesSueltos_ = 0;
     size_t ediciones_ = 0;   // checkpoints of edits
     uint64_t esperado_ = 0;  // the generator after the last cycle of this machine
     uint64_t firma_ = 0;

@@ -1,8 +1,9 @@
-// Going back and forth in a 1,000,000-cycle VLIW run at the largest
-// configuration (ten units of each type, every latency 100, misses of 100
-// cycles on 30% of the loads): the time to reach a cycle anywhere in it and
-// the memory the run's history holds. The history is the run controller's,
-// with its default number of checkpoints.
+// Going back and forth in a 1,000,000-cycle run of each machine at the
+// largest configuration (ten units of each type, every latency 100, misses of
+// 100 cycles on 30% of the loads; the superscalar machine issuing 16 a cycle
+// on a loop that keeps its stations and reorder buffer full): the time to
+// reach a cycle anywhere in it and the memory the run's history holds. The
+// history is the run controller's, with its default checkpoints.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "control_ejecucion.h"
 #include "generador.h"
 #include "historial_ejecucion.h"
+#include "maquina_super.h"
 #include "maquina_vliw.h"
 #include "planificador.h"
 
@@ -23,31 +25,60 @@ namespace {
 
 constexpr int32_t CICLOS = 1000000;
 
+void configuracionMayor(TMaquina& m) {
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        m.numUF[t] = NUM_UF_MAX;
+        m.latencia[t] = LATENCIA_MAX;
+    }
+    m.latenciaFallo = LATENCIA_FALLO_MAX;
+    m.memoria.porcentajeFallos = 30;
+}
+
+struct TPreparaVLIW {
+    using Maquina = TMaquinaVLIW;
+    using Ejecutable = TEjecutableVLIW;
+    static bool preparar(Maquina& m, std::unique_ptr<TCodigo>&) {
+        TCodigo codigo;
+        if (codigo.cargar(std::string(TAVEX_BENCH_DIR) + "/bucle_memoria.pla") != 0) return false;
+        configuracionMayor(m);
+        TConfiguracionPlan c;
+        std::copy(std::begin(m.numUF), std::end(m.numUF), c.numUF);
+        std::copy(std::begin(m.latencia), std::end(m.latencia), c.latencia);
+        c.numUF[SALTO] = 1;  // the cycle only advances branch unit 0
+        c.latenciaFallo = m.latenciaFallo;
+        m.codigo = planificar(codigo, c);
+        return true;
+    }
+};
+
+struct TPreparaSuper {
+    using Maquina = TMaquinaSuper;
+    using Ejecutable = TEjecutableSuper;
+    static bool preparar(Maquina& m, std::unique_ptr<TCodigo>& codigo) {
+        codigo = std::make_unique<TCodigo>();
+        if (codigo->cargar(std::string(TAVEX_BENCH_DIR) + "/bucle_lleno.pla") != 0) return false;
+        configuracionMayor(m);
+        m.emision = EMISION_MAX;
+        m.codigo = codigo.get();
+        return true;
+    }
+};
+
+template <typename P>
 struct TRun {
-    std::unique_ptr<TMaquinaVLIW> m = std::make_unique<TMaquinaVLIW>();
-    std::unique_ptr<TEjecutableVLIW> ejecutable;
+    std::unique_ptr<TCodigo> codigo;
+    std::unique_ptr<typename P::Maquina> m = std::make_unique<typename P::Maquina>();
+    std::unique_ptr<typename P::Ejecutable> ejecutable;
     std::unique_ptr<THistorialEjecucion> historial;
     double segundosGrabando = 0;
     bool valido = false;
 
     TRun() {
-        TCodigo codigo;
-        if (codigo.cargar(std::string(TAVEX_BENCH_DIR) + "/bucle_memoria.pla") != 0) return;
-        TConfiguracionPlan c;
-        for (int t = 0; t < NUM_TIPOS_UF; ++t) {
-            m->numUF[t] = NUM_UF_MAX;
-            m->latencia[t] = LATENCIA_MAX;
-            c.numUF[t] = NUM_UF_MAX;
-            c.latencia[t] = LATENCIA_MAX;
-        }
-        c.numUF[SALTO] = 1;  // the cycle only advances branch unit 0
-        m->latenciaFallo = c.latenciaFallo = LATENCIA_FALLO_MAX;
-        m->codigo = planificar(codigo, c);
-        m->memoria.porcentajeFallos = 30;
+        if (!P::preparar(*m, codigo)) return;
         generador().fijarSemilla(15);
         m->reiniciar(true);
         m->ejecutando = true;
-        ejecutable = std::make_unique<TEjecutableVLIW>(*m);
+        ejecutable = std::make_unique<typename P::Ejecutable>(*m);
         historial = std::make_unique<THistorialEjecucion>(*ejecutable);
         historial->abrir();
         const auto t0 = std::chrono::steady_clock::now();
@@ -66,15 +97,17 @@ struct TRun {
     }
 };
 
-TRun& run() {
-    static TRun r;
+template <typename P>
+TRun<P>& run() {
+    static TRun<P> r;
     return r;
 }
 
 // Back to a cycle anywhere before the present one: each iteration goes to the
 // next of a run of random cycles taken in decreasing order, from the end down.
+template <typename P>
 void BM_AtrasACualquierCiclo(benchmark::State& state) {
-    TRun& r = run();
+    TRun<P>& r = run<P>();
     if (!r.valido) {
         state.SkipWithError("the run could not be recorded");
         return;
@@ -98,8 +131,9 @@ void BM_AtrasACualquierCiclo(benchmark::State& state) {
 
 // Forward over the whole recorded run again, from cycle 1 to the last: the
 // longest way forward there is, replayed cycle by cycle.
+template <typename P>
 void BM_AdelanteDeUnoAlFinal(benchmark::State& state) {
-    TRun& r = run();
+    TRun<P>& r = run<P>();
     if (!r.valido) {
         state.SkipWithError("the run could not be recorded");
         return;
@@ -113,8 +147,16 @@ void BM_AdelanteDeUnoAlFinal(benchmark::State& state) {
     r.cifras(state);
 }
 
-BENCHMARK(BM_AtrasACualquierCiclo)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AdelanteDeUnoAlFinal)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AtrasACualquierCiclo<TPreparaVLIW>)->Name("VLIW/AtrasACualquierCiclo")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdelanteDeUnoAlFinal<TPreparaVLIW>)
+    ->Name("VLIW/AdelanteDeUnoAlFinal")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_AtrasACualquierCiclo<TPreparaSuper>)->Name("Super/AtrasACualquierCiclo")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdelanteDeUnoAlFinal<TPreparaSuper>)
+    ->Name("Super/AdelanteDeUnoAlFinal")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

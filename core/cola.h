@@ -49,4 +49,6 @@ public:
     int32_t numElementos() const { return fin >= inicio ? fin - inicio : fin - inicio + capacidad; }
     bool vacia() const { return inicio == fin; }
     bool llena() const { return siguiente(fin) == inicio; }
+
+    bool operator==(const TCola&) const = default;
 };

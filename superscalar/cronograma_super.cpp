@@ -1,5 +1,8 @@
 #include "cronograma_super.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 void TCronogramaSuper::reiniciar(const TCodigo* codigo, const int32_t numUF[NUM_TIPOS_UF]) {
     codigo_ = codigo;
     ++ejecucion_;
@@ -9,6 +12,31 @@ void TCronogramaSuper::reiniciar(const TCodigo* codigo, const int32_t numUF[NUM_
     desbordes_.clear();
     cifras_ = TEstadisticasSuper{};
     for (int t = 0; t < NUM_TIPOS_UF; ++t) cifras_.numUF[t] = numUF[t];
+}
+
+TMarcaCronogramaSuper TCronogramaSuper::marca(size_t filaMasAntigua) const {
+    TMarcaCronogramaSuper m;
+    m.ejecucion = ejecucion_;
+    m.filas = filas_.size();
+    m.ciclos = porCiclo_.size();
+    m.cifras = cifras_;
+    m.primeraEnVuelo = std::min(filaMasAntigua, m.filas);
+    for (size_t i = m.primeraEnVuelo; i < m.filas; ++i) m.enVuelo.push_back(filas_[i]);
+    for (const auto& d : desbordes_)
+        if (d.first >= clave(m.primeraEnVuelo, 0)) m.desbordes.push_back(d);
+    std::sort(m.desbordes.begin(), m.desbordes.end());
+    return m;
+}
+
+void TCronogramaSuper::volverA(const TMarcaCronogramaSuper& m) {
+    if (m.ejecucion != ejecucion_ || m.filas > filas_.size() || m.ciclos > porCiclo_.size())
+        throw std::logic_error("TCronogramaSuper: mark of another run or of a later cycle");
+    filas_.truncar(m.filas);
+    porCiclo_.truncar(m.ciclos);
+    cifras_ = m.cifras;
+    for (size_t i = 0; i < m.enVuelo.size(); ++i) filas_[m.primeraEnVuelo + i] = m.enVuelo[i];
+    std::erase_if(desbordes_, [&](const auto& d) { return d.first >= clave(m.primeraEnVuelo, 0); });
+    desbordes_.insert(m.desbordes.begin(), m.desbordes.end());
 }
 
 void TCronogramaSuper::desbordar(uint32_t fila, TEtapaCronograma etapa, int32_t ciclo) {

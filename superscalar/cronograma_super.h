@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "bloques.h"
@@ -35,6 +36,24 @@ struct TFilaSuper {
     uint8_t fallos = 0;
     bool falloPrediccion = false;
     bool conflictoMemoria = false;  // an older store held its memory access back
+    bool operator==(const TFilaSuper&) const = default;
+};
+
+// The recording as it stood after a cycle, small: rows are in fetch order and
+// a row is final once its copy has committed or been squashed, so everything
+// before the oldest copy in flight is the prefix of a later recording and
+// going back cuts it there. What can still change is kept whole: the rows
+// from the oldest in flight on, with their overflowed cycles, and the figures.
+struct TMarcaCronogramaSuper {
+    uint32_t ejecucion = 0;
+    size_t filas = 0;
+    size_t ciclos = 0;
+    size_t primeraEnVuelo = 0;
+    std::vector<TFilaSuper> enVuelo;
+    std::vector<std::pair<uint64_t, uint32_t>> desbordes;  // sorted
+    TEstadisticasSuper cifras;
+
+    bool operator==(const TMarcaCronogramaSuper&) const = default;
 };
 
 class TCronogramaSuper : public TTablaCronograma {
@@ -82,6 +101,11 @@ public:
         if (grabar_) filas_[fila].conflictoMemoria = true;
     }
     void despacho(TCausaEspera parada);
+
+    // filaMasAntigua: the row of the oldest copy in flight (any value past the
+    // rows when none is). volverA takes a mark of this run at or before now.
+    TMarcaCronogramaSuper marca(size_t filaMasAntigua) const;
+    void volverA(const TMarcaCronogramaSuper& marca);
 
     // Read by the runner and the windows.
     const TEstadisticasSuper& cifras() const { return cifras_; }

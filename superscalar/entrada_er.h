@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "instruccion.h"
@@ -18,4 +19,11 @@ struct TEntradaER {
     // -1 while not executing; the unit index within its type; numUF[MEM] + k in address ALU k.
     int32_t unidad = -1;
     int32_t ranura = 0;  // stage slot in that unit
+
+    // Values bit for bit: a NaN operand equals itself.
+    bool operator==(const TEntradaER& o) const {
+        return instruccion == o.instruccion && Qj == o.Qj && Qk == o.Qk && std::bit_cast<uint32_t>(Vj) == std::bit_cast<uint32_t>(o.Vj) &&
+               std::bit_cast<uint32_t>(Vk) == std::bit_cast<uint32_t>(o.Vk) && A == o.A && indiceROB == o.indiceROB &&
+               unidad == o.unidad && ranura == o.ranura;
+    }
 };

@@ -25,4 +25,5 @@ struct TEstadisticasSuper {
     int64_t paradasVacio = 0;
     int64_t inicios[NUM_TIPOS_UF] = {};  // operations started per unit type (loads: memory access)
     int32_t numUF[NUM_TIPOS_UF] = {};    // units of the run, for the use percentages
+    bool operator==(const TEstadisticasSuper&) const = default;
 };

@@ -50,3 +50,14 @@ void TIndicesPlanificacion::cauceVaciado() {
     conocidos_ = 0;
     numAlmacenamientos_ = 0;
 }
+
+size_t TIndicesPlanificacion::bytes() const {
+    const auto de = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
+    size_t b = sizeof *this + de(esperas_) + de(cargasConDireccion_) + de(almacenamientosListos_) +
+               de(almacenamientosROB_) + de(direccionAlmacen_) + de(primeroPorPalabra_) + de(ultimoPorPalabra_) +
+               de(siguienteMismaPalabra_) + de(ordenAlmacen_) + de(retenidas_) + de(ocupantesDir_);
+    for (const auto& l : esperas_) b += de(l);
+    for (const auto& l : retenidas_) b += de(l);
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) b += de(listos_[t]) + de(ocupantes_[t]);
+    return b;
+}

@@ -24,6 +24,7 @@ public:
         uint64_t orden;  // the entry's dispatch number
         uint8_t tipo;    // its station
         bool operandoK;
+        bool operator==(const TEspera&) const = default;
     };
     using TCandidato = std::pair<uint64_t, TEntradaER*>;  // dispatch number, entry
 
@@ -204,6 +205,11 @@ public:
 
     // A mispredicted branch emptied the stations, the units and the ROB.
     void cauceVaciado();
+
+    // Snapshots copy the indexes whole: their entry pointers stay valid in the
+    // run they were taken in, where the stations keep their place.
+    bool operator==(const TIndicesPlanificacion&) const = default;
+    size_t bytes() const;
 
 private:
     uint64_t ordenDespacho_ = 0;

@@ -4,6 +4,7 @@
 // their addresses stay valid while they are in the list and nothing is
 // allocated per dispatch.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -17,6 +18,7 @@ class TListaER {
         int32_t anterior = -1;
         int32_t siguiente = -1;
         uint64_t orden = 0;
+        bool operator==(const Nodo&) const = default;
     };
 
 public:
@@ -64,6 +66,26 @@ public:
     uint64_t orden(const TEntradaER* entrada) const { return nodo(entrada).orden; }
     TEntradaER& back() { return nodos_[static_cast<size_t>(ultimo_)].entrada; }
     TEntradaER& front() { return nodos_[static_cast<size_t>(primero_)].entrada; }
+
+    // Snapshots. Every entry, used or free, with its pointer to an instruction
+    // copy cleared: the copies are the machine's and do not outlive it.
+    TListaER sinInstrucciones() const {
+        TListaER copia = *this;
+        for (Nodo& n : copia.nodos_) n.entrada.instruccion = nullptr;
+        return copia;
+    }
+    // Back to such a copy of this list in this run, in place: the scheduling
+    // indexes point at the entries. copiaDe(entry) gives a used entry its copy.
+    template <typename CopiaDe>
+    void restaurar(const TListaER& o, CopiaDe&& copiaDe) {
+        std::copy(o.nodos_.begin(), o.nodos_.end(), nodos_.begin());
+        primero_ = o.primero_;
+        ultimo_ = o.ultimo_;
+        libre_ = o.libre_;
+        tam_ = o.tam_;
+        for (TEntradaER& e : *this) e.instruccion = copiaDe(e);
+    }
+    bool operator==(const TListaER&) const = default;
 
     iterator begin() { return {this, primero_}; }
     iterator end() { return {this, -1}; }

@@ -29,6 +29,8 @@ enum TResultadoCommit : uint8_t {
 
 constexpr int32_t TAM_TABLA_PREDICCION = 16;
 
+struct TInstantaneaSuper;
+
 class TMaquinaSuper : public TMaquina {
 public:
     TMaquinaSuper();
@@ -65,6 +67,10 @@ public:
     bool sinConflictoMemoria(int32_t indiceROB, int32_t direccion) const;
 
 private:
+    friend TInstantaneaSuper tomarInstantanea(const TMaquinaSuper& m);
+    friend void restaurarInstantanea(TMaquinaSuper& m, const TInstantaneaSuper& s);
+    friend bool admiteInstantanea(const TMaquinaSuper& m, const TInstantaneaSuper& s);
+
     using TConflicto = TIndicesPlanificacion::TConflicto;
 
     void dimensionar();

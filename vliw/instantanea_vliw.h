@@ -11,25 +11,15 @@
 #include <vector>
 
 #include "cronograma_vliw.h"
+#include "instantanea_maquina.h"
 #include "maquina_vliw.h"
 
-struct TInstantaneaVLIW {
-    int32_t numUF[NUM_TIPOS_UF] = {};
-    int32_t latencia[NUM_TIPOS_UF] = {};
-    int32_t latenciaFallo = 0;
+struct TInstantaneaVLIW : TInstantaneaMaquina {
     std::vector<TUnidadFuncional> uf[NUM_TIPOS_UF];
-    TRegistros<int32_t> gpr;
-    TRegistros<float> fpr;
-    TMemoria memoria;
-    int32_t pc = 0;
-    int32_t ciclo = 0;
-    bool ejecutando = false;
-    bool enBreakpoint = false;
     bool predicados[NUM_PREDICADOS] = {};
     bool natGPR[NUM_REGISTROS] = {};
     bool natFPR[NUM_REGISTROS] = {};
     TMarcaCronogramaVLIW cronograma;
-    uint64_t generador = 0;
 
     // Field by field; values bit for bit, so a NaN equals itself.
     bool operator==(const TInstantaneaVLIW& otra) const;

@@ -1,6 +1,6 @@
-// Going back in a run and forward again, on random VLIW programs scheduled for
-// random configurations with cache misses: every state reached is the one the
-// run went through, field by field, timeline and figures included.
+// Going back in a run and forward again, on random programs for random
+// configurations of both machines with cache misses: every state reached is
+// the one the run went through, field by field, timeline and figures included.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "control_falsos.h"
 #include "generador.h"
 #include "historial_ejecucion.h"
+#include "instantanea_super.h"
 #include "instantanea_vliw.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
@@ -25,58 +26,22 @@ namespace {
 int entre(std::mt19937& rng, int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); }
 
 // The whole timeline as the windows read it.
-struct TCronogramaLeido {
+struct TLeidoVLIW {
     std::vector<TFilaVLIW> filas;
     std::vector<uint32_t> fin;
     std::vector<int32_t> ejecutadas;
     std::vector<int> paradas;
     TEstadisticasVLIW cifras;
-    bool operator==(const TCronogramaLeido&) const = default;
+    bool operator==(const TLeidoVLIW&) const = default;
 };
 
-TCronogramaLeido leer(const TCronogramaVLIW& c) {
-    TCronogramaLeido l;
-    for (size_t i = 0; i < c.numFilas(); ++i) {
-        l.filas.push_back(c.fila(i));
-        l.fin.push_back(c.cicloFin(i));
-    }
-    for (int64_t k = 1; k <= c.cifras().ciclos; ++k) {
-        l.ejecutadas.push_back(c.ejecutadasEn(k));
-        l.paradas.push_back(c.paradaEn(k));
-    }
-    l.cifras = c.cifras();
-    return l;
-}
-
-// The state after a cycle. Two flags belong to the commands rather than the
-// machine: whether the run is open (the end closes it) and whether Start
-// resumes (a step leaves it set); the state says instead whether the cycle
-// stopped at a breakpoint, which is what going back restores.
-struct TEstado {
-    TInstantaneaVLIW maquina;
-    TCronogramaLeido cronograma;
-    bool operator==(const TEstado&) const = default;
+struct TLeidoSuper {
+    std::vector<TFilaSuper> filas;
+    std::vector<uint32_t> etapas;  // the cycle of every stage of every row
+    std::vector<int32_t> confirmadas;
+    TEstadisticasSuper cifras;
+    bool operator==(const TLeidoSuper&) const = default;
 };
-
-TEstado estado(const TMaquinaVLIW& m, bool breakpoint) {
-    TEstado e{tomarInstantanea(m), leer(m.cronograma)};
-    e.maquina.cronograma.ejecucion = 0;
-    e.maquina.ejecutando = true;
-    e.maquina.enBreakpoint = breakpoint;
-    return e;
-}
-
-std::string diferencia(const TEstado& a, const TEstado& b) {
-    if (a == b) return "";
-    const TInstantaneaVLIW &x = a.maquina, &y = b.maquina;
-    std::string d = "ciclo " + std::to_string(x.ciclo) + "/" + std::to_string(y.ciclo);
-    if (x.pc != y.pc) d += " pc";
-    if (!(x.cronograma == y.cronograma)) d += " marca del cronograma";
-    if (!(a.cronograma == b.cronograma)) d += " cronograma";
-    if (x.generador != y.generador) d += " generador";
-    if (x.enBreakpoint != y.enBreakpoint) d += " breakpoint";
-    return d + " (u otro campo)";
-}
 
 TConfiguracionPlan configuracionAleatoria(std::mt19937& rng) {
     TConfiguracionPlan c;
@@ -89,6 +54,111 @@ TConfiguracionPlan configuracionAleatoria(std::mt19937& rng) {
     return c;
 }
 
+// What the tests need to know of each machine.
+struct RasgosVLIW {
+    using Maquina = TMaquinaVLIW;
+    using Ejecutable = TEjecutableVLIW;
+    using Instantanea = TInstantaneaVLIW;
+    using Leido = TLeidoVLIW;
+
+    static Leido leer(const Maquina& m) {
+        const TCronogramaVLIW& c = m.cronograma;
+        Leido l;
+        for (size_t i = 0; i < c.numFilas(); ++i) {
+            l.filas.push_back(c.fila(i));
+            l.fin.push_back(c.cicloFin(i));
+        }
+        for (int64_t k = 1; k <= c.cifras().ciclos; ++k) {
+            l.ejecutadas.push_back(c.ejecutadasEn(k));
+            l.paradas.push_back(c.paradaEn(k));
+        }
+        l.cifras = c.cifras();
+        return l;
+    }
+    // The program scheduled for the configuration.
+    static void preparar(Maquina& m, const TCodigo& codigo, std::mt19937& rng) {
+        const TConfiguracionPlan c = configuracionAleatoria(rng);
+        for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+            m.numUF[t] = c.numUF[t];
+            m.latencia[t] = c.latencia[t];
+        }
+        m.latenciaFallo = c.latenciaFallo;
+        m.codigo = planificar(codigo, c);
+    }
+    static int32_t numInstrucciones(const Maquina& m) { return m.codigo.numInstrucciones; }
+    static bool& breakpoint(Maquina& m, int32_t i) { return m.codigo.instrucciones[static_cast<size_t>(i)].breakpoint; }
+    static int32_t& operando(Maquina& m) { return m.codigo.instrucciones.front().operaciones.front().op1; }
+    static int64_t recuperaciones(const Leido&) { return 0; }
+};
+
+struct RasgosSuper {
+    using Maquina = TMaquinaSuper;
+    using Ejecutable = TEjecutableSuper;
+    using Instantanea = TInstantaneaSuper;
+    using Leido = TLeidoSuper;
+
+    static Leido leer(const Maquina& m) {
+        const TCronogramaSuper& c = m.cronograma;
+        Leido l;
+        for (size_t i = 0; i < c.numFilas(); ++i) {
+            l.filas.push_back(c.fila(i));
+            for (int e = CR_FETCH; e < CR_NUM_ETAPAS; ++e) l.etapas.push_back(c.ciclo(i, static_cast<TEtapaCronograma>(e)));
+        }
+        for (int64_t k = 1; k <= c.cifras().ciclos; ++k) l.confirmadas.push_back(c.confirmadasEn(k));
+        l.cifras = c.cifras();
+        return l;
+    }
+    static void preparar(Maquina& m, const TCodigo& codigo, std::mt19937& rng) {
+        const TConfiguracionPlan c = configuracionAleatoria(rng);
+        for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+            m.numUF[t] = c.numUF[t];
+            m.latencia[t] = c.latencia[t];
+        }
+        m.latenciaFallo = c.latenciaFallo;
+        m.emision = entre(rng, 2, 6);
+        m.codigo = &codigo;
+    }
+    static int32_t numInstrucciones(const Maquina& m) { return m.codigo->numInstrucciones; }
+    static bool& breakpoint(Maquina& m, int32_t i) {
+        return const_cast<TCodigo*>(m.codigo)->instrucciones[static_cast<size_t>(i)].breakpoint;
+    }
+    static int32_t& operando(Maquina& m) { return const_cast<TCodigo*>(m.codigo)->instrucciones.front().op1; }
+    static int64_t recuperaciones(const Leido& l) { return l.cifras.fallosPrediccion; }
+};
+
+// The state after a cycle. Two flags belong to the commands rather than the
+// machine: whether the run is open (the end closes it) and whether Start
+// resumes (a step leaves it set); the state says instead whether the cycle
+// stopped at a breakpoint, which is what going back restores.
+template <typename R>
+struct TEstado {
+    typename R::Instantanea maquina;
+    typename R::Leido cronograma;
+    bool operator==(const TEstado&) const = default;
+};
+
+template <typename R>
+TEstado<R> estado(const typename R::Maquina& m, bool breakpoint) {
+    TEstado<R> e{tomarInstantanea(m), R::leer(m)};
+    e.maquina.cronograma.ejecucion = 0;
+    e.maquina.ejecutando = true;
+    e.maquina.enBreakpoint = breakpoint;
+    return e;
+}
+
+template <typename R>
+std::string diferencia(const TEstado<R>& a, const TEstado<R>& b) {
+    if (a == b) return "";
+    const auto &x = a.maquina, &y = b.maquina;
+    std::string d = "ciclo " + std::to_string(x.ciclo) + "/" + std::to_string(y.ciclo);
+    if (x.pc != y.pc) d += " pc";
+    if (!(x.cronograma == y.cronograma)) d += " marca del cronograma";
+    if (!(a.cronograma == b.cronograma)) d += " cronograma";
+    if (x.generador != y.generador) d += " generador";
+    if (x.enBreakpoint != y.enBreakpoint) d += " breakpoint";
+    return d + " (u otro campo)";
+}
+
 void contenidoAleatorio(std::mt19937& rng, TMaquina& m) {
     for (int i = 0; i < NUM_REGISTROS; ++i) {
         m.gpr.valor[i] = entre(rng, -10, 20);
@@ -99,34 +169,29 @@ void contenidoAleatorio(std::mt19937& rng, TMaquina& m) {
     for (int a = 0; a < TAM_MEMORIA; ++a) m.memoria.datos[a] = a < 40 ? static_cast<float>(entre(rng, -30, 30)) : 0.f;
 }
 
-// A random program scheduled for a random configuration, with misses, behind
-// the run controller with stand-in front-end pieces.
+// A random program for a random configuration, with misses, behind the run
+// controller with stand-in front-end pieces.
+template <typename R>
 struct TBanco {
     TRegistro registro;
     TMarcoFalso marco{registro};
     TDialogoGuion dialogo{registro};
     TTemporizadorFalso temporizador{registro};
-    std::unique_ptr<TMaquinaVLIW> m = std::make_unique<TMaquinaVLIW>();
-    TEjecutableVLIW ejecutable{*m};
+    std::unique_ptr<TCodigo> codigo;
+    std::unique_ptr<typename R::Maquina> m = std::make_unique<typename R::Maquina>();
+    typename R::Ejecutable ejecutable{*m};
     TControlEjecucion control{marco, dialogo};
     std::string fuente;
 
     explicit TBanco(std::mt19937& rng) {
         control.anadirMaquina(ejecutable, temporizador, "tic");
         // A program of a single branch may finish before anything is worth going back over.
-        auto codigo = std::make_unique<TCodigo>();
         for (;;) {
             fuente = programaAleatorio(rng);
             codigo = std::make_unique<TCodigo>();
             if (codigo->cargarTexto(fuente) == 0 && codigo->numInstrucciones >= 6) break;
         }
-        const TConfiguracionPlan c = configuracionAleatoria(rng);
-        for (int t = 0; t < NUM_TIPOS_UF; ++t) {
-            m->numUF[t] = c.numUF[t];
-            m->latencia[t] = c.latencia[t];
-        }
-        m->latenciaFallo = c.latenciaFallo;
-        m->codigo = planificar(*codigo, c);
+        R::preparar(*m, *codigo, rng);
         contenidoAleatorio(rng, *m);
         m->memoria.porcentajeFallos = entre(rng, 20, 70);
         m->reiniciar(false);
@@ -151,16 +216,18 @@ constexpr int32_t LIMITE = 300;
 
 // One step of the controller; the state after it. The flag a step leaves set
 // is cleared first, so that it tells whether this cycle stopped at a breakpoint.
-TEstado paso(TBanco& b) {
+template <typename R>
+TEstado<R> paso(TBanco<R>& b) {
     b.m->enBreakpoint = false;
     b.control.paso(0);
-    return estado(*b.m, b.m->enBreakpoint);
+    return estado<R>(*b.m, b.m->enBreakpoint);
 }
 
 // Steps through the run until its end (or LIMITE cycles), noting the state
 // after each cycle: the index is the cycle.
-std::vector<TEstado> recorrer(TBanco& b) {
-    std::vector<TEstado> estados(1);
+template <typename R>
+std::vector<TEstado<R>> recorrer(TBanco<R>& b) {
+    std::vector<TEstado<R>> estados(1);
     while (b.marco.enEjecucion || estados.size() == 1) {
         estados.push_back(paso(b));
         if (b.ciclo() >= LIMITE) break;
@@ -168,54 +235,73 @@ std::vector<TEstado> recorrer(TBanco& b) {
     return estados;
 }
 
-TEstado actual(TBanco& b) { return estado(*b.m, b.m->enBreakpoint); }
+template <typename R>
+TEstado<R> actual(TBanco<R>& b) {
+    return estado<R>(*b.m, b.m->enBreakpoint);
+}
+
+template <typename R>
+class Historial : public ::testing::Test {};
+using Maquinas = ::testing::Types<RasgosVLIW, RasgosSuper>;
+class NombreMaquina {
+public:
+    template <typename R>
+    static std::string GetName(int) {
+        return std::is_same_v<R, RasgosVLIW> ? "VLIW" : "Super";
+    }
+};
+TYPED_TEST_SUITE(Historial, Maquinas, NombreMaquina);
 
 }  // namespace
 
 // A snapshot restored into its machine later in the run gives back the state
 // it was taken in, field by field, and the run goes on from it as it went.
-TEST(InstantaneaVLIW, IdaYVueltaExacta) {
+TYPED_TEST(Historial, InstantaneaIdaYVueltaExacta) {
     std::mt19937 rng(151);
     for (int caso = 0; caso < 20; ++caso) {
-        TBanco b(rng);
+        TBanco<TypeParam> b(rng);
         generador().fijarSemilla(static_cast<uint64_t>(caso));
         SCOPED_TRACE(b.fuente);
         b.control.paso(0);
         while (b.marco.enEjecucion && b.ciclo() < 5) b.control.paso(0);
-        const TInstantaneaVLIW s = tomarInstantanea(*b.m);
-        const TCronogramaLeido cronograma = leer(b.m->cronograma);
-        std::vector<TCronogramaLeido> despues;
+        const auto s = tomarInstantanea(*b.m);
+        const auto cronograma = TypeParam::leer(*b.m);
+        std::vector<typename TypeParam::Leido> despues;
         for (int k = 0; k < 25 && b.marco.enEjecucion; ++k) {
             b.control.paso(0);
-            despues.push_back(leer(b.m->cronograma));
+            despues.push_back(TypeParam::leer(*b.m));
         }
         ASSERT_TRUE(admiteInstantanea(*b.m, s));
         restaurarInstantanea(*b.m, s);
         EXPECT_TRUE(tomarInstantanea(*b.m) == s);
-        EXPECT_TRUE(leer(b.m->cronograma) == cronograma);
-        for (const TCronogramaLeido& c : despues) {
+        EXPECT_TRUE(TypeParam::leer(*b.m) == cronograma);
+        for (const auto& c : despues) {
             b.m->ejecutarCiclo();
-            ASSERT_TRUE(leer(b.m->cronograma) == c) << "ciclo " << b.ciclo();
+            ASSERT_TRUE(TypeParam::leer(*b.m) == c) << "ciclo " << b.ciclo();
         }
     }
 }
 
 // N cycles, back M one step at a time, forward M again; then to random cycles
 // back and forward, to cycle 1 and to the last one.
-TEST(HistorialVLIW, AtrasYAdelanteDanLosEstadosDelRecorrido) {
+TYPED_TEST(Historial, AtrasYAdelanteDanLosEstadosDelRecorrido) {
     std::mt19937 rng(20261216);
     int conFallos = 0;
+    int atravesDeRecuperacion = 0;
     for (int caso = 0; caso < 40; ++caso) {
-        TBanco b(rng);
+        TBanco<TypeParam> b(rng);
         generador().fijarSemilla(static_cast<uint64_t>(1000 + caso));
         SCOPED_TRACE("caso " + std::to_string(caso) + "\n" + b.fuente);
-        const std::vector<TEstado> estados = recorrer(b);
+        const std::vector<TEstado<TypeParam>> estados = recorrer(b);
         const int32_t n = b.ciclo();
         if (n < 3) continue;
         if (b.m->cronograma.cifras().fallosCache > 0) ++conFallos;
         const bool terminada = !b.marco.enEjecucion;
 
         const int32_t m = entre(rng, 1, n - 2);
+        if (TypeParam::recuperaciones(estados[static_cast<size_t>(n)].cronograma) >
+            TypeParam::recuperaciones(estados[static_cast<size_t>(n - m)].cronograma))
+            ++atravesDeRecuperacion;
         for (int k = 1; k <= m; ++k) {
             ASSERT_TRUE(b.control.puedeRetroceder(0));
             b.control.pasoAtras(0);
@@ -226,7 +312,7 @@ TEST(HistorialVLIW, AtrasYAdelanteDanLosEstadosDelRecorrido) {
             EXPECT_EQ(b.marco.cicloMostrado, n - k);
         }
         for (int k = m - 1; k >= 0; --k) {
-            const TEstado e = paso(b);
+            const TEstado<TypeParam> e = paso(b);
             ASSERT_EQ(diferencia(e, estados[static_cast<size_t>(n - k)]), "");
         }
         EXPECT_EQ(b.marco.enEjecucion, !terminada);
@@ -252,19 +338,23 @@ TEST(HistorialVLIW, AtrasYAdelanteDanLosEstadosDelRecorrido) {
         EXPECT_EQ(b.marco.enEjecucion, !terminada);
     }
     EXPECT_GT(conFallos, 10);
+    // Going back undid a misprediction recovery (the superscalar machine's) now and then.
+    if (std::is_same_v<TypeParam, RasgosSuper>) {
+        EXPECT_GT(atravesDeRecuperacion, 5);
+    }
 }
 
 // Back, edit a register, forward: what a fresh run from the edited state
 // gives; and it stays so when the run goes back before the edit and forward past it.
-TEST(HistorialVLIW, EditarTrasVolverRecalculaLoQueSigue) {
+TYPED_TEST(Historial, EditarTrasVolverRecalculaLoQueSigue) {
     std::mt19937 rng(7);
     int cambiados = 0;
     for (int caso = 0; caso < 25; ++caso) {
-        TBanco b(rng);
+        TBanco<TypeParam> b(rng);
         SCOPED_TRACE("caso " + std::to_string(caso) + "\n" + b.fuente);
         const uint64_t semilla = static_cast<uint64_t>(500 + caso);
         generador().fijarSemilla(semilla);
-        const std::vector<TEstado> estados = recorrer(b);
+        const std::vector<TEstado<TypeParam>> estados = recorrer(b);
         const int32_t n = b.ciclo();
         if (n < 4) continue;
         const int32_t c = entre(rng, 1, n - 2);
@@ -274,8 +364,8 @@ TEST(HistorialVLIW, EditarTrasVolverRecalculaLoQueSigue) {
         b.control.irACiclo(0, c);
         b.m->gpr.valor[r] = valor;
         b.control.editado(0);
-        const TEstado editado = actual(b);
-        const std::vector<TEstado> despues = recorrer(b);
+        const TEstado<TypeParam> editado = actual(b);
+        const std::vector<TEstado<TypeParam>> despues = recorrer(b);
         const int32_t fin = b.ciclo();
         for (size_t k = 1; k < despues.size(); ++k)
             if (c + static_cast<int32_t>(k) >= static_cast<int32_t>(estados.size()) ||
@@ -303,12 +393,12 @@ TEST(HistorialVLIW, EditarTrasVolverRecalculaLoQueSigue) {
         generador().fijarSemilla(semilla);
         b.control.paso(0);
         while (b.ciclo() < c) b.control.paso(0);
-        ASSERT_EQ(diferencia(estado(*b.m, estados[static_cast<size_t>(c)].maquina.enBreakpoint),
+        ASSERT_EQ(diferencia(estado<TypeParam>(*b.m, estados[static_cast<size_t>(c)].maquina.enBreakpoint),
                              estados[static_cast<size_t>(c)]),
                   "");
         b.m->gpr.valor[r] = valor;
         for (int32_t k = c + 1; k <= fin; ++k) {
-            const TEstado e = paso(b);
+            const TEstado<TypeParam> e = paso(b);
             ASSERT_EQ(diferencia(e, despues[static_cast<size_t>(k - c)]), "") << "ciclo " << k;
         }
     }
@@ -318,13 +408,13 @@ TEST(HistorialVLIW, EditarTrasVolverRecalculaLoQueSigue) {
 
 // The other machine draws between cycles of this one: going back and forward
 // replays the draws this machine saw, whatever the other draws meanwhile.
-TEST(HistorialVLIW, SorteosDeLaOtraMaquinaEntreCiclos) {
+TYPED_TEST(Historial, SorteosDeLaOtraMaquinaEntreCiclos) {
     std::mt19937 rng(99);
     for (int caso = 0; caso < 20; ++caso) {
-        TBanco b(rng);
+        TBanco<TypeParam> b(rng);
         SCOPED_TRACE("caso " + std::to_string(caso) + "\n" + b.fuente);
         generador().fijarSemilla(static_cast<uint64_t>(caso));
-        std::vector<TEstado> estados(1);
+        std::vector<TEstado<TypeParam>> estados(1);
         while (b.marco.enEjecucion || estados.size() == 1) {
             for (int k = entre(rng, 0, 2); k > 0; --k) generador().siguiente();
             estados.push_back(paso(b));
@@ -334,6 +424,8 @@ TEST(HistorialVLIW, SorteosDeLaOtraMaquinaEntreCiclos) {
         if (n < 3) continue;
         for (int k = 0; k < 5; ++k) {
             const int32_t c = entre(rng, 1, n);
+            // Staying put restores nothing: the generator moved on is the other machine's.
+            if (c == b.ciclo()) continue;
             generador().siguiente();
             b.control.irACiclo(0, c);
             ASSERT_EQ(diferencia(actual(b), estados[static_cast<size_t>(c)]), "");
@@ -346,25 +438,28 @@ TEST(HistorialVLIW, SorteosDeLaOtraMaquinaEntreCiclos) {
     }
 }
 
-// Few checkpoints on a long run: the interval grows, the count stays bounded,
-// and any cycle is still reached exactly.
-TEST(HistorialVLIW, PuntosAclaradosAlcanzanCualquierCiclo) {
+// Few checkpoints on a long run, by count or by memory: the interval grows,
+// the count stays bounded, and any cycle is still reached exactly.
+TYPED_TEST(Historial, PuntosAclaradosAlcanzanCualquierCiclo) {
     std::mt19937 rng(3);
     int largos = 0;
-    for (int caso = 0; caso < 30 && largos < 6; ++caso) {
-        TBanco b(rng);
+    for (int caso = 0; caso < 40 && largos < 8; ++caso) {
+        TBanco<TypeParam> b(rng);
         generador().fijarSemilla(static_cast<uint64_t>(caso));
         b.m->reiniciar(false);
         b.m->ejecutando = true;
-        THistorialEjecucion h(b.ejecutable, 4);
+        // Four checkpoints, or a budget so small that the floor of eight holds.
+        const bool porMemoria = caso % 2 == 1;
+        const size_t maximo = porMemoria ? 8 : 4;
+        THistorialEjecucion h(b.ejecutable, porMemoria ? 1000 : 4, porMemoria ? 1 : THistorialEjecucion::PRESUPUESTO_POR_DEFECTO);
         h.abrir();
-        std::vector<TEstado> estados{estado(*b.m, false)};
+        std::vector<TEstado<TypeParam>> estados{estado<TypeParam>(*b.m, false)};
         while (h.ultimo() < LIMITE) {
             b.m->enBreakpoint = false;
             const uint8_t r = h.avanzar();
-            estados.push_back(estado(*b.m, b.m->enBreakpoint));
+            estados.push_back(estado<TypeParam>(*b.m, b.m->enBreakpoint));
             if (r == CICLO_FIN) break;
-            EXPECT_LE(h.numPuntos(), 4u + 1u);
+            EXPECT_LE(h.numPuntos(), maximo + 1u);
         }
         if (h.ultimo() < 100) continue;
         ++largos;
@@ -374,7 +469,7 @@ TEST(HistorialVLIW, PuntosAclaradosAlcanzanCualquierCiclo) {
             const int32_t c = entre(rng, 0, h.actual());
             h.volverA(c);
             ASSERT_EQ(h.actual(), c);
-            ASSERT_EQ(diferencia(estado(*b.m, b.m->enBreakpoint), estados[static_cast<size_t>(c)]), "");
+            ASSERT_EQ(diferencia(estado<TypeParam>(*b.m, b.m->enBreakpoint), estados[static_cast<size_t>(c)]), "");
         }
     }
     EXPECT_GT(largos, 0);
@@ -382,23 +477,22 @@ TEST(HistorialVLIW, PuntosAclaradosAlcanzanCualquierCiclo) {
 
 // A breakpoint on the way: a run stops at it, going back across it and across
 // the end of the run reaches the states the run had, and going forward stops at it again.
-TEST(HistorialVLIW, AtravesDeBreakpointYDelFin) {
+TYPED_TEST(Historial, AtravesDeBreakpointYDelFin) {
     std::mt19937 rng(2026);
     int probados = 0;
     for (int caso = 0; caso < 40 && probados < 8; ++caso) {
-        TBanco b(rng);
+        TBanco<TypeParam> b(rng);
         SCOPED_TRACE("caso " + std::to_string(caso) + "\n" + b.fuente);
         generador().fijarSemilla(static_cast<uint64_t>(caso));
-        // The breakpoint on a long instruction of the middle of the program.
-        const int32_t larga = b.m->codigo.numInstrucciones / 2;
-        b.m->codigo.instrucciones[static_cast<size_t>(larga)].breakpoint = true;
-        std::vector<TEstado> estados(1);
+        // The breakpoint on an instruction of the middle of the program.
+        TypeParam::breakpoint(*b.m, TypeParam::numInstrucciones(*b.m) / 2) = true;
+        std::vector<TEstado<TypeParam>> estados(1);
         std::vector<int32_t> paradas;
         // Started and resumed as the user does; the breakpoint is met on the timer.
         b.control.iniciar(0);
         while (b.temporizador.enMarcha && b.ciclo() < LIMITE) {
             b.control.tic(0);
-            estados.push_back(estado(*b.m, b.m->enBreakpoint));
+            estados.push_back(estado<TypeParam>(*b.m, b.m->enBreakpoint));
             if (b.m->enBreakpoint) {
                 paradas.push_back(b.ciclo());
                 ASSERT_FALSE(b.temporizador.enMarcha);
@@ -447,46 +541,60 @@ TEST(HistorialVLIW, AtravesDeBreakpointYDelFin) {
     EXPECT_GT(probados, 2);
 }
 
-// The superscalar machine keeps its runs forward only: the commands stay disabled.
-TEST(HistorialSuper, SinVueltaAtras) {
-    TRegistro registro;
-    TMarcoFalso marco{registro};
-    TDialogoGuion dialogo{registro};
-    TTemporizadorFalso temporizador{registro};
-    auto m = std::make_unique<TMaquinaSuper>();
-    TCodigo codigo;
-    ASSERT_EQ(codigo.cargarTexto("3\n ADDI R1 R0 #4\n ADDI R2 R1 #1\n SW R2 0(R0)\n"), 0);
-    m->codigo = &codigo;
-    TEjecutableSuper ejecutable(*m);
-    TControlEjecucion control(marco, dialogo);
-    control.anadirMaquina(ejecutable, temporizador, "tic");
-    for (int k = 0; k < 3; ++k) control.paso(0);
-    EXPECT_EQ(control.historial(0), nullptr);
-    EXPECT_FALSE(control.puedeRetroceder(0));
-    EXPECT_FALSE(control.puedeIrACiclo(0));
-    control.pasoAtras(0);
-    control.irACiclo(0, 1);
-    EXPECT_EQ(m->ciclo, 3);
-}
-
 // A history that no longer describes the machine (a new run begun behind the
 // controller's back, a program changed) is never restored.
-TEST(HistorialVLIW, OtraEjecucionDejaSinHistoria) {
+TYPED_TEST(Historial, OtraEjecucionDejaSinHistoria) {
     std::mt19937 rng(5);
-    TBanco b(rng);
+    TBanco<TypeParam> b(rng);
     generador().fijarSemilla(1);
     for (int k = 0; k < 4 && (b.marco.enEjecucion || k == 0); ++k) b.control.paso(0);
     if (b.ciclo() < 3) GTEST_SKIP() << "programa demasiado corto";
     ASSERT_TRUE(b.control.puedeRetroceder(0));
-    b.m->codigo.instrucciones.front().operaciones.front().op1 ^= 1;
+    TypeParam::operando(*b.m) ^= 1;
     EXPECT_FALSE(b.control.puedeRetroceder(0));
-    b.m->codigo.instrucciones.front().operaciones.front().op1 ^= 1;
+    TypeParam::operando(*b.m) ^= 1;
     EXPECT_TRUE(b.control.puedeRetroceder(0));
     // Breakpoints are the user's: setting one keeps the history.
-    b.m->codigo.instrucciones.back().breakpoint = true;
+    TypeParam::breakpoint(*b.m, TypeParam::numInstrucciones(*b.m) - 1) = true;
     EXPECT_TRUE(b.control.puedeRetroceder(0));
     b.m->reiniciar(false);
     EXPECT_FALSE(b.control.puedeIrACiclo(0));
     b.control.pasoAtras(0);
     EXPECT_EQ(b.ciclo(), 0);
+}
+
+// Copies in flight are made again on restore from the program as it is then:
+// a colour or a breakpoint the user set meanwhile is on them, and a
+// breakpoint on a copy in the prefetch queue stops the next cycle.
+TEST(InstantaneaSuper, CopiasConLasMarcasDelUsuario) {
+    TCodigo codigo;
+    std::string fuente = "10\n";
+    for (int i = 1; i <= 10; ++i) fuente += " ADDI R" + std::to_string(i) + " R0 #" + std::to_string(i) + "\n";
+    ASSERT_EQ(codigo.cargarTexto(fuente), 0);
+    TMaquinaSuper m;
+    m.codigo = &codigo;
+    m.reiniciar(false);
+    m.ejecutarCiclo();
+    const TInstantaneaSuper s = tomarInstantanea(m);
+    ASSERT_EQ(s.prefetch.numElementos(), 8);
+    m.ejecutarCiclo();
+    m.ejecutarCiclo();
+    codigo.instrucciones[1].color = 0x0000FFu;
+    // The next cycle decodes four: this one stays in the prefetch queue.
+    codigo.instrucciones[6].breakpoint = true;
+    ASSERT_TRUE(admiteInstantanea(m, s));
+    restaurarInstantanea(m, s);
+    EXPECT_EQ(m.ciclo, 1);
+    std::vector<TColor> colores;
+    for (int32_t i = m.prefetch.inicio; i != m.prefetch.fin; i = m.prefetch.siguiente(i))
+        colores.push_back(m.prefetch.elemento(i)->instruccion->color);
+    ASSERT_EQ(colores.size(), 8u);
+    EXPECT_EQ(colores[0], clWindow);
+    EXPECT_EQ(colores[1], 0x0000FFu);
+    EXPECT_EQ(m.ejecutarCiclo(), CICLO_BREAKPOINT);
+    // Taken again, the restored state is the snapshot but for the marks, which are not in it.
+    codigo.instrucciones[6].breakpoint = false;
+    restaurarInstantanea(m, s);
+    EXPECT_TRUE(tomarInstantanea(m) == s);
+    EXPECT_EQ(m.ejecutarCiclo(), CICLO_NORMAL);
 }

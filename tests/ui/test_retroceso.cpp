@@ -1,6 +1,6 @@
 // Step Back and Go to Cycle as the user reaches them: the keys, the tool bar
-// button and the Run menu on a shown main window, a VLIW run of an example
-// with misses, every view following the state restored.
+// button and the Run menu on a shown main window, runs of an example with
+// misses on both machines, every view following the state restored.
 
 #include <gtest/gtest.h>
 
@@ -21,31 +21,45 @@
 #include "comun/spin_edit.h"
 #include "dialogos/dlg_cantidad.h"
 #include "generador.h"
+#include "instantanea_super.h"
 #include "instantanea_vliw.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
 #include "principal/frm_componente.h"
 #include "principal/frm_selec_maquina.h"
+#include "superescalar/frm_exe_super.h"
 #include "ventana_mostrada.h"
 
 namespace {
 
+// Every cell of a grid, as shown.
+QStringList celdas(const TRejilla* g) {
+    QStringList c;
+    const TModeloRejilla* m = g->modelo();
+    for (int f = 0; f < m->numFilas(); ++f)
+        for (int k = 0; k < m->numColumnas(); ++k) c << m->celda(k, f);
+    return c;
+}
+
 // What the user sees after a cycle, and the machine's whole state behind it.
+template <typename Instantanea>
 struct TVisto {
-    TInstantaneaVLIW maquina;
+    Instantanea maquina;
     QString ciclo;
     QStringList registros;
+    QStringList ejecucion;  // the superscalar window's reorder buffer and queues
     int filasCronograma = 0;
     std::vector<double> cifras;
 
     // The flags that belong to the commands (open run, Start resumes) are not compared.
     std::string diferencia(const TVisto& o) const {
-        TInstantaneaVLIW a = maquina, b = o.maquina;
+        Instantanea a = maquina, b = o.maquina;
         a.enBreakpoint = b.enBreakpoint = false;
         a.ejecutando = b.ejecutando = true;
         if (!(a == b)) return "estado de la máquina en el ciclo " + std::to_string(b.ciclo);
         if (ciclo != o.ciclo) return "ciclo mostrado " + ciclo.toStdString() + " / " + o.ciclo.toStdString();
         if (registros != o.registros) return "ventana de registros";
+        if (ejecucion != o.ejecucion) return "ventana de ejecución";
         if (filasCronograma != o.filasCronograma) return "cronograma";
         if (cifras != o.cifras) return "estadísticas";
         return "";
@@ -97,12 +111,20 @@ protected:
         tecla(Qt::Key_G, Qt::ControlModifier);
     }
 
-    TVisto visto() {
-        TVisto v{tomarInstantanea(*ventana->maqVLIW), ventana->txtCiclo->text(), {}, 0, {}};
+    template <typename Maquina>
+    auto visto(const Maquina& maquina) {
+        TVisto<decltype(tomarInstantanea(maquina))> v{tomarInstantanea(maquina), ventana->txtCiclo->text(), {}, {}, 0, {}};
         TModeloTexto* m = ventana->frmCompGPR->frmSelec->modelo;
         for (int k = 0; k < m->numFilas(); ++k) v.registros << m->celda(1, k);
         v.filasCronograma = ventana->frmCronograma->modelo()->rowCount();
         for (const TCifra& c : ventana->frmEstadisticas->cifras()) v.cifras.push_back(c.valor);
+        return v;
+    }
+    TVisto<TInstantaneaVLIW> visto() { return visto(*ventana->maqVLIW); }
+    TVisto<TInstantaneaSuper> vistoSuper() {
+        auto v = visto(*ventana->maqSuper);
+        TfrmExeSuper* w = ventana->frmExeSuper;
+        for (const TRejilla* g : {w->grdROB, w->grdPrefetch, w->grdDecoder, w->grdTablaPred}) v.ejecucion << celdas(g);
         return v;
     }
 };
@@ -112,7 +134,7 @@ protected:
 TEST_F(Retroceso, AtrasYAdelanteMuestranLosEstadosDelRecorrido) {
     EXPECT_FALSE(ventana->actPasoAtras->isEnabled());
     EXPECT_FALSE(ventana->actIrCiclo->isEnabled());
-    std::vector<TVisto> recorrido(1);
+    std::vector<TVisto<TInstantaneaVLIW>> recorrido(1);
     for (int k = 1; k <= 14; ++k) {
         tecla(Qt::Key_F8);
         ASSERT_EQ(ventana->maqVLIW->ciclo, k);
@@ -222,16 +244,53 @@ TEST_F(Retroceso, TemporizadorFinYParar) {
     EXPECT_FALSE(ventana->actIrCiclo->isEnabled());
 }
 
-// The superscalar machine keeps its runs forward only.
-TEST_F(Retroceso, SuperescalarSinPasoAtras) {
+// The superscalar machine from its key: back across a misprediction
+// recovery, the execution window following; then to a cycle and on again.
+TEST_F(Retroceso, SuperescalarAtrasYAdelante) {
     tecla(Qt::Key_F2);
     ASSERT_EQ(ventana->maquinaSel, 0);
-    for (int k = 0; k < 5; ++k) tecla(Qt::Key_F8);
-    ASSERT_EQ(ventana->maqSuper->ciclo, 5);
+    dialogos.guiones.push_back([](QDialog& d) {
+        static_cast<TdlgCantidad&>(d).spiCantidad->fijarValor(40);
+        return int(QDialog::Accepted);
+    });
+    tecla(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(ventana->maqSuper->memoria.porcentajeFallos, 40);
     EXPECT_FALSE(ventana->actPasoAtras->isEnabled());
-    EXPECT_FALSE(ventana->actIrCiclo->isEnabled());
-    tecla(Qt::Key_F8, Qt::ShiftModifier);
-    EXPECT_EQ(ventana->maqSuper->ciclo, 5);
+
+    // Up to the first misprediction recovery and a few cycles past it.
+    std::vector<TVisto<TInstantaneaSuper>> recorrido(1);
+    int32_t recuperacion = 0;
+    while (ventana->maqSuper->ciclo < 200 && (recuperacion == 0 || ventana->maqSuper->ciclo < recuperacion + 4)) {
+        tecla(Qt::Key_F8);
+        ASSERT_TRUE(ventana->maqSuper->ejecutando);
+        ASSERT_TRUE(ventana->frmExeSuper) << "a run opens it";
+        recorrido.push_back(vistoSuper());
+        if (recuperacion == 0 && ventana->maqSuper->cronograma.cifras().fallosPrediccion > 0)
+            recuperacion = ventana->maqSuper->ciclo;
+    }
+    ASSERT_GT(recuperacion, 1) << "the example mispredicts a branch";
+    const int32_t n = ventana->maqSuper->ciclo;
+    EXPECT_TRUE(ventana->actPasoAtras->isEnabled());
+
+    for (int32_t c = n - 1; c >= recuperacion - 2; --c) {
+        if (c % 2)
+            atrasEnBarra();
+        else
+            tecla(Qt::Key_F8, Qt::ShiftModifier);
+        ASSERT_EQ(vistoSuper().diferencia(recorrido[static_cast<size_t>(c)]), "") << "ciclo " << c;
+    }
+    for (int32_t c = recuperacion - 1; c <= n; ++c) {
+        tecla(Qt::Key_F8);
+        ASSERT_EQ(vistoSuper().diferencia(recorrido[static_cast<size_t>(c)]), "") << "ciclo " << c;
+    }
+    irA(2);
+    ASSERT_EQ(vistoSuper().diferencia(recorrido[2]), "");
+    irA(n);
+    ASSERT_EQ(vistoSuper().diferencia(recorrido[static_cast<size_t>(n)]), "");
+    // The other machine was not touched.
+    EXPECT_EQ(ventana->maqVLIW->ciclo, 0);
+    dialogos.comprobarAgotado();
+    EXPECT_EQ(dialogos.mensajes(), QStringList());
 }
 
 // No key of the main window's menus is bound twice.
