@@ -57,8 +57,8 @@ uint64_t TEjecutableSuper::firmaEjecucion() const {
     // The reset count, the configuration and the program: copies are made
     // again from it, so changing what an instruction does is a new run.
     // Breakpoints, colours and texts are not in it.
-    uint64_t h = mezclar(firmaConfiguracion(maquina_, maquina_.cronograma.ejecucion()),
-                         static_cast<uint64_t>(maquina_.emision));
+    uint64_t h =
+        mezclar(firmaConfiguracion(maquina_, maquina_.cronograma.ejecucion()), static_cast<uint64_t>(maquina_.emision));
     h = mezclar(h, reinterpret_cast<uintptr_t>(maquina_.codigo));
     if (!maquina_.codigo) return h;
     h = mezclar(h, reinterpret_cast<uintptr_t>(maquina_.codigo->instrucciones.data()));

@@ -22,7 +22,8 @@ struct TEntradaER {
 
     // Values bit for bit: a NaN operand equals itself.
     bool operator==(const TEntradaER& o) const {
-        return instruccion == o.instruccion && Qj == o.Qj && Qk == o.Qk && std::bit_cast<uint32_t>(Vj) == std::bit_cast<uint32_t>(o.Vj) &&
+        return instruccion == o.instruccion && Qj == o.Qj && Qk == o.Qk &&
+               std::bit_cast<uint32_t>(Vj) == std::bit_cast<uint32_t>(o.Vj) &&
                std::bit_cast<uint32_t>(Vk) == std::bit_cast<uint32_t>(o.Vk) && A == o.A && indiceROB == o.indiceROB &&
                unidad == o.unidad && ranura == o.ranura;
     }

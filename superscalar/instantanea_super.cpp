@@ -13,7 +13,8 @@ using TCopiaEnROB = std::pair<const TInstruccion*, int32_t>;
 // The ROB slot that owns copy x; every copy in a unit is in flight, so in the reorder buffer.
 int32_t ranuraDe(const std::vector<TCopiaEnROB>& copias, const TInstruccion* x) {
     const auto it = std::lower_bound(copias.begin(), copias.end(), TCopiaEnROB{x, -1});
-    if (it == copias.end() || it->first != x) throw std::logic_error("TMaquinaSuper: a unit holds a copy not in the reorder buffer");
+    if (it == copias.end() || it->first != x)
+        throw std::logic_error("TMaquinaSuper: a unit holds a copy not in the reorder buffer");
     return it->second;
 }
 
@@ -41,8 +42,9 @@ std::vector<TInstantaneaSuper::TRanuraCola> tomarCola(const std::vector<Ranura>&
 }  // namespace
 
 bool TInstantaneaSuper::TRanuraROB::operator==(const TRanuraROB& o) const {
-    return id == o.id && listo == o.listo && std::bit_cast<uint32_t>(resultado) == std::bit_cast<uint32_t>(o.resultado) &&
-           destino == o.destino && direccion == o.direccion && etapa == o.etapa && fila == o.fila;
+    return id == o.id && listo == o.listo &&
+           std::bit_cast<uint32_t>(resultado) == std::bit_cast<uint32_t>(o.resultado) && destino == o.destino &&
+           direccion == o.direccion && etapa == o.etapa && fila == o.fila;
 }
 
 bool TInstantaneaSuper::operator==(const TInstantaneaSuper& o) const {
@@ -58,8 +60,8 @@ bool TInstantaneaSuper::operator==(const TInstantaneaSuper& o) const {
 size_t TInstantaneaSuper::bytes() const {
     const auto de = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
     size_t b = sizeof *this + de(aluDir) + de(etapas) + de(rob.datos) + de(prefetch.datos) + de(decoder.datos) +
-               de(ranurasROB) + de(ranurasPrefetch) + de(ranurasDecoder) + indices.bytes() +
-               de(cronograma.enVuelo) + de(cronograma.desbordes);
+               de(ranurasROB) + de(ranurasPrefetch) + de(ranurasDecoder) + indices.bytes() + de(cronograma.enVuelo) +
+               de(cronograma.desbordes);
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
         b += de(uf[t]);
         // A station's node: the entry, its two links and its dispatch number.
@@ -79,7 +81,8 @@ TInstantaneaSuper tomarInstantanea(const TMaquinaSuper& m) {
 
     std::vector<TCopiaEnROB> copias;
     for (size_t i = 0; i < m.ranurasROB_.size(); ++i)
-        if (m.ranurasROB_[i].instruccion) copias.emplace_back(m.ranurasROB_[i].instruccion.get(), static_cast<int32_t>(i));
+        if (m.ranurasROB_[i].instruccion)
+            copias.emplace_back(m.ranurasROB_[i].instruccion.get(), static_cast<int32_t>(i));
     std::sort(copias.begin(), copias.end());
     for (int t = 0; t < NUM_TIPOS_UF; ++t) tomarUnidades(m.uf[t], s.uf[t], s.etapas, copias);
     tomarUnidades(m.aluDir, s.aluDir, s.etapas, copias);
@@ -132,7 +135,9 @@ bool admiteInstantanea(const TMaquinaSuper& m, const TInstantaneaSuper& s) {
     for (const TUnidadFuncional& u : m.aluDir) etapas += u.etapas.size();
     if (etapas != s.etapas.size()) return false;
     // Every copy is made again from the program.
-    const auto posicionValida = [&](int32_t id) { return id == -1 || (m.codigo && id >= 0 && id < m.codigo->numInstrucciones); };
+    const auto posicionValida = [&](int32_t id) {
+        return id == -1 || (m.codigo && id >= 0 && id < m.codigo->numInstrucciones);
+    };
     for (const auto& r : s.ranurasROB)
         if (!posicionValida(r.id)) return false;
     for (const auto* cola : {&s.ranurasPrefetch, &s.ranurasDecoder})
@@ -168,7 +173,8 @@ void restaurarInstantanea(TMaquinaSuper& m, const TInstantaneaSuper& s) {
     for (size_t i = 0; i < s.ranurasPrefetch.size(); ++i) {
         m.ranurasPrefetch_[i].instruccion = copia(s.ranurasPrefetch[i].id);
         m.ranurasPrefetch_[i].fila = s.ranurasPrefetch[i].fila;
-        if (m.ranurasPrefetch_[i].instruccion && m.ranurasPrefetch_[i].instruccion->breakpoint) ++m.breakpointsPrefetch_;
+        if (m.ranurasPrefetch_[i].instruccion && m.ranurasPrefetch_[i].instruccion->breakpoint)
+            ++m.breakpointsPrefetch_;
     }
     for (size_t i = 0; i < s.ranurasDecoder.size(); ++i) {
         m.ranurasDecoder_[i].instruccion = copia(s.ranurasDecoder[i].id);
@@ -177,7 +183,8 @@ void restaurarInstantanea(TMaquinaSuper& m, const TInstantaneaSuper& s) {
 
     // Units in place: the windows hold pointers to them.
     size_t k = 0;
-    const auto restaurarUnidades = [&](std::vector<TUnidadFuncional>& destino, const std::vector<TUnidadFuncional>& origen) {
+    const auto restaurarUnidades =
+        [&](std::vector<TUnidadFuncional>& destino, const std::vector<TUnidadFuncional>& origen) {
         for (size_t j = 0; j < origen.size(); ++j) {
             destino[j] = origen[j];
             for (TInstruccion*& x : destino[j].etapas) {
@@ -189,7 +196,9 @@ void restaurarInstantanea(TMaquinaSuper& m, const TInstantaneaSuper& s) {
     for (int t = 0; t < NUM_TIPOS_UF; ++t) restaurarUnidades(m.uf[t], s.uf[t]);
     restaurarUnidades(m.aluDir, s.aluDir);
     for (int t = 0; t < NUM_TIPOS_UF; ++t)
-        m.er[t].restaurar(s.er[t], [&](const TEntradaER& e) { return m.ranurasROB_[static_cast<size_t>(e.indiceROB)].instruccion.get(); });
+        m.er[t].restaurar(s.er[t], [&](const TEntradaER& e) {
+            return m.ranurasROB_[static_cast<size_t>(e.indiceROB)].instruccion.get();
+        });
 
     std::copy(std::begin(s.mapaGPR), std::end(s.mapaGPR), m.mapaGPR);
     std::copy(std::begin(s.mapaFPR), std::end(s.mapaFPR), m.mapaFPR);

@@ -5,8 +5,8 @@
 bool TInstantaneaVLIW::operator==(const TInstantaneaVLIW& o) const {
     for (int t = 0; t < NUM_TIPOS_UF; ++t)
         if (uf[t] != o.uf[t]) return false;
-    return TInstantaneaMaquina::operator==(o) && mismosBits(predicados, o.predicados) &&
-           mismosBits(natGPR, o.natGPR) && mismosBits(natFPR, o.natFPR) && cronograma == o.cronograma;
+    return TInstantaneaMaquina::operator==(o) && mismosBits(predicados, o.predicados) && mismosBits(natGPR, o.natGPR) &&
+           mismosBits(natFPR, o.natFPR) && cronograma == o.cronograma;
 }
 
 size_t TInstantaneaVLIW::bytes() const {

@@ -102,7 +102,8 @@ struct RasgosSuper {
         Leido l;
         for (size_t i = 0; i < c.numFilas(); ++i) {
             l.filas.push_back(c.fila(i));
-            for (int e = CR_FETCH; e < CR_NUM_ETAPAS; ++e) l.etapas.push_back(c.ciclo(i, static_cast<TEtapaCronograma>(e)));
+            for (int e = CR_FETCH; e < CR_NUM_ETAPAS; ++e)
+                l.etapas.push_back(c.ciclo(i, static_cast<TEtapaCronograma>(e)));
         }
         for (int64_t k = 1; k <= c.cifras().ciclos; ++k) l.confirmadas.push_back(c.confirmadasEn(k));
         l.cifras = c.cifras();
@@ -451,7 +452,8 @@ TYPED_TEST(Historial, PuntosAclaradosAlcanzanCualquierCiclo) {
         // Four checkpoints, or a budget so small that the floor of eight holds.
         const bool porMemoria = caso % 2 == 1;
         const size_t maximo = porMemoria ? 8 : 4;
-        THistorialEjecucion h(b.ejecutable, porMemoria ? 1000 : 4, porMemoria ? 1 : THistorialEjecucion::PRESUPUESTO_POR_DEFECTO);
+        THistorialEjecucion h(b.ejecutable, porMemoria ? 1000 : 4,
+                              porMemoria ? 1 : THistorialEjecucion::PRESUPUESTO_POR_DEFECTO);
         h.abrir();
         std::vector<TEstado<TypeParam>> estados{estado<TypeParam>(*b.m, false)};
         while (h.ultimo() < LIMITE) {

@@ -113,7 +113,8 @@ protected:
 
     template <typename Maquina>
     auto visto(const Maquina& maquina) {
-        TVisto<decltype(tomarInstantanea(maquina))> v{tomarInstantanea(maquina), ventana->txtCiclo->text(), {}, {}, 0, {}};
+        TVisto<decltype(tomarInstantanea(maquina))> v{
+            tomarInstantanea(maquina), ventana->txtCiclo->text(), {}, {}, 0, {}};
         TModeloTexto* m = ventana->frmCompGPR->frmSelec->modelo;
         for (int k = 0; k < m->numFilas(); ++k) v.registros << m->celda(1, k);
         v.filasCronograma = ventana->frmCronograma->modelo()->rowCount();
