@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QWindow>
 #include <memory>
 #include <string>
 
@@ -95,6 +96,36 @@ void BM_RefrescoYPintado(benchmark::State& estado) {
     }
 }
 BENCHMARK(BM_RefrescoYPintado)->Unit(benchmark::kMillisecond);
+
+// The refresh and the repaint that follows it on screen: the event loop paints
+// what the refresh marked as changed, in the rows in view.
+class TContarPintados : public QObject {
+public:
+    int64_t n = 0;
+    bool eventFilter(QObject* o, QEvent* ev) override {
+        if (ev->type() == QEvent::Paint) ++n;
+        return QObject::eventFilter(o, ev);
+    }
+};
+
+void BM_RefrescoYRepintado(benchmark::State& estado) {
+    Escenario& e = escenario();
+    QCoreApplication::processEvents();
+    TContarPintados contar;
+    qApp->installEventFilter(&contar);
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        e.maquina.ejecutarCiclo();
+        estado.ResumeTiming();
+        e.ventana->refrescar();
+        QCoreApplication::processEvents();
+    }
+    qApp->removeEventFilter(&contar);
+    estado.counters["expuesta"] = e.ventana->windowHandle() && e.ventana->windowHandle()->isExposed();
+    // Widgets painted per refresh: none would mean the window is not on the (offscreen) screen.
+    estado.counters["pintados"] = benchmark::Counter(static_cast<double>(contar.n), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RefrescoYRepintado)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,10 +1,12 @@
 #include "comun/rejilla.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStaticText>
 #include <QStatusTipEvent>
 #include <QToolTip>
 #include <algorithm>
@@ -362,6 +364,46 @@ void TDelegadoRejilla::paint(QPainter* p, const QStyleOptionViewItem& opcion, co
     pintarCelda(p, opcion, fondo, tinta, modelo->celda(col, fila));
 }
 
+namespace {
+
+// The cells' texts laid out once: a refresh paints the same few strings
+// thousands of times, and shaping each again (to elide it, then to draw it)
+// was most of the cost of painting a large window. Kept per font, bounded.
+class TTextosPreparados {
+public:
+    const QStaticText& texto(const QString& s, const QFont& fuente) {
+        QHash<QString, QStaticText>& tabla = tablaDe(fuente);
+        auto it = tabla.constFind(s);
+        if (it != tabla.constEnd()) return *it;
+        if (tabla.size() >= MAX_TEXTOS) tabla.clear();
+        QStaticText t(s);
+        t.setTextFormat(Qt::PlainText);
+        t.prepare(QTransform(), fuente);
+        return *tabla.insert(s, t);
+    }
+
+private:
+    static constexpr qsizetype MAX_TEXTOS = 8192;
+    static constexpr size_t MAX_FUENTES = 8;
+
+    QHash<QString, QStaticText>& tablaDe(const QFont& fuente) {
+        for (auto& [f, tabla] : porFuente_)
+            if (f == fuente) return tabla;
+        if (porFuente_.size() >= MAX_FUENTES) porFuente_.clear();
+        porFuente_.emplace_back(fuente, QHash<QString, QStaticText>());
+        return porFuente_.back().second;
+    }
+
+    std::vector<std::pair<QFont, QHash<QString, QStaticText>>> porFuente_;
+};
+
+TTextosPreparados& textosPreparados() {
+    static TTextosPreparados t;
+    return t;
+}
+
+}  // namespace
+
 void pintarCelda(QPainter* p, const QStyleOptionViewItem& opcion, const QColor& fondo, const QColor& tinta,
                  const QString& texto) {
     p->save();
@@ -369,8 +411,19 @@ void pintarCelda(QPainter* p, const QStyleOptionViewItem& opcion, const QColor& 
     p->setPen(tinta);
     p->setFont(opcion.font);
     const QRect r = opcion.rect.adjusted(1, 0, -1, 0);
-    p->drawText(r, Qt::AlignCenter | Qt::TextSingleLine,
-                opcion.fontMetrics.elidedText(texto, Qt::ElideRight, r.width()));
+    if (!texto.isEmpty()) {
+        const QStaticText& t = textosPreparados().texto(texto, opcion.font);
+        const QSizeF tam = t.size();
+        if (tam.width() <= r.width()) {
+            // Centred as drawText centres a single line.
+            const qreal x = r.left() + (r.width() - tam.width()) / 2;
+            const qreal y = r.top() + (r.height() - opcion.fontMetrics.height()) / 2;
+            p->drawStaticText(QPointF(x, y), t);
+        } else {
+            p->drawText(r, Qt::AlignCenter | Qt::TextSingleLine,
+                        opcion.fontMetrics.elidedText(texto, Qt::ElideRight, r.width()));
+        }
+    }
     p->restore();
 }
 
