@@ -20,6 +20,9 @@ void TIndicesPlanificacion::reiniciar(const int32_t numUF[NUM_TIPOS_UF], const i
     ordenDespacho_ = 0;
     cargasConDireccion_.clear();
     cargasConDireccion_.reserve(static_cast<size_t>(capacidadER[MEM]));
+    primeraCarga_ = 0;
+    cargaEnLista_.assign(static_cast<size_t>(numEtiquetas), false);
+    sinMarcar_.clear();
     almacenamientosListos_.clear();
     almacenamientosListos_.reserve(static_cast<size_t>(capacidadER[MEM]));
     almacenamientosROB_.assign(static_cast<size_t>(numEtiquetas), -1);
@@ -39,7 +42,11 @@ void TIndicesPlanificacion::cauceVaciado() {
     // Only entries in flight are waited for, and none is left.
     for (auto& lista : esperas_) lista.clear();
     for (auto& listos : listos_) listos.clear();
+    for (size_t k = primeraCarga_; k < cargasConDireccion_.size(); ++k)
+        cargaEnLista_[static_cast<size_t>(cargasConDireccion_[k].second->indiceROB)] = false;
     cargasConDireccion_.clear();
+    primeraCarga_ = 0;
+    sinMarcar_.clear();
     almacenamientosListos_.clear();
     // Only the words of the known prefix have stores chained, and loads held behind them.
     for (int32_t k = 0; k < conocidos_; ++k) {
@@ -53,9 +60,10 @@ void TIndicesPlanificacion::cauceVaciado() {
 
 size_t TIndicesPlanificacion::bytes() const {
     const auto de = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
-    size_t b = sizeof *this + de(esperas_) + de(cargasConDireccion_) + de(almacenamientosListos_) +
-               de(almacenamientosROB_) + de(direccionAlmacen_) + de(primeroPorPalabra_) + de(ultimoPorPalabra_) +
-               de(siguienteMismaPalabra_) + de(ordenAlmacen_) + de(retenidas_) + de(ocupantesDir_);
+    size_t b = sizeof *this + de(esperas_) + de(cargasConDireccion_) + cargaEnLista_.capacity() / 8 + de(sinMarcar_) +
+               de(almacenamientosListos_) + de(almacenamientosROB_) + de(direccionAlmacen_) + de(primeroPorPalabra_) +
+               de(ultimoPorPalabra_) + de(siguienteMismaPalabra_) + de(ordenAlmacen_) + de(retenidas_) +
+               de(ocupantesDir_);
     for (const auto& l : esperas_) b += de(l);
     for (const auto& l : retenidas_) b += de(l);
     for (int t = 0; t < NUM_TIPOS_UF; ++t) b += de(listos_[t]) + de(ocupantes_[t]);

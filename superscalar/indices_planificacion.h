@@ -103,24 +103,38 @@ public:
     }
 
     // An address ALU finished the address of load e: it may now go to a memory unit.
-    void direccionCargaCalculada(uint64_t orden, TEntradaER* e) {
-        const TCandidato c{orden, e};
-        cargasConDireccion_.insert(std::upper_bound(cargasConDireccion_.begin(), cargasConDireccion_.end(), c), c);
+    void direccionCargaCalculada(uint64_t orden, TEntradaER* e) { anadirCarga({orden, e}); }
+    // The oldest load with an address that has not started; nullptr when none.
+    const TCandidato* primeraCargaConDireccion() const {
+        return primeraCarga_ < cargasConDireccion_.size() ? &cargasConDireccion_[primeraCarga_] : nullptr;
     }
-    // Loads with an address that have not started, oldest first.
-    const std::vector<TCandidato>& cargasConDireccion() const { return cargasConDireccion_; }
-    // The k-th of them entered a memory unit.
-    void cargaIniciada(size_t k) {
-        cargasConDireccion_.erase(cargasConDireccion_.begin() + static_cast<std::ptrdiff_t>(k));
+    // It entered a memory unit.
+    void cargaIniciada() {
+        cargaEnLista_[static_cast<size_t>(cargasConDireccion_[primeraCarga_].second->indiceROB)] = false;
+        // Taken from the front without moving the rest: the space is reclaimed once it is half the list.
+        if (++primeraCarga_ * 2 >= cargasConDireccion_.size()) {
+            cargasConDireccion_.erase(cargasConDireccion_.begin(),
+                                      cargasConDireccion_.begin() + static_cast<std::ptrdiff_t>(primeraCarga_));
+            primeraCarga_ = 0;
+        }
     }
-    // The k-th of them must wait for an older store to its word direccion: it
-    // leaves the list until every such store has committed, so a load behind
-    // hundreds of stores is not looked at every cycle.
-    void cargaRetenida(size_t k, int32_t direccion) {
+    // An older store with an unknown address holds back every load with an
+    // address: marcar(tag) is called for each that joined them since the last
+    // time, so a load waiting behind hundreds of others costs once, not per cycle.
+    template <typename Marcar>
+    void cargasBloqueadas(Marcar&& marcar) {
+        for (const int32_t tag : sinMarcar_)
+            if (cargaEnLista_[static_cast<size_t>(tag)]) marcar(tag);
+        sinMarcar_.clear();
+    }
+    // It must wait for an older store to its word direccion: it leaves the
+    // list until every such store has committed, so a load behind hundreds of
+    // stores is not looked at every cycle.
+    void cargaRetenida(int32_t direccion) {
         std::vector<TCandidato>& r = retenidas_[static_cast<size_t>(direccion)];
-        const TCandidato c = cargasConDireccion_[k];
+        const TCandidato c = cargasConDireccion_[primeraCarga_];
         r.insert(std::upper_bound(r.begin(), r.end(), c), c);
-        cargaIniciada(k);
+        cargaIniciada();
     }
 
     // Store e (dispatch number orden) has both its value and its address: it
@@ -194,9 +208,7 @@ public:
                 const TCandidato limite{ordenAlmacen_[static_cast<size_t>(h)], nullptr};
                 fin = std::lower_bound(r.begin(), r.end(), limite);
             }
-            for (auto it = r.begin(); it != fin; ++it)
-                cargasConDireccion_.insert(
-                    std::upper_bound(cargasConDireccion_.begin(), cargasConDireccion_.end(), *it), *it);
+            for (auto it = r.begin(); it != fin; ++it) anadirCarga(*it);
             r.erase(r.begin(), fin);
         }
         primerAlmacenamiento_ = primerAlmacenamiento_ + 1 == numEtiquetas_ ? 0 : primerAlmacenamiento_ + 1;
@@ -212,11 +224,21 @@ public:
     size_t bytes() const;
 
 private:
+    void anadirCarga(const TCandidato& c) {
+        const auto inicio = cargasConDireccion_.begin() + static_cast<std::ptrdiff_t>(primeraCarga_);
+        cargasConDireccion_.insert(std::upper_bound(inicio, cargasConDireccion_.end(), c), c);
+        cargaEnLista_[static_cast<size_t>(c.second->indiceROB)] = true;
+        sinMarcar_.push_back(c.second->indiceROB);
+    }
+
     uint64_t ordenDespacho_ = 0;
     std::vector<std::vector<TEspera>> esperas_;      // by ROB tag: who waits for it
     std::vector<TCandidato> listos_[NUM_TIPOS_UF];   // min-heaps: ready and not started
                                                      // (MEM: base known, address not started)
-    std::vector<TCandidato> cargasConDireccion_;     // loads with an address, not started, by age
+    std::vector<TCandidato> cargasConDireccion_;     // loads with an address, not started, by age,
+    size_t primeraCarga_ = 0;                        // from this one on
+    std::vector<bool> cargaEnLista_;                 // by ROB tag: the load is in cargasConDireccion_
+    std::vector<int32_t> sinMarcar_;                 // tags of loads that joined it since cargasBloqueadas
     std::vector<TCandidato> almacenamientosListos_;  // stores with value and address, not completed
     std::vector<int32_t> almacenamientosROB_;        // ROB tags of uncommitted stores, ring in ROB order
     int32_t primerAlmacenamiento_ = 0;

@@ -42,23 +42,22 @@ void TMaquinaSuper::etapaDirecciones() {
 bool TMaquinaSuper::iniciarCarga(int32_t j) {
     // Oldest first. A load found behind a store to its word leaves the list, so
     // the one looked at is always the first.
-    const auto& cargas = indices_.cargasConDireccion();
-    while (!cargas.empty()) {
-        TEntradaER* e = cargas.front().second;
+    while (const TIndicesPlanificacion::TCandidato* primera = indices_.primeraCargaConDireccion()) {
+        TEntradaER* e = primera->second;
         const TConflicto conflicto = conflictoMemoria(e->indiceROB, e->A);
         // The older store with an unknown address is older than every younger load too.
         if (conflicto == TConflicto::DIRECCION_DESCONOCIDA) {
-            if (cronograma.grabaFilas())
-                for (const auto& c : cargas) cronograma.conflictoMemoria(filaROB(c.second));
+            indices_.cargasBloqueadas(
+                [this](int32_t tag) { cronograma.conflictoMemoria(ranurasROB_[static_cast<size_t>(tag)].fila); });
             return false;
         }
         if (conflicto == TConflicto::MISMA_DIRECCION) {
             // Held until the older stores to its word commit: until then it is not looked at again.
             cronograma.conflictoMemoria(filaROB(e));
-            indices_.cargaRetenida(0, e->A);
+            indices_.cargaRetenida(e->A);
             continue;
         }
-        indices_.cargaIniciada(0);
+        indices_.cargaIniciada();
         cronograma.iniciar(filaROB(e), CR_MEM, ciclo, e->instruccion->opcode);
         TUnidadFuncional& u = uf[MEM][static_cast<size_t>(j)];
         e->unidad = j;

@@ -175,3 +175,34 @@ TEST(CronogramaSuper, ElReinicioEmpiezaOtroCronograma) {
 }
 
 }  // namespace
+
+// Loads that get their addresses one a cycle behind a store whose address is
+// not known yet are each reported as held by memory ordering, whenever they
+// joined the wait; a load whose address comes after the store's, and every
+// load when there is no store, only waits for the one memory unit.
+TEST(CronogramaSuper, CargasRetenidasPorUnAlmacenamiento) {
+    const TConfiguracion conf{{2, 2, 2, 2, 1, 1}, {1, 10, 4, 6, 4, 2}, 4};
+    const std::string cargas = "LW R2 5(R0)\nLW R3 6(R0)\nLW R5 7(R0)\nLW R6 8(R0)\nLW R7 9(R0)\n";
+    for (const bool conAlmacenamiento : {true, false}) {
+        SCOPED_TRACE(conAlmacenamiento ? "behind the store" : "no store");
+        Maquina x("7\nMULT R4 R0 R0\n" + std::string(conAlmacenamiento ? "SW R1 0(R4)\n" : "ADD R1 R1 R1\n") + cargas,
+                  conf);
+        correrHastaFin(x.m);
+        const TCronogramaSuper& c = x.m.cronograma;
+        // The store's address is known from the cycle after its address ALU started.
+        const uint32_t conocida = conAlmacenamiento ? c.ciclo(1, CR_EXEC) + 1 : 0;
+        int retenidas = 0, esperas = 0;
+        for (size_t i = 2; i < c.numFilas(); ++i) {
+            ASSERT_TRUE(esCarga(c.fila(i).opcode));
+            const uint32_t exec = c.ciclo(i, CR_EXEC), mem = c.ciclo(i, CR_MEM);
+            ASSERT_GT(exec, 0u);
+            ASSERT_GT(mem, exec);
+            const bool retenida = exec + 1 < conocida;
+            retenidas += retenida;
+            for (uint32_t k = exec + 1; k < mem; ++k, ++esperas)
+                EXPECT_EQ(c.causa(i, k), retenida ? ESPERA_MEMORIA : ESPERA_UNIDAD) << "row " << i << ", cycle " << k;
+        }
+        EXPECT_EQ(retenidas, conAlmacenamiento ? 4 : 0);
+        EXPECT_GT(esperas, conAlmacenamiento ? 20 : 4);
+    }
+}
