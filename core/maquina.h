@@ -50,9 +50,9 @@ public:
     int32_t ciclo = 0;
     bool ejecutando = false;
     bool enBreakpoint = false;
-    // A value may be pending in gpr or fpr: set by a reset, by copiarDatos and by
-    // every VLIW operation that executes; the VLIW cycle writes the pending
-    // values only then, instead of scanning both files every cycle.
+    // A value may be pending anywhere in gpr or fpr: set by a reset, by
+    // copiarDatos and by a restored snapshot. The VLIW cycle then writes every
+    // pending value; otherwise only those its own operations left.
     bool pendientesPorEscribir = true;
 
     // Rebuilds the units from the configuration and prepares a new run; with

@@ -1,6 +1,7 @@
 #include "maquina_vliw.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "numeros.h"
 #include "opcode_constante.h"
@@ -12,12 +13,19 @@ void TMaquinaVLIW::limpiarEstadoVLIW() {
     std::fill(std::begin(natGPR), std::end(natGPR), false);
     std::fill(std::begin(natFPR), std::end(natFPR), false);
     numNaT_ = 0;
+    unidadesOcupadas_ = 0;
+    numEscritos_ = 0;
     predicados[0] = true;
 }
 
 void TMaquinaVLIW::estadoRestaurado() {
     numNaT_ = static_cast<int32_t>(std::count(std::begin(natGPR), std::end(natGPR), true) +
                                    std::count(std::begin(natFPR), std::end(natFPR), true));
+    numEscritos_ = 0;
+    unidadesOcupadas_ = 0;
+    for (int t = SUMAENT; t < SALTO; ++t)
+        for (size_t j = 0; j < uf[t].size(); ++j)
+            if (uf[t][j].ocupada()) unidadesOcupadas_ |= uint64_t{1} << (t * NUM_UF_MAX + static_cast<int>(j));
     pendientesPorEscribir = true;
 }
 
@@ -59,21 +67,21 @@ uint8_t TMaquinaVLIW::ejecutarCiclo() {
         b.avanzar();
     }
 
-    for (int t = SUMAENT; t <= MEM; ++t) {
-        for (TUnidadFuncional& u : uf[t]) {
-            // An empty unit has nothing to move: only its ring position would turn.
-            if (!u.ocupada()) continue;
-            ocupada = true;
-            if (!u.bloqueada()) {
-                if (const auto* op = static_cast<const TOperacionVLIW*>(u.ultimaEtapa())) {
-                    if (predicados[op->predicado])
-                        ejecutarOperacion(*op, u);
-                    else
-                        descartar(*op, u);
-                }
+    // An empty unit has nothing to move: only its ring position would turn.
+    for (uint64_t m = unidadesOcupadas_; m != 0; m &= m - 1) {
+        const int bit = std::countr_zero(m);
+        TUnidadFuncional& u = uf[bit / NUM_UF_MAX][static_cast<size_t>(bit % NUM_UF_MAX)];
+        ocupada = true;
+        if (!u.bloqueada()) {
+            if (const auto* op = static_cast<const TOperacionVLIW*>(u.ultimaEtapa())) {
+                if (predicados[op->predicado])
+                    ejecutarOperacion(*op, u);
+                else
+                    descartar(*op, u);
             }
-            u.avanzar();
         }
+        u.avanzar();
+        if (!u.ocupada()) unidadesOcupadas_ &= ~(uint64_t{1} << bit);
     }
 
     // Every result of the cycle becomes visible at once.
@@ -81,7 +89,19 @@ uint8_t TMaquinaVLIW::ejecutarCiclo() {
         gpr.escribirPendientes();
         fpr.escribirPendientes();
         pendientesPorEscribir = false;
+    } else {
+        for (int32_t k = 0; k < numEscritos_; ++k) {
+            const int32_t e = escritos_[k];
+            if (e < NUM_REGISTROS) {
+                gpr.valor[e] = gpr.pendiente[e];
+                gpr.ocupado[e] = false;
+            } else {
+                fpr.valor[e - NUM_REGISTROS] = fpr.pendiente[e - NUM_REGISTROS];
+                fpr.ocupado[e - NUM_REGISTROS] = false;
+            }
+        }
     }
+    numEscritos_ = 0;
 
     TInstruccionLarga* larga = codigo.instruccion(pc);
     if (!larga) return ocupada ? CICLO_VACIANDO : CICLO_FIN;
@@ -110,6 +130,8 @@ uint8_t TMaquinaVLIW::ejecutarCiclo() {
             if (op.tipoUnidad == SALTO) {
                 predicados[op.predVerdadero] = false;
                 predicados[op.predFalso] = false;
+            } else {
+                unidadesOcupadas_ |= uint64_t{1} << (op.tipoUnidad * NUM_UF_MAX + op.numUnidad);
             }
         }
         cronograma.emitirLarga();
@@ -173,10 +195,12 @@ void TMaquinaVLIW::ejecutarOperacion(const TOperacionVLIW& op, TUnidadFuncional&
     auto escribirEntero = [this](int32_t d, int32_t v) {
         gpr.pendiente[d] = v;
         gpr.ocupado[d] = true;
+        anotarEscrito(d);
     };
     auto escribirFlotante = [this](int32_t d, float v) {
         fpr.pendiente[d] = v;
         fpr.ocupado[d] = true;
+        anotarEscrito(NUM_REGISTROS + d);
     };
     // Base plus offset wraps at 32 bits, then lands inside memory.
     auto direccion = [&] { return limitarDireccion(sumar32(r[op.op3], op.op2)); };
@@ -251,7 +275,6 @@ void TMaquinaVLIW::ejecutarOperacion(const TOperacionVLIW& op, TUnidadFuncional&
     }
     if (completada) cronograma.terminar(op, unidad.posicion, ciclo, false);
     escribirEntero(0, 0);
-    pendientesPorEscribir = true;
     predicados[0] = true;
 }
 

@@ -46,6 +46,22 @@ public:
 private:
     // NaT bits set, counted as they change: with none set, issue asks no operation about them.
     int32_t numNaT_ = 0;
+    // The units other than the branch unit holding an operation, one bit each
+    // (bit t * NUM_UF_MAX + j), so the cycle visits only those, in type order.
+    uint64_t unidadesOcupadas_ = 0;
+    static_assert(SALTO * NUM_UF_MAX <= 64);
+    // Registers the cycle's operations wrote (FPR k as NUM_REGISTROS + k): the
+    // end of the cycle makes only those visible, unless pendientesPorEscribir
+    // asks for every register.
+    static constexpr int32_t MAX_ESCRITOS = 128;
+    uint8_t escritos_[MAX_ESCRITOS] = {};
+    int32_t numEscritos_ = 0;
+    void anotarEscrito(int32_t k) {
+        if (numEscritos_ < MAX_ESCRITOS)
+            escritos_[numEscritos_++] = static_cast<uint8_t>(k);
+        else
+            pendientesPorEscribir = true;
+    }
 
     void limpiarEstadoVLIW();
     void descartar(const TOperacionVLIW& op, const TUnidadFuncional& unidad);
