@@ -16,19 +16,6 @@ int32_t TUnidadFuncional::insertar(TInstruccion* x) {
     return r;
 }
 
-void TUnidadFuncional::avanzar() {
-    if (bloqueo != 0) {
-        --bloqueo;
-        return;
-    }
-    TInstruccion*& ultima = etapas[static_cast<size_t>(posicion)];
-    if (ultima) {
-        ultima = nullptr;
-        --ocupadas;
-    }
-    posicion = posicion == 0 ? latencia - 1 : posicion - 1;
-}
-
 void TUnidadFuncional::vaciar() {
     std::fill(etapas.begin(), etapas.end(), nullptr);
     posicion = latencia - 1;

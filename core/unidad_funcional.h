@@ -22,7 +22,19 @@ public:
     void inicializar(int32_t lat);
     // Puts x into the entry slot and returns that slot's index.
     int32_t insertar(TInstruccion* x);
-    void avanzar();
+    // Every unit, every cycle: defined here so that both machines' cycles inline it.
+    void avanzar() {
+        if (bloqueo != 0) {
+            --bloqueo;
+            return;
+        }
+        TInstruccion*& ultima = etapas[static_cast<size_t>(posicion)];
+        if (ultima) {
+            ultima = nullptr;
+            --ocupadas;
+        }
+        posicion = posicion == 0 ? latencia - 1 : posicion - 1;
+    }
     void vaciar();
 
     // No division: these run for every unit every cycle.

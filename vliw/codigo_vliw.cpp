@@ -43,23 +43,6 @@ void TCodigoVLIW::vaciar() {
     numInstrucciones = 0;
 }
 
-namespace {
-
-// The count and the array are both public; never index past either.
-bool dentro(int32_t i, int32_t n, size_t tam) { return i >= 0 && i < n && static_cast<size_t>(i) < tam; }
-
-}  // namespace
-
-TInstruccionLarga* TCodigoVLIW::instruccion(int32_t i) {
-    if (!dentro(i, numInstrucciones, instrucciones.size())) return nullptr;
-    return &instrucciones[static_cast<size_t>(i)];
-}
-
-const TInstruccionLarga* TCodigoVLIW::instruccion(int32_t i) const {
-    if (!dentro(i, numInstrucciones, instrucciones.size())) return nullptr;
-    return &instrucciones[static_cast<size_t>(i)];
-}
-
 TInstruccionLarga& TCodigoVLIW::anadir(TInstruccionLarga larga) {
     instrucciones.push_back(std::move(larga));
     numInstrucciones = static_cast<int32_t>(instrucciones.size());

@@ -19,8 +19,13 @@ public:
 
     void vaciar();
     // The long instruction at index i, or none outside the program.
-    TInstruccionLarga* instruccion(int32_t i);
-    const TInstruccionLarga* instruccion(int32_t i) const;
+    // nullptr outside the program. The count and the array are both public: never past either.
+    TInstruccionLarga* instruccion(int32_t i) {
+        return i >= 0 && i < numInstrucciones && static_cast<size_t>(i) < instrucciones.size()
+                   ? &instrucciones[static_cast<size_t>(i)]
+                   : nullptr;
+    }
+    const TInstruccionLarga* instruccion(int32_t i) const { return const_cast<TCodigoVLIW*>(this)->instruccion(i); }
     // Appends a long instruction and returns it.
     TInstruccionLarga& anadir(TInstruccionLarga larga = {});
 

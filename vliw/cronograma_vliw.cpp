@@ -30,12 +30,8 @@ uint32_t& TCronogramaVLIW::filaEnRanura(const TOperacionVLIW& op, int32_t ranura
     return enRanura_[op.tipoUnidad][static_cast<size_t>(op.numUnidad * latencia_[op.tipoUnidad] + ranura)];
 }
 
-void TCronogramaVLIW::emitir(const TOperacionVLIW& op, int32_t larga, int32_t indice, int32_t ranura, int32_t ciclo) {
-    if (!grabar_) {
-        ++cifras_.operacionesEmitidas;
-        ++cifras_.emitidasPorTipo[op.tipoUnidad];
-        return;
-    }
+void TCronogramaVLIW::emitirFila(const TOperacionVLIW& op, int32_t larga, int32_t indice, int32_t ranura,
+                                 int32_t ciclo) {
     TFilaVLIW f{};
     f.issue = static_cast<uint32_t>(ciclo);
     f.operacion = static_cast<uint16_t>(indice);
@@ -62,12 +58,7 @@ void TCronogramaVLIW::emitirLarga() {
     larga_.clear();
 }
 
-void TCronogramaVLIW::terminar(const TOperacionVLIW& op, int32_t ranura, int32_t ciclo, bool anulada) {
-    if (!grabar_) {
-        ++(anulada ? cifras_.operacionesAnuladas : cifras_.operacionesEjecutadas);
-        if (!anulada && esCarga(op.opcode)) ++cifras_.cargas;
-        return;
-    }
+void TCronogramaVLIW::terminarFila(const TOperacionVLIW& op, int32_t ranura, int32_t ciclo, bool anulada) {
     const uint32_t i = filaEnRanura(op, ranura);
     TFilaVLIW& f = filas_[i];
     const uint32_t d = static_cast<uint32_t>(ciclo) - f.issue;

@@ -11,6 +11,7 @@
 #include "bloques.h"
 #include "cronograma.h"
 #include "operacion_vliw.h"
+#include "tabla_instrucciones.h"
 
 class TCodigoVLIW;
 
@@ -82,10 +83,25 @@ public:
     void nuevoCiclo();
     // Each operation of the long instruction issued, then the long instruction:
     // its rows are stored by unit, whatever the order of its operations.
-    void emitir(const TOperacionVLIW& op, int32_t larga, int32_t indice, int32_t ranura, int32_t ciclo);
+    // Without rows only the figures count, here, where the cycle pays no call for them.
+    void emitir(const TOperacionVLIW& op, int32_t larga, int32_t indice, int32_t ranura, int32_t ciclo) {
+        if (grabar_) {
+            emitirFila(op, larga, indice, ranura, ciclo);
+            return;
+        }
+        ++cifras_.operacionesEmitidas;
+        ++cifras_.emitidasPorTipo[op.tipoUnidad];
+    }
     void emitirLarga();
     // The operation in that slot of its unit left its last stage.
-    void terminar(const TOperacionVLIW& op, int32_t ranura, int32_t ciclo, bool anulada);
+    void terminar(const TOperacionVLIW& op, int32_t ranura, int32_t ciclo, bool anulada) {
+        if (grabar_) {
+            terminarFila(op, ranura, ciclo, anulada);
+            return;
+        }
+        ++(anulada ? cifras_.operacionesAnuladas : cifras_.operacionesEjecutadas);
+        if (!anulada && esCarga(op.opcode)) ++cifras_.cargas;
+    }
     void falloCache(const TOperacionVLIW& op, int32_t ranura);
     void salto(bool tomado) { ++(tomado ? cifras_.saltosTomados : cifras_.saltosNoTomados); }
     void parada(TCausaEspera causa);
@@ -118,6 +134,8 @@ public:
     bool columnaTexto(int columna) const override { return columna == 3 || columna == 4; }
 
 private:
+    void emitirFila(const TOperacionVLIW& op, int32_t larga, int32_t indice, int32_t ranura, int32_t ciclo);
+    void terminarFila(const TOperacionVLIW& op, int32_t ranura, int32_t ciclo, bool anulada);
     struct TCiclo {
         uint16_t ejecutadas;
         TCausaEspera parada;

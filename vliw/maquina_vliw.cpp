@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 
 #include "numeros.h"
 #include "opcode_constante.h"
@@ -107,9 +108,14 @@ uint8_t TMaquinaVLIW::ejecutarCiclo() {
     if (!larga) return ocupada ? CICLO_VACIANDO : CICLO_FIN;
 
     // All or nothing: the first operation that cannot enter holds the whole bundle.
+    // Each operation's unit, looked up once (a long instruction has one operation per unit at most).
+    TUnidadFuncional* unidades[NUM_TIPOS_UF * NUM_UF_MAX];
+    const bool guardadas = larga->operaciones.size() <= std::size(unidades);
     bool detenida = false;
+    size_t k = 0;
     for (const TOperacionVLIW& op : larga->operaciones) {
-        const TUnidadFuncional* u = unidadDe(op);
+        TUnidadFuncional* u = unidadDe(op);
+        if (guardadas) unidades[k++] = u;
         if (!u || !u->entradaLibre()) {
             cronograma.parada(ESPERA_UNIDAD);
             detenida = true;
@@ -123,10 +129,11 @@ uint8_t TMaquinaVLIW::ejecutarCiclo() {
     }
 
     if (!detenida) {
-        int32_t k = 0;
+        int32_t i = 0;
         for (TOperacionVLIW& op : larga->operaciones) {
-            cronograma.emitir(op, pc, k++, unidadDe(op)->insertar(&op), ciclo);
-            fijarNaT(op, true);
+            TUnidadFuncional* u = guardadas ? unidades[i] : unidadDe(op);
+            cronograma.emitir(op, pc, i++, u->insertar(&op), ciclo);
+            if (esCarga(op.opcode)) fijarNaT(op, true);
             if (op.tipoUnidad == SALTO) {
                 predicados[op.predVerdadero] = false;
                 predicados[op.predFalso] = false;
