@@ -72,10 +72,10 @@ private:
     int32_t actual_ = 0;
     int32_t ultimo_ = 0;
     int32_t intervalo_ = 1;
-    size_t sueltos_ = 0;  // checkpoints that are not pinned
-    size_t bytesSueltos_ = 0;
-    size_t ediciones_ = 0;   // checkpoints of edits
-    uint64_t esperado_ = 0;  // the generator after the last cycle of this machine
+    size_t sueltos_ = 0;       // checkpoints that are not pinned
+    size_t bytesSueltos_ = 0;  // and the memory they hold
+    size_t ediciones_ = 0;     // checkpoints of edits
+    uint64_t esperado_ = 0;    // the generator after the last cycle of this machine
     uint64_t firma_ = 0;
     bool ultimoBreakpoint_ = false;
     std::map<int32_t, TPunto> puntos_;

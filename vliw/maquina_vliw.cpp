@@ -71,7 +71,14 @@ uint8_t TMaquinaVLIW::ejecutarCiclo() {
     // An empty unit has nothing to move: only its ring position would turn.
     for (uint64_t m = unidadesOcupadas_; m != 0; m &= m - 1) {
         const int bit = std::countr_zero(m);
-        TUnidadFuncional& u = uf[bit / NUM_UF_MAX][static_cast<size_t>(bit % NUM_UF_MAX)];
+        auto& unidades = uf[bit / NUM_UF_MAX];
+        const auto j = static_cast<size_t>(bit % NUM_UF_MAX);
+        // Units rebuilt behind the cycle's back (a base-class reset) leave no stale bit to follow.
+        if (j >= unidades.size()) {
+            unidadesOcupadas_ &= ~(uint64_t{1} << bit);
+            continue;
+        }
+        TUnidadFuncional& u = unidades[j];
         ocupada = true;
         if (!u.bloqueada()) {
             if (const auto* op = static_cast<const TOperacionVLIW*>(u.ultimaEtapa())) {
