@@ -112,7 +112,8 @@ public:
     void cargaIniciada() {
         cargaEnLista_[static_cast<size_t>(cargasConDireccion_[primeraCarga_].second->indiceROB)] = false;
         // Taken from the front without moving the rest: the space is reclaimed once it is half the list.
-        if (++primeraCarga_ * 2 >= cargasConDireccion_.size()) {
+        if (++primeraCarga_ == cargasConDireccion_.size()) sinMarcar_.clear();  // nobody left to mark
+        if (primeraCarga_ * 2 >= cargasConDireccion_.size()) {
             cargasConDireccion_.erase(cargasConDireccion_.begin(),
                                       cargasConDireccion_.begin() + static_cast<std::ptrdiff_t>(primeraCarga_));
             primeraCarga_ = 0;
@@ -229,6 +230,13 @@ private:
         cargasConDireccion_.insert(std::upper_bound(inicio, cargasConDireccion_.end(), c), c);
         cargaEnLista_[static_cast<size_t>(c.second->indiceROB)] = true;
         sinMarcar_.push_back(c.second->indiceROB);
+        // Loads that never wait behind an unknown address are never marked:
+        // what has left the list goes, and each tag stays once.
+        if (sinMarcar_.size() > 2 * static_cast<size_t>(numEtiquetas_)) {
+            std::erase_if(sinMarcar_, [this](int32_t t) { return !cargaEnLista_[static_cast<size_t>(t)]; });
+            std::sort(sinMarcar_.begin(), sinMarcar_.end());
+            sinMarcar_.erase(std::unique(sinMarcar_.begin(), sinMarcar_.end()), sinMarcar_.end());
+        }
     }
 
     uint64_t ordenDespacho_ = 0;

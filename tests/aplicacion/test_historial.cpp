@@ -600,3 +600,20 @@ TEST(InstantaneaSuper, CopiasConLasMarcasDelUsuario) {
     EXPECT_TRUE(tomarInstantanea(m) == s);
     EXPECT_EQ(m.ejecutarCiclo(), CICLO_NORMAL);
 }
+
+// A long run keeps its snapshots the same size: nothing the machine keeps for
+// its loads grows with the run (a loop of loads that never wait for a store).
+TEST(InstantaneaSuper, TamanoAcotadoEnEjecucionesLargas) {
+    TCodigo codigo;
+    ASSERT_EQ(codigo.cargarTexto("5\n ADDI R2 R0 #1000000\nB: LW R3 0(R1)\n LF F1 4(R1)\n ADDI R1 R1 #1\n"
+                                 " BNE R1 R2 B\n"),
+              0);
+    TMaquinaSuper m;
+    m.codigo = &codigo;
+    m.reiniciar(true);
+    for (int k = 0; k < 2000; ++k) m.ejecutarCiclo();
+    const size_t antes = tomarInstantanea(m).bytes();
+    for (int k = 0; k < 50000; ++k) m.ejecutarCiclo();
+    EXPECT_GT(m.cronograma.cifras().cargasConfirmadas, 20000);
+    EXPECT_LE(tomarInstantanea(m).bytes(), antes + 1024);
+}
