@@ -22,6 +22,7 @@ void TIndicesPlanificacion::reiniciar(const int32_t numUF[NUM_TIPOS_UF], const i
     cargasConDireccion_.reserve(static_cast<size_t>(capacidadER[MEM]));
     primeraCarga_ = 0;
     cargaEnLista_.assign(static_cast<size_t>(numEtiquetas), false);
+    porMarcar_.assign(static_cast<size_t>(numEtiquetas), false);
     sinMarcar_.clear();
     almacenamientosListos_.clear();
     almacenamientosListos_.reserve(static_cast<size_t>(capacidadER[MEM]));
@@ -46,7 +47,7 @@ void TIndicesPlanificacion::cauceVaciado() {
         cargaEnLista_[static_cast<size_t>(cargasConDireccion_[k].second->indiceROB)] = false;
     cargasConDireccion_.clear();
     primeraCarga_ = 0;
-    sinMarcar_.clear();
+    olvidarMarcas();
     almacenamientosListos_.clear();
     // Only the words of the known prefix have stores chained, and loads held behind them.
     for (int32_t k = 0; k < conocidos_; ++k) {
@@ -60,10 +61,10 @@ void TIndicesPlanificacion::cauceVaciado() {
 
 size_t TIndicesPlanificacion::bytes() const {
     const auto de = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
-    size_t b = sizeof *this + de(esperas_) + de(cargasConDireccion_) + cargaEnLista_.capacity() / 8 + de(sinMarcar_) +
-               de(almacenamientosListos_) + de(almacenamientosROB_) + de(direccionAlmacen_) + de(primeroPorPalabra_) +
-               de(ultimoPorPalabra_) + de(siguienteMismaPalabra_) + de(ordenAlmacen_) + de(retenidas_) +
-               de(ocupantesDir_);
+    size_t b = sizeof *this + de(esperas_) + de(cargasConDireccion_) +
+               (cargaEnLista_.capacity() + porMarcar_.capacity()) / 8 + de(sinMarcar_) + de(almacenamientosListos_) +
+               de(almacenamientosROB_) + de(direccionAlmacen_) + de(primeroPorPalabra_) + de(ultimoPorPalabra_) +
+               de(siguienteMismaPalabra_) + de(ordenAlmacen_) + de(retenidas_) + de(ocupantesDir_);
     for (const auto& l : esperas_) b += de(l);
     for (const auto& l : retenidas_) b += de(l);
     for (int t = 0; t < NUM_TIPOS_UF; ++t) b += de(listos_[t]) + de(ocupantes_[t]);

@@ -112,7 +112,7 @@ public:
     void cargaIniciada() {
         cargaEnLista_[static_cast<size_t>(cargasConDireccion_[primeraCarga_].second->indiceROB)] = false;
         // Taken from the front without moving the rest: the space is reclaimed once it is half the list.
-        if (++primeraCarga_ == cargasConDireccion_.size()) sinMarcar_.clear();  // nobody left to mark
+        if (++primeraCarga_ == cargasConDireccion_.size()) olvidarMarcas();  // nobody left to mark
         if (primeraCarga_ * 2 >= cargasConDireccion_.size()) {
             cargasConDireccion_.erase(cargasConDireccion_.begin(),
                                       cargasConDireccion_.begin() + static_cast<std::ptrdiff_t>(primeraCarga_));
@@ -126,7 +126,7 @@ public:
     void cargasBloqueadas(Marcar&& marcar) {
         for (const int32_t tag : sinMarcar_)
             if (cargaEnLista_[static_cast<size_t>(tag)]) marcar(tag);
-        sinMarcar_.clear();
+        olvidarMarcas();
     }
     // It must wait for an older store to its word direccion: it leaves the
     // list until every such store has committed, so a load behind hundreds of
@@ -225,17 +225,20 @@ public:
     size_t bytes() const;
 
 private:
+    void olvidarMarcas() {
+        for (const int32_t tag : sinMarcar_) porMarcar_[static_cast<size_t>(tag)] = false;
+        sinMarcar_.clear();
+    }
     void anadirCarga(const TCandidato& c) {
         const auto inicio = cargasConDireccion_.begin() + static_cast<std::ptrdiff_t>(primeraCarga_);
         cargasConDireccion_.insert(std::upper_bound(inicio, cargasConDireccion_.end(), c), c);
-        cargaEnLista_[static_cast<size_t>(c.second->indiceROB)] = true;
-        sinMarcar_.push_back(c.second->indiceROB);
-        // Loads that never wait behind an unknown address are never marked:
-        // what has left the list goes, and each tag stays once.
-        if (sinMarcar_.size() > 2 * static_cast<size_t>(numEtiquetas_)) {
-            std::erase_if(sinMarcar_, [this](int32_t t) { return !cargaEnLista_[static_cast<size_t>(t)]; });
-            std::sort(sinMarcar_.begin(), sinMarcar_.end());
-            sinMarcar_.erase(std::unique(sinMarcar_.begin(), sinMarcar_.end()), sinMarcar_.end());
+        const auto tag = static_cast<size_t>(c.second->indiceROB);
+        cargaEnLista_[tag] = true;
+        // Each tag waits for its mark once: the list stays within the ROB's size
+        // however long the loads go without waiting behind a store.
+        if (!porMarcar_[tag]) {
+            porMarcar_[tag] = true;
+            sinMarcar_.push_back(c.second->indiceROB);
         }
     }
 
@@ -247,6 +250,7 @@ private:
     size_t primeraCarga_ = 0;                        // from this one on
     std::vector<bool> cargaEnLista_;                 // by ROB tag: the load is in cargasConDireccion_
     std::vector<int32_t> sinMarcar_;                 // tags of loads that joined it since cargasBloqueadas
+    std::vector<bool> porMarcar_;                    // by ROB tag: in sinMarcar_
     std::vector<TCandidato> almacenamientosListos_;  // stores with value and address, not completed
     std::vector<int32_t> almacenamientosROB_;        // ROB tags of uncommitted stores, ring in ROB order
     int32_t primerAlmacenamiento_ = 0;
