@@ -54,6 +54,16 @@ TConfiguracionPlan configuracionAleatoria(std::mt19937& rng) {
     return c;
 }
 
+// The machine takes the configuration; returned for the planner.
+const TConfiguracionPlan& configurar(TMaquina& m, const TConfiguracionPlan& c) {
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        m.numUF[t] = c.numUF[t];
+        m.latencia[t] = c.latencia[t];
+    }
+    m.latenciaFallo = c.latenciaFallo;
+    return c;
+}
+
 // What the tests need to know of each machine.
 struct RasgosVLIW {
     using Maquina = TMaquinaVLIW;
@@ -77,13 +87,7 @@ struct RasgosVLIW {
     }
     // The program scheduled for the configuration.
     static void preparar(Maquina& m, const TCodigo& codigo, std::mt19937& rng) {
-        const TConfiguracionPlan c = configuracionAleatoria(rng);
-        for (int t = 0; t < NUM_TIPOS_UF; ++t) {
-            m.numUF[t] = c.numUF[t];
-            m.latencia[t] = c.latencia[t];
-        }
-        m.latenciaFallo = c.latenciaFallo;
-        m.codigo = planificar(codigo, c);
+        m.codigo = planificar(codigo, configurar(m, configuracionAleatoria(rng)));
     }
     static int32_t numInstrucciones(const Maquina& m) { return m.codigo.numInstrucciones; }
     static bool& breakpoint(Maquina& m, int32_t i) { return m.codigo.instrucciones[static_cast<size_t>(i)].breakpoint; }
@@ -110,12 +114,7 @@ struct RasgosSuper {
         return l;
     }
     static void preparar(Maquina& m, const TCodigo& codigo, std::mt19937& rng) {
-        const TConfiguracionPlan c = configuracionAleatoria(rng);
-        for (int t = 0; t < NUM_TIPOS_UF; ++t) {
-            m.numUF[t] = c.numUF[t];
-            m.latencia[t] = c.latencia[t];
-        }
-        m.latenciaFallo = c.latenciaFallo;
+        configurar(m, configuracionAleatoria(rng));
         m.emision = entre(rng, 2, 6);
         m.codigo = &codigo;
     }

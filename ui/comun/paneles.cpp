@@ -31,6 +31,12 @@ QWidget* panelConTitulo(QWidget* padre, TPanelTitulo*& titulo, TRejilla* rejilla
     return p;
 }
 
+QBoxLayout* juntarPaneles(QBoxLayout* caja) {
+    caja->setContentsMargins(0, 0, 0, 0);
+    caja->setSpacing(ESPACIO_PANELES);
+    return caja;
+}
+
 QScrollArea* desplazable(QWidget* pila) {
     auto* area = new QScrollArea;
     area->setFrameShape(QFrame::NoFrame);

@@ -4,6 +4,7 @@
 
 #include <Qt>
 
+class QBoxLayout;
 class QScrollArea;
 class QSplitter;
 class QWidget;
@@ -18,5 +19,7 @@ QSplitter* divisor(Qt::Orientation o, QWidget* padre);
 // A panel with a title bar above, and the grid under it when there is one;
 // the window sets the title's texts.
 QWidget* panelConTitulo(QWidget* padre, TPanelTitulo*& titulo, TRejilla* rejilla = nullptr);
+// A row or column of frames: no margins, the panels' gap between them.
+QBoxLayout* juntarPaneles(QBoxLayout* caja);
 // A column of frames that scrolls when it does not fit, rather than cutting them off.
 QScrollArea* desplazable(QWidget* pila);

@@ -118,9 +118,7 @@ void TfrmExeSuper::construir() {
     panPreDec->addWidget(frmSelecROBReg2);
 
     auto* panVarios = new QWidget(splElem);
-    auto* filaVarios = new QHBoxLayout(panVarios);
-    filaVarios->setContentsMargins(0, 0, 0, 0);
-    filaVarios->setSpacing(ESPACIO_PANELES);
+    QBoxLayout* filaVarios = juntarPaneles(new QHBoxLayout(panVarios));
     modROB = new TModeloROB(this);
     grdROB = new TRejilla;
     grdROB->fijarModelo(modROB);
@@ -155,9 +153,7 @@ void TfrmExeSuper::construir() {
     // frames off.
     panER = panelConTitulo(splPrincipal, titER, nullptr);
     auto* pilasER = new QWidget;
-    auto* filaER = new QHBoxLayout(pilasER);
-    filaER->setContentsMargins(0, 0, 0, 0);
-    filaER->setSpacing(ESPACIO_PANELES);
+    QBoxLayout* filaER = juntarPaneles(new QHBoxLayout(pilasER));
     for (int pila = 0; pila < 2; ++pila) {
         auto* columna = new QVBoxLayout;
         columna->setSpacing(ESPACIO_PANELES);
@@ -174,9 +170,7 @@ void TfrmExeSuper::construir() {
     // Unit column, likewise in one stack; the address ALUs take the rest.
     panUF = panelConTitulo(splPrincipal, titUF, nullptr);
     auto* pilaUF = new QWidget;
-    auto* columnaUF = new QVBoxLayout(pilaUF);
-    columnaUF->setContentsMargins(0, 0, 0, 0);
-    columnaUF->setSpacing(ESPACIO_PANELES);
+    QBoxLayout* columnaUF = juntarPaneles(new QVBoxLayout(pilaUF));
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
         frmUF[t] = new TfrmUF(pilaUF);
         columnaUF->addWidget(frmUF[t]);

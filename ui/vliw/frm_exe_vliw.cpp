@@ -72,9 +72,7 @@ void TfrmExeVLIW::construir() {
     // as a whole rather than cutting frames off.
     panUF = panelConTitulo(splPrincipal, titUF);
     auto* pilaUF = new QWidget;
-    auto* columnaUF = new QVBoxLayout(pilaUF);
-    columnaUF->setContentsMargins(0, 0, 0, 0);
-    columnaUF->setSpacing(ESPACIO_PANELES);
+    QBoxLayout* columnaUF = juntarPaneles(new QVBoxLayout(pilaUF));
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
         frmUF[t] = new TfrmUF(pilaUF);
         columnaUF->addWidget(frmUF[t], t == NUM_TIPOS_UF - 1 ? 1 : 0);
