@@ -290,12 +290,12 @@ std::string comprobarSuper(const TMaquinaSuper& m, const TCodigo& c) {
     for (int32_t i = m.prefetch.inicio; i != m.prefetch.fin; i = m.prefetch.siguiente(i)) {
         const TEntradaPrefetch* e = m.prefetch.elemento(i);
         if (!e) return "empty prefetch slot inside the queue";
-        if (auto s = propia(e->instruccion.get()); !s.empty()) return s;
+        if (auto s = propia(e->instruccion); !s.empty()) return s;
     }
     for (int32_t i = m.decoder.inicio; i != m.decoder.fin; i = m.decoder.siguiente(i)) {
         const TEntradaDecoder* e = m.decoder.elemento(i);
         if (!e) return "empty decoder slot inside the queue";
-        if (auto s = propia(e->instruccion.get()); !s.empty()) return s;
+        if (auto s = propia(e->instruccion); !s.empty()) return s;
     }
 
     // ROB: position in program order of every live tag, -1 for free tags.
@@ -308,7 +308,7 @@ std::string comprobarSuper(const TMaquinaSuper& m, const TCodigo& c) {
     for (int32_t i = rob.inicio; i != rob.fin; i = rob.siguiente(i), ++pos) {
         const TEntradaROB* e = rob.elemento(i);
         if (!e) return "empty ROB slot inside the buffer";
-        if (auto s = propia(e->instruccion.get()); !s.empty()) return s;
+        if (auto s = propia(e->instruccion); !s.empty()) return s;
         const int32_t op = e->instruccion->opcode;
         orden[static_cast<size_t>(i)] = pos;
         if (e->etapa > WRITE) return "ROB entry in a stage past WRITE";
@@ -357,7 +357,7 @@ std::string comprobarSuper(const TMaquinaSuper& m, const TCodigo& c) {
         for (const TEntradaER& e : m.er[t]) {
             if (!vivo(e.indiceROB)) return "station entry without a live ROB entry";
             const TEntradaROB* r = rob.elemento(e.indiceROB);
-            if (r->instruccion.get() != e.instruccion) return "station entry and its ROB entry hold different copies";
+            if (r->instruccion != e.instruccion) return "station entry and its ROB entry hold different copies";
             if (r->listo) return "station entry left after its result was written";
             if (tipoUF(e.instruccion->opcode) != t) return "station entry in another type's station";
             if (conEstacion[static_cast<size_t>(e.indiceROB)]) return "two station entries for one ROB entry";

@@ -1,47 +1,58 @@
 #include "almacen_instrucciones.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <type_traits>
+
 namespace {
 
 // Positions beyond this are recycled through the general list only.
-constexpr int32_t MAX_POSICIONES = 1 << 16;
+constexpr size_t MAX_POSICIONES = size_t{1} << 16;
 
 }  // namespace
 
-std::unique_ptr<TInstruccion> TAlmacenInstrucciones::nueva(const TInstruccion& modelo) {
-    const auto p = static_cast<size_t>(modelo.id);
-    if (modelo.id >= 0 && p < porPosicion_.size() && !porPosicion_[p].empty()) {
-        std::unique_ptr<TInstruccion> copia = std::move(porPosicion_[p].back());
-        porPosicion_[p].pop_back();
-        copia->bloque = modelo.bloque;
-        copia->opcode = modelo.opcode;
-        copia->op1 = modelo.op1;
-        copia->op2 = modelo.op2;
-        copia->op3 = modelo.op3;
-        copia->breakpoint = modelo.breakpoint;
-        copia->color = modelo.color;
-        return copia;
+TInstruccion* TAlmacenInstrucciones::nuevaCompleta(const TInstruccion& modelo) {
+    static_assert(std::is_standard_layout_v<TCopia> && offsetof(TCopia, instruccion) == 0);
+    TCopia* c = libres_;
+    if (c != nullptr) {
+        libres_ = c->siguiente;
+    } else {
+        copias_.emplace_back();
+        c = &copias_.back();
     }
-    if (libres_.empty()) return std::make_unique<TInstruccion>(modelo);
-    std::unique_ptr<TInstruccion> copia = std::move(libres_.back());
-    libres_.pop_back();
-    *copia = modelo;  // reuses the strings' buffers
-    return copia;
+    c->instruccion = modelo;  // reuses the strings' buffers
+    c->siguiente = nullptr;
+    return &c->instruccion;
 }
 
-void TAlmacenInstrucciones::liberar(std::unique_ptr<TInstruccion> copia) {
-    if (!copia) return;
-    const int32_t id = copia->id;
-    if (id < 0 || id >= MAX_POSICIONES) {
-        libres_.push_back(std::move(copia));
+void TAlmacenInstrucciones::liberarFueraDeTabla(TInstruccion*& copia) {
+    TCopia* c = copiaDe(copia);
+    copia = nullptr;
+    if (c->instruccion.id >= 0 && static_cast<size_t>(c->instruccion.id) < MAX_POSICIONES) {
+        porPosicion_.resize(static_cast<size_t>(c->instruccion.id) + 1, nullptr);
+        c->siguiente = porPosicion_[static_cast<size_t>(c->instruccion.id)];
+        porPosicion_[static_cast<size_t>(c->instruccion.id)] = c;
         return;
     }
-    if (static_cast<size_t>(id) >= porPosicion_.size()) porPosicion_.resize(static_cast<size_t>(id) + 1);
-    porPosicion_[static_cast<size_t>(id)].push_back(std::move(copia));
+    c->siguiente = libres_;
+    libres_ = c;
 }
 
 void TAlmacenInstrucciones::olvidarPosiciones() {
-    for (auto& lista : porPosicion_) {
-        for (auto& copia : lista) libres_.push_back(std::move(copia));
-        lista.clear();
+    for (TCopia*& cabeza : porPosicion_) {
+        while (TCopia* c = cabeza) {
+            cabeza = c->siguiente;
+            c->siguiente = libres_;
+            libres_ = c;
+        }
+    }
+}
+
+void TAlmacenInstrucciones::recuperarTodas() {
+    std::fill(porPosicion_.begin(), porPosicion_.end(), nullptr);
+    libres_ = nullptr;
+    for (TCopia& c : copias_) {
+        c.siguiente = libres_;
+        libres_ = &c;
     }
 }

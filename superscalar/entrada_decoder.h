@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "instruccion.h"
 
-// A decoded instruction waiting for dispatch. Owns its dynamic copy.
+// A decoded instruction waiting for dispatch. Holds its dynamic copy
+// (borrowed from the machine's store).
 struct TEntradaDecoder {
-    std::unique_ptr<TInstruccion> instruccion;
+    TInstruccion* instruccion = nullptr;
     uint32_t fila = 0;  // its row in the timeline
 };

@@ -8,7 +8,7 @@
 // A reservation-station entry. Operands are tags (Q) or values (V); values
 // travel as 32-bit floats whatever the register file they came from.
 struct TEntradaER {
-    TInstruccion* instruccion = nullptr;  // owned by the ROB entry
+    TInstruccion* instruccion = nullptr;  // its ROB entry's
     int32_t Qj = -1;
     int32_t Qk = -1;
     float Vj = 0.0f;

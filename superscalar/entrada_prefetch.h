@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "instruccion.h"
 
-// A fetched instruction waiting to be decoded. Owns its dynamic copy.
+// A fetched instruction waiting to be decoded. Holds its dynamic copy
+// (borrowed from the machine's store).
 struct TEntradaPrefetch {
-    std::unique_ptr<TInstruccion> instruccion;
+    TInstruccion* instruccion = nullptr;
     uint32_t fila = 0;  // its row in the timeline
 };

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "instruccion.h"
 
-// A reorder-buffer entry. Owns its dynamic copy until it commits or is flushed.
+// A reorder-buffer entry. Holds its dynamic copy, borrowed from the
+// machine's store, until it commits or is flushed.
 struct TEntradaROB {
-    std::unique_ptr<TInstruccion> instruccion;
+    TInstruccion* instruccion = nullptr;
     bool listo = false;
     // The result; for a store the value to store; for a branch 1.0 taken, 0.0 not taken.
     float resultado = 0.0f;

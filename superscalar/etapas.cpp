@@ -205,8 +205,9 @@ int32_t TMaquinaSuper::etapaIssue() {
         r.direccion = -1;
         rob.insertar(&r);
         er[t].anadir(indices_.numeroDespacho());
-        rellenarER(t, d->instruccion.get(), i);
-        r.instruccion = std::move(d->instruccion);
+        rellenarER(t, d->instruccion, i);
+        r.instruccion = d->instruccion;
+        d->instruccion = nullptr;
         r.listo = false;
         r.etapa = ISSUE;
         r.fila = d->fila;
@@ -287,7 +288,8 @@ int32_t TMaquinaSuper::etapaDecode() {
     while (!decoder.llena() && !prefetch.vacia()) {
         TEntradaDecoder& d = ranurasDecoder_[static_cast<size_t>(decoder.fin)];
         TEntradaPrefetch* p = prefetch.extraer();
-        d.instruccion = std::move(p->instruccion);
+        d.instruccion = p->instruccion;
+        p->instruccion = nullptr;
         if (d.instruccion->breakpoint) --breakpointsPrefetch_;
         d.fila = p->fila;
         cronograma.marcar(d.fila, CR_DECODE, ciclo);

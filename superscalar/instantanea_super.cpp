@@ -29,7 +29,7 @@ void tomarUnidades(const std::vector<TUnidadFuncional>& origen, std::vector<TUni
     }
 }
 
-int32_t idDe(const std::unique_ptr<TInstruccion>& copia) { return copia ? copia->id : -1; }
+int32_t idDe(const TInstruccion* copia) { return copia ? copia->id : -1; }
 
 template <typename Ranura>
 std::vector<TInstantaneaSuper::TRanuraCola> tomarCola(const std::vector<Ranura>& ranuras) {
@@ -82,7 +82,7 @@ TInstantaneaSuper tomarInstantanea(const TMaquinaSuper& m) {
     std::vector<TCopiaEnROB> copias;
     for (size_t i = 0; i < m.ranurasROB_.size(); ++i)
         if (m.ranurasROB_[i].instruccion)
-            copias.emplace_back(m.ranurasROB_[i].instruccion.get(), static_cast<int32_t>(i));
+            copias.emplace_back(m.ranurasROB_[i].instruccion, static_cast<int32_t>(i));
     std::sort(copias.begin(), copias.end());
     for (int t = 0; t < NUM_TIPOS_UF; ++t) tomarUnidades(m.uf[t], s.uf[t], s.etapas, copias);
     tomarUnidades(m.aluDir, s.aluDir, s.etapas, copias);
@@ -90,7 +90,7 @@ TInstantaneaSuper tomarInstantanea(const TMaquinaSuper& m) {
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
         // An entry's copy is its ROB entry's: that is how restoring gives it back.
         for (const TEntradaER& e : m.er[t])
-            if (e.instruccion != m.ranurasROB_[static_cast<size_t>(e.indiceROB)].instruccion.get())
+            if (e.instruccion != m.ranurasROB_[static_cast<size_t>(e.indiceROB)].instruccion)
                 throw std::logic_error("TMaquinaSuper: a station entry's copy is not its ROB entry's");
         s.er[t] = m.er[t].sinInstrucciones();
     }
@@ -148,9 +148,9 @@ bool admiteInstantanea(const TMaquinaSuper& m, const TInstantaneaSuper& s) {
 
 void restaurarInstantanea(TMaquinaSuper& m, const TInstantaneaSuper& s) {
     // The copies in flight go back to the store, and the snapshot's are made again from the program.
-    for (TEntradaROB& e : m.ranurasROB_) m.almacen_.liberar(std::move(e.instruccion));
-    for (TEntradaPrefetch& e : m.ranurasPrefetch_) m.almacen_.liberar(std::move(e.instruccion));
-    for (TEntradaDecoder& e : m.ranurasDecoder_) m.almacen_.liberar(std::move(e.instruccion));
+    for (TEntradaROB& e : m.ranurasROB_) m.almacen_.liberar(e.instruccion);
+    for (TEntradaPrefetch& e : m.ranurasPrefetch_) m.almacen_.liberar(e.instruccion);
+    for (TEntradaDecoder& e : m.ranurasDecoder_) m.almacen_.liberar(e.instruccion);
     if (m.codigo != m.codigoCopiado_) {
         m.almacen_.olvidarPosiciones();
         m.codigoCopiado_ = m.codigo;
@@ -189,7 +189,7 @@ void restaurarInstantanea(TMaquinaSuper& m, const TInstantaneaSuper& s) {
             destino[j] = origen[j];
             for (TInstruccion*& x : destino[j].etapas) {
                 const int32_t r = s.etapas[k++];
-                x = r < 0 ? nullptr : m.ranurasROB_[static_cast<size_t>(r)].instruccion.get();
+                x = r < 0 ? nullptr : m.ranurasROB_[static_cast<size_t>(r)].instruccion;
             }
         }
     };
@@ -197,7 +197,7 @@ void restaurarInstantanea(TMaquinaSuper& m, const TInstantaneaSuper& s) {
     restaurarUnidades(m.aluDir, s.aluDir);
     for (int t = 0; t < NUM_TIPOS_UF; ++t)
         m.er[t].restaurar(s.er[t], [&](const TEntradaER& e) {
-            return m.ranurasROB_[static_cast<size_t>(e.indiceROB)].instruccion.get();
+            return m.ranurasROB_[static_cast<size_t>(e.indiceROB)].instruccion;
         });
 
     std::copy(std::begin(s.mapaGPR), std::end(s.mapaGPR), m.mapaGPR);

@@ -20,7 +20,7 @@ void TMaquinaSuper::reiniciar(bool limpiar) {
     std::fill(std::begin(tablaPrediccion), std::end(tablaPrediccion), 0);
     for (TListaER& lista : er) lista.vaciar();
     destruirEntradas();
-    almacen_.olvidarPosiciones();
+    almacen_.recuperarTodas();
     dimensionar();
     cronograma.reiniciar(codigo, numUF);
 }
@@ -28,8 +28,8 @@ void TMaquinaSuper::reiniciar(bool limpiar) {
 // Entries left by a run that was stopped before its end.
 void TMaquinaSuper::destruirEntradas() {
     while (TEntradaROB* e = rob.extraer()) liberarROB(*e);
-    while (TEntradaDecoder* e = decoder.extraer()) almacen_.liberar(std::move(e->instruccion));
-    while (TEntradaPrefetch* e = prefetch.extraer()) almacen_.liberar(std::move(e->instruccion));
+    while (TEntradaDecoder* e = decoder.extraer()) almacen_.liberar(e->instruccion);
+    while (TEntradaPrefetch* e = prefetch.extraer()) almacen_.liberar(e->instruccion);
     breakpointsPrefetch_ = 0;
 }
 
@@ -92,6 +92,6 @@ int32_t TMaquinaSuper::posicionROB(int32_t indice) const {
 }
 
 void TMaquinaSuper::liberarROB(TEntradaROB& e) {
-    almacen_.liberar(std::move(e.instruccion));
+    almacen_.liberar(e.instruccion);
     e = TEntradaROB{};
 }

@@ -50,11 +50,11 @@ void TMaquinaSuper::vaciarCauce() {
     for (TUnidadFuncional& u : aluDir) u.vaciar();
     while (TEntradaDecoder* d = decoder.extraer()) {
         cronograma.anular(d->fila, ciclo);
-        almacen_.liberar(std::move(d->instruccion));
+        almacen_.liberar(d->instruccion);
     }
     while (TEntradaPrefetch* p = prefetch.extraer()) {
         cronograma.anular(p->fila, ciclo);
-        almacen_.liberar(std::move(p->instruccion));
+        almacen_.liberar(p->instruccion);
     }
     breakpointsPrefetch_ = 0;
     std::fill(std::begin(mapaGPR), std::end(mapaGPR), -1);

@@ -125,6 +125,10 @@ private:
 
 int idDe(const TInstruccion* x) { return x ? x->id : -1; }
 
+// The reference owns its copies; the machine borrows them from its store.
+const TInstruccion* copiaDe(const std::unique_ptr<TInstruccion>& x) { return x.get(); }
+const TInstruccion* copiaDe(const TInstruccion* x) { return x; }
+
 void compararUnidad(TComparador& c, const TUnidadFuncional& r, const TUnidadFuncional& s) {
     c.campo("latencia", r.latencia, s.latencia);
     c.campo("tipo", +r.tipo, +s.tipo);
@@ -144,7 +148,7 @@ void compararCola(TComparador& c, const char* nombre, const ColaR& r, const Cola
     c.campo("fin", r.fin, s.fin);
     for (int32_t i = r.inicio; c.igual() && i != r.fin; i = (i + 1) % r.capacidad) {
         c.en(nombre, i);
-        c.copia(r.elemento(i)->instruccion.get(), s.elemento(i)->instruccion.get(), conTextos);
+        c.copia(copiaDe(r.elemento(i)->instruccion), copiaDe(s.elemento(i)->instruccion), conTextos);
     }
 }
 
@@ -170,7 +174,7 @@ std::string comparar(const TMaquinaReferencia& r, const TMaquinaSuper& s) {
         c.campo("destino", a->destino, b->destino);
         c.campo("direccion", a->direccion, b->direccion);
         c.campo("etapa", +a->etapa, +b->etapa);
-        copiasROB.push_back(b->instruccion.get());
+        copiasROB.push_back(b->instruccion);
     }
     std::sort(copiasROB.begin(), copiasROB.end());
     auto enROB = [&](const TInstruccion* x) { return std::binary_search(copiasROB.begin(), copiasROB.end(), x); };
@@ -191,7 +195,7 @@ std::string comparar(const TMaquinaReferencia& r, const TMaquinaSuper& s) {
             c.campo("indiceROB", a->indiceROB, b->indiceROB);
             c.campo("unidad", a->unidad, b->unidad);
             c.campo("ranura", a->ranura, b->ranura);
-            if (c.igual() && b->instruccion != s.rob.elemento(b->indiceROB)->instruccion.get())
+            if (c.igual() && b->instruccion != s.rob.elemento(b->indiceROB)->instruccion)
                 c.falla("does not point at its ROB entry's copy");
         }
     }

@@ -125,7 +125,7 @@ TEST(EstructurasSuper, FetchedCopiesAreIndependentOfTheProgram) {
     m.reiniciar(true);
     m.ejecutarCiclo();
     ASSERT_EQ(m.prefetch.numElementos(), 2);
-    TInstruccion* copia = m.prefetch.elemento(m.prefetch.siguiente(m.prefetch.inicio))->instruccion.get();
+    TInstruccion* copia = m.prefetch.elemento(m.prefetch.siguiente(m.prefetch.inicio))->instruccion;
     EXPECT_NE(copia, &p->instrucciones[1]);
     EXPECT_EQ(copia->id, 1);
     EXPECT_TRUE(copia->breakpoint);
@@ -158,7 +158,7 @@ TEST(EstructurasSuper, RecycledCopiesNeverKeepTextsOfAnotherProgram) {
         m.codigo = b.get();
         if (conReinicio) m.reiniciar(false);
         m.pc = 0;
-        while (TEntradaPrefetch* p = m.prefetch.extraer()) p->instruccion.reset();
+        while (TEntradaPrefetch* p = m.prefetch.extraer()) p->instruccion = nullptr;
         m.ejecutarCiclo();
         const std::vector<std::string> v = textos();
         ASSERT_FALSE(v.empty());

@@ -72,7 +72,7 @@ void TModeloROB::tomar(std::vector<TFilaROB>& nuevas) const {
         TFilaROB& f = nuevas[k];
         f.ranura = ranura;
         f.ocupada = true;
-        f.instruccion = e ? e->instruccion.get() : nullptr;
+        f.instruccion = e ? e->instruccion : nullptr;
         f.id = f.instruccion ? f.instruccion->id : 0;
         f.destino = e ? e->destino : -1;
         f.resultado = e ? e->resultado : 0.0f;
