@@ -11,6 +11,12 @@ constexpr int32_t TAM_MEMORIA = 1024;
 // Float to int32: truncation toward zero; NaN or a value outside the int64
 // range gives 0; otherwise the low 32 bits of the int64 value.
 int32_t aEntero32(long double v);
+// The same conversion for a float: a value that fits an int32, as nearly all
+// do, is truncated directly instead of through extended precision.
+inline int32_t aEntero32(float v) {
+    if (v >= -2147483648.0f && v < 2147483648.0f) return static_cast<int32_t>(v);
+    return aEntero32(static_cast<long double>(v));
+}
 
 // An effective address clamped into the memory: negative to 0, beyond the
 // last word to the last word.

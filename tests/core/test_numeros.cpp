@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "generador.h"
 #include "numeros.h"
@@ -29,6 +32,20 @@ TEST(Numeros, AEntero32) {
     };
     for (const auto& c : casos) EXPECT_EQ(aEntero32(c.v), c.esperado) << static_cast<double>(c.v);
     EXPECT_EQ(aEntero32(static_cast<float>(16777217)), 16777216);  // float step at 2^24
+}
+
+// Floats take a direct path when they fit an int32: it must agree with the
+// extended one everywhere, at the int32 bounds and the float steps beside them above all.
+TEST(Numeros, AEntero32DeFloatComoExtendido) {
+    const float inf = std::numeric_limits<float>::infinity();
+    std::vector<float> valores = {0.0f, -0.0f, 0.5f, -0.5f, 2.9f, -2.9f, 2147483520.0f, 2147483648.0f,
+                                  -2147483648.0f, -2147483904.0f, 4294967296.0f, 1e19f, -1e19f, inf, -inf,
+                                  std::nanf(""), std::numeric_limits<float>::denorm_min(),
+                                  std::nextafter(-2147483648.0f, 0.0f), std::nextafter(2147483648.0f, 0.0f)};
+    std::mt19937 bits(7);
+    for (int i = 0; i < 20000; ++i) valores.push_back(std::bit_cast<float>(static_cast<uint32_t>(bits())));
+    for (const float v : valores)
+        EXPECT_EQ(aEntero32(v), aEntero32(static_cast<long double>(v))) << std::bit_cast<uint32_t>(v);
 }
 
 TEST(Numeros, LimitarDireccion) {
