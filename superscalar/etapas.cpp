@@ -39,10 +39,15 @@ TResultadoCommit TMaquinaSuper::etapaCommit() {
 void TMaquinaSuper::etapaWrite() {
     completarAlmacenamientos();
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        TUnidadFuncional* unidades = uf[t].data();
         const auto n = static_cast<int32_t>(uf[t].size());
         for (int32_t j = 0; j < n; ++j) {
-            TUnidadFuncional& u = uf[t][static_cast<size_t>(j)];
-            if (u.bloqueo == 0 && u.ocupadas != 0) writeBackUF(t, j);
+            TUnidadFuncional& u = unidades[j];
+            if (u.bloqueo == 0 && u.ocupadas == 0) {
+                u.posicion = u.posicion == 0 ? u.latencia - 1 : u.posicion - 1;  // an empty unit only turns
+                continue;
+            }
+            if (u.bloqueo == 0) writeBackUF(t, j);
             u.avanzar();  // a frozen unit only counts its stall down
         }
     }
@@ -157,6 +162,8 @@ void TMaquinaSuper::difundir(int32_t etiqueta, float valor) {
 
 void TMaquinaSuper::etapaExec() {
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        // A type with nothing to start is not looked at unit by unit.
+        if (t == MEM ? indices_.primeraCargaConDireccion() == nullptr : !indices_.hayListos(t)) continue;
         const auto n = static_cast<int32_t>(uf[t].size());
         for (int32_t j = 0; j < n; ++j) {
             if (!uf[t][static_cast<size_t>(j)].entradaLibre()) continue;

@@ -1,5 +1,7 @@
 #include "indices_planificacion.h"
 
+#include <algorithm>
+
 #include "numeros.h"
 
 void TIndicesPlanificacion::reiniciar(const int32_t numUF[NUM_TIPOS_UF], const int32_t latencia[NUM_TIPOS_UF],
@@ -15,8 +17,11 @@ void TIndicesPlanificacion::reiniciar(const int32_t numUF[NUM_TIPOS_UF], const i
     ocupantesDir_.assign(static_cast<size_t>(numDir) * static_cast<size_t>(latenciaDir_), nullptr);
 
     numEtiquetas_ = numEtiquetas;
-    esperas_.resize(static_cast<size_t>(numEtiquetas));
-    for (auto& lista : esperas_) lista.clear();
+    primeraEspera_.assign(static_cast<size_t>(numEtiquetas), -1);
+    int32_t entradas = 0;
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) entradas += capacidadER[t];
+    esperas_.assign(2 * static_cast<size_t>(entradas), TEspera{});
+    liberarEsperas();
     ordenDespacho_ = 0;
     cargasConDireccion_.clear();
     cargasConDireccion_.reserve(static_cast<size_t>(capacidadER[MEM]));
@@ -41,7 +46,8 @@ void TIndicesPlanificacion::reiniciar(const int32_t numUF[NUM_TIPOS_UF], const i
 
 void TIndicesPlanificacion::cauceVaciado() {
     // Only entries in flight are waited for, and none is left.
-    for (auto& lista : esperas_) lista.clear();
+    std::fill(primeraEspera_.begin(), primeraEspera_.end(), -1);
+    liberarEsperas();
     for (auto& listos : listos_) listos.clear();
     for (size_t k = primeraCarga_; k < cargasConDireccion_.size(); ++k)
         cargaEnLista_[static_cast<size_t>(cargasConDireccion_[k].second->indiceROB)] = false;
@@ -59,13 +65,20 @@ void TIndicesPlanificacion::cauceVaciado() {
     numAlmacenamientos_ = 0;
 }
 
+void TIndicesPlanificacion::liberarEsperas() {
+    esperaLibre_ = -1;
+    for (size_t i = esperas_.size(); i-- > 0;) {
+        esperas_[i].siguiente = esperaLibre_;
+        esperaLibre_ = static_cast<int32_t>(i);
+    }
+}
+
 size_t TIndicesPlanificacion::bytes() const {
     const auto de = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
-    size_t b = sizeof *this + de(esperas_) + de(cargasConDireccion_) +
+    size_t b = sizeof *this + de(primeraEspera_) + de(esperas_) + de(cargasConDireccion_) +
                (cargaEnLista_.capacity() + porMarcar_.capacity()) / 8 + de(sinMarcar_) + de(almacenamientosListos_) +
                de(almacenamientosROB_) + de(direccionAlmacen_) + de(primeroPorPalabra_) + de(ultimoPorPalabra_) +
                de(siguienteMismaPalabra_) + de(ordenAlmacen_) + de(retenidas_) + de(ocupantesDir_);
-    for (const auto& l : esperas_) b += de(l);
     for (const auto& l : retenidas_) b += de(l);
     for (int t = 0; t < NUM_TIPOS_UF; ++t) b += de(listos_[t]) + de(ocupantes_[t]);
     return b;

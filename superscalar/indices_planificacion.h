@@ -21,8 +21,9 @@ public:
     // A station entry waiting for a tag, and which of its operands.
     struct TEspera {
         TEntradaER* entrada;
-        uint64_t orden;  // the entry's dispatch number
-        uint8_t tipo;    // its station
+        uint64_t orden;     // the entry's dispatch number
+        int32_t siguiente;  // the next waiter for the same tag, or the next free record
+        uint8_t tipo;       // its station
         bool operandoK;
         bool operator==(const TEspera&) const = default;
     };
@@ -41,8 +42,8 @@ public:
     // waits for its tags, or is ready; a store joins the stores in flight.
     void despachada(TEntradaER& e, int t, uint64_t orden, bool almacenamiento) {
         const auto tipo = static_cast<uint8_t>(t);
-        if (e.Qj != -1) esperas_[static_cast<size_t>(e.Qj)].push_back({&e, orden, tipo, false});
-        if (e.Qk != -1) esperas_[static_cast<size_t>(e.Qk)].push_back({&e, orden, tipo, true});
+        if (e.Qj != -1) esperar(e.Qj, {&e, orden, -1, tipo, false});
+        if (e.Qk != -1) esperar(e.Qk, {&e, orden, -1, tipo, true});
         if (t == MEM) {
             // A memory entry first needs its base, for the address ALU.
             if (e.Qk == -1) operandosListos(MEM, orden, &e);
@@ -60,12 +61,20 @@ public:
     }
 
     // The result tagged etiqueta is on the common data bus: each entry that
-    // waited for it is visited once, then none waits for it any more.
+    // waited for it is visited once (in no particular order), then none waits
+    // for it any more.
     template <typename Visitar>
     [[gnu::always_inline]] void resultadoDifundido(int32_t etiqueta, Visitar&& visitar) {
-        std::vector<TEspera>& lista = esperas_[static_cast<size_t>(etiqueta)];
-        for (const TEspera& w : lista) visitar(w);
-        lista.clear();
+        int32_t i = primeraEspera_[static_cast<size_t>(etiqueta)];
+        primeraEspera_[static_cast<size_t>(etiqueta)] = -1;
+        while (i != -1) {
+            TEspera& w = esperas_[static_cast<size_t>(i)];
+            const int32_t siguiente = w.siguiente;
+            visitar(static_cast<const TEspera&>(w));
+            w.siguiente = esperaLibre_;
+            esperaLibre_ = i;
+            i = siguiente;
+        }
     }
 
     // Both operands of an entry of station t arrived; for the MEM station, its
@@ -76,6 +85,8 @@ public:
         std::push_heap(listos.begin(), listos.end(), std::greater<>());
     }
 
+    // Some entry of station t is ready to start (MEM: ready for an address ALU).
+    bool hayListos(int t) const { return !listos_[t].empty(); }
     // The oldest entry of station t ready to start (MEM: ready for an address
     // ALU), taken as it starts; nullptr when none is.
     TEntradaER* iniciarMasAntigua(int t) {
@@ -225,6 +236,23 @@ public:
     size_t bytes() const;
 
 private:
+    // Waiters live in one block of records, chained per tag; the free ones are
+    // chained too. An entry waits for at most two tags, so the block is sized
+    // from the stations and only grows if that ever falls short.
+    void esperar(int32_t etiqueta, TEspera w) {
+        int32_t i = esperaLibre_;
+        if (i == -1) {
+            i = static_cast<int32_t>(esperas_.size());
+            esperas_.push_back(w);
+        } else {
+            esperaLibre_ = esperas_[static_cast<size_t>(i)].siguiente;
+            esperas_[static_cast<size_t>(i)] = w;
+        }
+        int32_t& cabeza = primeraEspera_[static_cast<size_t>(etiqueta)];
+        esperas_[static_cast<size_t>(i)].siguiente = cabeza;
+        cabeza = i;
+    }
+    void liberarEsperas();
     void olvidarMarcas() {
         for (const int32_t tag : sinMarcar_) porMarcar_[static_cast<size_t>(tag)] = false;
         sinMarcar_.clear();
@@ -243,7 +271,9 @@ private:
     }
 
     uint64_t ordenDespacho_ = 0;
-    std::vector<std::vector<TEspera>> esperas_;      // by ROB tag: who waits for it
+    std::vector<int32_t> primeraEspera_;             // by ROB tag: the first record of who waits for it
+    std::vector<TEspera> esperas_;                   // waiter records
+    int32_t esperaLibre_ = -1;                       // the first free record
     std::vector<TCandidato> listos_[NUM_TIPOS_UF];   // min-heaps: ready and not started
                                                      // (MEM: base known, address not started)
     std::vector<TCandidato> cargasConDireccion_;     // loads with an address, not started, by age,

@@ -5,9 +5,10 @@
 
 namespace {
 
+// The position modulo the table size, never negative: a mask, the size being a power of two.
 int32_t entradaTabla(int32_t posicion) {
-    const int32_t i = posicion % TAM_TABLA_PREDICCION;
-    return i < 0 ? i + TAM_TABLA_PREDICCION : i;
+    static_assert((TAM_TABLA_PREDICCION & (TAM_TABLA_PREDICCION - 1)) == 0);
+    return posicion & (TAM_TABLA_PREDICCION - 1);
 }
 
 }  // namespace
