@@ -11,6 +11,28 @@ constexpr size_t MAX_POSICIONES = size_t{1} << 16;
 
 }  // namespace
 
+TDespacho calcularDespacho(const TInstruccion& x) {
+    const TDescripcionInstruccion& d = descripcion(x.opcode);
+    TDespacho r;
+    r.tipo = d.tipoUF;
+    // A field that holds no operand reads as 0.
+    r.claseJ = d.fuentes[0].clase;
+    r.j = d.fuentes[0].clase == TClaseOperando::NINGUNA ? 0 : x.operando(d.fuentes[0].campo);
+    r.claseK = d.fuentes[1].clase;
+    r.k = d.fuentes[1].clase == TClaseOperando::NINGUNA ? 0 : x.operando(d.fuentes[1].campo);
+    if (d.destino.esRegistro()) {
+        r.claseDestino = d.destino.clase;
+        r.destino = x.operando(d.destino.campo);
+    }
+    if (d.forma == TFormaOperandos::GPR_DIRECCION || d.forma == TFormaOperandos::FPR_DIRECCION)
+        r.A = x.op2;
+    else if (d.forma == TFormaOperandos::DOS_GPR_ETIQUETA)
+        r.A = x.op3;
+    r.almacenamiento = d.almacenamiento;
+    r.salto = d.salto;
+    return r;
+}
+
 TInstruccion* TAlmacenInstrucciones::nuevaCompleta(const TInstruccion& modelo) {
     static_assert(std::is_standard_layout_v<TCopia> && offsetof(TCopia, instruccion) == 0);
     TCopia* c = libres_;
@@ -21,6 +43,7 @@ TInstruccion* TAlmacenInstrucciones::nuevaCompleta(const TInstruccion& modelo) {
         c = &copias_.back();
     }
     c->instruccion = modelo;  // reuses the strings' buffers
+    c->despacho = calcularDespacho(modelo);
     c->siguiente = nullptr;
     return &c->instruccion;
 }

@@ -15,6 +15,22 @@
 
 #include "instruccion.h"
 
+// What dispatch and commit need of a copy, worked out from the instruction
+// table once, when the copy's fields are set, instead of for every use.
+struct TDespacho {
+    TTipoUF tipo = SUMAENT;  // its station
+    TClaseOperando claseJ = TClaseOperando::NINGUNA;
+    TClaseOperando claseK = TClaseOperando::NINGUNA;
+    TClaseOperando claseDestino = TClaseOperando::NINGUNA;
+    int32_t j = 0;         // register number or immediate value of each source
+    int32_t k = 0;
+    int32_t destino = -1;  // the register written
+    int32_t A = -1;        // an access's offset, a branch's target block
+    bool almacenamiento = false;
+    bool salto = false;
+};
+TDespacho calcularDespacho(const TInstruccion& x);
+
 class TAlmacenInstrucciones {
 public:
     TAlmacenInstrucciones() = default;
@@ -29,11 +45,14 @@ public:
             TCopia* c = porPosicion_[p];
             porPosicion_[p] = c->siguiente;
             TInstruccion& x = c->instruccion;
+            if (x.opcode != modelo.opcode || x.op1 != modelo.op1 || x.op2 != modelo.op2 || x.op3 != modelo.op3) {
+                x.opcode = modelo.opcode;
+                x.op1 = modelo.op1;
+                x.op2 = modelo.op2;
+                x.op3 = modelo.op3;
+                c->despacho = calcularDespacho(x);
+            }
             x.bloque = modelo.bloque;
-            x.opcode = modelo.opcode;
-            x.op1 = modelo.op1;
-            x.op2 = modelo.op2;
-            x.op3 = modelo.op3;
             x.breakpoint = modelo.breakpoint;
             x.color = modelo.color;
             return &x;
@@ -50,6 +69,8 @@ public:
         porPosicion_[p] = c;
         copia = nullptr;
     }
+    // The dispatch summary of a copy made here.
+    static const TDespacho& despacho(const TInstruccion* copia) { return copiaDe(copia)->despacho; }
     // Another program: no recycled copy may keep its texts.
     void olvidarPosiciones();
     // A new run: nothing is in flight, so every copy is free again, including
@@ -60,9 +81,11 @@ public:
 private:
     struct TCopia {
         TInstruccion instruccion;  // first member: a copy's address is its record's
+        TDespacho despacho;
         TCopia* siguiente = nullptr;
     };
     static TCopia* copiaDe(TInstruccion* x) { return reinterpret_cast<TCopia*>(x); }
+    static const TCopia* copiaDe(const TInstruccion* x) { return reinterpret_cast<const TCopia*>(x); }
     TInstruccion* nuevaCompleta(const TInstruccion& modelo);
     void liberarFueraDeTabla(TInstruccion*& copia);
 

@@ -17,17 +17,17 @@ TResultadoCommit TMaquinaSuper::etapaCommit() {
         const int32_t i = rob.inicio;
         TEntradaROB& e = *rob.extraer();
         cronograma.confirmar(e.fila, ciclo, e.instruccion->opcode);
-        const TDescripcionInstruccion& d = descripcion(e.instruccion->opcode);
+        const TDespacho& d = TAlmacenInstrucciones::despacho(e.instruccion);
         if (d.almacenamiento) {
             escribirMemoria(e);
             indices_.almacenamientoConfirmado();
         } else if (d.salto) {
             if (!resolverSalto(e)) return COMMIT_SALTO_FALLIDO;
-        } else if (d.destino.clase == TClaseOperando::GPR) {
+        } else if (d.claseDestino == TClaseOperando::GPR) {
             gpr.valor[e.destino] = aEntero32(e.resultado);
             gpr.valor[0] = 0;
             if (mapaGPR[e.destino] == i) gpr.ocupado[e.destino] = false;
-        } else if (d.destino.clase == TClaseOperando::FPR) {
+        } else if (d.claseDestino == TClaseOperando::FPR) {
             fpr.valor[e.destino] = e.resultado;
             if (mapaFPR[e.destino] == i) fpr.ocupado[e.destino] = false;
         }
@@ -199,7 +199,7 @@ int32_t TMaquinaSuper::etapaIssue() {
             break;
         }
         TEntradaDecoder* d = decoder.primero();
-        const int t = tipoUF(d->instruccion->opcode);
+        const int t = TAlmacenInstrucciones::despacho(d->instruccion).tipo;
         // In order: a full station holds back every younger instruction.
         if (er[t].size() >= capacidadER_[t]) {
             parada = ESPERA_ER;
@@ -244,15 +244,17 @@ void TMaquinaSuper::leerOperando(int32_t registro, bool flotante, int32_t& q, fl
         q = m;
 }
 
-inline void TMaquinaSuper::leerFuente(const TOperandoISA& fuente, const TInstruccion& ins, int32_t& q, float& v) const {
-    switch (fuente.clase) {
+inline void TMaquinaSuper::leerFuente(TClaseOperando clase, int32_t numero, int32_t& q, float& v) const {
+    switch (clase) {
         case TClaseOperando::GPR:
+            leerOperando(numero, false, q, v);
+            return;
         case TClaseOperando::FPR:
-            leerOperando(ins.operando(fuente.campo), fuente.flotante(), q, v);
+            leerOperando(numero, true, q, v);
             return;
         case TClaseOperando::INMEDIATO:
             q = -1;
-            v = comoFlotante(ins.operando(fuente.campo));
+            v = comoFlotante(numero);
             return;
         case TClaseOperando::NINGUNA:
             break;
@@ -266,29 +268,22 @@ void TMaquinaSuper::rellenarER(int t, TInstruccion* instruccion, int32_t indiceR
     e.instruccion = instruccion;
     e.indiceROB = indiceROB;
     e.unidad = -1;
-    e.A = -1;
-    const TDescripcionInstruccion& d = descripcion(instruccion->opcode);
+    const TDespacho& d = TAlmacenInstrucciones::despacho(instruccion);
     // Sources are read before the destination is renamed, so ADD R1 R1 R2 reads the older R1.
-    leerFuente(d.fuentes[0], *instruccion, e.Qj, e.Vj);
-    leerFuente(d.fuentes[1], *instruccion, e.Qk, e.Vk);
+    leerFuente(d.claseJ, d.j, e.Qj, e.Vj);
+    leerFuente(d.claseK, d.k, e.Qk, e.Vk);
     // A holds a memory access's offset, then its address, or a branch's target block.
-    if (d.forma == TFormaOperandos::GPR_DIRECCION || d.forma == TFormaOperandos::FPR_DIRECCION)
-        e.A = instruccion->op2;
-    else if (d.forma == TFormaOperandos::DOS_GPR_ETIQUETA)
-        e.A = instruccion->op3;
-    if (d.destino.esRegistro()) {
-        const int32_t destino = instruccion->operando(d.destino.campo);
-        if (d.destino.flotante()) {
-            mapaFPR[destino] = indiceROB;
-            fpr.ocupado[destino] = true;
-        } else {
-            mapaGPR[destino] = indiceROB;
-            gpr.ocupado[destino] = true;
-        }
-        ranurasROB_[static_cast<size_t>(indiceROB)].destino = destino;
+    e.A = d.A;
+    if (d.claseDestino == TClaseOperando::FPR) {
+        mapaFPR[d.destino] = indiceROB;
+        fpr.ocupado[d.destino] = true;
+        ranurasROB_[static_cast<size_t>(indiceROB)].destino = d.destino;
+    } else if (d.claseDestino == TClaseOperando::GPR) {
+        mapaGPR[d.destino] = indiceROB;
+        gpr.ocupado[d.destino] = true;
+        ranurasROB_[static_cast<size_t>(indiceROB)].destino = d.destino;
     }
-    const bool almacenamiento = d.almacenamiento;
-    indices_.despachada(e, t, er[t].orden(&e), almacenamiento);
+    indices_.despachada(e, t, er[t].orden(&e), d.almacenamiento);
 }
 
 int32_t TMaquinaSuper::etapaDecode() {
@@ -318,7 +313,7 @@ int32_t TMaquinaSuper::etapaPrefetch() {
         p.instruccion = almacen_.nueva(fuente);
         if (p.instruccion->breakpoint) ++breakpointsPrefetch_;
         p.fila = cronograma.captar(fuente, ciclo);
-        if (tipoUF(fuente.opcode) == SALTO && prediceTomado(pc))
+        if (TAlmacenInstrucciones::despacho(p.instruccion).salto && prediceTomado(pc))
             pc = codigo->inicioBloque(fuente.op3);
         else
             ++pc;

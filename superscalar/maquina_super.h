@@ -85,7 +85,8 @@ private:
     int32_t etapaPrefetch();
 
     void leerOperando(int32_t registro, bool flotante, int32_t& q, float& v) const;
-    void leerFuente(const TOperandoISA& fuente, const TInstruccion& ins, int32_t& q, float& v) const;
+    // numero: a register number, or the value of an immediate.
+    void leerFuente(TClaseOperando clase, int32_t numero, int32_t& q, float& v) const;
     void rellenarER(int t, TInstruccion* instruccion, int32_t indiceROB);
     bool iniciarUF(int t, int32_t j);
     void writeBackUF(int t, int32_t j);

@@ -172,3 +172,49 @@ TEST(EstructurasSuper, RecycledCopiesNeverKeepTextsOfAnotherProgram) {
 }
 
 }  // namespace
+
+// The store keeps each copy's dispatch summary with it: a copy taken again for
+// its position by an instruction whose fields differ must not keep the old one.
+TEST(EstructurasSuper, CopiesCarryTheSummaryOfTheirOwnFields) {
+    auto a = programa("3\nSW R1 -4(R2)\nADDI R3 R4 #-7\nDESTINO: BGT R5 R6 DESTINO\n");
+    auto b = programa("3\nLF F9 12(R8)\nADDF F1 F2 F3\nMULT R7 R8 R9\n");
+    ASSERT_EQ(b->numInstrucciones, 3);
+    TAlmacenInstrucciones almacen;
+    struct Caso {
+        const TInstruccion& fuente;
+        TTipoUF tipo;
+        TClaseOperando j, k, destino;
+        int32_t valorJ, valorK, registroDestino, A;
+        bool almacenamiento, salto;
+    };
+    using C = TClaseOperando;
+    const Caso casos[] = {
+        {a->instrucciones[0], MEM, C::GPR, C::GPR, C::NINGUNA, 1, 2, -1, -4, true, false},
+        {a->instrucciones[1], SUMAENT, C::GPR, C::INMEDIATO, C::GPR, 4, -7, 3, -1, false, false},
+        {a->instrucciones[2], SALTO, C::GPR, C::GPR, C::NINGUNA, 5, 6, -1, a->instrucciones[2].op3, false, true},
+        {b->instrucciones[0], MEM, C::NINGUNA, C::GPR, C::FPR, 0, 8, 9, 12, false, false},
+        {b->instrucciones[1], SUMAFLOT, C::FPR, C::FPR, C::FPR, 2, 3, 1, -1, false, false},
+        {b->instrucciones[2], MULTENT, C::GPR, C::GPR, C::GPR, 8, 9, 7, -1, false, false},
+    };
+    // Program a's copies are given back, then program b's take their positions
+    // without the store being told: the summaries follow the fields.
+    for (const Caso& c : casos) {
+        TInstruccion* x = almacen.nueva(c.fuente);
+        const TDespacho& d = TAlmacenInstrucciones::despacho(x);
+        SCOPED_TRACE(c.fuente.textoInstruccion());
+        EXPECT_EQ(d.tipo, c.tipo);
+        EXPECT_EQ(d.claseJ, c.j);
+        EXPECT_EQ(d.claseK, c.k);
+        EXPECT_EQ(d.claseDestino, c.destino);
+        EXPECT_EQ(d.j, c.valorJ);
+        EXPECT_EQ(d.k, c.valorK);
+        EXPECT_EQ(d.destino, c.registroDestino);
+        EXPECT_EQ(d.A, c.A);
+        EXPECT_EQ(d.almacenamiento, c.almacenamiento);
+        EXPECT_EQ(d.salto, c.salto);
+        EXPECT_EQ(x->opcode, c.fuente.opcode);
+        almacen.liberar(x);
+        EXPECT_EQ(x, nullptr);
+    }
+    EXPECT_EQ(almacen.numCopias(), 3u);  // one per position: b's copies were a's
+}
