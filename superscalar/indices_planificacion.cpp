@@ -10,8 +10,7 @@ void TIndicesPlanificacion::reiniciar(const int32_t numUF[NUM_TIPOS_UF], const i
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
         latenciaUF_[t] = latencia[t];
         ocupantes_[t].assign(static_cast<size_t>(numUF[t]) * static_cast<size_t>(latencia[t]), nullptr);
-        listos_[t].clear();
-        listos_[t].reserve(static_cast<size_t>(capacidadER[t]));
+        listos_[t].reservar(static_cast<size_t>(capacidadER[t]));
     }
     latenciaDir_ = latenciaDir;
     ocupantesDir_.assign(static_cast<size_t>(numDir) * static_cast<size_t>(latenciaDir_), nullptr);
@@ -48,7 +47,7 @@ void TIndicesPlanificacion::cauceVaciado() {
     // Only entries in flight are waited for, and none is left.
     std::fill(primeraEspera_.begin(), primeraEspera_.end(), -1);
     liberarEsperas();
-    for (auto& listos : listos_) listos.clear();
+    for (auto& listos : listos_) listos.vaciar();
     for (size_t k = primeraCarga_; k < cargasConDireccion_.size(); ++k)
         cargaEnLista_[static_cast<size_t>(cargasConDireccion_[k].second->indiceROB)] = false;
     cargasConDireccion_.clear();
@@ -80,6 +79,6 @@ size_t TIndicesPlanificacion::bytes() const {
                de(almacenamientosROB_) + de(direccionAlmacen_) + de(primeroPorPalabra_) + de(ultimoPorPalabra_) +
                de(siguienteMismaPalabra_) + de(ordenAlmacen_) + de(retenidas_) + de(ocupantesDir_);
     for (const auto& l : retenidas_) b += de(l);
-    for (int t = 0; t < NUM_TIPOS_UF; ++t) b += de(listos_[t]) + de(ocupantes_[t]);
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) b += listos_[t].bytes() + de(ocupantes_[t]);
     return b;
 }

@@ -16,6 +16,56 @@
 #include "entrada_er.h"
 #include "tabla_instrucciones.h"
 
+// A binary min-heap of candidates by dispatch number, in a block that keeps
+// its size: insertion and removal move only the candidates on one path, and
+// nothing is allocated once the block is as large as the station.
+class TMonticuloCandidatos {
+public:
+    using TCandidato = std::pair<uint64_t, TEntradaER*>;  // dispatch number, entry
+
+    void reservar(size_t n) {
+        datos_.assign(std::max<size_t>(n, 1), TCandidato{});
+        n_ = 0;
+    }
+    void vaciar() { n_ = 0; }
+    bool vacio() const { return n_ == 0; }
+    size_t size() const { return n_; }
+    size_t bytes() const { return datos_.capacity() * sizeof(TCandidato); }
+
+    [[gnu::always_inline]] void insertar(TCandidato c) {
+        if (n_ == datos_.size()) datos_.resize(2 * n_ + 1);
+        size_t i = n_++;
+        while (i > 0) {
+            const size_t padre = (i - 1) / 2;
+            if (datos_[padre].first <= c.first) break;
+            datos_[i] = datos_[padre];
+            i = padre;
+        }
+        datos_[i] = c;
+    }
+    [[gnu::always_inline]] TCandidato extraerMinimo() {
+        const TCandidato minimo = datos_[0];
+        const TCandidato ultimo = datos_[--n_];
+        size_t i = 0;
+        for (;;) {
+            size_t hijo = 2 * i + 1;
+            if (hijo >= n_) break;
+            if (hijo + 1 < n_ && datos_[hijo + 1].first < datos_[hijo].first) ++hijo;
+            if (ultimo.first <= datos_[hijo].first) break;
+            datos_[i] = datos_[hijo];
+            i = hijo;
+        }
+        if (n_ > 0) datos_[i] = ultimo;
+        return minimo;
+    }
+    // Compared as they stand, unused slots included: a snapshot restores them verbatim.
+    bool operator==(const TMonticuloCandidatos&) const = default;
+
+private:
+    std::vector<TCandidato> datos_;
+    size_t n_ = 0;
+};
+
 class TIndicesPlanificacion {
 public:
     // A station entry waiting for a tag, and which of its operands.
@@ -80,22 +130,15 @@ public:
     // Both operands of an entry of station t arrived; for the MEM station, its
     // base arrived, so its address may be computed.
     [[gnu::always_inline]] void operandosListos(int t, uint64_t orden, TEntradaER* e) {
-        std::vector<TCandidato>& listos = listos_[t];
-        listos.emplace_back(orden, e);
-        std::push_heap(listos.begin(), listos.end(), std::greater<>());
+        listos_[t].insertar({orden, e});
     }
 
     // Some entry of station t is ready to start (MEM: ready for an address ALU).
-    bool hayListos(int t) const { return !listos_[t].empty(); }
+    bool hayListos(int t) const { return !listos_[t].vacio(); }
     // The oldest entry of station t ready to start (MEM: ready for an address
     // ALU), taken as it starts; nullptr when none is.
     TEntradaER* iniciarMasAntigua(int t) {
-        std::vector<TCandidato>& listos = listos_[t];
-        if (listos.empty()) return nullptr;
-        std::pop_heap(listos.begin(), listos.end(), std::greater<>());
-        TEntradaER* e = listos.back().second;
-        listos.pop_back();
-        return e;
+        return listos_[t].vacio() ? nullptr : listos_[t].extraerMinimo().second;
     }
 
     // Entry e occupies stage ranura of unit j of type t from now on.
@@ -274,7 +317,7 @@ private:
     std::vector<int32_t> primeraEspera_;             // by ROB tag: the first record of who waits for it
     std::vector<TEspera> esperas_;                   // waiter records
     int32_t esperaLibre_ = -1;                       // the first free record
-    std::vector<TCandidato> listos_[NUM_TIPOS_UF];   // min-heaps: ready and not started
+    TMonticuloCandidatos listos_[NUM_TIPOS_UF];      // ready and not started
                                                      // (MEM: base known, address not started)
     std::vector<TCandidato> cargasConDireccion_;     // loads with an address, not started, by age,
     size_t primeraCarga_ = 0;                        // from this one on
