@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <stdexcept>
 #include <vector>
 
 #include "entrada_er.h"
@@ -102,3 +103,41 @@ private:
     int32_t libre_ = -1;  // free nodes chained through `siguiente`
     int32_t tam_ = 0;
 };
+
+// Both run for every instruction: defined here so the cycle inlines them.
+inline TEntradaER& TListaER::anadir(uint64_t orden) {
+    // Dispatch never exceeds the station's capacity; reaching here full is a bug.
+    if (libre_ < 0) throw std::length_error("TListaER: reservation station overflow");
+    const int32_t i = libre_;
+    Nodo& n = nodos_[static_cast<size_t>(i)];
+    libre_ = n.siguiente;
+    n.entrada = TEntradaER{};
+    n.orden = orden;
+    n.anterior = ultimo_;
+    n.siguiente = -1;
+    if (ultimo_ >= 0)
+        nodos_[static_cast<size_t>(ultimo_)].siguiente = i;
+    else
+        primero_ = i;
+    ultimo_ = i;
+    ++tam_;
+    return n.entrada;
+}
+
+inline void TListaER::eliminar(TEntradaER* entrada) {
+    const int32_t i = indice(entrada);
+    Nodo& n = nodos_[static_cast<size_t>(i)];
+    if (n.anterior >= 0)
+        nodos_[static_cast<size_t>(n.anterior)].siguiente = n.siguiente;
+    else
+        primero_ = n.siguiente;
+    if (n.siguiente >= 0)
+        nodos_[static_cast<size_t>(n.siguiente)].anterior = n.anterior;
+    else
+        ultimo_ = n.anterior;
+    n.entrada.instruccion = nullptr;
+    n.anterior = -1;
+    n.siguiente = libre_;
+    libre_ = i;
+    --tam_;
+}
