@@ -72,6 +72,11 @@ void TIndicesPlanificacion::liberarEsperas() {
     }
 }
 
+void TIndicesPlanificacion::ampliarEsperas() {
+    esperas_.push_back(TEspera{nullptr, 0, esperaLibre_, 0, false});
+    esperaLibre_ = static_cast<int32_t>(esperas_.size() - 1);
+}
+
 size_t TIndicesPlanificacion::bytes() const {
     const auto de = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
     size_t b = sizeof *this + de(primeraEspera_) + de(esperas_) + de(cargasConDireccion_) +

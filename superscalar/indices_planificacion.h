@@ -92,8 +92,8 @@ public:
     // waits for its tags, or is ready; a store joins the stores in flight.
     void despachada(TEntradaER& e, int t, uint64_t orden, bool almacenamiento) {
         const auto tipo = static_cast<uint8_t>(t);
-        if (e.Qj != -1) esperar(e.Qj, {&e, orden, -1, tipo, false});
-        if (e.Qk != -1) esperar(e.Qk, {&e, orden, -1, tipo, true});
+        if (e.Qj != -1) esperar(e.Qj, &e, orden, tipo, false);
+        if (e.Qk != -1) esperar(e.Qk, &e, orden, tipo, true);
         if (t == MEM) {
             // A memory entry first needs its base, for the address ALU.
             if (e.Qk == -1) operandosListos(MEM, orden, &e);
@@ -282,19 +282,17 @@ private:
     // Waiters live in one block of records, chained per tag; the free ones are
     // chained too. An entry waits for at most two tags, so the block is sized
     // from the stations and only grows if that ever falls short.
-    void esperar(int32_t etiqueta, TEspera w) {
-        int32_t i = esperaLibre_;
-        if (i == -1) {
-            i = static_cast<int32_t>(esperas_.size());
-            esperas_.push_back(w);
-        } else {
-            esperaLibre_ = esperas_[static_cast<size_t>(i)].siguiente;
-            esperas_[static_cast<size_t>(i)] = w;
-        }
+    [[gnu::always_inline]] void esperar(int32_t etiqueta, TEntradaER* e, uint64_t orden, uint8_t tipo, bool k) {
+        if (esperaLibre_ == -1) [[unlikely]]
+            ampliarEsperas();
+        const int32_t i = esperaLibre_;
+        TEspera& w = esperas_[static_cast<size_t>(i)];
+        esperaLibre_ = w.siguiente;
         int32_t& cabeza = primeraEspera_[static_cast<size_t>(etiqueta)];
-        esperas_[static_cast<size_t>(i)].siguiente = cabeza;
+        w = TEspera{e, orden, cabeza, tipo, k};
         cabeza = i;
     }
+    void ampliarEsperas();
     void liberarEsperas();
     void olvidarMarcas() {
         for (const int32_t tag : sinMarcar_) porMarcar_[static_cast<size_t>(tag)] = false;
