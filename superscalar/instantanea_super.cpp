@@ -65,7 +65,7 @@ size_t TInstantaneaSuper::bytes() const {
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
         b += de(uf[t]);
         // A station's node: the entry, its two links and its dispatch number.
-        b += static_cast<size_t>(er[t].capacidad()) * (sizeof(TEntradaER) + 16);
+        b += static_cast<size_t>(er[t].capacidad()) * TListaER::bytesPorEntrada();
     }
     for (const TUnidadFuncional& u : aluDir) b += de(u.etapas);
     for (const auto& tipo : uf)

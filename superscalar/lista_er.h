@@ -14,7 +14,8 @@
 #include "entrada_er.h"
 
 class TListaER {
-    struct Nodo {
+    // A cache line each, so finding a node from its entry is a shift.
+    struct alignas(64) Nodo {
         TEntradaER entrada;  // first member: an entry's address is its node's
         int32_t anterior = -1;
         int32_t siguiente = -1;
@@ -64,6 +65,7 @@ public:
     int32_t size() const { return tam_; }
     bool empty() const { return tam_ == 0; }
     int32_t capacidad() const { return static_cast<int32_t>(nodos_.size()); }
+    static constexpr size_t bytesPorEntrada() { return sizeof(Nodo); }
     uint64_t orden(const TEntradaER* entrada) const { return nodo(entrada).orden; }
     TEntradaER& back() { return nodos_[static_cast<size_t>(ultimo_)].entrada; }
     TEntradaER& front() { return nodos_[static_cast<size_t>(primero_)].entrada; }
