@@ -41,6 +41,14 @@ void TMaquinaSuper::etapaWrite() {
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
         TUnidadFuncional* unidades = uf[t].data();
         const auto n = static_cast<int32_t>(uf[t].size());
+        if (!tipoActivo_[t]) {
+            for (int32_t j = 0; j < n; ++j) {
+                TUnidadFuncional& u = unidades[j];
+                u.posicion = u.posicion == 0 ? u.latencia - 1 : u.posicion - 1;
+            }
+            continue;
+        }
+        int32_t ocupadas = 0;
         for (int32_t j = 0; j < n; ++j) {
             TUnidadFuncional& u = unidades[j];
             if (u.bloqueo == 0 && u.ocupadas == 0) {
@@ -49,7 +57,9 @@ void TMaquinaSuper::etapaWrite() {
             }
             if (u.bloqueo == 0) writeBackUF(t, j);
             u.avanzar();  // a frozen unit only counts its stall down
+            ocupadas += u.ocupadas;
         }
+        tipoActivo_[t] = ocupadas != 0;
     }
 }
 
@@ -183,6 +193,7 @@ bool TMaquinaSuper::iniciarUF(int t, int32_t j) {
     TUnidadFuncional& u = uf[t][static_cast<size_t>(j)];
     e->unidad = j;
     e->ranura = u.insertar(e->instruccion);
+    tipoActivo_[t] = true;
     indices_.unidadIniciada(t, j, e->ranura, e);
     TEntradaROB& r = ranurasROB_[static_cast<size_t>(e->indiceROB)];
     r.etapa = EXEC;

@@ -194,6 +194,7 @@ void restaurarInstantanea(TMaquinaSuper& m, const TInstantaneaSuper& s) {
         }
     };
     for (int t = 0; t < NUM_TIPOS_UF; ++t) restaurarUnidades(m.uf[t], s.uf[t]);
+    m.activarTodosLosTipos();
     restaurarUnidades(m.aluDir, s.aluDir);
     for (int t = 0; t < NUM_TIPOS_UF; ++t)
         m.er[t].restaurar(s.er[t], [&](const TEntradaER& e) {

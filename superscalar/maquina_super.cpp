@@ -63,6 +63,7 @@ void TMaquinaSuper::dimensionar() {
     }
     indices_.reiniciar(unidades, latencia, capacidadER_, static_cast<int32_t>(aluDir.size()), latencia[SUMAENT],
                        rob.capacidad);
+    activarTodosLosTipos();
 }
 
 uint8_t TMaquinaSuper::ejecutarCiclo() {

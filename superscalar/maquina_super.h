@@ -3,7 +3,9 @@
 // reservation station per unit type, a reorder buffer, renaming through ROB
 // tags, address ALUs, a two-bit branch predictor with recovery at commit.
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -120,4 +122,10 @@ private:
 
     // Waiters, ready entries, loads and stores in flight, unit occupants.
     TIndicesPlanificacion indices_;
+    // By type, whether some unit may hold an instruction (a frozen unit holds
+    // its load). Set when one enters; cleared by the write stage once every
+    // unit of the type is seen empty. Without it the units only turn, so idle
+    // types cost little. Anything that changes units wholesale sets them all.
+    bool tipoActivo_[NUM_TIPOS_UF] = {};
+    void activarTodosLosTipos() { std::fill(std::begin(tipoActivo_), std::end(tipoActivo_), true); }
 };

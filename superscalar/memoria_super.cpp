@@ -62,6 +62,7 @@ bool TMaquinaSuper::iniciarCarga(int32_t j) {
         TUnidadFuncional& u = uf[MEM][static_cast<size_t>(j)];
         e->unidad = j;
         e->ranura = u.insertar(e->instruccion);
+        tipoActivo_[MEM] = true;
         indices_.unidadIniciada(MEM, j, e->ranura, e);
         return true;
     }

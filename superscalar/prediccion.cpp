@@ -49,6 +49,7 @@ void TMaquinaSuper::vaciarCauce() {
         er[t].vaciar();
     }
     for (TUnidadFuncional& u : aluDir) u.vaciar();
+    activarTodosLosTipos();
     while (TEntradaDecoder* d = decoder.extraer()) {
         cronograma.anular(d->fila, ciclo);
         almacen_.liberar(d->instruccion);
