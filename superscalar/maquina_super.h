@@ -127,5 +127,9 @@ private:
     // unit of the type is seen empty. Without it the units only turn, so idle
     // types cost little. Anything that changes units wholesale sets them all.
     bool tipoActivo_[NUM_TIPOS_UF] = {};
-    void activarTodosLosTipos() { std::fill(std::begin(tipoActivo_), std::end(tipoActivo_), true); }
+    bool direccionesActivas_ = false;  // the same for the address ALUs
+    void activarTodosLosTipos() {
+        std::fill(std::begin(tipoActivo_), std::end(tipoActivo_), true);
+        direccionesActivas_ = true;
+    }
 };

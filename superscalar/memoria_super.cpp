@@ -5,6 +5,12 @@
 
 void TMaquinaSuper::etapaDirecciones() {
     const auto numDir = static_cast<int32_t>(aluDir.size());
+    if (!direccionesActivas_ && !indices_.hayListos(MEM)) {
+        // Nothing computing an address and nothing to start: the ALUs only turn.
+        for (TUnidadFuncional& u : aluDir) u.posicion = u.posicion == 0 ? u.latencia - 1 : u.posicion - 1;
+        return;
+    }
+    int32_t ocupadas = 0;
     for (int32_t k = 0; k < numDir; ++k) {
         TUnidadFuncional& u = aluDir[static_cast<size_t>(k)];
         if (u.ultimaEtapa() != nullptr) {
@@ -24,6 +30,7 @@ void TMaquinaSuper::etapaDirecciones() {
             }
         }
         u.avanzar();
+        ocupadas += u.ocupadas;
     }
     // An address ALU never stalls: after advancing, its entry stage is free.
     for (int32_t k = 0; k < numDir; ++k) {
@@ -32,11 +39,13 @@ void TMaquinaSuper::etapaDirecciones() {
         TUnidadFuncional& u = aluDir[static_cast<size_t>(k)];
         e->unidad = static_cast<int32_t>(uf[MEM].size()) + k;
         e->ranura = u.insertar(e->instruccion);
+        ++ocupadas;
         indices_.aluDireccionIniciada(k, e->ranura, e);
         TEntradaROB& r = ranurasROB_[static_cast<size_t>(e->indiceROB)];
         r.etapa = EXEC;
         cronograma.marcar(r.fila, CR_EXEC, ciclo);
     }
+    direccionesActivas_ = ocupadas != 0;
 }
 
 bool TMaquinaSuper::iniciarCarga(int32_t j) {
