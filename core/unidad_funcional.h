@@ -33,8 +33,10 @@ public:
             ultima = nullptr;
             --ocupadas;
         }
-        posicion = posicion == 0 ? latencia - 1 : posicion - 1;
+        girar();
     }
+    // The advance of a unit known to be empty and not frozen: only the ring turns.
+    void girar() { posicion = posicion == 0 ? latencia - 1 : posicion - 1; }
     void vaciar();
 
     // No division: these run for every unit every cycle.

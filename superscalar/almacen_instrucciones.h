@@ -22,7 +22,7 @@ struct TDespacho {
     TClaseOperando claseJ = TClaseOperando::NINGUNA;
     TClaseOperando claseK = TClaseOperando::NINGUNA;
     TClaseOperando claseDestino = TClaseOperando::NINGUNA;
-    int32_t j = 0;         // register number or immediate value of each source
+    int32_t j = 0;  // register number or immediate value of each source
     int32_t k = 0;
     int32_t destino = -1;  // the register written
     int32_t A = -1;        // an access's offset, a branch's target block
@@ -89,7 +89,7 @@ private:
     TInstruccion* nuevaCompleta(const TInstruccion& modelo);
     void liberarFueraDeTabla(TInstruccion*& copia);
 
-    std::deque<TCopia> copias_;          // never shrinks while in use: addresses are stable
-    std::vector<TCopia*> porPosicion_;   // by program position: free copies made from it
-    TCopia* libres_ = nullptr;           // free copies of no particular position
+    std::deque<TCopia> copias_;         // never shrinks while in use: addresses are stable
+    std::vector<TCopia*> porPosicion_;  // by program position: free copies made from it
+    TCopia* libres_ = nullptr;          // free copies of no particular position
 };

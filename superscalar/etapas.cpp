@@ -42,17 +42,14 @@ void TMaquinaSuper::etapaWrite() {
         TUnidadFuncional* unidades = uf[t].data();
         const auto n = static_cast<int32_t>(uf[t].size());
         if (!tipoActivo_[t]) {
-            for (int32_t j = 0; j < n; ++j) {
-                TUnidadFuncional& u = unidades[j];
-                u.posicion = u.posicion == 0 ? u.latencia - 1 : u.posicion - 1;
-            }
+            for (int32_t j = 0; j < n; ++j) unidades[j].girar();  // every unit of the type is empty
             continue;
         }
         int32_t ocupadas = 0;
         for (int32_t j = 0; j < n; ++j) {
             TUnidadFuncional& u = unidades[j];
             if (u.bloqueo == 0 && u.ocupadas == 0) {
-                u.posicion = u.posicion == 0 ? u.latencia - 1 : u.posicion - 1;  // an empty unit only turns
+                u.girar();
                 continue;
             }
             if (u.bloqueo == 0) writeBackUF(t, j);

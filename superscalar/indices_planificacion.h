@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -137,9 +136,7 @@ public:
     bool hayListos(int t) const { return !listos_[t].vacio(); }
     // The oldest entry of station t ready to start (MEM: ready for an address
     // ALU), taken as it starts; nullptr when none is.
-    TEntradaER* iniciarMasAntigua(int t) {
-        return listos_[t].vacio() ? nullptr : listos_[t].extraerMinimo().second;
-    }
+    TEntradaER* iniciarMasAntigua(int t) { return listos_[t].vacio() ? nullptr : listos_[t].extraerMinimo().second; }
 
     // Entry e occupies stage ranura of unit j of type t from now on.
     void unidadIniciada(int t, int32_t j, int32_t ranura, TEntradaER* e) {

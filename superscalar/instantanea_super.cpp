@@ -81,8 +81,7 @@ TInstantaneaSuper tomarInstantanea(const TMaquinaSuper& m) {
 
     std::vector<TCopiaEnROB> copias;
     for (size_t i = 0; i < m.ranurasROB_.size(); ++i)
-        if (m.ranurasROB_[i].instruccion)
-            copias.emplace_back(m.ranurasROB_[i].instruccion, static_cast<int32_t>(i));
+        if (m.ranurasROB_[i].instruccion) copias.emplace_back(m.ranurasROB_[i].instruccion, static_cast<int32_t>(i));
     std::sort(copias.begin(), copias.end());
     for (int t = 0; t < NUM_TIPOS_UF; ++t) tomarUnidades(m.uf[t], s.uf[t], s.etapas, copias);
     tomarUnidades(m.aluDir, s.aluDir, s.etapas, copias);
@@ -197,9 +196,8 @@ void restaurarInstantanea(TMaquinaSuper& m, const TInstantaneaSuper& s) {
     m.activarTodosLosTipos();
     restaurarUnidades(m.aluDir, s.aluDir);
     for (int t = 0; t < NUM_TIPOS_UF; ++t)
-        m.er[t].restaurar(s.er[t], [&](const TEntradaER& e) {
-            return m.ranurasROB_[static_cast<size_t>(e.indiceROB)].instruccion;
-        });
+        m.er[t].restaurar(
+            s.er[t], [&](const TEntradaER& e) { return m.ranurasROB_[static_cast<size_t>(e.indiceROB)].instruccion; });
 
     std::copy(std::begin(s.mapaGPR), std::end(s.mapaGPR), m.mapaGPR);
     std::copy(std::begin(s.mapaFPR), std::end(s.mapaFPR), m.mapaFPR);

@@ -7,7 +7,7 @@ void TMaquinaSuper::etapaDirecciones() {
     const auto numDir = static_cast<int32_t>(aluDir.size());
     if (!direccionesActivas_ && !indices_.hayListos(MEM)) {
         // Nothing computing an address and nothing to start: the ALUs only turn.
-        for (TUnidadFuncional& u : aluDir) u.posicion = u.posicion == 0 ? u.latencia - 1 : u.posicion - 1;
+        for (TUnidadFuncional& u : aluDir) u.girar();
         return;
     }
     int32_t ocupadas = 0;

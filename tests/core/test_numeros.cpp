@@ -38,10 +38,25 @@ TEST(Numeros, AEntero32) {
 // extended one everywhere, at the int32 bounds and the float steps beside them above all.
 TEST(Numeros, AEntero32DeFloatComoExtendido) {
     const float inf = std::numeric_limits<float>::infinity();
-    std::vector<float> valores = {0.0f, -0.0f, 0.5f, -0.5f, 2.9f, -2.9f, 2147483520.0f, 2147483648.0f,
-                                  -2147483648.0f, -2147483904.0f, 4294967296.0f, 1e19f, -1e19f, inf, -inf,
-                                  std::nanf(""), std::numeric_limits<float>::denorm_min(),
-                                  std::nextafter(-2147483648.0f, 0.0f), std::nextafter(2147483648.0f, 0.0f)};
+    std::vector<float> valores = {0.0f,
+                                  -0.0f,
+                                  0.5f,
+                                  -0.5f,
+                                  2.9f,
+                                  -2.9f,
+                                  2147483520.0f,
+                                  2147483648.0f,
+                                  -2147483648.0f,
+                                  -2147483904.0f,
+                                  4294967296.0f,
+                                  1e19f,
+                                  -1e19f,
+                                  inf,
+                                  -inf,
+                                  std::nanf(""),
+                                  std::numeric_limits<float>::denorm_min(),
+                                  std::nextafter(-2147483648.0f, 0.0f),
+                                  std::nextafter(2147483648.0f, 0.0f)};
     std::mt19937 bits(7);
     for (int i = 0; i < 20000; ++i) valores.push_back(std::bit_cast<float>(static_cast<uint32_t>(bits())));
     for (const float v : valores)
