@@ -20,12 +20,12 @@ struct TRegistros {
             uint64_t grupo;
             std::memcpy(&grupo, &ocupado[i], sizeof grupo);
             if (grupo == 0) continue;
-            for (int j = i; j < i + 8; ++j) {
-                if (ocupado[j]) {
-                    valor[j] = pendiente[j];
-                    ocupado[j] = false;
-                }
-            }
+            for (int j = i; j < i + 8; ++j)
+                if (ocupado[j]) escribirPendiente(j);
         }
+    }
+    void escribirPendiente(int i) {
+        valor[i] = pendiente[i];
+        ocupado[i] = false;
     }
 };

@@ -46,11 +46,10 @@ public:
             porPosicion_[p] = c->siguiente;
             TInstruccion& x = c->instruccion;
             if (x.opcode != modelo.opcode || x.op1 != modelo.op1 || x.op2 != modelo.op2 || x.op3 != modelo.op3) {
-                x.opcode = modelo.opcode;
-                x.op1 = modelo.op1;
-                x.op2 = modelo.op2;
-                x.op3 = modelo.op3;
+                // Another instruction at this position (a program handed over without a reset): copied whole.
+                x = modelo;
                 c->despacho = calcularDespacho(x);
+                return &x;
             }
             x.bloque = modelo.bloque;
             x.breakpoint = modelo.breakpoint;

@@ -28,7 +28,6 @@ public:
     }
     void vaciar() { n_ = 0; }
     bool vacio() const { return n_ == 0; }
-    size_t size() const { return n_; }
     size_t bytes() const { return datos_.capacity() * sizeof(TCandidato); }
 
     [[gnu::always_inline]] void insertar(TCandidato c) {
@@ -76,7 +75,7 @@ public:
         bool operandoK;
         bool operator==(const TEspera&) const = default;
     };
-    using TCandidato = std::pair<uint64_t, TEntradaER*>;  // dispatch number, entry
+    using TCandidato = TMonticuloCandidatos::TCandidato;
 
     // A new run: units per type and their latencies, the address ALUs and their
     // latency, station capacities and the number of ROB tags (its slots).

@@ -100,13 +100,10 @@ uint8_t TMaquinaVLIW::ejecutarCiclo() {
     } else {
         for (int32_t k = 0; k < numEscritos_; ++k) {
             const int32_t e = escritos_[k];
-            if (e < NUM_REGISTROS) {
-                gpr.valor[e] = gpr.pendiente[e];
-                gpr.ocupado[e] = false;
-            } else {
-                fpr.valor[e - NUM_REGISTROS] = fpr.pendiente[e - NUM_REGISTROS];
-                fpr.ocupado[e - NUM_REGISTROS] = false;
-            }
+            if (e < NUM_REGISTROS)
+                gpr.escribirPendiente(e);
+            else
+                fpr.escribirPendiente(e - NUM_REGISTROS);
         }
     }
     numEscritos_ = 0;

@@ -197,7 +197,7 @@ TEST(EstructurasSuper, CopiesCarryTheSummaryOfTheirOwnFields) {
         {b->instrucciones[2], MULTENT, C::GPR, C::GPR, C::GPR, 8, 9, 7, -1, false, false},
     };
     // Program a's copies are given back, then program b's take their positions
-    // without the store being told: the summaries follow the fields.
+    // without the store being told: the summaries and texts follow the fields.
     for (const Caso& c : casos) {
         TInstruccion* x = almacen.nueva(c.fuente);
         const TDespacho& d = TAlmacenInstrucciones::despacho(x);
@@ -213,6 +213,7 @@ TEST(EstructurasSuper, CopiesCarryTheSummaryOfTheirOwnFields) {
         EXPECT_EQ(d.almacenamiento, c.almacenamiento);
         EXPECT_EQ(d.salto, c.salto);
         EXPECT_EQ(x->opcode, c.fuente.opcode);
+        EXPECT_EQ(x->etiqueta + x->textoInstruccion(), c.fuente.etiqueta + c.fuente.textoInstruccion());
         almacen.liberar(x);
         EXPECT_EQ(x, nullptr);
     }
