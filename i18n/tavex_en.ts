@@ -755,6 +755,10 @@
         <source>Componente</source>
         <translation>Component</translation>
     </message>
+    <message>
+        <source>Hay valores editados sin aplicar en %1. ¿Desea aplicarlos?</source>
+        <translation>There are edited values not yet applied in %1. Do you want to apply them?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmConfMaquina</name>
@@ -1311,6 +1315,10 @@
         <source>Llena el editor con la planificación que haría un compilador para la configuración actual</source>
         <translation>Fills the editor with the schedule a compiler would make for the current configuration</translation>
     </message>
+    <message>
+        <source>El programa VLIW tiene cambios que no se han guardado en un fichero. ¿Desea guardarlos antes de cerrar el editor?</source>
+        <translation>The VLIW program has changes that have not been saved to a file. Do you want to save them before closing the editor?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPrincipal</name>
@@ -1809,6 +1817,14 @@
     <message>
         <source>Mem.</source>
         <translation>Mem.</translation>
+    </message>
+    <message>
+        <source>R0 vale siempre 0: no se puede cambiar</source>
+        <translation>R0 always reads 0: it cannot be changed</translation>
+    </message>
+    <message>
+        <source>Valor sin aplicar: pulse ✓ para escribirlo o ✗ para descartarlo</source>
+        <translation>Value not yet applied: press ✓ to write it or ✗ to discard it</translation>
     </message>
 </context>
 </TS>

@@ -755,6 +755,10 @@
         <source>Componente</source>
         <translation>Componente</translation>
     </message>
+    <message>
+        <source>Hay valores editados sin aplicar en %1. ¿Desea aplicarlos?</source>
+        <translation>Hay valores editados sin aplicar en %1. ¿Desea aplicarlos?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmConfMaquina</name>
@@ -1311,6 +1315,10 @@
         <source>Llena el editor con la planificación que haría un compilador para la configuración actual</source>
         <translation>Llena el editor con la planificación que haría un compilador para la configuración actual</translation>
     </message>
+    <message>
+        <source>El programa VLIW tiene cambios que no se han guardado en un fichero. ¿Desea guardarlos antes de cerrar el editor?</source>
+        <translation>El programa VLIW tiene cambios que no se han guardado en un fichero. ¿Desea guardarlos antes de cerrar el editor?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPrincipal</name>
@@ -1809,6 +1817,14 @@
     <message>
         <source>Mem.</source>
         <translation>Mem.</translation>
+    </message>
+    <message>
+        <source>R0 vale siempre 0: no se puede cambiar</source>
+        <translation>R0 vale siempre 0: no se puede cambiar</translation>
+    </message>
+    <message>
+        <source>Valor sin aplicar: pulse ✓ para escribirlo o ✗ para descartarlo</source>
+        <translation>Valor sin aplicar: pulse ✓ para escribirlo o ✗ para descartarlo</translation>
     </message>
 </context>
 </TS>
