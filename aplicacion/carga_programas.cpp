@@ -1,5 +1,7 @@
 #include "carga_programas.h"
 
+#include <utility>
+
 #include "codigo.h"
 #include "maquina_vliw.h"
 
@@ -16,14 +18,18 @@ THallazgoVLIW chequearProgramaVLIW(const TMaquinaVLIW& m) {
 
 TCargaVLIW cargarProgramaVLIW(const std::string& fichero, const TCodigo& codigo, TMaquinaVLIW& m, bool chequear) {
     TCargaVLIW r;
-    m.codigo.vaciar();
-    if (!m.codigo.cargar(fichero, codigo)) {
+    TCodigoVLIW nuevo;
+    TFalloVLIW fallo;
+    if (!nuevo.cargar(fichero, codigo, &fallo)) {
         r.aceptado = false;
         r.mensaje = Tavexconst::ErrVLIWFichero;
+        r.detalle = textoFalloVLIW(fallo, codigo);
         return r;
     }
+    // The configuration check reads the machine's program: the previous one goes back if it fails.
+    std::swap(m.codigo, nuevo);
     if (m.comprobarConfiguracion() != CHEQUEO_OK) {
-        m.codigo.vaciar();
+        std::swap(m.codigo, nuevo);
         r.aceptado = false;
         r.mensaje = Tavexconst::ErrVLIWConf;
         return r;

@@ -17,7 +17,7 @@ class TMaquinaVLIW;
 struct TResultadoCarga {
     bool aceptado = true;
     Tavexconst::TMensaje mensaje{};  // the reason, when rejected
-    std::string detalle;             // a second line: for a source, where the reader stopped and why
+    std::string detalle;             // a second line: for a file, where the reader stopped and why
 
     explicit operator bool() const { return aceptado; }
     static TResultadoCarga rechazo(Tavexconst::TMensaje id, std::string detalle = {}) {
@@ -50,8 +50,9 @@ struct TCargaVLIW : TResultadoCarga {
 
 // Reads a VLIW program built from codigo into m's program, then checks that m's configuration
 // has every unit it names (so the configuration goes in first) and, with chequear, runs the
-// checker. Rejected with ErrVLIWFichero (the file) or ErrVLIWConf (the configuration), m's
-// program left empty. A checker finding does not reject: the program stays loaded.
+// checker. Rejected with ErrVLIWFichero (the file, with where the reader stopped as the detail)
+// or ErrVLIWConf (the configuration), m's program left as it was. A checker finding does not
+// reject: the program stays loaded.
 TCargaVLIW cargarProgramaVLIW(const std::string& fichero, const TCodigo& codigo, TMaquinaVLIW& m, bool chequear);
 
 // What stops a VLIW run from starting: ErrVLIWCodIncom while the program has no long instruction.

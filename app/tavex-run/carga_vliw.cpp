@@ -21,6 +21,7 @@ bool cargarProgramasVLIW(const std::string& pla, const std::string& vliw, TCodig
     const TCargaVLIW r = cargarProgramaVLIW(vliw, codigo, m, hallazgo != nullptr);
     if (!r) {
         err << "tavex-run: " << vliw << ": " << Tavexconst::mensaje(r.mensaje) << "\n";
+        if (!r.detalle.empty()) err << "tavex-run: " << vliw << ": " << r.detalle << "\n";  // where and why
         return false;
     }
     if (hallazgo) *hallazgo = r.hallazgo;

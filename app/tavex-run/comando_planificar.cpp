@@ -174,7 +174,7 @@ int comandoCompare(const TArgumentos& args, std::ostream& out, std::ostream& err
     if (!aplicarContenido(super, o, err)) return SALIDA_FICHERO;
     aplicarConfiguracion(super, o.configuracion);
     TMaquinaVLIW maquinaVLIW;
-    if (!aplicarContenido(maquinaVLIW, o, err)) return SALIDA_FICHERO;
+    if (!aplicarContenido(maquinaVLIW, o, err, false)) return SALIDA_FICHERO;  // its notices are out already
     aplicarConfiguracion(maquinaVLIW, o.configuracion);
     TCodigo propio;
     if (!vliw.empty() && !cargarProgramasVLIW(o.programa, vliw, propio, maquinaVLIW, err)) return SALIDA_FICHERO;

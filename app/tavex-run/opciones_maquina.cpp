@@ -73,14 +73,16 @@ bool cargarPrograma(const std::string& pla, TCodigo& codigo, std::ostream& err) 
     return false;
 }
 
-bool aplicarContenido(TMaquina& maquina, const TOpcionesMaquina& o, std::ostream& err) {
+bool aplicarContenido(TMaquina& maquina, const TOpcionesMaquina& o, std::ostream& err, bool avisar) {
     if (!o.mem.empty()) {
         TMaquina temporal;
-        const TResultadoCarga r = leerContenido(o.mem, temporal);
+        const TCargaContenido r = leerContenido(o.mem, temporal);
         if (!r) {
             err << "tavex-run: " << o.mem << ": " << Tavexconst::mensaje(r.mensaje) << "\n";
             return false;
         }
+        if (avisar)
+            for (const TAvisoContenido& a : r.avisos) err << "tavex-run: " << o.mem << ": " << a.texto() << "\n";
         copiarContenido(temporal, maquina);
     }
     if (o.porcentajeFallos) fijarPorcentajeFallos(maquina, *o.porcentajeFallos);

@@ -43,16 +43,27 @@ TEST_F(CargaProgramas, AVliwProgramLoadsAgainstItsSource) {
     EXPECT_FALSE(impedimentoEjecucionVLIW(m));
 }
 
-TEST_F(CargaProgramas, ARejectedVliwFileLeavesNoProgram) {
+TEST_F(CargaProgramas, ARejectedVliwFileLeavesThePreviousProgramAndSaysWhereAndWhy) {
     ASSERT_TRUE(cargarProgramaVLIW(ejemplo("bucle_contado.vliw"), codigo, m, false));
-    for (const std::string& fichero : {escribir("malo.vliw", "2\n1 0 0 0 0\n"), ruta("no_existe.vliw"),
-                                       // The source has five instructions: index 7 names none.
-                                       escribir("fuera.vliw", "1\n1 7 0 0 0\n")}) {
-        const TCargaVLIW r = cargarProgramaVLIW(fichero, codigo, m, true);
-        EXPECT_FALSE(r) << fichero;
-        EXPECT_EQ(r.mensaje, Tavexconst::ErrVLIWFichero) << fichero;
-        EXPECT_EQ(m.codigo.numInstrucciones, 0) << fichero;
-        EXPECT_EQ(impedimentoEjecucionVLIW(m), Tavexconst::ErrVLIWCodIncom);
+    const std::string antes = m.codigo.texto();
+    struct Caso {
+        std::string fichero;
+        const char* detalle;
+    } casos[] = {
+        {escribir("malo.vliw", "2\n1 0 0 0 0\n"),
+         "Línea 2: se esperaba el número de operaciones de una instrucción larga y el fichero termina"},
+        {ruta("no_existe.vliw"), "No se puede abrir el fichero"},
+        // The source has five instructions: index 7 names none.
+        {escribir("fuera.vliw", "1\n1 7 0 0 0\n"),
+         "Línea 2: '7' no es una instrucción del programa secuencial, que tiene 5 (se cuentan desde 0)"},
+    };
+    for (const Caso& c : casos) {
+        const TCargaVLIW r = cargarProgramaVLIW(c.fichero, codigo, m, true);
+        EXPECT_FALSE(r) << c.fichero;
+        EXPECT_EQ(r.mensaje, Tavexconst::ErrVLIWFichero) << c.fichero;
+        EXPECT_EQ(r.detalle, c.detalle);
+        EXPECT_EQ(m.codigo.texto(), antes) << c.fichero;
+        EXPECT_FALSE(impedimentoEjecucionVLIW(m));
     }
 }
 
@@ -62,6 +73,10 @@ TEST_F(CargaProgramas, AProgramNamingAUnitTheConfigurationLacksIsRejected) {
     EXPECT_FALSE(r);
     EXPECT_EQ(r.mensaje, Tavexconst::ErrVLIWConf);
     EXPECT_EQ(m.codigo.numInstrucciones, 0);
+    // A program already loaded stays.
+    ASSERT_TRUE(cargarProgramaVLIW(escribir("uno.vliw", "1\n1 0 0 0 0\n"), codigo, m, false));
+    EXPECT_FALSE(cargarProgramaVLIW(ejemplo("bucle_contado.vliw"), codigo, m, true));
+    EXPECT_EQ(m.codigo.texto(), "1\n1\t0 0 0 0\n");
 }
 
 TEST_F(CargaProgramas, TheOneBranchUnitIsCheckedAsOneWhateverTheConfigurationSays) {
