@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "chequeo.h"
 #include "mensajes.h"
 
 class TCodigo;
+class TCodigoVLIW;
 class TMaquinaVLIW;
 
 // What became of a load: accepted, or rejected with the entry of the message table that says why.
@@ -43,9 +45,19 @@ struct THallazgoVLIW {
 // Runs the checker over the program loaded in m.
 THallazgoVLIW chequearProgramaVLIW(const TMaquinaVLIW& m);
 
-// A VLIW load: accepted or rejected as above; once accepted, the checker's finding when it was asked for.
+// The positions of the sequential instructions that no operation of vliw copies, in order. An
+// instruction placed more than once is not reported: unrolling and if-conversion do that on purpose.
+std::vector<int32_t> instruccionesAusentes(const TCodigo& codigo, const TCodigoVLIW& vliw);
+
+// The notice beside the checker, in the language in force: "Instrucciones que no aparecen en el
+// programa VLIW: 3 (SW R1 0(R2)), 5 (...)" (the texts while the list is short); empty when none is.
+std::string avisoAusentes(const TCodigo& codigo, const std::vector<int32_t>& ausentes);
+
+// A VLIW load: accepted or rejected as above; once accepted, the checker's finding when it was asked
+// for, and the instructions the program leaves out (always).
 struct TCargaVLIW : TResultadoCarga {
     THallazgoVLIW hallazgo;
+    std::vector<int32_t> ausentes;
 };
 
 // Reads a VLIW program built from codigo into m's program, then checks that m's configuration

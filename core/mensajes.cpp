@@ -121,6 +121,8 @@ constexpr TEntrada tabla[] = {
      TRADUCIBLE("Tavexconst", "la posición %1 no existe en %2 (0 a %3), se usa la %3", "_AvisoMRPosicion")},
     {AvisoMRSobra,
      TRADUCIBLE("Tavexconst", "'%1' no cabe en %2 (0 a %3), se ha guardado en la posición %3", "_AvisoMRSobra")},
+    {AvisoVLIWAusentes,
+     TRADUCIBLE("Tavexconst", "Instrucciones que no aparecen en el programa VLIW: %1", "_AvisoVLIWAusentes")},
 };
 
 #undef TRADUCIBLE

@@ -94,6 +94,8 @@ enum TMensaje : int {
     AvisoMRRepetido = 65411,
     AvisoMRPosicion = 65412,
     AvisoMRSobra = 65413,
+    // The sequential instructions a VLIW program leaves out (a notice beside the checker).
+    AvisoVLIWAusentes = 65414,
 };
 
 // Symbolic name as it appears in the message table ("_MsgFinEjecucion").

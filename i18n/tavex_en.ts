@@ -500,6 +500,11 @@
         <translation>the name of a label</translation>
     </message>
     <message>
+        <source>Instrucciones que no aparecen en el programa VLIW: %1</source>
+        <comment>_AvisoVLIWAusentes</comment>
+        <translation>Instructions that appear nowhere in the VLIW program: %1</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos; no es un valor, se ha ignorado</source>
         <comment>_AvisoMRIgnorado</comment>
         <translation>&apos;%1&apos; is not a value, it has been ignored</translation>

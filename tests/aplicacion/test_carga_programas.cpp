@@ -104,4 +104,43 @@ TEST_F(CargaProgramas, ACheckerFindingKeepsTheProgramAndIsReportedOnlyWhenAskedF
     EXPECT_FALSE(sinChequeo.hallazgo.hay());
 }
 
+// The instructions no operation copies, for the notice beside the checker; repeats say nothing.
+TEST_F(CargaProgramas, TheInstructionsAScheduleLeavesOutAreNamed) {
+    // bucle_contado has five instructions.
+    const struct {
+        const char* vliw;
+        std::vector<int32_t> ausentes;
+        const char* aviso;
+    } casos[] = {
+        {"0\n", {0, 1, 2, 3, 4}, nullptr},
+        {"2\n1\t0 0 0 0\n2\t0 0 0 0\t0 0 1 0\n", {1, 2, 3, 4}, nullptr},
+        {"1\n2\t2 0 0 0\t4 4 0 0\n",
+         {0, 1, 3},
+         "Instrucciones que no aparecen en el programa VLIW: 0 (ADD R1 R0 R0), 1 (ADDI R2 R0 #10), 3 (BNE R1 R2 "
+         "BUCLE)"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.vliw);
+        const TCargaVLIW r = cargarProgramaVLIW(escribir("p.vliw", c.vliw), codigo, m, false);
+        ASSERT_TRUE(r) << r.detalle;
+        EXPECT_EQ(r.ausentes, c.ausentes);
+        EXPECT_EQ(instruccionesAusentes(codigo, m.codigo), c.ausentes);
+        if (c.aviso) {
+            EXPECT_EQ(avisoAusentes(codigo, r.ausentes), c.aviso);
+        }
+    }
+    EXPECT_EQ(avisoAusentes(codigo, {0, 1, 2, 3, 4}),
+              "Instrucciones que no aparecen en el programa VLIW: 0 (ADD R1 R0 R0), 1 (ADDI R2 R0 #10), 2 (ADDI R1 "
+              "R1 #1), 3 (BNE R1 R2 BUCLE), 4 (SW R1 0(R0))");
+    const TCargaVLIW completo = cargarProgramaVLIW(ejemplo("bucle_contado.vliw"), codigo, m, true);
+    ASSERT_TRUE(completo);
+    EXPECT_TRUE(completo.ausentes.empty());
+    EXPECT_EQ(avisoAusentes(codigo, completo.ausentes), "");
+    // Past five only the positions: a long list of texts would bury the message.
+    TCodigo largo;
+    ASSERT_TRUE(cargarProgramaSecuencial(ejemplo("suma_vector.pla"), largo));
+    EXPECT_EQ(avisoAusentes(largo, {0, 1, 2, 3, 4, 5}),
+              "Instrucciones que no aparecen en el programa VLIW: 0, 1, 2, 3, 4, 5");
+}
+
 }  // namespace

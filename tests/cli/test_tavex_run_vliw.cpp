@@ -142,7 +142,11 @@ TEST_F(TavexRunVLIW, CheckPrintsTheCheckersMessage) {
         const Resultado r = correr(args);
         EXPECT_EQ(r.codigo, c.codigo) << c.vliw;
         EXPECT_EQ(r.out, c.salida) << c.vliw;
-        EXPECT_TRUE(r.err.empty()) << r.err;
+        // Standard error holds no verdict: at most the notice of the instructions left out.
+        EXPECT_TRUE(r.err.empty() ||
+                    (r.err.find(": Instrucciones que no aparecen en el programa VLIW: ") != std::string::npos &&
+                     std::count(r.err.begin(), r.err.end(), '\n') == 1))
+            << r.err;
     }
 }
 
@@ -214,9 +218,12 @@ TEST_F(TavexRunVLIW, SummaryWarningsLimitAndSavedContents) {
         EXPECT_NE(r.out.find(texto), std::string::npos) << texto << "\n" << r.out;
 
     // A checker finding is a warning: the schedule still runs.
-    const Resultado aviso = correr({"vliw", pla_, fichero("dep.vliw", "2\n1\t0 1 0 0\n1\t1 0 0 0\n"), "--json"});
+    const std::string dep = fichero("dep.vliw", "2\n1\t0 1 0 0\n1\t1 0 0 0\n");
+    const Resultado aviso = correr({"vliw", pla_, dep, "--json"});
     EXPECT_EQ(aviso.codigo, 0);
-    EXPECT_EQ(aviso.err, "tavex-run: warning: Dependencia verdadera en la operación 1 de la instrucción larga 1\n");
+    EXPECT_EQ(aviso.err, "tavex-run: " + dep +
+                             ": Instrucciones que no aparecen en el programa VLIW: 2 (BEQ R4 R0 L), 3 (SW R4 0(R0))\n"
+                             "tavex-run: warning: Dependencia verdadera en la operación 1 de la instrucción larga 1\n");
     EXPECT_TRUE(json(aviso)["finished"].logico);
 
     const Resultado limite =
