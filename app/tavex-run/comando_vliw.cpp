@@ -62,7 +62,7 @@ int comandoVLIW(const TArgumentos& args, std::ostream& out, std::ostream& err) {
     }
     if (hallazgo.hay()) err << "tavex-run: warning: " << hallazgo.texto() << "\n";
     // Rows only when an output shows them; the figures are always counted.
-    m.cronograma.grabarFilas(o.json || !o.cronograma.empty());
+    m.cronograma.grabarFilas(!o.cronograma.empty());
     m.reiniciar(false);
 
     return ejecutarEInformar(

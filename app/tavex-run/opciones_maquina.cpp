@@ -56,7 +56,8 @@ void escribirAyudaOpcionesMaquina(std::ostream& out) {
            "  --max-cycles N           give up after N cycles (default 1000000)\n"
            "  --save-mem FILE          write the final registers and memory as a contents file\n"
            "  --timeline FILE          write the timeline of the run, one row per instruction, as CSV\n"
-           "  --json                   print one JSON object instead of the summary (with the timeline)\n"
+           "  --json                   print one JSON object instead of the summary (with the timeline as\n"
+           "                           \"timeline\" only when --timeline is also given)\n"
            "  --trace                  print an account of every cycle (on standard error with --json)\n"
            "  --help                   print this help\n";
 }

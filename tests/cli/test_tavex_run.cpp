@@ -309,9 +309,32 @@ TEST_F(TavexRun, JsonStringsAreEscaped) {
     std::ostringstream out;
     TMaquina m;
     tavexrun::TInforme informe{"a\"b\\c\n\x01", 1, true, &m, {}};
-    tavexrun::escribirJSON(informe, out);
+    tavexrun::escribirJSON(informe, out, false);
     const TValorJSON j = TLectorJSON::leer(out.str());
     EXPECT_EQ(j["machine"].texto, "a\"b\\c\n\x01");
+}
+
+// --json alone is the summary: no timeline, a few kilobytes even for a million cycles; with
+// --timeline it carries the rows too.
+TEST_F(TavexRun, JsonCarriesTheTimelineOnlyWithTimeline) {
+    const std::string csv = (dir_ / "t.csv").string();
+    for (const std::vector<std::string>& orden :
+         {std::vector<std::string>{"super", ejemplo("bucle_largo.pla")},
+          {"vliw", ejemplo("bucle_largo.pla"), ejemplo("bucle_largo.vliw"), "--max-cycles", "300000"}}) {
+        SCOPED_TRACE(orden[0]);
+        std::vector<std::string> args = orden;
+        args.push_back("--json");
+        const Resultado solo = correr(args);
+        ASSERT_LE(solo.codigo, 3) << solo.err;
+        EXPECT_LT(solo.out.size(), 4096u);
+        EXPECT_EQ(solo.out.find("\"timeline\""), std::string::npos);
+        EXPECT_GT(json(solo)["cycles"].numero, 250000);
+    }
+    const Resultado con = correr({"super", ejemplo("bucle_contado.pla"), "--json", "--timeline", csv});
+    ASSERT_EQ(con.codigo, 0) << con.err;
+    const TValorJSON j = json(con);
+    EXPECT_EQ(j["timeline"].lista.size(), static_cast<size_t>(j["stats"]["fetched"].numero));
+    EXPECT_FALSE(j["timeline"].lista.empty());
 }
 
 // The real program: exit codes as the shell sees them.
