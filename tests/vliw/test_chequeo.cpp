@@ -14,10 +14,13 @@ struct Resultado {
     int32_t operacion;
 };
 
-Resultado chequear(const char* fuente, const char* vliw, int32_t latenciaSalto = 2) {
+Resultado chequear(const char* fuente, const char* vliw, int32_t latenciaSalto = 2, int32_t latenciaEntera = 1,
+                   int32_t latenciaMult = 2) {
     auto c = secuencial(fuente);
     TMaquinaVLIW m;
     m.latencia[SALTO] = latenciaSalto;
+    m.latencia[SUMAENT] = latenciaEntera;
+    m.latencia[MULTENT] = latenciaMult;
     EXPECT_TRUE(m.codigo.cargarTexto(vliw, *c)) << vliw;
     Resultado r{0, -1, -1};
     r.codigo = m.chequearCodigo(r.instLarga, r.operacion);
@@ -32,10 +35,12 @@ struct Caso {
     int32_t instLarga;
     int32_t operacion;
     int32_t latenciaSalto = 2;
+    int32_t latenciaEntera = 1;
+    int32_t latenciaMult = 2;
 };
 
 void comprobar(const Caso& caso) {
-    const Resultado r = chequear(caso.fuente, caso.vliw, caso.latenciaSalto);
+    const Resultado r = chequear(caso.fuente, caso.vliw, caso.latenciaSalto, caso.latenciaEntera, caso.latenciaMult);
     EXPECT_EQ(r.codigo, caso.codigo) << caso.nombre;
     if (caso.codigo != CHEQUEO_OK) {
         EXPECT_EQ(r.instLarga, caso.instLarga) << caso.nombre;
@@ -164,43 +169,23 @@ TEST(Chequeo, Configuracion) {
 TEST(Chequeo, ElPrimerReinicioDeR0) {
     const char* dosLectores = "2\nADDI R1 R0 #10\nADDI R2 R0 #20\n";
     const char* lectorYMult = "2\nADDI R1 R0 #10\nMULT R2 R3 R3\n";
-    struct CasoCero {
-        const char* nombre;
-        const char* fuente;
-        const char* vliw;
-        int32_t latenciaEntera;
-        int32_t latenciaMult;
-        uint8_t codigo;
-        int32_t instLarga;
-        int32_t operacion;
-    } casos[] = {
-        {"el segundo lector junto al primero", dosLectores, "1\n2\t0 0 0 0\t1 0 1 0\n", 1, 2, CHEQUEO_CERO, 0, 1},
-        {"el segundo lector en la siguiente", dosLectores, "2\n1\t0 0 0 0\n1\t1 0 0 0\n", 1, 2, CHEQUEO_OK, 0, 0},
-        {"el segundo antes que el primero", dosLectores, "2\n1\t1 0 0 0\n1\t0 0 0 0\n", 1, 2, CHEQUEO_CERO, 0, 1},
-        {"un MULT más corto adelanta la puesta a 0", lectorYMult, "1\n2\t0 0 0 0\t1 1 0 0\n", 2, 1, CHEQUEO_CERO, 0, 0},
-        {"el MULT termina a la vez que el lector", lectorYMult, "2\n1\t0 0 0 0\n1\t1 1 0 0\n", 2, 1, CHEQUEO_OK, 0, 0},
-        {"latencias por defecto", lectorYMult, "1\n2\t0 0 0 0\t1 1 0 0\n", 1, 2, CHEQUEO_OK, 0, 0},
+    const Caso casos[] = {
+        {"el segundo lector junto al primero", dosLectores, "1\n2\t0 0 0 0\t1 0 1 0\n", CHEQUEO_CERO, 0, 1},
+        {"el segundo lector en la siguiente", dosLectores, "2\n1\t0 0 0 0\n1\t1 0 0 0\n", CHEQUEO_OK, 0, 0},
+        {"el segundo antes que el primero", dosLectores, "2\n1\t1 0 0 0\n1\t0 0 0 0\n", CHEQUEO_CERO, 0, 1},
+        {"un MULT más corto adelanta la puesta a 0", lectorYMult, "1\n2\t0 0 0 0\t1 1 0 0\n", CHEQUEO_CERO, 0, 0, 2, 2,
+         1},
+        {"el MULT termina a la vez que el lector", lectorYMult, "2\n1\t0 0 0 0\n1\t1 1 0 0\n", CHEQUEO_OK, 0, 0, 2, 2,
+         1},
+        {"latencias por defecto", lectorYMult, "1\n2\t0 0 0 0\t1 1 0 0\n", CHEQUEO_OK, 0, 0},
         // A guarded operation may be discarded: it resets nothing for sure.
         {"reinicio solo por una operación con guarda", "3\nADDI R3 R3 #1\nL: BEQ R5 R5 L\nADDI R2 R0 #2\n",
-         "3\n1\t1 5 0 0 0 1 2\n1\t0 0 0 2\n1\t2 0 0 0\n", 1, 2, CHEQUEO_CERO, 2, 2},
+         "3\n1\t1 5 0 0 0 1 2\n1\t0 0 0 2\n1\t2 0 0 0\n", CHEQUEO_CERO, 2, 2},
         // With a branch first, which instruction comes first depends on the way: not checked.
         {"un salto delante", "3\nL: BEQ R1 R1 L\nADDI R1 R0 #1\nADDI R2 R0 #2\n",
-         "1\n3\t0 5 0 0 0 1 2\t1 0 0 0\t2 0 1 0\n", 1, 2, CHEQUEO_OK, 0, 0},
+         "1\n3\t0 5 0 0 0 1 2\t1 0 0 0\t2 0 1 0\n", CHEQUEO_OK, 0, 0},
     };
-    for (const CasoCero& caso : casos) {
-        SCOPED_TRACE(caso.nombre);
-        auto c = secuencial(caso.fuente);
-        TMaquinaVLIW m;
-        m.latencia[SUMAENT] = caso.latenciaEntera;
-        m.latencia[MULTENT] = caso.latenciaMult;
-        ASSERT_TRUE(m.codigo.cargarTexto(caso.vliw, *c));
-        int32_t instLarga = -1, operacion = -1;
-        EXPECT_EQ(m.chequearCodigo(instLarga, operacion), caso.codigo);
-        if (caso.codigo != CHEQUEO_OK) {
-            EXPECT_EQ(instLarga, caso.instLarga);
-            EXPECT_EQ(operacion, caso.operacion);
-        }
-    }
+    for (const Caso& caso : casos) comprobar(caso);
 }
 
 TEST(Chequeo, Mensajes) {
