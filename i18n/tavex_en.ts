@@ -848,6 +848,10 @@
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>%1 (resultado distinto)</source>
+        <translation>%1 (different result)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmComponente</name>

@@ -110,8 +110,9 @@ TEST_P(ControlEjecucion, TicksRunToTheEndAndCloseTheRun) {
     const int tics = hastaQueSePare();
     EXPECT_GT(tics, 5);
     const TRegistro fin(r.end() - 7, r.end());
-    EXPECT_EQ(fin, TRegistro({"ejecutar 254", "timer off", "mensaje FIN", "modo libre", "exe refrescar",
-                              "otra refrescar", "ciclo " + std::to_string(m().ciclo)}));
+    // The views show the last cycle before its message.
+    EXPECT_EQ(fin, TRegistro({"ejecutar 254", "timer off", "exe refrescar", "otra refrescar",
+                              "ciclo " + std::to_string(m().ciclo), "mensaje FIN", "modo libre"}));
     EXPECT_EQ(dialogo.mensajes, std::vector<std::string>({"FIN"}));
     EXPECT_FALSE(m().ejecutando) << "a run ended by the timer is closed";
     EXPECT_FALSE(marco.enEjecucion);
@@ -141,8 +142,8 @@ TEST_P(ControlEjecucion, StepsToTheEndFreeTheCommandsButKeepTheRunOpen) {
     EXPECT_FALSE(marco.enEjecucion);
     EXPECT_FALSE(timer.enMarcha);
     const TRegistro fin(r.end() - 6, r.end());
-    EXPECT_EQ(fin, TRegistro({"ejecutar 254", "mensaje FIN", "modo libre", "exe refrescar", "otra refrescar",
-                              "ciclo " + std::to_string(m().ciclo)}));
+    EXPECT_EQ(fin, TRegistro({"ejecutar 254", "exe refrescar", "otra refrescar", "ciclo " + std::to_string(m().ciclo),
+                              "mensaje FIN", "modo libre"}));
 
     control.paso(0);  // the finished machine: the end again
     EXPECT_EQ(dialogo.mensajes, std::vector<std::string>({"FIN", "FIN"}));
@@ -201,8 +202,8 @@ TEST_P(ControlEjecucion, ABreakpointStopsTheTimerAndStartResumesWithoutAQuestion
     hastaQueSePare();
     EXPECT_EQ(dialogo.mensajes, std::vector<std::string>({"BREAKPOINT"}));
     const TRegistro fin(r.end() - 6, r.end());
-    EXPECT_EQ(fin, TRegistro({"ejecutar 255", "timer off", "mensaje BREAKPOINT", "exe refrescar", "otra refrescar",
-                              "ciclo " + std::to_string(m().ciclo)}));
+    EXPECT_EQ(fin, TRegistro({"ejecutar 255", "timer off", "exe refrescar", "otra refrescar",
+                              "ciclo " + std::to_string(m().ciclo), "mensaje BREAKPOINT"}));
     EXPECT_TRUE(m().ejecutando);
     EXPECT_TRUE(m().enBreakpoint);
     EXPECT_TRUE(marco.enEjecucion) << "the commands stay in their run state";

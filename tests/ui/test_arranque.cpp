@@ -57,7 +57,7 @@ TEST_F(Arranque, ProgramAndVliwProgramOpenAtStartUp) {
     EXPECT_EQ(ventana.maqSuper->codigo, ventana.codigoSec.get());
     EXPECT_EQ(ventana.panTitulo->text(), QStringLiteral("suma_vector.pla"));
     EXPECT_TRUE(ventana.actCargarVLIW->isEnabled());
-    EXPECT_EQ(ventana.maqVLIW->codigo.numInstrucciones, 9);
+    EXPECT_EQ(ventana.maqVLIW->codigo.numInstrucciones, 10);
     EXPECT_EQ(ventana.maquinaSel, 1);  // as after loading one through its command
 }
 
@@ -77,7 +77,9 @@ TEST_F(Arranque, FilesMayComeInAnyOrderAndAnyLetterCase) {
     const QString vliw = dir.filePath(QStringLiteral("PROGRAMA.VLIW"));
     QFile::copy(ejemplo("saltos_adelante.vliw"), vliw);
     arrancar({ejemplo("saltos_adelante.mem"), vliw, ejemplo("saltos_adelante.pla")});
-    EXPECT_TRUE(dialogos.mensajes().isEmpty()) << texto(dialogos.mensajes()).toStdString();
+    // The hand schedule turns the BEQ R0 R0 into guarded operations, on purpose: only that notice.
+    EXPECT_EQ(dialogos.mensajes(),
+              QStringList({QStringLiteral("Instrucciones que no aparecen en el programa VLIW: 4 (BEQ R0 R0 FIN)")}));
     ASSERT_TRUE(ventana.codigoSec);
     EXPECT_GT(ventana.maqVLIW->codigo.numInstrucciones, 0);
 }
@@ -114,7 +116,11 @@ TEST_F(Arranque, RejectedFilesGiveTheUsualMessages) {
          {dir.filePath(QStringLiteral("no_existe.pla"))},
          {msg(Tavexconst::ErrFicheroCod) + QStringLiteral("\nNo se puede abrir el fichero")},
          false},
-        {"bad VLIW program", {pla, vliwMalo}, {msg(Tavexconst::ErrVLIWFichero)}, true},
+        {"bad VLIW program",
+         {pla, vliwMalo},
+         {msg(Tavexconst::ErrVLIWFichero) +
+          QStringLiteral("\nLínea 1: se esperaba el número de instrucciones largas y se encontró 'abc'")},
+         true},
         {"VLIW program with no source", {vliwSolo}, {msg(Tavexconst::ErrVLIWFichero)}, false},
         {"missing contents file", {pla, noHay}, {msg(Tavexconst::ErrFichMR)}, true},
         {"contents file with errors", {pla, memMala}, {msg(Tavexconst::ErrFichMRSintaxis)}, true},

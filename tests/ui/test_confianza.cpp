@@ -391,7 +391,7 @@ TEST_F(Confianza, LosValoresSinAplicarSeMarcanYSePreguntan) {
 // a .vliw file that cannot be read says where, and leaves the program loaded.
 TEST_F(Confianza, LoQueFaltaOSobraSeDiceAlUsuario) {
     const QString sinSW =
-        escribir(dir, QStringLiteral("sin_sw.vliw"), "3\n2\t0 0 0 0\t1 0 1 0\n1\t2 0 0 0\n1\t3 5 0 0 1 1 2\n");
+        escribir(dir, QStringLiteral("sin_sw.vliw"), "4\n1\t0 0 0 0\n1\t1 0 1 0\n1\t2 0 0 0\n1\t3 5 0 0 2 1 2\n");
     cargarVLIWConBoton(sinSW);
     TfrmInstVLIW* editor = ventana->frmInstVLIW;
     ASSERT_NE(editor, nullptr);
@@ -418,8 +418,8 @@ TEST_F(Confianza, LoQueFaltaOSobraSeDiceAlUsuario) {
     ASSERT_EQ(dialogos.mensajes().size(), 1);
     EXPECT_TRUE(dialogos.mensajes()[0].startsWith(QStringLiteral("Error al cargar el código VLIW\nLínea 3: ")))
         << dialogos.mensajes()[0].toStdString();
-    EXPECT_EQ(ventana->maqVLIW->codigo.numInstrucciones, 3);
-    EXPECT_EQ(editor->modelo->numFilasInstruccion(), 3);
+    EXPECT_EQ(ventana->maqVLIW->codigo.numInstrucciones, 4);
+    EXPECT_EQ(editor->modelo->numFilasInstruccion(), 4);
 }
 
 // What a contents file's lenient reading skipped is told after the machine dialog, by line.

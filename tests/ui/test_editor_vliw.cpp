@@ -324,7 +324,9 @@ TEST_F(EditorVLIW, AceptarRecortaLasFilasVaciasDelFinal) {
     ASSERT_TRUE(arrastrar(3, mem, 4));  // LW in Mem 0, row numbered 3
     ASSERT_TRUE(arrastrar(2, 3, 4));    // MULT in xEntera 0, same row
     aceptar();
-    EXPECT_EQ(dialogos.mensajes(), QStringList()) << "nothing for the checker";
+    // Nothing for the checker; only the notice of the instructions left out.
+    ASSERT_EQ(dialogos.mensajes().size(), 1);
+    EXPECT_TRUE(dialogos.mensajes()[0].startsWith(QStringLiteral("Instrucciones que no aparecen")));
     EXPECT_EQ(numeros(), QStringList({"0", "1", "2", "3"}));
     const TCodigoVLIW& p = ventana->maqVLIW->codigo;
     ASSERT_EQ(p.numInstrucciones, 4);
@@ -672,7 +674,7 @@ TEST_F(EditorVLIW, GuardarCambiosAlIniciar) {
         EXPECT_FALSE(ventana->maqVLIW->ejecutando) << "no run starts";
         EXPECT_FALSE(editor->hayCambios());
         EXPECT_EQ(g->celda(1, 1).isEmpty(), guardarCambios);
-        EXPECT_EQ(ventana->maqVLIW->codigo.instrucciones[0].operaciones.size(), guardarCambios ? 1u : 2u);
+        EXPECT_EQ(ventana->maqVLIW->codigo.instrucciones[0].operaciones.size(), guardarCambios ? 0u : 1u);
     }
     tecla(Qt::Key_F9);
     EXPECT_TRUE(ventana->maqVLIW->ejecutando) << "asked again, it runs";
@@ -685,32 +687,35 @@ TEST_F(EditorVLIW, CargarUnProgramaRechazadoOConAviso) {
     ventana->actCargarVLIW->trigger();
     editor = ventana->frmInstVLIW;
     g = editor->grdInstrucciones;
-    ASSERT_EQ(numeros().size(), 4);
+    ASSERT_EQ(numeros().size(), 5);
 
-    // Memory unit 5 is not in the configuration: refused, and the editor shows a new program.
+    // Memory unit 5 is not in the configuration: refused, and the program loaded before stays.
     dialogos.ficheros.push_back(escribir(dir, QStringLiteral("conf.vliw"), "1\n1\t4 4 5 0\n"));
     ventana->actCargarVLIW->trigger();
     EXPECT_EQ(dialogos.mensajes(),
               QStringList({QStringLiteral("La configuración actual de la máquina no permite ejecutar ese código")}));
-    EXPECT_EQ(ventana->maqVLIW->codigo.numInstrucciones, 0);
+    EXPECT_EQ(ventana->maqVLIW->codigo.numInstrucciones, 5);
     EXPECT_EQ(ventana->frmInstVLIW.data(), editor);
-    EXPECT_EQ(numeros().size(), 7);
-    EXPECT_TRUE(editor->hayCambios());
+    EXPECT_EQ(numeros().size(), 5);
+    EXPECT_FALSE(editor->hayCambios());
 
     // The ADDI reads R1 in the long instruction after the ADD that writes it... with latency 1 that is fine;
     // reading it in the same long instruction is reported, and the program stays loaded.
     dialogos.olvidar();
     dialogos.ficheros.push_back(escribir(dir, QStringLiteral("dep.vliw"), "1\n2\t0 0 0 0\t2 0 1 0\n"));
     ventana->actCargarVLIW->trigger();
-    EXPECT_EQ(dialogos.mensajes(),
-              QStringList({QStringLiteral("Dependencia verdadera en la operación 2 de la instrucción larga 0")}));
+    const QString aviso = QStringLiteral(
+        "Instrucciones que no aparecen en el programa VLIW: 1 (ADDI R2 R0 #10), 3 (BNE R1 R2 BUCLE), 4 (SW R1 0(R0))");
+    EXPECT_EQ(
+        dialogos.mensajes(),
+        QStringList({QStringLiteral("Dependencia verdadera en la operación 2 de la instrucción larga 0"), aviso}));
     EXPECT_EQ(ventana->maqVLIW->codigo.numInstrucciones, 1);
     EXPECT_EQ(fila(1).mid(0, 2), QStringList({"0", "2"}));
     EXPECT_FALSE(editor->hayCambios());
     // "Aceptar" with nothing pending still runs the checker.
     dialogos.olvidar();
     aceptar();
-    EXPECT_EQ(dialogos.mensajes().size(), 1);
+    EXPECT_EQ(dialogos.mensajes().size(), 2) << "the finding, then the notice";
 }
 
 TEST_F(EditorVLIW, CerrarVaciaElProgramaFueraDeUnaEjecucion) {
@@ -722,7 +727,7 @@ TEST_F(EditorVLIW, CerrarVaciaElProgramaFueraDeUnaEjecucion) {
     ASSERT_TRUE(ventana->maqVLIW->ejecutando);
     editor->close();
     EXPECT_TRUE(editor->isMinimized()) << "during a run it only gets out of the way";
-    EXPECT_EQ(ventana->maqVLIW->codigo.numInstrucciones, 4);
+    EXPECT_EQ(ventana->maqVLIW->codigo.numInstrucciones, 5);
     tecla(Qt::Key_F6);
     editor->close();
     soltarCerradas();
@@ -735,14 +740,15 @@ TEST_F(EditorVLIW, CerrarVaciaElProgramaFueraDeUnaEjecucion) {
 // runner gives for the file.
 TEST_F(EditorVLIW, UnProgramaHechoAManoCorreComoElRunner) {
     nuevoPrograma(ejemplo("bucle_contado.pla"));
+    // The first instruction alone: R0 reads what a contents file gave it until that first result.
     ASSERT_TRUE(arrastrar(0, columna(QStringLiteral("+Entera 0")), 1));  // ADD  R1 R0 R0
-    ASSERT_TRUE(arrastrar(1, columna(QStringLiteral("+Entera 1")), 1));  // ADDI R2 R0 #10
-    ASSERT_TRUE(arrastrar(2, columna(QStringLiteral("+Entera 0")), 2));  // BUCLE: ADDI R1 R1 #1
-    responderSalto(std::array<int, 4>{1, 1, 2, 0});
-    ASSERT_TRUE(arrastrar(3, columna(QStringLiteral("Salto 0")), 3));  // BNE R1 R2 BUCLE
-    ASSERT_TRUE(arrastrar(4, columna(QStringLiteral("Mem 0")), 4));    // SW R1 0(R0), after the loop...
+    ASSERT_TRUE(arrastrar(1, columna(QStringLiteral("+Entera 1")), 2));  // ADDI R2 R0 #10
+    ASSERT_TRUE(arrastrar(2, columna(QStringLiteral("+Entera 0")), 3));  // BUCLE: ADDI R1 R1 #1
+    responderSalto(std::array<int, 4>{2, 1, 2, 0});
+    ASSERT_TRUE(arrastrar(3, columna(QStringLiteral("Salto 0")), 4));  // BNE R1 R2 BUCLE
+    ASSERT_TRUE(arrastrar(4, columna(QStringLiteral("Mem 0")), 5));    // SW R1 0(R0), after the loop...
     responderPredicado(2);
-    dobleClic(columna(QStringLiteral("Mem 0")), 4);  // ...only when the branch is not taken
+    dobleClic(columna(QStringLiteral("Mem 0")), 5);  // ...only when the branch is not taken
     aceptar();
     EXPECT_EQ(dialogos.mensajes(), QStringList());
     const QByteArray texto = guardar(QStringLiteral("a_mano.vliw"));
@@ -755,7 +761,7 @@ TEST_F(EditorVLIW, UnProgramaHechoAManoCorreComoElRunner) {
     ASSERT_FALSE(ventana->frmInstVLIW);
     dialogos.ficheros.push_back(dir.filePath(QStringLiteral("a_mano.vliw")));
     ventana->actCargarVLIW->trigger();
-    ASSERT_EQ(ventana->maqVLIW->codigo.numInstrucciones, 4);
+    ASSERT_EQ(ventana->maqVLIW->codigo.numInstrucciones, 5);
     tecla(Qt::Key_F9);
     for (int n = 0; ventana->timSimulVLIW->isActive() && n < 1000; ++n) ventana->timSimulVLIWTimer();
     EXPECT_EQ(dialogos.mensajes(), QStringList({QStringLiteral("Ejecución Completada")}));

@@ -63,7 +63,7 @@ protected:
         ventana->mnuCargarMemoria->trigger();
         cargarVLIWConBoton(ejemplo("suma_vector.vliw"));
         ASSERT_EQ(ventana->maquinaSel, 1);
-        ASSERT_EQ(ventana->maqVLIW->codigo.numInstrucciones, 9);
+        ASSERT_EQ(ventana->maqVLIW->codigo.numInstrucciones, 10);
     }
 
     // Every cell of the window against the machine: row r of a unit shows the

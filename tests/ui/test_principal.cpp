@@ -494,14 +494,19 @@ TEST_F(Principal, ProgramasVLIW) {
         dialogos.olvidar();
         dialogos.ficheros.push_back(c.texto.isEmpty() ? ejemplo("suma_vector.vliw")
                                                       : escribir(dir, QStringLiteral("p%1.vliw").arg(n++), c.texto));
+        const std::string antes = ventana->maqVLIW->codigo.texto();
         ventana->actCargarVLIW->trigger();
-        EXPECT_EQ(ventana->maqVLIW->codigo.numInstrucciones > 0, c.cargado);
-        // The same editor shows what the machine now holds: the program, or a new one's seven empty rows.
+        if (c.cargado)
+            EXPECT_GT(ventana->maqVLIW->codigo.numInstrucciones, 0);
+        else
+            EXPECT_EQ(ventana->maqVLIW->codigo.texto(), antes) << "a refused file leaves the program as it was";
+        // The same editor shows what the machine now holds.
         ASSERT_EQ(ventana->frmInstVLIW.data(), editor);
-        EXPECT_EQ(editor->modelo->numFilasInstruccion(), c.cargado ? ventana->maqVLIW->codigo.numInstrucciones : 7);
-        EXPECT_EQ(editor->hayCambios(), !c.cargado);
+        EXPECT_EQ(editor->modelo->numFilasInstruccion(), ventana->maqVLIW->codigo.numInstrucciones);
+        EXPECT_FALSE(editor->hayCambios());
         if (c.mensaje) {
-            ASSERT_EQ(dialogos.mensajes().size(), 1);
+            // A program that leaves instructions out adds that notice after the checker's finding.
+            ASSERT_GE(dialogos.mensajes().size(), 1);
             EXPECT_TRUE(dialogos.mensajes()[0].startsWith(QString::fromUtf8(c.mensaje)))
                 << dialogos.mensajes()[0].toStdString();
         } else {
@@ -515,7 +520,8 @@ TEST_F(Principal, ProgramasVLIW) {
     dialogos.olvidar();
     dialogos.ficheros.push_back(dir.filePath(QStringLiteral("p2.vliw")));
     ventana->actCargarVLIW->trigger();
-    EXPECT_TRUE(dialogos.mensajes().isEmpty());
+    ASSERT_EQ(dialogos.mensajes().size(), 1) << "no finding; the notice of what is left out stays";
+    EXPECT_TRUE(dialogos.mensajes()[0].startsWith(QStringLiteral("Instrucciones que no aparecen en el programa VLIW")));
     EXPECT_EQ(ventana->maqVLIW->codigo.numInstrucciones, 1);
 
     // Opening a source file closes the editor.
