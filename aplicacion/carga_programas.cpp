@@ -17,7 +17,7 @@ THallazgoVLIW chequearProgramaVLIW(const TMaquinaVLIW& m) {
 TCargaVLIW cargarProgramaVLIW(const std::string& fichero, const TCodigo& codigo, TMaquinaVLIW& m, bool chequear) {
     TCargaVLIW r;
     m.codigo.vaciar();
-    if (!m.codigo.cargar(fichero, codigo)) {
+    if (!m.codigo.cargar(fichero, codigo, &r.fallo)) {
         r.aceptado = false;
         r.mensaje = Tavexconst::ErrVLIWFichero;
         return r;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "chequeo.h"
+#include "codigo_vliw.h"
 #include "mensajes.h"
 
 class TCodigo;
@@ -46,6 +47,7 @@ THallazgoVLIW chequearProgramaVLIW(const TMaquinaVLIW& m);
 // A VLIW load: accepted or rejected as above; once accepted, the checker's finding when it was asked for.
 struct TCargaVLIW : TResultadoCarga {
     THallazgoVLIW hallazgo;
+    TFalloVLIW fallo;  // why and where the file was refused (ErrVLIWFichero)
 };
 
 // Reads a VLIW program built from codigo into m's program, then checks that m's configuration

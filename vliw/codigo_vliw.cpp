@@ -1,6 +1,8 @@
 #include "codigo_vliw.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -11,23 +13,39 @@
 namespace {
 
 // Whitespace-separated decimal integers; any other token ends the reading.
+// Counts lines so that a refusal can say where.
 class TLectorEnteros {
 public:
     explicit TLectorEnteros(std::istream& entrada) : entrada_(entrada) {}
 
+    // The next token, empty at the end of the input.
+    const std::string& token() {
+        token_.clear();
+        int c = entrada_.get();
+        while (c != EOF && std::isspace(c)) {
+            if (c == '\n') ++linea_;
+            c = entrada_.get();
+        }
+        lineaToken_ = linea_;
+        while (c != EOF && !std::isspace(c)) {
+            token_ += static_cast<char>(c);
+            c = entrada_.get();
+        }
+        if (c == '\n') ++linea_;
+        return token_;
+    }
     std::optional<int32_t> siguiente() {
-        std::string token;
-        if (!(entrada_ >> token)) return std::nullopt;
-        return leerEntero32(token);
+        if (token().empty()) return std::nullopt;
+        return leerEntero32(token_);
     }
-    // Nothing but whitespace is left.
-    bool agotado() {
-        std::string token;
-        return !(entrada_ >> token) && entrada_.eof();
-    }
+    const std::string& ultimo() const { return token_; }
+    int32_t linea() const { return lineaToken_; }
 
 private:
     std::istream& entrada_;
+    std::string token_;
+    int32_t linea_ = 1;
+    int32_t lineaToken_ = 1;
 };
 
 bool predicadoValido(int32_t p) { return p >= 0 && p < NUM_PREDICADOS; }
@@ -49,69 +67,92 @@ TInstruccionLarga& TCodigoVLIW::anadir(TInstruccionLarga larga) {
     return instrucciones.back();
 }
 
-bool TCodigoVLIW::cargar(const std::string& fichero, const TCodigo& codigo) {
+bool TCodigoVLIW::cargar(const std::string& fichero, const TCodigo& codigo, TFalloVLIW* fallo) {
     vaciar();
+    TFalloVLIW local;
+    TFalloVLIW& f = fallo ? *fallo : local;
+    f = {};
     std::ifstream entrada(fichero);
-    if (!entrada) return false;
-    return leer(entrada, codigo);
-}
-
-bool TCodigoVLIW::cargarTexto(const std::string& texto, const TCodigo& codigo) {
-    vaciar();
-    std::istringstream entrada(texto);
-    return leer(entrada, codigo);
-}
-
-bool TCodigoVLIW::leer(std::istream& entrada, const TCodigo& codigo) {
-    auto fallar = [this] {
-        vaciar();
+    if (!entrada) {
+        f.motivo = TMotivoFalloVLIW::NO_ABRE;
         return false;
+    }
+    return leer(entrada, codigo, f);
+}
+
+bool TCodigoVLIW::cargarTexto(const std::string& texto, const TCodigo& codigo, TFalloVLIW* fallo) {
+    vaciar();
+    TFalloVLIW local;
+    TFalloVLIW& f = fallo ? *fallo : local;
+    f = {};
+    std::istringstream entrada(texto);
+    return leer(entrada, codigo, f);
+}
+
+bool TCodigoVLIW::leer(std::istream& entrada, const TCodigo& codigo, TFalloVLIW& fallo) {
+    TLectorEnteros lector(entrada);
+    // Refuses at the last token read.
+    auto fallar = [&](TMotivoFalloVLIW motivo) {
+        vaciar();
+        fallo = {motivo, lector.linea(), lector.ultimo()};
+        return false;
+    };
+    // Reads a number, or tells why there is none.
+    std::optional<TMotivoFalloVLIW> problema;
+    auto numero = [&]() -> int32_t {
+        if (problema) return 0;
+        const auto v = lector.siguiente();
+        if (!v) problema = lector.ultimo().empty() ? TMotivoFalloVLIW::FIN_FICHERO : TMotivoFalloVLIW::NO_ES_ENTERO;
+        return v.value_or(0);
     };
     // Editors on some platforms start a text file with a UTF-8 byte order mark.
     if (entrada.peek() == 0xEF) {
         char marca[3] = {};
-        if (!entrada.read(marca, 3) || marca[1] != '\xBB' || marca[2] != '\xBF') return fallar();
+        if (!entrada.read(marca, 3) || marca[1] != '\xBB' || marca[2] != '\xBF')
+            return fallar(TMotivoFalloVLIW::NO_ES_ENTERO);
     }
-    TLectorEnteros lector(entrada);
 
-    const auto n = lector.siguiente();
-    if (!n || *n < 0) return fallar();
+    const int32_t n = numero();
+    if (problema) return fallar(*problema == TMotivoFalloVLIW::FIN_FICHERO ? TMotivoFalloVLIW::VACIO : *problema);
+    if (n < 0) return fallar(TMotivoFalloVLIW::CUENTA_NEGATIVA);
     // The count is not trusted for allocation: instructions are added as they are read.
-    for (int32_t i = 0; i < *n; ++i) {
-        const auto k = lector.siguiente();
-        if (!k || *k < 0) return fallar();
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t k = numero();
+        if (problema) return fallar(*problema);
+        if (k < 0) return fallar(TMotivoFalloVLIW::CUENTA_NEGATIVA);
         TInstruccionLarga& larga = anadir();
-        for (int32_t j = 0; j < *k; ++j) {
-            const auto id = lector.siguiente();
-            const auto tipo = lector.siguiente();
-            const auto unidad = lector.siguiente();
-            const auto predicado = lector.siguiente();
-            if (!id || !tipo || !unidad || !predicado) return fallar();
-            if (*id < 0 || *id >= codigo.numInstrucciones) return fallar();
-            if (*tipo != codigo.tipoUF(*id)) return fallar();
-            if (!predicadoValido(*predicado)) return fallar();
+        for (int32_t j = 0; j < k; ++j) {
+            const int32_t id = numero();
+            if (problema) return fallar(*problema);
+            if (id < 0 || id >= codigo.numInstrucciones) return fallar(TMotivoFalloVLIW::ID_FUERA);
+            const int32_t tipo = numero();
+            if (problema) return fallar(*problema);
+            if (tipo != codigo.tipoUF(id)) return fallar(TMotivoFalloVLIW::TIPO_DISTINTO);
+            const int32_t unidad = numero();
+            const int32_t predicado = numero();
+            if (problema) return fallar(*problema);
+            if (!predicadoValido(predicado)) return fallar(TMotivoFalloVLIW::PREDICADO);
 
-            TOperacionVLIW op(codigo.instrucciones[static_cast<size_t>(*id)], static_cast<TTipoUF>(*tipo), *unidad);
-            op.predicado = *predicado;
+            TOperacionVLIW op(codigo.instrucciones[static_cast<size_t>(id)], static_cast<TTipoUF>(tipo), unidad);
+            op.predicado = predicado;
             if (esSalto(op.opcode)) {
-                const auto destino = lector.siguiente();
-                const auto verdadero = lector.siguiente();
-                const auto falso = lector.siguiente();
-                if (!destino || !verdadero || !falso) return fallar();
-                if (!predicadoValido(*verdadero) || !predicadoValido(*falso)) return fallar();
-                op.op3 = *destino;
-                op.predVerdadero = *verdadero;
-                op.predFalso = *falso;
+                op.op3 = numero();
+                op.predVerdadero = numero();
+                if (problema) return fallar(*problema);
+                if (!predicadoValido(op.predVerdadero)) return fallar(TMotivoFalloVLIW::PREDICADO);
+                op.predFalso = numero();
+                if (problema) return fallar(*problema);
+                if (!predicadoValido(op.predFalso)) return fallar(TMotivoFalloVLIW::PREDICADO);
             }
             // Two operations in one slot would share a unit's entry stage.
             const auto& ops = larga.operaciones;
             if (std::any_of(ops.begin(), ops.end(), [&](const TOperacionVLIW& o) { return mismaRanura(o, op); }))
-                return fallar();
+                return fallar(TMotivoFalloVLIW::RANURA_REPETIDA);
             larga.operaciones.push_back(std::move(op));
         }
     }
     // Integers left over mean the file was built against another program.
-    if (!lector.agotado()) return fallar();
+    if (!lector.token().empty()) return fallar(TMotivoFalloVLIW::SOBRAN);
     return true;
 }
 

@@ -52,7 +52,7 @@ struct TCuenta {
 // configuration's units and, with one memory unit, with every load missing
 // (and with half of them).
 void comprobar(const TCodigo& codigo, TConfiguracionPlan c, const TMaquina& contenido, TCuenta& cuenta) {
-    const TFinal referencia = ejecutarVLIW(planificar(codigo, c, TModoPlan::UnaAUna), c, &contenido, 0);
+    const TFinal referencia = resultadoEnOrden(codigo, c, contenido);
     ASSERT_TRUE(referencia.terminado);
 
     const TCodigoVLIW automatico = planificar(codigo, c);
@@ -207,7 +207,7 @@ TEST(PlanificadorAleatorio, CargasDeUnaPalabraEnVariasUnidades) {
         c.numUF[MEM] = entre(rng, 2, 3);
         c.latenciaFallo = c.latencia[MEM] + entre(rng, 1, 12);
         SCOPED_TRACE("caso " + std::to_string(caso) + ": " + nombre(c) + "\n" + fuente);
-        const TFinal referencia = ejecutarVLIW(planificar(codigo, c, TModoPlan::UnaAUna), c, &contenido, 0);
+        const TFinal referencia = resultadoEnOrden(codigo, c, contenido);
         ASSERT_TRUE(referencia.terminado);
         const TCodigoVLIW v = planificar(codigo, c);
         ASSERT_EQ(hallazgo(v, c), "") << v.texto();

@@ -1,0 +1,191 @@
+#include "calificacion.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "carga_programas.h"
+#include "comparacion.h"
+#include "generador.h"
+#include "instrucciones_ausentes.h"
+#include "maquina_vliw.h"
+#include "mensajes.h"
+#include "planificador.h"
+
+namespace tavexrun {
+
+namespace {
+
+// A fresh machine with the grading's configuration and contents.
+std::unique_ptr<TMaquinaVLIW> maquinaDe(const TEntornoCalificacion& e) {
+    auto m = std::make_unique<TMaquinaVLIW>();
+    m->cronograma.grabarFilas(false);  // only the figures are read
+    aplicarConfiguracion(*m, e.configuracion);
+    m->copiarDatos(e.contenido);
+    return m;
+}
+
+// Every run draws the same misses when a seed was given.
+void fijarSemillaDe(const TEntornoCalificacion& e) {
+    if (e.semilla) generador().fijarSemilla(*e.semilla);
+}
+
+// A token from an untrusted file, short enough for one line.
+std::string recortado(const std::string& token) {
+    constexpr size_t MAXIMO = 40;
+    return token.size() <= MAXIMO ? token : token.substr(0, MAXIMO) + "...";
+}
+
+// Where and why the reader refused a file, for the teacher.
+std::string textoFalloVLIW(const TFalloVLIW& f, int32_t instrucciones) {
+    const std::string linea = "line " + std::to_string(f.linea) + ": ";
+    const std::string t = "'" + recortado(f.token) + "'";
+    switch (f.motivo) {
+        case TMotivoFalloVLIW::NO_ABRE:
+            return "the file cannot be opened";
+        case TMotivoFalloVLIW::VACIO:
+            return "the file is empty";
+        case TMotivoFalloVLIW::FIN_FICHERO:
+            return linea + "the file ends where a number was due";
+        case TMotivoFalloVLIW::NO_ES_ENTERO:
+            return linea + t + " is not a whole number";
+        case TMotivoFalloVLIW::CUENTA_NEGATIVA:
+            return linea + "negative count " + t;
+        case TMotivoFalloVLIW::ID_FUERA:
+            return linea + "operation " + t + " names no instruction of the program (it has " +
+                   std::to_string(instrucciones) + ")";
+        case TMotivoFalloVLIW::TIPO_DISTINTO:
+            return linea + "unit type " + t + " is not the type of its instruction";
+        case TMotivoFalloVLIW::PREDICADO:
+            return linea + "predicate register " + t + " is outside 0..63";
+        case TMotivoFalloVLIW::RANURA_REPETIDA:
+            return linea + "two operations in one unit of one long instruction";
+        case TMotivoFalloVLIW::SOBRAN:
+            return linea + "numbers left after the last long instruction (" + t + "): built for another program?";
+        case TMotivoFalloVLIW::NINGUNO:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+const char* nombreVeredicto(TVeredicto v) {
+    switch (v) {
+        case TVeredicto::Correcto:
+            return "correct";
+        case TVeredicto::Incorrecto:
+            return "wrong";
+        case TVeredicto::Limite:
+            return "cycle limit";
+        case TVeredicto::NoCarga:
+            break;
+    }
+    return "not loaded";
+}
+
+void prepararEntorno(TEntornoCalificacion& e) {
+    auto m = maquinaDe(e);
+    // Slower than a schedule, but not without end on a program that never stops.
+    const int64_t limite = std::min<int64_t>(std::numeric_limits<int32_t>::max(), int64_t{50} * e.maxCiclos);
+    e.secuencial =
+        resultadoSecuencial(*e.codigo, TConfiguracionPlan::de(*m), e.contenido, static_cast<int32_t>(limite));
+    m->codigo = planificar(*e.codigo, TConfiguracionPlan::de(*m));
+    fijarSemillaDe(e);
+    const TFilaComparacion f = ejecutarVLIWComparado(TMaquinaComparada::VLIWAutomatico, *m, e.maxCiclos);
+    e.ciclosAutomatico = f.ciclos;
+    e.automaticoTerminado = f.terminado;
+}
+
+TCalificacion calificar(const TEntornoCalificacion& e, const std::string& fichero) {
+    TCalificacion c;
+    c.fichero = fichero;
+    try {
+        auto m = maquinaDe(e);
+        const TCargaVLIW r = cargarProgramaVLIW(fichero, *e.codigo, *m, true);
+        if (!r) {
+            c.errorCarga = Tavexconst::mensaje(r.mensaje);
+            if (r.mensaje == Tavexconst::ErrVLIWFichero)
+                c.errorCarga += ": " + textoFalloVLIW(r.fallo, e.codigo->numInstrucciones);
+            return c;
+        }
+        c.ausentes = instruccionesAusentes(*e.codigo, m->codigo);
+        if (r.hallazgo.hay()) c.hallazgo = r.hallazgo.texto();
+        if (const auto impedimento = impedimentoEjecucionVLIW(*m)) {
+            c.errorCarga = Tavexconst::mensaje(*impedimento);
+            return c;
+        }
+        fijarSemillaDe(e);
+        const TFilaComparacion f = ejecutarVLIWComparado(TMaquinaComparada::VLIWPropio, *m, e.maxCiclos);
+        c.terminado = f.terminado;
+        c.ciclos = f.ciclos;
+        c.porCiclo = f.porCiclo;
+        c.ocupacion = f.ocupacion;
+        if (!c.terminado) {
+            c.veredicto = TVeredicto::Limite;
+            return c;
+        }
+        c.diferencias = diferencias(TEstadoFinal(*m), e.secuencial.estado);
+        c.veredicto = c.diferencias.empty() ? TVeredicto::Correcto : TVeredicto::Incorrecto;
+    } catch (const std::exception& ex) {
+        // One submission that breaks something must not stop the class.
+        c = TCalificacion{};
+        c.fichero = fichero;
+        c.errorCarga = std::string("could not be graded: ") + ex.what();
+    }
+    return c;
+}
+
+std::vector<TCalificacion> calificarTodas(const TEntornoCalificacion& e, const std::vector<std::string>& ficheros,
+                                          unsigned hilos, const std::function<void(size_t)>& progreso) {
+    std::vector<TCalificacion> r(ficheros.size());
+    std::atomic<size_t> siguiente{0};
+    std::mutex cerrojo;
+    size_t hechas = 0;
+    // Each thread takes the next file and writes its own slot: the order is the input's.
+    auto trabajar = [&] {
+        for (size_t i = siguiente++; i < ficheros.size(); i = siguiente++) {
+            r[i] = calificar(e, ficheros[i]);
+            if (progreso) {
+                const std::lock_guard<std::mutex> bloqueo(cerrojo);
+                progreso(++hechas);
+            }
+        }
+    };
+    const size_t n = std::min<size_t>(std::max(hilos, 1u), ficheros.size());
+    if (n <= 1) {
+        trabajar();
+        return r;
+    }
+    std::vector<std::thread> trabajadores;
+    for (size_t t = 0; t < n; ++t) trabajadores.emplace_back(trabajar);
+    for (std::thread& t : trabajadores) t.join();
+    return r;
+}
+
+std::vector<std::string> reunirEntregas(const std::vector<std::string>& rutas) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> r;
+    for (const std::string& ruta : rutas) {
+        std::error_code ec;
+        if (!fs::is_directory(ruta, ec)) {
+            r.push_back(ruta);
+            continue;
+        }
+        std::vector<std::string> dentro;
+        for (auto it = fs::recursive_directory_iterator(ruta, fs::directory_options::skip_permission_denied, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            if (it->path().extension() == ".vliw" && !it->is_directory(ec)) dentro.push_back(it->path().string());
+        }
+        std::sort(dentro.begin(), dentro.end());
+        r.insert(r.end(), dentro.begin(), dentro.end());
+    }
+    return r;
+}
+
+}  // namespace tavexrun
