@@ -32,6 +32,6 @@ int32_t TGenerador::siguiente() {
 }
 
 TGenerador& generador() {
-    static TGenerador g;
+    thread_local TGenerador g;
     return g;
 }

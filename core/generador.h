@@ -1,6 +1,7 @@
 #pragma once
 // The program's one pseudo-random sequence. Every machine construction reseeds
-// it from the clock; tests and the runner pin a seed so runs repeat exactly.
+// it from the clock, and nothing else does; tests and the runner pin a seed so
+// runs repeat exactly.
 
 #include <cstdint>
 
@@ -24,4 +25,6 @@ private:
     bool fija_ = false;
 };
 
+// One sequence per thread: the program's machines run on one thread and share it; a tool that
+// runs machines on several threads gets independent sequences, each pinned where it is used.
 TGenerador& generador();

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "generador.h"
+
+// Only a machine's construction reseeds the generator: a snapshot or a scratch copy of the
+// memory must not restart the sequence, or every checkpoint would draw the same misses.
 TMaquina::TMaquina() {
+    generador().sembrarConReloj();
     std::copy(std::begin(NUM_UF_POR_DEFECTO), std::end(NUM_UF_POR_DEFECTO), numUF);
     std::copy(std::begin(LATENCIA_POR_DEFECTO), std::end(LATENCIA_POR_DEFECTO), latencia);
     reiniciar(true);

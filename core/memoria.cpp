@@ -2,8 +2,6 @@
 
 #include "generador.h"
 
-TMemoria::TMemoria() { generador().sembrarConReloj(); }
-
 bool TMemoria::accesoMemoria(int32_t dir) {
     const int32_t r = generador().siguiente();
     if (r % 100 >= porcentajeFallos || fallo[dir]) {

@@ -7,8 +7,6 @@
 // Data memory: 1024 single-precision words and the cache-miss model. There is
 // no cache content: a miss is a random event per access.
 struct TMemoria {
-    TMemoria();
-
     float datos[TAM_MEMORIA] = {};
     // A miss has been charged for the word and the access that repeats it has not happened yet.
     bool fallo[TAM_MEMORIA] = {};

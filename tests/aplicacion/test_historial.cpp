@@ -616,3 +616,48 @@ TEST(InstantaneaSuper, TamanoAcotadoEnEjecucionesLargas) {
     EXPECT_GT(m.cronograma.cifras().cargasConfirmadas, 20000);
     EXPECT_LE(tomarInstantanea(m).bytes(), antes + 1024);
 }
+
+// With the generator seeded from the clock, as in the desktop program: a run
+// whose history takes a checkpoint after every cycle still draws fresh misses.
+// 600 loads of distinct words, 30 % misses: the first 120 (all under
+// checkpoints taken every cycle) and the whole run miss at about that rate.
+TYPED_TEST(Historial, FallosAleatoriosConSemillaDelReloj) {
+    constexpr int CARGAS = 600;
+    std::string fuente = std::to_string(CARGAS) + "\n";
+    for (int k = 0; k < CARGAS; ++k) fuente += "LF F" + std::to_string(k % 60 + 1) + " " + std::to_string(k) + "(R0)\n";
+    TCodigo codigo;
+    ASSERT_EQ(codigo.cargarTexto(fuente), 0);
+
+    generador().liberarSemilla();
+    TRegistro registro;
+    TMarcoFalso marco{registro};
+    TDialogoGuion dialogo{registro};
+    TTemporizadorFalso temporizador{registro};
+    typename TypeParam::Maquina m;
+    typename TypeParam::Ejecutable ejecutable{m};
+    TControlEjecucion control{marco, dialogo};
+    control.anadirMaquina(ejecutable, temporizador, "tic");
+    if constexpr (std::is_same_v<TypeParam, RasgosVLIW>) {
+        m.numUF[MEM] = 1;
+        m.codigo = planificar(codigo, TConfiguracionPlan::de(m));
+    } else {
+        m.codigo = &codigo;
+    }
+    m.memoria.porcentajeFallos = 30;
+
+    control.paso(0);
+    while (marco.enEjecucion) control.paso(0);
+    const auto& c = m.cronograma;
+    ASSERT_EQ(c.numFilas(), static_cast<size_t>(CARGAS));
+    int primeras = 0, todas = 0;
+    for (size_t i = 0; i < c.numFilas(); ++i) {
+        const bool fallo = c.fila(i).fallos > 0;
+        todas += fallo;
+        if (i < 120) primeras += fallo;
+    }
+    // Binomial: 36 ± 5 of 120 and 180 ± 11 of 600; the bounds are about five deviations out.
+    EXPECT_GE(primeras, 12);
+    EXPECT_LE(primeras, 66);
+    EXPECT_GE(todas, 126);
+    EXPECT_LE(todas, 234);
+}

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "generador.h"
@@ -126,6 +127,26 @@ TEST(Generador, SemillaFijaRepiteLaSecuenciaYIgnoraElReloj) {
     bool distinta = false;
     for (const auto v : primera) distinta |= g.siguiente() != v;
     EXPECT_TRUE(distinta);
+}
+
+// Threads that run machines side by side (a batch of runs) each draw their own
+// sequence: pinned alike, they draw alike whatever the other threads do.
+TEST(Generador, CadaHiloTieneSuSecuencia) {
+    auto sorteos = [](uint64_t semilla) {
+        generador().fijarSemilla(semilla);
+        std::vector<int32_t> v(20000);
+        for (auto& x : v) x = generador().siguiente();
+        generador().liberarSemilla();
+        return v;
+    };
+    const std::vector<int32_t> esperados = sorteos(99);
+    std::vector<int32_t> a, b;
+    std::thread ha([&] { a = sorteos(99); });
+    std::thread hb([&] { b = sorteos(99); });
+    ha.join();
+    hb.join();
+    EXPECT_EQ(a, esperados);
+    EXPECT_EQ(b, esperados);
 }
 
 TEST(Generador, RangoDe31BitsYRepartoRazonable) {
