@@ -108,8 +108,11 @@ bool TCodigoVLIW::leer(std::istream& entrada, const TCodigo& codigo, TFalloVLIW&
     // Editors on some platforms start a text file with a UTF-8 byte order mark.
     if (entrada.peek() == 0xEF) {
         char marca[3] = {};
-        if (!entrada.read(marca, 3) || marca[1] != '\xBB' || marca[2] != '\xBF')
-            return fallar(TMotivoFalloVLIW::NO_ES_ENTERO);
+        if (!entrada.read(marca, 3) || marca[1] != '\xBB' || marca[2] != '\xBF') {
+            vaciar();
+            fallo = {TMotivoFalloVLIW::NO_ES_ENTERO, 1, std::string(marca, static_cast<size_t>(entrada.gcount()))};
+            return false;
+        }
     }
 
     const int32_t n = numero();

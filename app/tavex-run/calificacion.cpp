@@ -30,7 +30,9 @@ std::unique_ptr<TMaquinaVLIW> maquinaDe(const TEntornoCalificacion& e) {
     return m;
 }
 
-// Every run draws the same misses when a seed was given.
+// With a seed every run starts its draws from it, on whichever thread it runs
+// (each thread has its own generator), so a submission's misses do not depend
+// on the order the threads take the files in.
 void fijarSemillaDe(const TEntornoCalificacion& e) {
     if (e.semilla) generador().fijarSemilla(*e.semilla);
 }
@@ -76,17 +78,8 @@ std::string textoFalloVLIW(const TFalloVLIW& f, int32_t instrucciones) {
 }  // namespace
 
 const char* nombreVeredicto(TVeredicto v) {
-    switch (v) {
-        case TVeredicto::Correcto:
-            return "correct";
-        case TVeredicto::Incorrecto:
-            return "wrong";
-        case TVeredicto::Limite:
-            return "cycle limit";
-        case TVeredicto::NoCarga:
-            break;
-    }
-    return "not loaded";
+    static const char* const NOMBRES[] = {"correct", "wrong", "cycle limit", "not loaded"};
+    return NOMBRES[static_cast<size_t>(v)];
 }
 
 void prepararEntorno(TEntornoCalificacion& e) {

@@ -100,7 +100,7 @@ void escribirUsoGrade(std::ostream& out) {
     out << "  --csv FILE               write one row per submission as CSV\n"
            "  --json FILE              write the same rows, under the same names, as JSON\n"
            "  --html FILE              write a self-contained page: sortable table, histogram, findings\n"
-           "  --jobs N                 grade on N threads (default: one per core; 1 when misses are drawn)\n"
+           "  --jobs N                 grade on N threads (default: one per core)\n"
            "  --help                   print this help\n"
            "Exit codes: 0 every submission graded (whatever the grades), 1 program, contents file or\n"
            "output file rejected, 2 usage error, 3 the program itself does not end within the limit.\n";
@@ -146,9 +146,8 @@ int comandoGrade(const TArgumentos& args, std::ostream& out, std::ostream& err) 
             << e.secuencial.ciclos << " cycles; there is no result to grade against\n";
         return SALIDA_LIMITE;
     }
-    // Every machine draws its misses from the one shared generator: with misses
-    // the draws would depend on how the threads interleave.
-    if (e.contenido.memoria.porcentajeFallos > 0) hilos = 1;
+    if (e.contenido.memoria.porcentajeFallos > 0 && !e.semilla)
+        err << "tavex-run: note: without --seed each submission draws its misses differently\n";
 
     TBarraProgreso barra(err, entregas.size());
     const std::vector<TCalificacion> filas = calificarTodas(e, entregas, hilos, std::ref(barra));

@@ -1,19 +1,12 @@
 #include "informe_calificacion.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "json.h"
 
 namespace tavexrun {
 
 namespace {
-
-std::string fijo(double v, int decimales) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.*f", decimales, v);
-    return b;
-}
 
 std::string siNo(bool v) { return v ? "true" : "false"; }
 
@@ -84,13 +77,15 @@ const std::vector<TColumnaCalificacion>& columnasCalificacion() {
          [](const C& c, const E& e) -> R {
              const auto r = relativoAutomatico(c, e);
              if (!r) return std::nullopt;
-             return fijo(*r, 3);
+             return textoFijo(*r, 3);
          }},
-        {"ops_per_cycle", TTipoColumna::Numero, [](const C& c, const E&) { return siCargado(c, fijo(c.porCiclo, 3)); }},
-        {"slot_fill", TTipoColumna::Numero, [](const C& c, const E&) { return siCargado(c, fijo(c.ocupacion, 3)); }},
+        {"ops_per_cycle", TTipoColumna::Numero,
+         [](const C& c, const E&) { return siCargado(c, textoFijo(c.porCiclo, 3)); }},
+        {"slot_fill", TTipoColumna::Numero,
+         [](const C& c, const E&) { return siCargado(c, textoFijo(c.ocupacion, 3)); }},
         {"differences", TTipoColumna::Texto,
          [](const C& c, const E&) { return textoNoVacio(textoDiferencias(c.diferencias)); }},
-        {"missing", TTipoColumna::Texto, [](const C& c, const E&) { return siCargado(c, textoAusentes(c.ausentes)); }},
+        {"missing", TTipoColumna::Texto, [](const C& c, const E&) { return textoNoVacio(textoAusentes(c.ausentes)); }},
     };
     return lista;
 }
@@ -156,10 +151,10 @@ void escribirTablaCalificacion(const std::vector<TCalificacion>& filas, const TE
     for (const TCalificacion& c : filas) {
         const auto r = relativoAutomatico(c, e);
         celdas.push_back({paraTerminal(c.fichero), nombreVeredicto(c.veredicto),
-                          c.cargado() ? std::to_string(c.ciclos) + (c.terminado ? "" : "+") : "", r ? fijo(*r, 2) : "",
-                          c.cargado() ? fijo(c.porCiclo, 2) : "",
-                          c.cargado() ? fijo(100.0 * c.ocupacion, 1) + " %" : "", c.hallazgo.empty() ? "" : "finding",
-                          textoAusentes(c.ausentes)});
+                          c.cargado() ? std::to_string(c.ciclos) + (c.terminado ? "" : "+") : "",
+                          r ? textoFijo(*r, 2) : "", c.cargado() ? textoFijo(c.porCiclo, 2) : "",
+                          c.cargado() ? textoFijo(100.0 * c.ocupacion, 1) + " %" : "",
+                          c.hallazgo.empty() ? "" : "finding", textoAusentes(c.ausentes)});
     }
     std::vector<size_t> ancho(cols.size());
     for (size_t i = 0; i < cols.size(); ++i) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 
 #include "informe_calificacion.h"
@@ -11,12 +10,6 @@
 namespace tavexrun {
 
 namespace {
-
-std::string fijo(double v, int decimales) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.*f", decimales, v);
-    return b;
-}
 
 const char* ESTILO = R"(<style>
 body{font-family:system-ui,-apple-system,"Segoe UI",sans-serif;margin:1.5em auto;max-width:1200px;padding:0 1em;color:#222}
@@ -68,18 +61,10 @@ const char* GUION = R"(<script>
 </script>
 )";
 
+// The style of each verdict's mark, in TVeredicto's order.
 const char* claseVeredicto(TVeredicto v) {
-    switch (v) {
-        case TVeredicto::Correcto:
-            return "correct";
-        case TVeredicto::Incorrecto:
-            return "wrong";
-        case TVeredicto::Limite:
-            return "limit";
-        case TVeredicto::NoCarga:
-            break;
-    }
-    return "notloaded";
+    static const char* const CLASES[] = {"correct", "wrong", "limit", "notloaded"};
+    return CLASES[static_cast<size_t>(v)];
 }
 
 // Bars of how many finished submissions fall in each band of cycles over the
@@ -117,37 +102,38 @@ void escribirHistograma(const std::vector<TCalificacion>& filas, const TEntornoC
     const double ancho = izq + anchoBarra * static_cast<double>(bandas) + 20;
     const double total = arriba + altura + 44;
     auto y = [&](int n) { return arriba + altura - altura * n / alto; };
-    out << "<svg role=\"img\" aria-label=\"histogram\" width=\"" << fijo(ancho, 0) << "\" height=\"" << fijo(total, 0)
-        << "\" viewBox=\"0 0 " << fijo(ancho, 0) << " " << fijo(total, 0) << "\">\n";
+    out << "<svg role=\"img\" aria-label=\"histogram\" width=\"" << textoFijo(ancho, 0) << "\" height=\""
+        << textoFijo(total, 0) << "\" viewBox=\"0 0 " << textoFijo(ancho, 0) << " " << textoFijo(total, 0) << "\">\n";
     for (int n : {0, alto / 2, alto}) {
-        out << "<line x1=\"" << izq << "\" x2=\"" << fijo(ancho - 20, 1) << "\" y1=\"" << fijo(y(n), 1) << "\" y2=\""
-            << fijo(y(n), 1) << "\" stroke=\"#ddd\"/>";
-        out << "<text x=\"" << izq - 6 << "\" y=\"" << fijo(y(n) + 4, 1) << "\" text-anchor=\"end\">" << n
+        out << "<line x1=\"" << izq << "\" x2=\"" << textoFijo(ancho - 20, 1) << "\" y1=\"" << textoFijo(y(n), 1)
+            << "\" y2=\"" << textoFijo(y(n), 1) << "\" stroke=\"#ddd\"/>";
+        out << "<text x=\"" << izq - 6 << "\" y=\"" << textoFijo(y(n) + 4, 1) << "\" text-anchor=\"end\">" << n
             << "</text>\n";
     }
     for (size_t b = 0; b < bandas; ++b) {
         const double x = izq + anchoBarra * static_cast<double>(b);
         const double desde = inicio + paso * static_cast<double>(b);
-        const std::string titulo = fijo(desde, 2) + " - " + fijo(desde + paso, 2) + ": " +
+        const std::string titulo = textoFijo(desde, 2) + " - " + textoFijo(desde + paso, 2) + ": " +
                                    std::to_string(correctas[b]) + " correct, " + std::to_string(malas[b]) + " wrong";
         if (correctas[b])
-            out << "<rect x=\"" << fijo(x + 1, 1) << "\" y=\"" << fijo(y(correctas[b]), 1) << "\" width=\""
-                << fijo(anchoBarra - 2, 1) << "\" height=\"" << fijo(arriba + altura - y(correctas[b]), 1)
+            out << "<rect x=\"" << textoFijo(x + 1, 1) << "\" y=\"" << textoFijo(y(correctas[b]), 1) << "\" width=\""
+                << textoFijo(anchoBarra - 2, 1) << "\" height=\"" << textoFijo(arriba + altura - y(correctas[b]), 1)
                 << "\" fill=\"#4caf6a\"><title>" << titulo << "</title></rect>";
         if (malas[b])
-            out << "<rect x=\"" << fijo(x + 1, 1) << "\" y=\"" << fijo(y(correctas[b] + malas[b]), 1) << "\" width=\""
-                << fijo(anchoBarra - 2, 1) << "\" height=\"" << fijo(y(correctas[b]) - y(correctas[b] + malas[b]), 1)
-                << "\" fill=\"#d9534f\"><title>" << titulo << "</title></rect>";
+            out << "<rect x=\"" << textoFijo(x + 1, 1) << "\" y=\"" << textoFijo(y(correctas[b] + malas[b]), 1)
+                << "\" width=\"" << textoFijo(anchoBarra - 2, 1) << "\" height=\""
+                << textoFijo(y(correctas[b]) - y(correctas[b] + malas[b]), 1) << "\" fill=\"#d9534f\"><title>" << titulo
+                << "</title></rect>";
         if (b % static_cast<size_t>(std::max(1.0, std::ceil(36.0 / anchoBarra))) == 0)
-            out << "<text x=\"" << fijo(x, 1) << "\" y=\"" << fijo(arriba + altura + 16, 1)
-                << "\" text-anchor=\"middle\">" << fijo(desde, 1) << "</text>";
+            out << "<text x=\"" << textoFijo(x, 1) << "\" y=\"" << textoFijo(arriba + altura + 16, 1)
+                << "\" text-anchor=\"middle\">" << textoFijo(desde, 1) << "</text>";
         out << "\n";
     }
     const double xUno = izq + anchoBarra * (1.0 - inicio) / paso;
-    out << "<line x1=\"" << fijo(xUno, 1) << "\" x2=\"" << fijo(xUno, 1) << "\" y1=\"" << arriba - 6 << "\" y2=\""
-        << fijo(arriba + altura, 1) << "\" stroke=\"#1f5fbf\" stroke-dasharray=\"4 3\"/>";
-    out << "<text x=\"" << fijo(izq + anchoBarra * static_cast<double>(bandas) / 2, 1) << "\" y=\""
-        << fijo(total - 6, 1)
+    out << "<line x1=\"" << textoFijo(xUno, 1) << "\" x2=\"" << textoFijo(xUno, 1) << "\" y1=\"" << arriba - 6
+        << "\" y2=\"" << textoFijo(arriba + altura, 1) << "\" stroke=\"#1f5fbf\" stroke-dasharray=\"4 3\"/>";
+    out << "<text x=\"" << textoFijo(izq + anchoBarra * static_cast<double>(bandas) / 2, 1) << "\" y=\""
+        << textoFijo(total - 6, 1)
         << "\" text-anchor=\"middle\">cycles / automatic schedule's cycles (dashed: 1.0)</text>\n";
     out << "</svg>\n<p class=\"meta\"><span style=\"color:#4caf6a\">&#9632;</span> correct &nbsp; "
            "<span style=\"color:#d9534f\">&#9632;</span> wrong result. Submissions that did not load or did not "
@@ -225,11 +211,12 @@ void escribirHTMLCalificacion(const std::string& programa, const std::string& co
             << "\">" << nombreVeredicto(c.veredicto) << "</span></td>";
         out << "<td class=\"n\" data-v=\"" << ciclos << "\">" << ciclos << (c.cargado() && !c.terminado ? "+" : "")
             << "</td>";
-        out << "<td class=\"n\" data-v=\"" << (r ? fijo(*r, 4) : "") << "\">" << (r ? fijo(*r, 2) : "") << "</td>";
-        out << "<td class=\"n\" data-v=\"" << (c.cargado() ? fijo(c.porCiclo, 4) : "") << "\">"
-            << (c.cargado() ? fijo(c.porCiclo, 2) : "") << "</td>";
-        out << "<td class=\"n\" data-v=\"" << (c.cargado() ? fijo(c.ocupacion, 4) : "") << "\">"
-            << (c.cargado() ? fijo(100 * c.ocupacion, 1) + " %" : "") << "</td>";
+        out << "<td class=\"n\" data-v=\"" << (r ? textoFijo(*r, 4) : "") << "\">" << (r ? textoFijo(*r, 2) : "")
+            << "</td>";
+        out << "<td class=\"n\" data-v=\"" << (c.cargado() ? textoFijo(c.porCiclo, 4) : "") << "\">"
+            << (c.cargado() ? textoFijo(c.porCiclo, 2) : "") << "</td>";
+        out << "<td class=\"n\" data-v=\"" << (c.cargado() ? textoFijo(c.ocupacion, 4) : "") << "\">"
+            << (c.cargado() ? textoFijo(100 * c.ocupacion, 1) + " %" : "") << "</td>";
         out << "<td data-v=\"" << (c.hallazgo.empty() ? "" : "finding") << "\">"
             << (c.hallazgo.empty() ? "" : "<span class=\"v finding\">finding</span>") << "</td>";
         out << "<td class=\"n\" data-v=\"" << (c.cargado() ? std::to_string(c.ausentes.size()) : "") << "\">"
@@ -247,9 +234,9 @@ void escribirHTMLCalificacion(const std::string& programa, const std::string& co
         if (c.cargado()) {
             out << "<li>" << c.ciclos << " cycles" << (c.terminado ? "" : " (stopped at the cycle limit)");
             if (const auto r = relativoAutomatico(c, e))
-                out << ", " << fijo(*r, 2) << " &times; the automatic schedule";
-            out << "; " << fijo(c.porCiclo, 2) << " operations per cycle; slots filled " << fijo(100 * c.ocupacion, 1)
-                << " %.</li>\n";
+                out << ", " << textoFijo(*r, 2) << " &times; the automatic schedule";
+            out << "; " << textoFijo(c.porCiclo, 2) << " operations per cycle; slots filled "
+                << textoFijo(100 * c.ocupacion, 1) << " %.</li>\n";
         }
         if (!c.hallazgo.empty()) out << "<li>Checker: " << textoHTML(c.hallazgo) << "</li>\n";
         if (c.veredicto == TVeredicto::Correcto)

@@ -76,6 +76,12 @@ std::string cadenaJSON(std::string_view texto) {
     return s;
 }
 
+std::string textoFijo(double v, int decimales) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.*f", decimales, v);
+    return b;
+}
+
 std::string textoFlotante(float v) {
     if (std::isnan(v)) return "nan";
     if (std::isinf(v)) return v < 0 ? "-inf" : "inf";

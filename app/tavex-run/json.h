@@ -17,6 +17,9 @@ std::string utf8Valido(std::string_view texto);
 // infinities and NaN, which JSON has no numbers for, as "inf", "-inf", "nan".
 std::string flotanteJSON(float v);
 
+// A number with a fixed count of decimals, for tables and reports.
+std::string textoFijo(double v, int decimales);
+
 // The same 9-digit notation without quotes, for human-readable text.
 std::string textoFlotante(float v);
 

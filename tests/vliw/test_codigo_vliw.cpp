@@ -4,9 +4,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ayuda_vliw.h"
 #include "codigo_vliw.h"
+#include "instrucciones_ausentes.h"
 
 namespace {
 
@@ -172,49 +174,66 @@ TEST(CodigoVLIW, AceptaUnidadesYDestinosFueraDeRango) {
     EXPECT_EQ(p.instrucciones[0].operaciones[2].op3, -9);
 }
 
+// Every refusal empties the program and says why and at which token.
 TEST(CodigoVLIW, FicherosRechazados) {
     auto c = secuencial(FUENTE);
+    using M = TMotivoFalloVLIW;
     struct Caso {
         const char* motivo;
         const char* texto;
+        M fallo;
+        int32_t linea;
+        const char* token;
     } casos[] = {
-        {"vacío", ""},
-        {"solo blancos", " \r\n\t"},
-        {"número de instrucciones negativo", "-1\n"},
-        {"número de operaciones negativo", "1\n-1\n"},
-        {"menos instrucciones largas de las anunciadas", "2\n0\n"},
-        {"menos operaciones de las anunciadas", "1\n2\t0 0 0 0\n"},
-        {"registro incompleto", "1\n1\t0 0 0\n"},
-        {"tipo que no es el de la instrucción", "1\n1\t0 4 0 0\n"},
-        {"tipo erróneo tras instrucciones correctas", "2\n1\t0 0 0 0\n1\t2 4 0 0\n"},
-        {"tipo fuera de 0..5", "1\n1\t0 6 0 0\n"},
-        {"id más allá del programa", "1\n1\t6 0 0 0\n"},
-        {"id negativo", "1\n1\t-1 0 0 0\n"},
-        {"predicado 64", "1\n1\t0 0 0 64\n"},
-        {"predicado negativo", "1\n1\t0 0 0 -1\n"},
-        {"predicado verdadero 64", "1\n1\t3 5 0 0 7 64 2\n"},
-        {"predicado falso negativo", "1\n1\t3 5 0 0 7 1 -1\n"},
-        {"salto sin su último campo", "1\n1\t3 5 0 0 7 1\n"},
-        {"dos operaciones en una ranura", "1\n2\t0 0 1 0\t5 0 1 0\n"},
-        {"la misma operación dos veces en una ranura", "1\n2\t2 3 0 0\t2 3 0 0\n"},
-        {"campos de salto en una operación que no lo es", "1\n1\t0 0 0 0 7 1 2\n"},
-        {"enteros de sobra", "1\n0\n5\n"},
+        {"vacío", "", M::VACIO, 1, ""},
+        {"solo blancos", " \r\n\t", M::VACIO, 2, ""},
+        {"número de instrucciones negativo", "-1\n", M::CUENTA_NEGATIVA, 1, "-1"},
+        {"número de operaciones negativo", "1\n-1\n", M::CUENTA_NEGATIVA, 2, "-1"},
+        {"menos instrucciones largas de las anunciadas", "2\n0\n", M::FIN_FICHERO, 3, ""},
+        {"menos operaciones de las anunciadas", "1\n2\t0 0 0 0\n", M::FIN_FICHERO, 3, ""},
+        {"registro incompleto", "1\n1\t0 0 0\n", M::FIN_FICHERO, 3, ""},
+        {"tipo que no es el de la instrucción", "1\n1\t0 4 0 0\n", M::TIPO_DISTINTO, 2, "4"},
+        {"tipo erróneo tras instrucciones correctas", "2\n1\t0 0 0 0\n1\t2 4 0 0\n", M::TIPO_DISTINTO, 3, "4"},
+        {"tipo fuera de 0..5", "1\n1\t0 6 0 0\n", M::TIPO_DISTINTO, 2, "6"},
+        {"id más allá del programa", "1\n1\t6 0 0 0\n", M::ID_FUERA, 2, "6"},
+        {"id negativo", "1\n1\t-1 0 0 0\n", M::ID_FUERA, 2, "-1"},
+        {"predicado 64", "1\n1\t0 0 0 64\n", M::PREDICADO, 2, "64"},
+        {"predicado negativo", "1\n1\t0 0 0 -1\n", M::PREDICADO, 2, "-1"},
+        {"predicado verdadero 64", "1\n1\t3 5 0 0 7 64 2\n", M::PREDICADO, 2, "64"},
+        {"predicado falso negativo", "1\n1\t3 5 0 0 7 1 -1\n", M::PREDICADO, 2, "-1"},
+        {"salto sin su último campo", "1\n1\t3 5 0 0 7 1\n", M::FIN_FICHERO, 3, ""},
+        {"dos operaciones en una ranura", "1\n2\t0 0 1 0\t5 0 1 0\n", M::RANURA_REPETIDA, 2, "0"},
+        {"la misma operación dos veces en una ranura", "1\n2\t2 3 0 0\t2 3 0 0\n", M::RANURA_REPETIDA, 2, "0"},
+        {"campos de salto en una operación que no lo es", "1\n1\t0 0 0 0 7 1 2\n", M::SOBRAN, 2, "7"},
+        {"enteros de sobra", "1\n0\n5\n", M::SOBRAN, 3, "5"},
         {"marca de orden de bytes incompleta",
          "\xEF\xBB"
-         "1\n0\n"},
-        {"texto no numérico", "1\n1\t0 0 x 0\n"},
-        {"número con decimales", "1\n1\t0 0 0 0.5\n"},
-        {"número con basura pegada", "1\n1\t0 0 0 0x\n"},
-        {"número fuera de 32 bits", "99999999999\n"},
-        {"signo suelto", "1\n1\t0 0 - 0\n"},
+         "1\n0\n",
+         M::NO_ES_ENTERO, 1,
+         "\xEF\xBB"
+         "1"},
+        {"texto no numérico", "1\n1\t0 0 x 0\n", M::NO_ES_ENTERO, 2, "x"},
+        {"número con decimales", "1\n1\t0 0 0 0.5\n", M::NO_ES_ENTERO, 2, "0.5"},
+        {"número con basura pegada", "1\n1\t0 0 0 0x\n", M::NO_ES_ENTERO, 2, "0x"},
+        {"número fuera de 32 bits", "99999999999\n", M::NO_ES_ENTERO, 1, "99999999999"},
+        {"signo suelto", "1\n1\t0 0 - 0\n", M::NO_ES_ENTERO, 2, "-"},
+        {"línea contada tras CR LF y líneas en blanco", "2\r\n\r\n0\r\n\r\n1\t0 4 0 0\r\n", M::TIPO_DISTINTO, 5, "4"},
     };
     for (const Caso& caso : casos) {
         TCodigoVLIW p;
         ASSERT_TRUE(p.cargarTexto(TEXTO, *c));
-        EXPECT_FALSE(p.cargarTexto(caso.texto, *c)) << caso.motivo;
+        TFalloVLIW fallo;
+        EXPECT_FALSE(p.cargarTexto(caso.texto, *c, &fallo)) << caso.motivo;
         EXPECT_EQ(p.numInstrucciones, 0) << caso.motivo;
         EXPECT_TRUE(p.instrucciones.empty()) << caso.motivo;
+        EXPECT_EQ(fallo.motivo, caso.fallo) << caso.motivo;
+        EXPECT_EQ(fallo.linea, caso.linea) << caso.motivo;
+        EXPECT_EQ(fallo.token, caso.token) << caso.motivo;
     }
+    // A load that succeeds leaves no reason behind.
+    TFalloVLIW fallo{M::SOBRAN, 9, "x"};
+    ASSERT_TRUE(TCodigoVLIW().cargarTexto(TEXTO, *c, &fallo));
+    EXPECT_EQ(fallo.motivo, M::NINGUNO);
 }
 
 // A file names instructions only by position: read against another program
@@ -244,7 +263,9 @@ TEST(CodigoVLIW, FicherosQueNoSePuedenAbrirOEscribir) {
     EXPECT_FALSE(p.guardar(testing::TempDir()));  // a directory
     EXPECT_EQ(p.numInstrucciones, 3);             // a failed save changes nothing
 
-    EXPECT_FALSE(p.cargar(inexistente, *c));
+    TFalloVLIW fallo;
+    EXPECT_FALSE(p.cargar(inexistente, *c, &fallo));
+    EXPECT_EQ(fallo.motivo, TMotivoFalloVLIW::NO_ABRE);
     EXPECT_EQ(p.numInstrucciones, 0);
 }
 
@@ -260,4 +281,24 @@ TEST(CodigoVLIW, GuardarTruncaElFicheroAnterior) {
     ASSERT_TRUE(p.guardar(ruta));
     EXPECT_EQ(leerFichero(ruta), "1\n1\t0 0 1 0\n");
     std::remove(ruta.c_str());
+}
+
+// The sequential instructions that no operation holds, in ascending order,
+// whatever order and repetitions the operations come in.
+TEST(CodigoVLIW, InstruccionesAusentes) {
+    auto c = secuencial(FUENTE);
+    struct Caso {
+        const char* texto;
+        std::vector<int32_t> ausentes;
+    } casos[] = {
+        {"0\n", {0, 1, 2, 3, 4, 5}},
+        {TEXTO, {5}},
+        {"2\n2\t5 0 0 0\t5 0 1 0\n1\t1 4 0 0\n", {0, 2, 3, 4}},
+        {"3\n1\t4 2 0 0\n0\n5\t5 0 0 0\t3 5 0 0 0 1 2\t2 3 0 0\t1 4 0 0\t0 0 1 0\n", {}},
+    };
+    for (const Caso& caso : casos) {
+        TCodigoVLIW p;
+        ASSERT_TRUE(p.cargarTexto(caso.texto, *c)) << caso.texto;
+        EXPECT_EQ(instruccionesAusentes(*c, p), caso.ausentes) << caso.texto;
+    }
 }
