@@ -61,6 +61,11 @@ void BM_CalificarClase(benchmark::State& state) {
     const std::string carpeta = clase().string();
     std::vector<std::string> args{"grade", PLA, "--mem", MEM, carpeta};
     if (state.range(0) > 0) args.insert(args.end(), {"--jobs", std::to_string(state.range(0))});
+    {  // every schedule of the class is right: otherwise this would time something else
+        std::ostringstream out, err;
+        tavexrun::ejecutarTavexRun(args, out, err);
+        if (out.str().find("Findings:") != std::string::npos) state.SkipWithError(out.str().c_str());
+    }
     for (auto _ : state) {
         std::ostringstream out, err;
         if (tavexrun::ejecutarTavexRun(args, out, err) != 0) state.SkipWithError(err.str().c_str());

@@ -87,8 +87,9 @@ void escribirHistograma(const std::vector<TCalificacion>& filas, const TEntornoC
     // Bands of 0.1 (wider when the spread is large), one of them starting at 1.0.
     double paso = 0.1;
     while ((maximo - minimo) / paso > 30) paso *= 2;
-    const double inicio = 1.0 - std::ceil((1.0 - minimo) / paso - 1e-9) * paso;
-    const auto bandas = static_cast<size_t>(std::floor((maximo - inicio) / paso + 1e-9)) + 1;
+    // An empty band on each side, so the ends and the mark at 1.0 stand clear of the axis.
+    const double inicio = 1.0 - (std::ceil((1.0 - minimo) / paso - 1e-9) + 1) * paso;
+    const auto bandas = static_cast<size_t>(std::floor((maximo - inicio) / paso + 1e-9)) + 2;
     std::vector<int> correctas(bandas, 0), malas(bandas, 0);
     for (const auto& p : puntos) {
         const auto b = std::min(bandas - 1, static_cast<size_t>(std::floor((p.first - inicio) / paso + 1e-9)));
@@ -97,14 +98,16 @@ void escribirHistograma(const std::vector<TCalificacion>& filas, const TEntornoC
     int alto = 1;
     for (size_t b = 0; b < bandas; ++b) alto = std::max(alto, correctas[b] + malas[b]);
 
-    const double anchoBarra = std::clamp(640.0 / static_cast<double>(bandas), 14.0, 60.0);
+    const double anchoBarra = std::clamp(520.0 / static_cast<double>(bandas), 12.0, 110.0);
     const double izq = 40, arriba = 16, altura = 180;
-    const double ancho = izq + anchoBarra * static_cast<double>(bandas) + 20;
+    const double ancho = std::max(420.0, izq + anchoBarra * static_cast<double>(bandas) + 20);
     const double total = arriba + altura + 44;
     auto y = [&](int n) { return arriba + altura - altura * n / alto; };
     out << "<svg role=\"img\" aria-label=\"histogram\" width=\"" << textoFijo(ancho, 0) << "\" height=\""
         << textoFijo(total, 0) << "\" viewBox=\"0 0 " << textoFijo(ancho, 0) << " " << textoFijo(total, 0) << "\">\n";
-    for (int n : {0, alto / 2, alto}) {
+    std::vector<int> marcas{0, alto / 2, alto};
+    marcas.erase(std::unique(marcas.begin(), marcas.end()), marcas.end());
+    for (int n : marcas) {
         out << "<line x1=\"" << izq << "\" x2=\"" << textoFijo(ancho - 20, 1) << "\" y1=\"" << textoFijo(y(n), 1)
             << "\" y2=\"" << textoFijo(y(n), 1) << "\" stroke=\"#ddd\"/>";
         out << "<text x=\"" << izq - 6 << "\" y=\"" << textoFijo(y(n) + 4, 1) << "\" text-anchor=\"end\">" << n
@@ -115,15 +118,20 @@ void escribirHistograma(const std::vector<TCalificacion>& filas, const TEntornoC
         const double desde = inicio + paso * static_cast<double>(b);
         const std::string titulo = textoFijo(desde, 2) + " - " + textoFijo(desde + paso, 2) + ": " +
                                    std::to_string(correctas[b]) + " correct, " + std::to_string(malas[b]) + " wrong";
-        if (correctas[b])
-            out << "<rect x=\"" << textoFijo(x + 1, 1) << "\" y=\"" << textoFijo(y(correctas[b]), 1) << "\" width=\""
-                << textoFijo(anchoBarra - 2, 1) << "\" height=\"" << textoFijo(arriba + altura - y(correctas[b]), 1)
-                << "\" fill=\"#4caf6a\"><title>" << titulo << "</title></rect>";
-        if (malas[b])
-            out << "<rect x=\"" << textoFijo(x + 1, 1) << "\" y=\"" << textoFijo(y(correctas[b] + malas[b]), 1)
-                << "\" width=\"" << textoFijo(anchoBarra - 2, 1) << "\" height=\""
-                << textoFijo(y(correctas[b]) - y(correctas[b] + malas[b]), 1) << "\" fill=\"#d9534f\"><title>" << titulo
-                << "</title></rect>";
+        // Each part at least 3 pixels high, so one submission beside a crowded band still shows.
+        const double base = arriba + altura;
+        const double cimaCorrectas = correctas[b] ? std::min(y(correctas[b]), base - 3) : base;
+        const double cima = malas[b] ? std::min(y(correctas[b] + malas[b]), cimaCorrectas - 3) : cimaCorrectas;
+        auto barra = [&](double desdeY, double hastaY, const char* color) {
+            out << "<rect x=\"" << textoFijo(x + 1, 1) << "\" y=\"" << textoFijo(desdeY, 1) << "\" width=\""
+                << textoFijo(anchoBarra - 2, 1) << "\" height=\"" << textoFijo(hastaY - desdeY, 1) << "\" fill=\""
+                << color << "\"><title>" << titulo << "</title></rect>";
+        };
+        if (correctas[b]) barra(cimaCorrectas, base, "#4caf6a");
+        if (malas[b]) barra(cima, cimaCorrectas, "#d9534f");
+        if (correctas[b] + malas[b])
+            out << "<text x=\"" << textoFijo(x + anchoBarra / 2, 1) << "\" y=\"" << textoFijo(cima - 4, 1)
+                << "\" text-anchor=\"middle\">" << correctas[b] + malas[b] << "</text>";
         if (b % static_cast<size_t>(std::max(1.0, std::ceil(36.0 / anchoBarra))) == 0)
             out << "<text x=\"" << textoFijo(x, 1) << "\" y=\"" << textoFijo(arriba + altura + 16, 1)
                 << "\" text-anchor=\"middle\">" << textoFijo(desde, 1) << "</text>";
@@ -132,8 +140,7 @@ void escribirHistograma(const std::vector<TCalificacion>& filas, const TEntornoC
     const double xUno = izq + anchoBarra * (1.0 - inicio) / paso;
     out << "<line x1=\"" << textoFijo(xUno, 1) << "\" x2=\"" << textoFijo(xUno, 1) << "\" y1=\"" << arriba - 6
         << "\" y2=\"" << textoFijo(arriba + altura, 1) << "\" stroke=\"#1f5fbf\" stroke-dasharray=\"4 3\"/>";
-    out << "<text x=\"" << textoFijo(izq + anchoBarra * static_cast<double>(bandas) / 2, 1) << "\" y=\""
-        << textoFijo(total - 6, 1)
+    out << "<text x=\"" << textoFijo(ancho / 2, 1) << "\" y=\"" << textoFijo(total - 6, 1)
         << "\" text-anchor=\"middle\">cycles / automatic schedule's cycles (dashed: 1.0)</text>\n";
     out << "</svg>\n<p class=\"meta\"><span style=\"color:#4caf6a\">&#9632;</span> correct &nbsp; "
            "<span style=\"color:#d9534f\">&#9632;</span> wrong result. Submissions that did not load or did not "
@@ -217,8 +224,10 @@ void escribirHTMLCalificacion(const std::string& programa, const std::string& co
             << (c.cargado() ? textoFijo(c.porCiclo, 2) : "") << "</td>";
         out << "<td class=\"n\" data-v=\"" << (c.cargado() ? textoFijo(c.ocupacion, 4) : "") << "\">"
             << (c.cargado() ? textoFijo(100 * c.ocupacion, 1) + " %" : "") << "</td>";
-        out << "<td data-v=\"" << (c.hallazgo.empty() ? "" : "finding") << "\">"
-            << (c.hallazgo.empty() ? "" : "<span class=\"v finding\">finding</span>") << "</td>";
+        out << "<td data-v=\"" << (c.hallazgo.empty() ? "" : "finding") << "\">";
+        if (!c.hallazgo.empty())
+            out << "<span class=\"v finding\" title=\"" << textoHTML(c.hallazgo) << "\">finding</span>";
+        out << "</td>";
         out << "<td class=\"n\" data-v=\"" << (c.cargado() ? std::to_string(c.ausentes.size()) : "") << "\">"
             << (c.cargado() ? std::to_string(c.ausentes.size()) : "") << "</td></tr>\n";
     }
