@@ -22,7 +22,7 @@ std::optional<std::string> textoNoVacio(const std::string& s) {
 
 // Control characters from a file name or a token would move the terminal's cursor.
 std::string paraTerminal(const std::string& s) {
-    std::string r = s;
+    std::string r = utf8Valido(s);
     for (char& ch : r)
         if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) ch = '?';
     return r;
@@ -91,7 +91,7 @@ const std::vector<TColumnaCalificacion>& columnasCalificacion() {
 }
 
 std::string celdaCSV(const std::string& texto, bool esTexto) {
-    std::string s = texto;
+    std::string s = utf8Valido(texto);
     if (esTexto && !s.empty() && std::string_view("=+-@\t\r").find(s.front()) != std::string_view::npos)
         s.insert(0, 1, '\'');
     if (s.find_first_of(",\"\r\n") == std::string::npos) return s;

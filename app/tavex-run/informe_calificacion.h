@@ -38,7 +38,8 @@ void escribirTablaCalificacion(const std::vector<TCalificacion>& filas, const TE
                                std::ostream& out);
 
 // A cell of a CSV file: quoted when it holds a separator, quote or line break;
-// text that a spreadsheet would take for a formula is led by a quote mark.
+// text that a spreadsheet would take for a formula is led by a quote mark;
+// bytes that are not UTF-8 become U+FFFD.
 std::string celdaCSV(const std::string& texto, bool esTexto);
 
 }  // namespace tavexrun

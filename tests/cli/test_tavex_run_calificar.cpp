@@ -174,12 +174,13 @@ TEST_F(TavexRunCalificar, HostileNamesAndContentsAreEscaped) {
     std::string citado = "\"";
     for (char ch : raro) citado += ch == '"' ? std::string("\"\"") : std::string(1, ch);
     EXPECT_NE(csv.find("\n" + citado + "\",correct,"), std::string::npos) << csv;
-    EXPECT_NE(csv.find("\n\"" + roto + "\",not loaded,"), std::string::npos) << csv;
+    const std::string sustituido = (carpeta / "c\xEF\xBF\xBD\nd.vliw").string();  // U+FFFD for the stray byte
+    EXPECT_NE(csv.find("\n\"" + sustituido + "\",not loaded,"), std::string::npos) << csv;
+    EXPECT_EQ(csv.find('\xff'), std::string::npos);
 
     const TValorJSON j = TLectorJSON::leer(leer(ruta("n.json")));
     ASSERT_EQ(j["submissions"].lista.size(), 2u);
     EXPECT_EQ(j["submissions"].lista[0]["file"].texto, raro);
-    const std::string sustituido = (carpeta / "c\xEF\xBF\xBD\nd.vliw").string();  // U+FFFD for the stray byte
     EXPECT_EQ(j["submissions"].lista[1]["file"].texto, sustituido);
     EXPECT_EQ(j["submissions"].lista[1]["load_error"].texto,
               CARGA + "line 2: '<script>\xEF\xBF\xBD' is not a whole number");
@@ -192,8 +193,8 @@ TEST_F(TavexRunCalificar, HostileNamesAndContentsAreEscaped) {
     EXPECT_NE(html.find("&#39;&lt;script&gt;\xEF\xBF\xBD&#39; is not a whole number"), std::string::npos);
 
     // The terminal gets no control characters from a name.
-    EXPECT_EQ(r.out.find("c\xff\nd"), std::string::npos);
-    EXPECT_NE(r.out.find("c\xff?d.vliw"), std::string::npos);
+    EXPECT_EQ(r.out.find('\xff'), std::string::npos);
+    EXPECT_NE(r.out.find("c\xEF\xBF\xBD?d.vliw"), std::string::npos);
 }
 
 // Threads take the files in any order; with a seed every submission draws
