@@ -27,15 +27,20 @@ public:
             c = entrada_.get();
         }
         lineaToken_ = linea_;
+        largo_ = false;
         while (c != EOF && !std::isspace(c)) {
-            token_ += static_cast<char>(c);
+            // A file may hold one enormous token; no number needs more than this.
+            if (token_.size() < MAXIMO_TOKEN)
+                token_ += static_cast<char>(c);
+            else
+                largo_ = true;
             c = entrada_.get();
         }
         if (c == '\n') ++linea_;
         return token_;
     }
     std::optional<int32_t> siguiente() {
-        if (token().empty()) return std::nullopt;
+        if (token().empty() || largo_) return std::nullopt;
         return leerEntero32(token_);
     }
     const std::string& ultimo() const { return token_; }
@@ -43,7 +48,9 @@ public:
 
 private:
     std::istream& entrada_;
-    std::string token_;
+    static constexpr size_t MAXIMO_TOKEN = 64;
+    std::string token_;  // its first MAXIMO_TOKEN characters
+    bool largo_ = false;
     int32_t linea_ = 1;
     int32_t lineaToken_ = 1;
 };

@@ -230,6 +230,13 @@ TEST(CodigoVLIW, FicherosRechazados) {
         EXPECT_EQ(fallo.linea, caso.linea) << caso.motivo;
         EXPECT_EQ(fallo.token, caso.token) << caso.motivo;
     }
+    // A token longer than any number is refused, and only its start is kept:
+    // 70 zeros would otherwise read as 0.
+    TFalloVLIW largo;
+    EXPECT_FALSE(TCodigoVLIW().cargarTexto("1\n" + std::string(70, '0') + "\n", *c, &largo));
+    EXPECT_EQ(largo.motivo, M::NO_ES_ENTERO);
+    EXPECT_EQ(largo.linea, 2);
+    EXPECT_EQ(largo.token, std::string(64, '0'));
     // A load that succeeds leaves no reason behind.
     TFalloVLIW fallo{M::SOBRAN, 9, "x"};
     ASSERT_TRUE(TCodigoVLIW().cargarTexto(TEXTO, *c, &fallo));
