@@ -6,19 +6,20 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "chequeo.h"
-#include "codigo_vliw.h"
 #include "mensajes.h"
 
 class TCodigo;
+class TCodigoVLIW;
 class TMaquinaVLIW;
 
 // What became of a load: accepted, or rejected with the entry of the message table that says why.
 struct TResultadoCarga {
     bool aceptado = true;
     Tavexconst::TMensaje mensaje{};  // the reason, when rejected
-    std::string detalle;             // a second line: for a source, where the reader stopped and why
+    std::string detalle;             // a second line: for a file, where the reader stopped and why
 
     explicit operator bool() const { return aceptado; }
     static TResultadoCarga rechazo(Tavexconst::TMensaje id, std::string detalle = {}) {
@@ -44,16 +45,26 @@ struct THallazgoVLIW {
 // Runs the checker over the program loaded in m.
 THallazgoVLIW chequearProgramaVLIW(const TMaquinaVLIW& m);
 
-// A VLIW load: accepted or rejected as above; once accepted, the checker's finding when it was asked for.
+// The positions of the sequential instructions that no operation of vliw copies, in order. An
+// instruction placed more than once is not reported: unrolling and if-conversion do that on purpose.
+std::vector<int32_t> instruccionesAusentes(const TCodigo& codigo, const TCodigoVLIW& vliw);
+
+// The notice beside the checker, in the language in force: "Instrucciones que no aparecen en el
+// programa VLIW: 3 (SW R1 0(R2)), 5 (...)" (the texts while the list is short); empty when none is.
+std::string avisoAusentes(const TCodigo& codigo, const std::vector<int32_t>& ausentes);
+
+// A VLIW load: accepted or rejected as above; once accepted, the checker's finding when it was asked
+// for, and the instructions the program leaves out (always).
 struct TCargaVLIW : TResultadoCarga {
     THallazgoVLIW hallazgo;
-    TFalloVLIW fallo;  // why and where the file was refused (ErrVLIWFichero)
+    std::vector<int32_t> ausentes;
 };
 
 // Reads a VLIW program built from codigo into m's program, then checks that m's configuration
 // has every unit it names (so the configuration goes in first) and, with chequear, runs the
-// checker. Rejected with ErrVLIWFichero (the file) or ErrVLIWConf (the configuration), m's
-// program left empty. A checker finding does not reject: the program stays loaded.
+// checker. Rejected with ErrVLIWFichero (the file, with where the reader stopped as the detail)
+// or ErrVLIWConf (the configuration), m's program left as it was. A checker finding does not
+// reject: the program stays loaded.
 TCargaVLIW cargarProgramaVLIW(const std::string& fichero, const TCodigo& codigo, TMaquinaVLIW& m, bool chequear);
 
 // What stops a VLIW run from starting: ErrVLIWCodIncom while the program has no long instruction.

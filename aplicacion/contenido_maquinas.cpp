@@ -3,15 +3,21 @@
 #include "contenido.h"
 #include "maquina.h"
 
-TResultadoCarga leerContenido(const std::string& fichero, TMaquina& temporal) {
-    switch (cargarContenido(fichero, temporal)) {
+TCargaContenido leerContenido(const std::string& fichero, TMaquina& temporal) {
+    TCargaContenido r;
+    switch (cargarContenido(fichero, temporal, &r.avisos)) {
         case CONTENIDO_OK:
-            return {};
+            break;
         case CONTENIDO_SINTAXIS:
-            return TResultadoCarga::rechazo(Tavexconst::ErrFichMRSintaxis);
+            r.aceptado = false;
+            r.mensaje = Tavexconst::ErrFichMRSintaxis;
+            break;
         default:
-            return TResultadoCarga::rechazo(Tavexconst::ErrFichMR);
+            r.aceptado = false;
+            r.mensaje = Tavexconst::ErrFichMR;
+            break;
     }
+    return r;
 }
 
 void copiarContenido(const TMaquina& temporal, TMaquina& destino) {

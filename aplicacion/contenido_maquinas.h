@@ -4,8 +4,10 @@
 // then copied into each machine chosen.
 
 #include <string>
+#include <vector>
 
 #include "carga_programas.h"
+#include "contenido.h"
 
 class TMaquina;
 
@@ -15,9 +17,15 @@ struct TEleccionMaquinas {
     bool vliw = false;
 };
 
+// A contents file read: accepted or rejected; once accepted, what the lenient reading skipped,
+// repeated or moved (each avisos[i].texto() one line to show), in file order.
+struct TCargaContenido : TResultadoCarga {
+    std::vector<TAvisoContenido> avisos;
+};
+
 // Reads a contents file into temporal, a freshly built machine. Rejected with ErrFichMR (the file
 // cannot be opened) or ErrFichMRSintaxis; temporal is then left as it was.
-TResultadoCarga leerContenido(const std::string& fichero, TMaquina& temporal);
+TCargaContenido leerContenido(const std::string& fichero, TMaquina& temporal);
 
 // Copies the registers and memory read into temporal into destino. The miss percentage is a
 // setting of the machine, not part of the file, and stays as it was.

@@ -173,11 +173,13 @@ void TControlEjecucion::paso(int maquina) {
         for (TVistaEjecucion* v : l.vistas) v->reiniciadaPorPaso();
     }
     // A step leaves the timer alone, and a breakpoint is not reported: the user is stepping.
-    if (avanzar(l) == CICLO_FIN) {
+    const uint8_t r = avanzar(l);
+    // The views show the cycle that ended the run before its message does.
+    refresco(l);
+    if (r == CICLO_FIN) {
         dialogo_.avisar(TAvisoEjecucion::FIN);
         fijarModo(l, false);
     }
-    refresco(l);
 }
 
 void TControlEjecucion::pausar(int maquina) {
@@ -211,21 +213,34 @@ void TControlEjecucion::terminarTodas() {
     marco_.mostrarCiclo(0);
 }
 
+bool TControlEjecucion::cerrarEjecucion(int maquina) {
+    TLado& l = lado(maquina);
+    TMaquina& m = l.maquina->estado();
+    if (!m.ejecutando && !l.modoAbierto && !(l.historial && l.historial->abierto())) return false;
+    l.temporizador->detener();
+    m.ejecutando = false;
+    m.enBreakpoint = false;
+    cerrarHistorial(l);
+    for (TVistaEjecucion* v : l.vistas) v->parada();
+    if (l.modoAbierto) fijarModo(l, false);
+    return true;
+}
+
 void TControlEjecucion::tic(int maquina) {
     TLado& l = lado(maquina);
     try {
         const uint8_t r = avanzar(l);
-        // The timer stops before any message, so that no tick runs under it.
+        // The timer stops before any message, so that no tick runs under it, and
+        // the views show the cycle the message is about.
+        if (r == CICLO_FIN || r == CICLO_BREAKPOINT) l.temporizador->detener();
+        if (r == CICLO_FIN) l.maquina->estado().ejecutando = false;
+        refresco(l);
         if (r == CICLO_FIN) {
-            l.temporizador->detener();
-            l.maquina->estado().ejecutando = false;
             dialogo_.avisar(TAvisoEjecucion::FIN);
             fijarModo(l, false);
         } else if (r == CICLO_BREAKPOINT) {
-            l.temporizador->detener();
             dialogo_.avisar(TAvisoEjecucion::BREAKPOINT);
         }
-        refresco(l);
         // A change of speed counts from the next tick.
         l.temporizador->fijarIntervalo(intervalo());
     } catch (...) {
@@ -271,13 +286,15 @@ void TControlEjecucion::irACiclo(int maquina, int32_t ciclo) {
             const uint8_t r = h.avanzar();
             if (r == CICLO_FIN) {
                 m.ejecutando = false;
+                refresco(l);
                 dialogo_.avisar(TAvisoEjecucion::FIN);
                 fijarModo(l, false);
-                break;
+                return;
             }
             if (r == CICLO_BREAKPOINT && h.actual() < ciclo) {
+                refresco(l);
                 dialogo_.avisar(TAvisoEjecucion::BREAKPOINT);
-                break;
+                return;
             }
         }
     }

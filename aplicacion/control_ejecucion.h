@@ -170,6 +170,11 @@ public:
     const THistorialEjecucion* historial(int maquina);
     // Closes the runs of every machine as Stop does.
     void terminarTodas();
+    // The machine is given a new program: its run, open or finished but not yet
+    // stopped, is closed as Stop does, so that the next Start or Step begins a
+    // new one. The frame's commands change only if this machine's run had them.
+    // True when there was a run to close.
+    bool cerrarEjecucion(int maquina);
 
     static int intervalo(int velocidad) { return 1100 - 100 * velocidad; }
     int intervalo() const { return intervalo(marco_.velocidad()); }

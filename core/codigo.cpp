@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <initializer_list>
 #include <string>
 
 #include "mensajes.h"
@@ -57,17 +56,6 @@ std::optional<int32_t> registro(const std::string& texto) {
     auto n = leerEntero32(std::string_view(texto).substr(1));
     if (!n || *n >= NUM_REGISTROS_ISA) return std::nullopt;
     return n;
-}
-
-// Replaces %1, %2 ... in a message by the texts given.
-std::string rellenar(std::string plantilla, std::initializer_list<std::string> textos) {
-    int n = 1;
-    for (const std::string& t : textos) {
-        const std::string marca = "%" + std::to_string(n++);
-        const size_t p = plantilla.find(marca);
-        if (p != std::string::npos) plantilla.replace(p, marca.size(), t);
-    }
-    return plantilla;
 }
 
 Tavexconst::TMensaje nombreEsperado(int token) {

@@ -1,5 +1,6 @@
 #include "contenido.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -55,27 +56,46 @@ int32_t leerIndice(const std::string& texto) {
 
 }  // namespace
 
-int cargarContenidoTexto(const std::string& texto, TMaquina& destino) {
+std::string TAvisoContenido::texto() const {
+    namespace T = Tavexconst;
+    const std::string u = std::to_string(ultimo);
+    return T::rellenar(T::mensaje(T::ErrCodLinea),
+                       {std::to_string(linea), T::rellenar(T::mensaje(mensaje), {token, seccion, u})});
+}
+
+int cargarContenidoTexto(const std::string& texto, TMaquina& destino, std::vector<TAvisoContenido>* avisos) {
     TScannerMem scanner;
     scanner.abrirTexto(texto);
     int tok = scanner.siguienteToken();
     if (tok != TOKM_FIN && tok != TOKM_GPR && tok != TOKM_FPR && tok != TOKM_MEM) return CONTENIDO_SINTAXIS;
 
+    std::vector<TAvisoContenido> propios;
+    auto avisar = [&](Tavexconst::TMensaje m, const char* seccion, int32_t ultimo) {
+        if (avisos) propios.push_back({scanner.lineaToken(), m, scanner.textoToken(), seccion, ultimo});
+    };
     // Fill copies and commit at the end, so nothing is half-loaded.
     TRegistros<int32_t> gpr = destino.gpr;
     TRegistros<float> fpr = destino.fpr;
     TMemoria memoria = destino.memoria;
     while (tok != TOKM_FIN) {
         const int seccion = tok;
+        const char* nombre = seccion == TOKM_GPR ? "#GPR" : seccion == TOKM_FPR ? "#FPR" : "#MEM";
         const int32_t ultimo = seccion == TOKM_MEM ? TAM_MEMORIA - 1 : NUM_REGISTROS - 1;
         int32_t posicion = 0;
+        bool lleno = false;  // the last position holds a value and the position stayed there
         float ultimoValor = 0.0f;
         for (tok = scanner.siguienteToken(); tok == TOKM_INDICE || tok == TOKM_NUMERO; tok = scanner.siguienteToken()) {
             const std::string& t = scanner.textoToken();
             if (tok == TOKM_INDICE) {
                 posicion = leerIndice(t);
+                if (posicion > ultimo) avisar(Tavexconst::AvisoMRPosicion, nombre, ultimo);
+                lleno = false;
             } else {
-                if (tieneMantisa(t)) ultimoValor = convertirFlotante(t);
+                if (tieneMantisa(t))
+                    ultimoValor = convertirFlotante(t);
+                else
+                    avisar(Tavexconst::AvisoMRRepetido, nombre, ultimo);
+                if (lleno) avisar(Tavexconst::AvisoMRSobra, nombre, ultimo);
                 const auto i = static_cast<size_t>(posicion);
                 if (seccion == TOKM_GPR)
                     gpr.valor[i] = aEntero32(ultimoValor);
@@ -83,6 +103,7 @@ int cargarContenidoTexto(const std::string& texto, TMaquina& destino) {
                     fpr.valor[i] = ultimoValor;
                 else
                     memoria.datos[i] = ultimoValor;
+                lleno = posicion >= ultimo;
                 ++posicion;
             }
             if (posicion > ultimo) posicion = ultimo;
@@ -91,13 +112,21 @@ int cargarContenidoTexto(const std::string& texto, TMaquina& destino) {
     destino.gpr = gpr;
     destino.fpr = fpr;
     destino.memoria = memoria;
+    if (avisos) {
+        // Skipped text comes from the lexer; merged by line with the rest, each kind in file order.
+        for (const TTextoIgnorado& g : scanner.ignorados())
+            propios.push_back({g.linea, Tavexconst::AvisoMRIgnorado, g.texto, {}, 0});
+        std::stable_sort(propios.begin(), propios.end(),
+                         [](const TAvisoContenido& a, const TAvisoContenido& b) { return a.linea < b.linea; });
+        *avisos = std::move(propios);
+    }
     return CONTENIDO_OK;
 }
 
-int cargarContenido(const std::string& fichero, TMaquina& destino) {
+int cargarContenido(const std::string& fichero, TMaquina& destino, std::vector<TAvisoContenido>* avisos) {
     std::string texto;
     if (!leerFichero(fichero, texto)) return CONTENIDO_NO_ABRE;
-    return cargarContenidoTexto(texto, destino);
+    return cargarContenidoTexto(texto, destino, avisos);
 }
 
 std::string formatearFlotante(float v) {

@@ -91,6 +91,38 @@ constexpr TEntrada tabla[] = {
     {SCodInmediato, TRADUCIBLE("Tavexconst", "un inmediato (#n)", "_SCodInmediato")},
     {SCodDireccion, TRADUCIBLE("Tavexconst", "una dirección (n(Rm))", "_SCodDireccion")},
     {SCodEtiqueta, TRADUCIBLE("Tavexconst", "el nombre de una etiqueta", "_SCodEtiqueta")},
+    {ErrVLIWMarca,
+     TRADUCIBLE("Tavexconst", "el fichero empieza con una marca de orden de bytes incompleta", "_ErrVLIWMarca")},
+    {ErrVLIWNegativo, TRADUCIBLE("Tavexconst", "%1 no puede ser negativo: '%2'", "_ErrVLIWNegativo")},
+    {ErrVLIWIdFuera,
+     TRADUCIBLE("Tavexconst", "'%1' no es una instrucción del programa secuencial, que tiene %2 (se cuentan desde 0)",
+                "_ErrVLIWIdFuera")},
+    {ErrVLIWTipo,
+     TRADUCIBLE("Tavexconst", "la instrucción %1 (%2) va en una unidad de tipo %3, no '%4'", "_ErrVLIWTipo")},
+    {ErrVLIWPredicado,
+     TRADUCIBLE("Tavexconst", "'%1' no es un registro de predicado (del 0 al 63)", "_ErrVLIWPredicado")},
+    {ErrVLIWRanura,
+     TRADUCIBLE("Tavexconst", "dos operaciones en la misma unidad de la instrucción larga %1", "_ErrVLIWRanura")},
+    {ErrVLIWSobran,
+     TRADUCIBLE("Tavexconst", "'%1' sobra tras la última instrucción larga: ¿se hizo el fichero para otro programa?",
+                "_ErrVLIWSobran")},
+    {SVLIWCuentaLargas, TRADUCIBLE("Tavexconst", "el número de instrucciones largas", "_SVLIWCuentaLargas")},
+    {SVLIWCuentaOperaciones,
+     TRADUCIBLE("Tavexconst", "el número de operaciones de una instrucción larga", "_SVLIWCuentaOperaciones")},
+    {SVLIWId, TRADUCIBLE("Tavexconst", "el número de una instrucción del programa secuencial", "_SVLIWId")},
+    {SVLIWTipo, TRADUCIBLE("Tavexconst", "un tipo de unidad funcional (0 a 5)", "_SVLIWTipo")},
+    {SVLIWUnidad, TRADUCIBLE("Tavexconst", "un número de unidad", "_SVLIWUnidad")},
+    {SVLIWPredicado, TRADUCIBLE("Tavexconst", "un registro de predicado (0 a 63)", "_SVLIWPredicado")},
+    {SVLIWDestino, TRADUCIBLE("Tavexconst", "el destino del salto", "_SVLIWDestino")},
+    {AvisoMRIgnorado, TRADUCIBLE("Tavexconst", "'%1' no es un valor, se ha ignorado", "_AvisoMRIgnorado")},
+    {AvisoMRRepetido,
+     TRADUCIBLE("Tavexconst", "'%1' no es un número completo, se ha repetido el valor anterior", "_AvisoMRRepetido")},
+    {AvisoMRPosicion,
+     TRADUCIBLE("Tavexconst", "la posición %1 no existe en %2 (0 a %3), se usa la %3", "_AvisoMRPosicion")},
+    {AvisoMRSobra,
+     TRADUCIBLE("Tavexconst", "'%1' no cabe en %2 (0 a %3), se ha guardado en la posición %3", "_AvisoMRSobra")},
+    {AvisoVLIWAusentes,
+     TRADUCIBLE("Tavexconst", "Instrucciones que no aparecen en el programa VLIW: %1", "_AvisoVLIWAusentes")},
 };
 
 #undef TRADUCIBLE
@@ -120,6 +152,21 @@ void fijarTraductor(TTraductor traductor) { traductorActual = traductor; }
 std::string mensaje(TMensaje id) {
     if (traductorActual) return traductorActual(id);
     return textoMensaje(id);
+}
+
+std::string rellenar(std::string plantilla, std::initializer_list<std::string> textos) {
+    // One pass, so that a text put in is never read again for markers.
+    std::string r;
+    for (size_t i = 0; i < plantilla.size(); ++i) {
+        const size_t n = i + 1 < plantilla.size() ? static_cast<size_t>(plantilla[i + 1] - '1') : textos.size();
+        if (plantilla[i] == '%' && n < textos.size()) {
+            r += *(textos.begin() + n);
+            ++i;
+        } else {
+            r += plantilla[i];
+        }
+    }
+    return r;
 }
 
 }  // namespace Tavexconst

@@ -3,6 +3,7 @@
 // the built-in Spanish ones; the desktop program translates them through Qt with
 // the context "Tavexconst", so switching language changes every later message.
 
+#include <initializer_list>
 #include <string>
 
 namespace Tavexconst {
@@ -73,6 +74,28 @@ enum TMensaje : int {
     SCodInmediato = 65455,
     SCodDireccion = 65456,
     SCodEtiqueta = 65457,
+    // Where and why a .vliw file was rejected (the second line under _ErrVLIWFichero).
+    ErrVLIWMarca = 65420,
+    ErrVLIWNegativo = 65421,
+    ErrVLIWIdFuera = 65422,
+    ErrVLIWTipo = 65423,
+    ErrVLIWPredicado = 65424,
+    ErrVLIWRanura = 65425,
+    ErrVLIWSobran = 65426,
+    SVLIWCuentaLargas = 65427,
+    SVLIWCuentaOperaciones = 65428,
+    SVLIWId = 65429,
+    SVLIWTipo = 65430,
+    SVLIWUnidad = 65431,
+    SVLIWPredicado = 65432,
+    SVLIWDestino = 65433,
+    // What the lenient reading of a contents file skipped or moved (after _ErrCodLinea).
+    AvisoMRIgnorado = 65410,
+    AvisoMRRepetido = 65411,
+    AvisoMRPosicion = 65412,
+    AvisoMRSobra = 65413,
+    // The sequential instructions a VLIW program leaves out (a notice beside the checker).
+    AvisoVLIWAusentes = 65414,
 };
 
 // Symbolic name as it appears in the message table ("_MsgFinEjecucion").
@@ -88,5 +111,8 @@ void fijarTraductor(TTraductor traductor);
 
 // The text in force for id: the translator's when one is set, else the built-in one.
 std::string mensaje(TMensaje id);
+
+// Replaces every %1, %2 ... %9 in a message by the texts given; other markers stay.
+std::string rellenar(std::string plantilla, std::initializer_list<std::string> textos);
 
 }  // namespace Tavexconst

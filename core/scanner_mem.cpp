@@ -41,6 +41,19 @@ void TScannerMem::abrirTexto(std::string texto) {
     entrada_ = std::move(texto);
     pos_ = 0;
     texto_.clear();
+    linea_ = lineaToken_ = 1;
+    ignorados_.clear();
+    enIgnorado_ = false;
+}
+
+void TScannerMem::ignorar(char c, bool separador) {
+    if (separador) {
+        enIgnorado_ = false;
+        return;
+    }
+    if (!enIgnorado_) ignorados_.push_back({linea_, {}});
+    ignorados_.back().texto += c;
+    enIgnorado_ = true;
 }
 
 int TScannerMem::siguienteToken() {
@@ -55,6 +68,8 @@ int TScannerMem::siguienteToken() {
             } cabeceras[] = {{"FPR", TOKM_FPR}, {"GPR", TOKM_GPR}, {"MEM", TOKM_MEM}};
             for (const auto& h : cabeceras) {
                 if (cabecera(s, p, h.nombre)) {
+                    enIgnorado_ = false;
+                    lineaToken_ = linea_;
                     pos_ = p + 4;
                     texto_.assign(s, p, 4);
                     return h.token;
@@ -64,6 +79,8 @@ int TScannerMem::siguienteToken() {
         if (c == '[') {
             const size_t n = digitosDesde(s, p + 1);
             if (n && p + 1 + n < s.size() && s[p + 1 + n] == ']') {
+                enIgnorado_ = false;
+                lineaToken_ = linea_;
                 pos_ = p + n + 2;
                 texto_.assign(s, p, n + 2);
                 return TOKM_INDICE;
@@ -71,6 +88,8 @@ int TScannerMem::siguienteToken() {
         }
         const size_t n = numeroDesde(s, p);
         if (n) {
+            enIgnorado_ = false;
+            lineaToken_ = linea_;
             pos_ = p + n;
             texto_.assign(s, p, n);
             return TOKM_NUMERO;
@@ -79,13 +98,17 @@ int TScannerMem::siguienteToken() {
             size_t q = p + 2;
             while (q < s.size() && s[q] != '\n') ++q;
             pos_ = q;
+            enIgnorado_ = false;
             continue;
         }
         size_t q = p + 1;
         if (esBlanco(c))
             while (q < s.size() && esBlanco(s[q])) ++q;
+        ignorar(c, esBlanco(c) || c == '\n' || c == '\r' || c == ',');
+        if (c == '\n') ++linea_;
         pos_ = q;
     }
+    lineaToken_ = linea_;
     texto_.clear();
     return TOKM_FIN;
 }

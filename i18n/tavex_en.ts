@@ -499,6 +499,101 @@
         <comment>_SCodEtiqueta</comment>
         <translation>the name of a label</translation>
     </message>
+    <message>
+        <source>Instrucciones que no aparecen en el programa VLIW: %1</source>
+        <comment>_AvisoVLIWAusentes</comment>
+        <translation>Instructions that appear nowhere in the VLIW program: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; no es un valor, se ha ignorado</source>
+        <comment>_AvisoMRIgnorado</comment>
+        <translation>&apos;%1&apos; is not a value, it has been ignored</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; no es un número completo, se ha repetido el valor anterior</source>
+        <comment>_AvisoMRRepetido</comment>
+        <translation>&apos;%1&apos; is not a complete number, the previous value has been repeated</translation>
+    </message>
+    <message>
+        <source>la posición %1 no existe en %2 (0 a %3), se usa la %3</source>
+        <comment>_AvisoMRPosicion</comment>
+        <translation>position %1 does not exist in %2 (0 to %3), %3 is used instead</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; no cabe en %2 (0 a %3), se ha guardado en la posición %3</source>
+        <comment>_AvisoMRSobra</comment>
+        <translation>&apos;%1&apos; does not fit in %2 (0 to %3), it has been stored at position %3</translation>
+    </message>
+    <message>
+        <source>el fichero empieza con una marca de orden de bytes incompleta</source>
+        <comment>_ErrVLIWMarca</comment>
+        <translation>the file starts with an incomplete byte order mark</translation>
+    </message>
+    <message>
+        <source>%1 no puede ser negativo: &apos;%2&apos;</source>
+        <comment>_ErrVLIWNegativo</comment>
+        <translation>%1 cannot be negative: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; no es una instrucción del programa secuencial, que tiene %2 (se cuentan desde 0)</source>
+        <comment>_ErrVLIWIdFuera</comment>
+        <translation>&apos;%1&apos; is not an instruction of the sequential program, which has %2 (counted from 0)</translation>
+    </message>
+    <message>
+        <source>la instrucción %1 (%2) va en una unidad de tipo %3, no &apos;%4&apos;</source>
+        <comment>_ErrVLIWTipo</comment>
+        <translation>instruction %1 (%2) goes in a unit of type %3, not &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; no es un registro de predicado (del 0 al 63)</source>
+        <comment>_ErrVLIWPredicado</comment>
+        <translation>&apos;%1&apos; is not a predicate register (0 to 63)</translation>
+    </message>
+    <message>
+        <source>dos operaciones en la misma unidad de la instrucción larga %1</source>
+        <comment>_ErrVLIWRanura</comment>
+        <translation>two operations in the same unit of long instruction %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; sobra tras la última instrucción larga: ¿se hizo el fichero para otro programa?</source>
+        <comment>_ErrVLIWSobran</comment>
+        <translation>&apos;%1&apos; is left over after the last long instruction: was the file made for another program?</translation>
+    </message>
+    <message>
+        <source>el número de instrucciones largas</source>
+        <comment>_SVLIWCuentaLargas</comment>
+        <translation>the number of long instructions</translation>
+    </message>
+    <message>
+        <source>el número de operaciones de una instrucción larga</source>
+        <comment>_SVLIWCuentaOperaciones</comment>
+        <translation>the number of operations of a long instruction</translation>
+    </message>
+    <message>
+        <source>el número de una instrucción del programa secuencial</source>
+        <comment>_SVLIWId</comment>
+        <translation>the number of an instruction of the sequential program</translation>
+    </message>
+    <message>
+        <source>un tipo de unidad funcional (0 a 5)</source>
+        <comment>_SVLIWTipo</comment>
+        <translation>a functional-unit type (0 to 5)</translation>
+    </message>
+    <message>
+        <source>un número de unidad</source>
+        <comment>_SVLIWUnidad</comment>
+        <translation>a unit number</translation>
+    </message>
+    <message>
+        <source>un registro de predicado (0 a 63)</source>
+        <comment>_SVLIWPredicado</comment>
+        <translation>a predicate register (0 to 63)</translation>
+    </message>
+    <message>
+        <source>el destino del salto</source>
+        <comment>_SVLIWDestino</comment>
+        <translation>the branch destination</translation>
+    </message>
 </context>
 <context>
     <name>TdlgCantidad</name>
@@ -754,6 +849,10 @@
     <message>
         <source>Componente</source>
         <translation>Component</translation>
+    </message>
+    <message>
+        <source>Hay valores editados sin aplicar en %1. ¿Desea aplicarlos?</source>
+        <translation>There are edited values not yet applied in %1. Do you want to apply them?</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1410,10 @@
         <source>Llena el editor con la planificación que haría un compilador para la configuración actual</source>
         <translation>Fills the editor with the schedule a compiler would make for the current configuration</translation>
     </message>
+    <message>
+        <source>El programa VLIW tiene cambios que no se han guardado en un fichero. ¿Desea guardarlos antes de cerrar el editor?</source>
+        <translation>The VLIW program has changes that have not been saved to a file. Do you want to save them before closing the editor?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPrincipal</name>
@@ -1809,6 +1912,14 @@
     <message>
         <source>Mem.</source>
         <translation>Mem.</translation>
+    </message>
+    <message>
+        <source>R0 vale siempre 0: no se puede cambiar</source>
+        <translation>R0 always reads 0: it cannot be changed</translation>
+    </message>
+    <message>
+        <source>Valor sin aplicar: pulse ✓ para escribirlo o ✗ para descartarlo</source>
+        <translation>Value not yet applied: press ✓ to write it or ✗ to discard it</translation>
     </message>
 </context>
 </TS>

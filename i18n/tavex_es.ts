@@ -499,6 +499,101 @@
         <comment>_SCodEtiqueta</comment>
         <translation>el nombre de una etiqueta</translation>
     </message>
+    <message>
+        <source>Instrucciones que no aparecen en el programa VLIW: %1</source>
+        <comment>_AvisoVLIWAusentes</comment>
+        <translation>Instrucciones que no aparecen en el programa VLIW: %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; no es un valor, se ha ignorado</source>
+        <comment>_AvisoMRIgnorado</comment>
+        <translation>&apos;%1&apos; no es un valor, se ha ignorado</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; no es un número completo, se ha repetido el valor anterior</source>
+        <comment>_AvisoMRRepetido</comment>
+        <translation>&apos;%1&apos; no es un número completo, se ha repetido el valor anterior</translation>
+    </message>
+    <message>
+        <source>la posición %1 no existe en %2 (0 a %3), se usa la %3</source>
+        <comment>_AvisoMRPosicion</comment>
+        <translation>la posición %1 no existe en %2 (0 a %3), se usa la %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; no cabe en %2 (0 a %3), se ha guardado en la posición %3</source>
+        <comment>_AvisoMRSobra</comment>
+        <translation>&apos;%1&apos; no cabe en %2 (0 a %3), se ha guardado en la posición %3</translation>
+    </message>
+    <message>
+        <source>el fichero empieza con una marca de orden de bytes incompleta</source>
+        <comment>_ErrVLIWMarca</comment>
+        <translation>el fichero empieza con una marca de orden de bytes incompleta</translation>
+    </message>
+    <message>
+        <source>%1 no puede ser negativo: &apos;%2&apos;</source>
+        <comment>_ErrVLIWNegativo</comment>
+        <translation>%1 no puede ser negativo: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; no es una instrucción del programa secuencial, que tiene %2 (se cuentan desde 0)</source>
+        <comment>_ErrVLIWIdFuera</comment>
+        <translation>&apos;%1&apos; no es una instrucción del programa secuencial, que tiene %2 (se cuentan desde 0)</translation>
+    </message>
+    <message>
+        <source>la instrucción %1 (%2) va en una unidad de tipo %3, no &apos;%4&apos;</source>
+        <comment>_ErrVLIWTipo</comment>
+        <translation>la instrucción %1 (%2) va en una unidad de tipo %3, no &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; no es un registro de predicado (del 0 al 63)</source>
+        <comment>_ErrVLIWPredicado</comment>
+        <translation>&apos;%1&apos; no es un registro de predicado (del 0 al 63)</translation>
+    </message>
+    <message>
+        <source>dos operaciones en la misma unidad de la instrucción larga %1</source>
+        <comment>_ErrVLIWRanura</comment>
+        <translation>dos operaciones en la misma unidad de la instrucción larga %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; sobra tras la última instrucción larga: ¿se hizo el fichero para otro programa?</source>
+        <comment>_ErrVLIWSobran</comment>
+        <translation>&apos;%1&apos; sobra tras la última instrucción larga: ¿se hizo el fichero para otro programa?</translation>
+    </message>
+    <message>
+        <source>el número de instrucciones largas</source>
+        <comment>_SVLIWCuentaLargas</comment>
+        <translation>el número de instrucciones largas</translation>
+    </message>
+    <message>
+        <source>el número de operaciones de una instrucción larga</source>
+        <comment>_SVLIWCuentaOperaciones</comment>
+        <translation>el número de operaciones de una instrucción larga</translation>
+    </message>
+    <message>
+        <source>el número de una instrucción del programa secuencial</source>
+        <comment>_SVLIWId</comment>
+        <translation>el número de una instrucción del programa secuencial</translation>
+    </message>
+    <message>
+        <source>un tipo de unidad funcional (0 a 5)</source>
+        <comment>_SVLIWTipo</comment>
+        <translation>un tipo de unidad funcional (0 a 5)</translation>
+    </message>
+    <message>
+        <source>un número de unidad</source>
+        <comment>_SVLIWUnidad</comment>
+        <translation>un número de unidad</translation>
+    </message>
+    <message>
+        <source>un registro de predicado (0 a 63)</source>
+        <comment>_SVLIWPredicado</comment>
+        <translation>un registro de predicado (0 a 63)</translation>
+    </message>
+    <message>
+        <source>el destino del salto</source>
+        <comment>_SVLIWDestino</comment>
+        <translation>el destino del salto</translation>
+    </message>
 </context>
 <context>
     <name>TdlgCantidad</name>
@@ -754,6 +849,10 @@
     <message>
         <source>Componente</source>
         <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Hay valores editados sin aplicar en %1. ¿Desea aplicarlos?</source>
+        <translation>Hay valores editados sin aplicar en %1. ¿Desea aplicarlos?</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1410,10 @@
         <source>Llena el editor con la planificación que haría un compilador para la configuración actual</source>
         <translation>Llena el editor con la planificación que haría un compilador para la configuración actual</translation>
     </message>
+    <message>
+        <source>El programa VLIW tiene cambios que no se han guardado en un fichero. ¿Desea guardarlos antes de cerrar el editor?</source>
+        <translation>El programa VLIW tiene cambios que no se han guardado en un fichero. ¿Desea guardarlos antes de cerrar el editor?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPrincipal</name>
@@ -1809,6 +1912,14 @@
     <message>
         <source>Mem.</source>
         <translation>Mem.</translation>
+    </message>
+    <message>
+        <source>R0 vale siempre 0: no se puede cambiar</source>
+        <translation>R0 vale siempre 0: no se puede cambiar</translation>
+    </message>
+    <message>
+        <source>Valor sin aplicar: pulse ✓ para escribirlo o ✗ para descartarlo</source>
+        <translation>Valor sin aplicar: pulse ✓ para escribirlo o ✗ para descartarlo</translation>
     </message>
 </context>
 </TS>

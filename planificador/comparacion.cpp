@@ -104,3 +104,10 @@ std::vector<TFilaComparacion> compararMaquinas(const TCodigo& codigo, const TMaq
     }
     return filas;
 }
+
+std::optional<size_t> filaMasRapida(const std::vector<TFilaComparacion>& filas) {
+    std::optional<size_t> mejor;
+    for (size_t i = 0; i < filas.size(); ++i)
+        if (filas[i].comparable() && (!mejor || filas[i].ciclos < filas[*mejor].ciclos)) mejor = i;
+    return mejor;
+}

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,14 @@ struct TFilaComparacion {
     double porCiclo = 0.0;   // IPC, or operations per cycle
     double ocupacion = 0.0;  // issue slots used per cycle, or slots of the issued long instructions filled
     bool coincide = false;   // registers and memory equal the sequential result
+
+    // Its cycles stand against the others' only when it finished with the sequential result: a
+    // schedule that leaves instructions out is quick and wrong.
+    bool comparable() const { return terminado && coincide; }
 };
+
+// The comparable row with the fewest cycles (the first of equals); none when no row is comparable.
+std::optional<size_t> filaMasRapida(const std::vector<TFilaComparacion>& filas);
 
 // Runs codigo on fresh machines configured and filled as super and vliw are
 // now (registers, memory, miss percentage); the student's schedule is vliw's

@@ -2,57 +2,66 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
 #include "codigo.h"
+#include "mensajes.h"
 #include "numeros.h"
 
 namespace {
 
-// Whitespace-separated decimal integers; any other token ends the reading.
-// Counts lines so that a refusal can say where.
+// Digits with an optional sign: an integer, though maybe out of range.
+bool esEnteroEscrito(const std::string& t) {
+    const size_t i = t[0] == '+' || t[0] == '-' ? 1 : 0;
+    return t.size() > i && t.find_first_not_of("0123456789", i) == std::string::npos;
+}
+
+// Whitespace-separated decimal integers, each with the line it starts on. A
+// token that is no integer fails the reading, recorded in fallo.
 class TLectorEnteros {
 public:
-    explicit TLectorEnteros(std::istream& entrada) : entrada_(entrada) {}
+    TLectorEnteros(std::istream& entrada, TFalloVLIW& fallo) : entrada_(entrada), fallo_(fallo) {}
 
-    // The next token, empty at the end of the input.
-    const std::string& token() {
-        token_.clear();
-        int c = entrada_.get();
-        while (c != EOF && std::isspace(c)) {
-            if (c == '\n') ++linea_;
-            c = entrada_.get();
+    std::optional<int32_t> siguiente(TCampoVLIW campo) {
+        fallo_.campo = campo;
+        if (!leerToken()) {
+            fallar(TMotivoFalloVLIW::ESPERABA);
+            return std::nullopt;
         }
-        lineaToken_ = linea_;
-        largo_ = false;
-        while (c != EOF && !std::isspace(c)) {
-            // A file may hold one enormous token; no number needs more than this.
-            if (token_.size() < MAXIMO_TOKEN)
-                token_ += static_cast<char>(c);
-            else
-                largo_ = true;
-            c = entrada_.get();
-        }
-        if (c == '\n') ++linea_;
-        return token_;
+        if (const auto n = leerEntero32(token_)) return n;
+        fallar(esEnteroEscrito(token_) ? TMotivoFalloVLIW::NUMERO : TMotivoFalloVLIW::ESPERABA);
+        return std::nullopt;
     }
-    std::optional<int32_t> siguiente() {
-        if (token().empty() || largo_) return std::nullopt;
-        return leerEntero32(token_);
+    // Nothing but whitespace is left; otherwise the first surplus token is recorded.
+    bool agotado() { return !leerToken() || fallar(TMotivoFalloVLIW::SOBRAN); }
+    // Records a failure at the last token read; false.
+    bool fallar(TMotivoFalloVLIW motivo) {
+        fallo_.motivo = motivo;
+        fallo_.linea = lineaToken_;
+        fallo_.token = token_;
+        return false;
     }
-    const std::string& ultimo() const { return token_; }
-    int32_t linea() const { return lineaToken_; }
 
 private:
+    bool leerToken() {
+        token_.clear();
+        int c = entrada_.get();
+        for (; c != EOF && std::isspace(c); c = entrada_.get())
+            if (c == '\n') ++linea_;
+        if (c == EOF) return false;
+        lineaToken_ = linea_;
+        for (; c != EOF && !std::isspace(c); c = entrada_.get()) token_ += static_cast<char>(c);
+        if (c == '\n') ++linea_;
+        return true;
+    }
+
     std::istream& entrada_;
-    static constexpr size_t MAXIMO_TOKEN = 64;
-    std::string token_;  // its first MAXIMO_TOKEN characters
-    bool largo_ = false;
+    TFalloVLIW& fallo_;
+    std::string token_;
     int32_t linea_ = 1;
-    int32_t lineaToken_ = 1;
+    int32_t lineaToken_ = 1;  // at the end of the file, the line of the last token
 };
 
 bool predicadoValido(int32_t p) { return p >= 0 && p < NUM_PREDICADOS; }
@@ -61,7 +70,72 @@ bool mismaRanura(const TOperacionVLIW& a, const TOperacionVLIW& b) {
     return a.tipoUnidad == b.tipoUnidad && a.numUnidad == b.numUnidad;
 }
 
+Tavexconst::TMensaje nombreCampo(TCampoVLIW campo) {
+    switch (campo) {
+        case TCampoVLIW::CUENTA_LARGAS:
+            return Tavexconst::SVLIWCuentaLargas;
+        case TCampoVLIW::CUENTA_OPERACIONES:
+            return Tavexconst::SVLIWCuentaOperaciones;
+        case TCampoVLIW::ID:
+            return Tavexconst::SVLIWId;
+        case TCampoVLIW::TIPO:
+            return Tavexconst::SVLIWTipo;
+        case TCampoVLIW::UNIDAD:
+            return Tavexconst::SVLIWUnidad;
+        case TCampoVLIW::PREDICADO:
+            return Tavexconst::SVLIWPredicado;
+        case TCampoVLIW::DESTINO:
+            return Tavexconst::SVLIWDestino;
+    }
+    return Tavexconst::SVLIWCuentaLargas;
+}
+
 }  // namespace
+
+std::string textoFalloVLIW(const TFalloVLIW& f, const TCodigo& codigo) {
+    using namespace Tavexconst;
+    const std::string campo = mensaje(nombreCampo(f.campo));
+    std::string motivo;
+    switch (f.motivo) {
+        case TMotivoFalloVLIW::NINGUNO:
+            return {};
+        case TMotivoFalloVLIW::NO_ABRE:
+            return mensaje(ErrCodNoAbre);
+        case TMotivoFalloVLIW::MARCA:
+            motivo = mensaje(ErrVLIWMarca);
+            break;
+        case TMotivoFalloVLIW::ESPERABA:
+            motivo = f.token.empty() ? rellenar(mensaje(ErrCodFinFichero), {campo})
+                                     : rellenar(mensaje(ErrCodSeEncontro), {campo, f.token});
+            break;
+        case TMotivoFalloVLIW::NUMERO:
+            motivo = rellenar(mensaje(ErrCodNumero), {f.token});
+            break;
+        case TMotivoFalloVLIW::NEGATIVO:
+            motivo = rellenar(mensaje(ErrVLIWNegativo), {campo, f.token});
+            break;
+        case TMotivoFalloVLIW::ID_FUERA:
+            motivo = rellenar(mensaje(ErrVLIWIdFuera), {f.token, std::to_string(codigo.numInstrucciones)});
+            break;
+        case TMotivoFalloVLIW::TIPO: {
+            const TTipoUF t = codigo.tipoUF(f.id);
+            motivo = rellenar(mensaje(ErrVLIWTipo),
+                              {std::to_string(f.id), codigo.instrucciones[static_cast<size_t>(f.id)].textoInstruccion(),
+                               std::to_string(static_cast<int>(t)) + " (" + nombreTipoUF(t) + ")", f.token});
+            break;
+        }
+        case TMotivoFalloVLIW::PREDICADO:
+            motivo = rellenar(mensaje(ErrVLIWPredicado), {f.token});
+            break;
+        case TMotivoFalloVLIW::RANURA:
+            motivo = rellenar(mensaje(ErrVLIWRanura), {std::to_string(f.larga)});
+            break;
+        case TMotivoFalloVLIW::SOBRAN:
+            motivo = rellenar(mensaje(ErrVLIWSobran), {f.token});
+            break;
+    }
+    return rellenar(mensaje(ErrCodLinea), {std::to_string(f.linea), motivo});
+}
 
 void TCodigoVLIW::vaciar() {
     instrucciones.clear();
@@ -75,95 +149,94 @@ TInstruccionLarga& TCodigoVLIW::anadir(TInstruccionLarga larga) {
 }
 
 bool TCodigoVLIW::cargar(const std::string& fichero, const TCodigo& codigo, TFalloVLIW* fallo) {
-    vaciar();
-    TFalloVLIW local;
-    TFalloVLIW& f = fallo ? *fallo : local;
-    f = {};
     std::ifstream entrada(fichero);
     if (!entrada) {
-        f.motivo = TMotivoFalloVLIW::NO_ABRE;
+        if (fallo) {
+            *fallo = {};
+            fallo->motivo = TMotivoFalloVLIW::NO_ABRE;
+        }
         return false;
     }
-    return leer(entrada, codigo, f);
+    return leerEnNuevo(entrada, codigo, fallo);
 }
 
 bool TCodigoVLIW::cargarTexto(const std::string& texto, const TCodigo& codigo, TFalloVLIW* fallo) {
-    vaciar();
-    TFalloVLIW local;
-    TFalloVLIW& f = fallo ? *fallo : local;
-    f = {};
     std::istringstream entrada(texto);
-    return leer(entrada, codigo, f);
+    return leerEnNuevo(entrada, codigo, fallo);
+}
+
+bool TCodigoVLIW::leerEnNuevo(std::istream& entrada, const TCodigo& codigo, TFalloVLIW* fallo) {
+    // Read aside, so that a rejected file leaves the program as it was.
+    TCodigoVLIW nuevo;
+    TFalloVLIW f;
+    const bool leido = nuevo.leer(entrada, codigo, f);
+    if (leido) *this = std::move(nuevo);
+    if (fallo) *fallo = f;
+    return leido;
 }
 
 bool TCodigoVLIW::leer(std::istream& entrada, const TCodigo& codigo, TFalloVLIW& fallo) {
-    TLectorEnteros lector(entrada);
-    // Refuses at the last token read.
-    auto fallar = [&](TMotivoFalloVLIW motivo) {
-        vaciar();
-        fallo = {motivo, lector.linea(), lector.ultimo()};
-        return false;
-    };
-    // Reads a number, or tells why there is none.
-    std::optional<TMotivoFalloVLIW> problema;
-    auto numero = [&]() -> int32_t {
-        if (problema) return 0;
-        const auto v = lector.siguiente();
-        if (!v) problema = lector.ultimo().empty() ? TMotivoFalloVLIW::FIN_FICHERO : TMotivoFalloVLIW::NO_ES_ENTERO;
-        return v.value_or(0);
-    };
     // Editors on some platforms start a text file with a UTF-8 byte order mark.
     if (entrada.peek() == 0xEF) {
         char marca[3] = {};
         if (!entrada.read(marca, 3) || marca[1] != '\xBB' || marca[2] != '\xBF') {
-            vaciar();
-            fallo = {TMotivoFalloVLIW::NO_ES_ENTERO, 1, std::string(marca, static_cast<size_t>(entrada.gcount()))};
+            fallo.motivo = TMotivoFalloVLIW::MARCA;
+            fallo.linea = 1;
             return false;
         }
     }
+    TLectorEnteros lector(entrada, fallo);
+    using C = TCampoVLIW;
+    using M = TMotivoFalloVLIW;
 
-    const int32_t n = numero();
-    if (problema) return fallar(*problema == TMotivoFalloVLIW::FIN_FICHERO ? TMotivoFalloVLIW::VACIO : *problema);
-    if (n < 0) return fallar(TMotivoFalloVLIW::CUENTA_NEGATIVA);
+    const auto n = lector.siguiente(C::CUENTA_LARGAS);
+    if (!n) return false;
+    if (*n < 0) return lector.fallar(M::NEGATIVO);
     // The count is not trusted for allocation: instructions are added as they are read.
-    for (int32_t i = 0; i < n; ++i) {
-        const int32_t k = numero();
-        if (problema) return fallar(*problema);
-        if (k < 0) return fallar(TMotivoFalloVLIW::CUENTA_NEGATIVA);
+    for (int32_t i = 0; i < *n; ++i) {
+        fallo.larga = i;
+        const auto k = lector.siguiente(C::CUENTA_OPERACIONES);
+        if (!k) return false;
+        if (*k < 0) return lector.fallar(M::NEGATIVO);
         TInstruccionLarga& larga = anadir();
-        for (int32_t j = 0; j < k; ++j) {
-            const int32_t id = numero();
-            if (problema) return fallar(*problema);
-            if (id < 0 || id >= codigo.numInstrucciones) return fallar(TMotivoFalloVLIW::ID_FUERA);
-            const int32_t tipo = numero();
-            if (problema) return fallar(*problema);
-            if (tipo != codigo.tipoUF(id)) return fallar(TMotivoFalloVLIW::TIPO_DISTINTO);
-            const int32_t unidad = numero();
-            const int32_t predicado = numero();
-            if (problema) return fallar(*problema);
-            if (!predicadoValido(predicado)) return fallar(TMotivoFalloVLIW::PREDICADO);
+        for (int32_t j = 0; j < *k; ++j) {
+            const auto id = lector.siguiente(C::ID);
+            if (!id) return false;
+            if (*id < 0 || *id >= codigo.numInstrucciones) return lector.fallar(M::ID_FUERA);
+            fallo.id = *id;
+            const auto tipo = lector.siguiente(C::TIPO);
+            if (!tipo) return false;
+            if (*tipo != codigo.tipoUF(*id)) return lector.fallar(M::TIPO);
+            const auto unidad = lector.siguiente(C::UNIDAD);
+            if (!unidad) return false;
+            const auto predicado = lector.siguiente(C::PREDICADO);
+            if (!predicado) return false;
+            if (!predicadoValido(*predicado)) return lector.fallar(M::PREDICADO);
 
-            TOperacionVLIW op(codigo.instrucciones[static_cast<size_t>(id)], static_cast<TTipoUF>(tipo), unidad);
-            op.predicado = predicado;
+            TOperacionVLIW op(codigo.instrucciones[static_cast<size_t>(*id)], static_cast<TTipoUF>(*tipo), *unidad);
+            op.predicado = *predicado;
             if (esSalto(op.opcode)) {
-                op.op3 = numero();
-                op.predVerdadero = numero();
-                if (problema) return fallar(*problema);
-                if (!predicadoValido(op.predVerdadero)) return fallar(TMotivoFalloVLIW::PREDICADO);
-                op.predFalso = numero();
-                if (problema) return fallar(*problema);
-                if (!predicadoValido(op.predFalso)) return fallar(TMotivoFalloVLIW::PREDICADO);
+                const auto destino = lector.siguiente(C::DESTINO);
+                if (!destino) return false;
+                const auto verdadero = lector.siguiente(C::PREDICADO);
+                if (!verdadero) return false;
+                if (!predicadoValido(*verdadero)) return lector.fallar(M::PREDICADO);
+                const auto falso = lector.siguiente(C::PREDICADO);
+                if (!falso) return false;
+                if (!predicadoValido(*falso)) return lector.fallar(M::PREDICADO);
+                op.op3 = *destino;
+                op.predVerdadero = *verdadero;
+                op.predFalso = *falso;
             }
             // Two operations in one slot would share a unit's entry stage.
             const auto& ops = larga.operaciones;
             if (std::any_of(ops.begin(), ops.end(), [&](const TOperacionVLIW& o) { return mismaRanura(o, op); }))
-                return fallar(TMotivoFalloVLIW::RANURA_REPETIDA);
+                return lector.fallar(M::RANURA);
             larga.operaciones.push_back(std::move(op));
         }
     }
     // Integers left over mean the file was built against another program.
-    if (!lector.token().empty()) return fallar(TMotivoFalloVLIW::SOBRAN);
-    return true;
+    return lector.agotado();
 }
 
 std::string TCodigoVLIW::texto() const {

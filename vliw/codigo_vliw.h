@@ -12,26 +12,36 @@
 
 class TCodigo;
 
-// Why a .vliw file was refused, and where the reader stopped.
-enum class TMotivoFalloVLIW : uint8_t {
+// Why a .vliw file was rejected, and where the reader stopped.
+enum class TMotivoFalloVLIW : int {
     NINGUNO,
-    NO_ABRE,          // the file cannot be opened
-    VACIO,            // nothing but whitespace
-    FIN_FICHERO,      // the file ends where a number was due
-    NO_ES_ENTERO,     // a token that is not a 32-bit decimal integer
-    CUENTA_NEGATIVA,  // a negative count of long instructions or operations
-    ID_FUERA,         // an operation names no instruction of the sequential program
-    TIPO_DISTINTO,    // an operation's unit type is not its instruction's
-    PREDICADO,        // a predicate register outside 0..63
-    RANURA_REPETIDA,  // two operations of one long instruction in one unit
-    SOBRAN,           // numbers left after the last long instruction
+    NO_ABRE,
+    MARCA,      // a UTF-8 byte order mark cut short
+    ESPERABA,   // a token that is no integer (or the end of the file) where `campo` was due
+    NUMERO,     // an integer that does not fit 32 bits
+    NEGATIVO,   // a negative count
+    ID_FUERA,   // an id that names no instruction of the sequential program
+    TIPO,       // a unit type other than the instruction's
+    PREDICADO,  // a predicate register outside 0..63
+    RANURA,     // two operations in one slot of a long instruction
+    SOBRAN,     // integers left after the last long instruction
 };
+
+// The field of a record that was due (TFalloVLIW::campo).
+enum class TCampoVLIW : int { CUENTA_LARGAS, CUENTA_OPERACIONES, ID, TIPO, UNIDAD, PREDICADO, DESTINO };
 
 struct TFalloVLIW {
     TMotivoFalloVLIW motivo = TMotivoFalloVLIW::NINGUNO;
-    int32_t linea = 0;  // line of the offending token, from 1; 0 when there is none
+    int32_t linea = 0;  // line of the offending token, from 1
     std::string token;  // its text; empty at the end of the file
+    TCampoVLIW campo = TCampoVLIW::CUENTA_LARGAS;
+    int32_t larga = 0;  // long instruction being read
+    int32_t id = 0;     // for ID_FUERA and TIPO
 };
+
+// "Línea 3: ...", in the language in force; empty for NINGUNO. codigo is the
+// sequential program the file was read against.
+std::string textoFalloVLIW(const TFalloVLIW& fallo, const TCodigo& codigo);
 
 class TCodigoVLIW {
 public:
@@ -51,9 +61,8 @@ public:
     TInstruccionLarga& anadir(TInstruccionLarga larga = {});
 
     // Reads a .vliw file against the sequential program codigo. Anything
-    // malformed or inconsistent with codigo fails the whole load and leaves the
-    // program empty.
-    // When fallo is given, a failure says there why and where.
+    // malformed or inconsistent with codigo fails the whole load, leaves the
+    // program as it was and, with fallo, says where and why.
     bool cargar(const std::string& fichero, const TCodigo& codigo, TFalloVLIW* fallo = nullptr);
     bool cargarTexto(const std::string& texto, const TCodigo& codigo, TFalloVLIW* fallo = nullptr);
     // Writes the program; false when the file could not be written completely.
@@ -62,5 +71,6 @@ public:
     std::string texto() const;
 
 private:
+    bool leerEnNuevo(std::istream& entrada, const TCodigo& codigo, TFalloVLIW* fallo);
     bool leer(std::istream& entrada, const TCodigo& codigo, TFalloVLIW& fallo);
 };

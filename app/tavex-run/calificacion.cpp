@@ -12,7 +12,6 @@
 #include "carga_programas.h"
 #include "comparacion.h"
 #include "generador.h"
-#include "instrucciones_ausentes.h"
 #include "maquina_vliw.h"
 #include "mensajes.h"
 #include "planificador.h"
@@ -35,44 +34,6 @@ std::unique_ptr<TMaquinaVLIW> maquinaDe(const TEntornoCalificacion& e) {
 // on the order the threads take the files in.
 void fijarSemillaDe(const TEntornoCalificacion& e) {
     if (e.semilla) generador().fijarSemilla(*e.semilla);
-}
-
-// A token from an untrusted file, short enough for one line.
-std::string recortado(const std::string& token) {
-    constexpr size_t MAXIMO = 40;
-    return token.size() <= MAXIMO ? token : token.substr(0, MAXIMO) + "...";
-}
-
-// Where and why the reader refused a file, for the teacher.
-std::string textoFalloVLIW(const TFalloVLIW& f, int32_t instrucciones) {
-    const std::string linea = "line " + std::to_string(f.linea) + ": ";
-    const std::string t = "'" + recortado(f.token) + "'";
-    switch (f.motivo) {
-        case TMotivoFalloVLIW::NO_ABRE:
-            return "the file cannot be opened";
-        case TMotivoFalloVLIW::VACIO:
-            return "the file is empty";
-        case TMotivoFalloVLIW::FIN_FICHERO:
-            return linea + "the file ends where a number was due";
-        case TMotivoFalloVLIW::NO_ES_ENTERO:
-            return linea + t + " is not a whole number";
-        case TMotivoFalloVLIW::CUENTA_NEGATIVA:
-            return linea + "negative count " + t;
-        case TMotivoFalloVLIW::ID_FUERA:
-            return linea + "operation " + t + " names no instruction of the program (it has " +
-                   std::to_string(instrucciones) + ")";
-        case TMotivoFalloVLIW::TIPO_DISTINTO:
-            return linea + "unit type " + t + " is not the type of its instruction";
-        case TMotivoFalloVLIW::PREDICADO:
-            return linea + "predicate register " + t + " is outside 0..63";
-        case TMotivoFalloVLIW::RANURA_REPETIDA:
-            return linea + "two operations in one unit of one long instruction";
-        case TMotivoFalloVLIW::SOBRAN:
-            return linea + "numbers left after the last long instruction (" + t + "): built for another program?";
-        case TMotivoFalloVLIW::NINGUNO:
-            break;
-    }
-    return {};
 }
 
 }  // namespace
@@ -103,11 +64,10 @@ TCalificacion calificar(const TEntornoCalificacion& e, const std::string& ficher
         const TCargaVLIW r = cargarProgramaVLIW(fichero, *e.codigo, *m, true);
         if (!r) {
             c.errorCarga = Tavexconst::mensaje(r.mensaje);
-            if (r.mensaje == Tavexconst::ErrVLIWFichero)
-                c.errorCarga += ": " + textoFalloVLIW(r.fallo, e.codigo->numInstrucciones);
+            if (!r.detalle.empty()) c.errorCarga += ": " + r.detalle;  // where the reader stopped and why
             return c;
         }
-        c.ausentes = instruccionesAusentes(*e.codigo, m->codigo);
+        c.ausentes = r.ausentes;
         if (r.hallazgo.hay()) c.hallazgo = r.hallazgo.texto();
         if (const auto impedimento = impedimentoEjecucionVLIW(*m)) {
             c.errorCarga = Tavexconst::mensaje(*impedimento);

@@ -21,8 +21,9 @@ constexpr const char* MENSAJE_EMISION = "option --issue applies only to the supe
 
 // Loads pla into codigo and vliw into m's program, then runs the configuration
 // check and, when hallazgo is given, the checker, whose finding goes there.
-// False, with the system's message on err, when either file is rejected or the
-// configuration cannot run the schedule (the program is then empty).
+// False, with the system's message (and where the reader stopped) on err, when either
+// file is rejected or the configuration cannot run the schedule. The sequential instructions the
+// schedule leaves out are named on err.
 bool cargarProgramasVLIW(const std::string& pla, const std::string& vliw, TCodigo& codigo, TMaquinaVLIW& m,
                          std::ostream& err, THallazgoVLIW* hallazgo = nullptr);
 

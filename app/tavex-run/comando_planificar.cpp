@@ -55,12 +55,17 @@ void escribirTabla(const std::vector<TFila>& filas, std::ostream& out) {
         out << linea << "\n";
     };
     columna("", [](const TFila& f) { return f.nombre; });
-    columna("Cycles", [](const TFila& f) { return std::to_string(f.datos.ciclos) + (f.datos.terminado ? "" : "+"); });
+    // A run that ends with another result is marked, so its cycles are not read as the fastest.
+    columna("Cycles", [](const TFila& f) {
+        return std::to_string(f.datos.ciclos) + (f.datos.terminado ? "" : "+") + (f.datos.coincide ? "" : " !");
+    });
     columna("Instructions / operations", [](const TFila& f) { return std::to_string(f.datos.ejecutadas); });
     columna("IPC / operations per cycle", [](const TFila& f) { return textoFijo(f.datos.porCiclo, 3); });
     columna("Slot fill rate", [](const TFila& f) { return textoFijo(100.0 * f.datos.ocupacion, 1) + " %"; });
     columna("Agrees with sequential result",
             [](const TFila& f) { return std::string(f.datos.coincide ? "yes" : "NO"); });
+    if (std::any_of(filas.begin(), filas.end(), [](const TFila& f) { return !f.datos.coincide; }))
+        out << "! another result than running the instructions one at a time: its cycles do not compare\n";
 }
 
 void escribirJSONComparacion(const std::string& programa, const std::vector<TFila>& filas, std::ostream& out) {
@@ -132,7 +137,8 @@ void escribirUsoCompare(std::ostream& out) {
            "committed or operations executed, IPC or operations per cycle, slot fill rate (issue\n"
            "slots used per cycle on the superscalar machine, operations per long instruction\n"
            "issued on the VLIW machine), and whether the final registers and memory agree with\n"
-           "running the instructions one at a time. A cycle count ending in + hit --max-cycles.\n"
+           "running the instructions one at a time. A cycle count ending in + hit --max-cycles;\n"
+           "one ending in ! belongs to a run whose result differs, so it does not compare.\n"
            "Options:\n"
            "  --vliw FILE              also run this schedule (.vliw) of the program\n"
            "  --issue N                superscalar issue width (2..16; default 4)\n";
@@ -168,7 +174,7 @@ int comandoCompare(const TArgumentos& args, std::ostream& out, std::ostream& err
     if (!aplicarContenido(super, o, err)) return SALIDA_FICHERO;
     aplicarConfiguracion(super, o.configuracion);
     TMaquinaVLIW maquinaVLIW;
-    if (!aplicarContenido(maquinaVLIW, o, err)) return SALIDA_FICHERO;
+    if (!aplicarContenido(maquinaVLIW, o, err, false)) return SALIDA_FICHERO;  // its notices are out already
     aplicarConfiguracion(maquinaVLIW, o.configuracion);
     TCodigo propio;
     if (!vliw.empty() && !cargarProgramasVLIW(o.programa, vliw, propio, maquinaVLIW, err)) return SALIDA_FICHERO;

@@ -51,7 +51,7 @@ int comandoSuper(const TArgumentos& args, std::ostream& out, std::ostream& err) 
     if (!aplicarContenido(m, o, err)) return SALIDA_FICHERO;
     aplicarConfiguracion(m, o.configuracion);
     // Rows only when an output shows them; the figures are always counted.
-    m.cronograma.grabarFilas(o.json || !o.cronograma.empty());
+    m.cronograma.grabarFilas(!o.cronograma.empty());
     m.reiniciar(false);
 
     return ejecutarEInformar(

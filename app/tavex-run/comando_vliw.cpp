@@ -25,7 +25,8 @@ void escribirUsoVLIW(std::ostream& out) {
     out << "usage: tavex-run vliw PROG.pla PROG.vliw [options]\n"
            "Runs a VLIW schedule (.vliw), read against its sequential program (.pla), on the\n"
            "VLIW machine until it ends, then reports the cycles, the statistics and the final\n"
-           "registers and memory. A checker finding is printed on standard error as a warning.\n"
+           "registers and memory. A checker finding is printed on standard error as a warning,\n"
+           "and so are the sequential instructions that appear in no operation of the schedule.\n"
            "The machine has one branch unit: the last --units value is stored as 1.\n"
            "Options:\n";
     escribirAyudaOpcionesMaquina(out);
@@ -61,7 +62,7 @@ int comandoVLIW(const TArgumentos& args, std::ostream& out, std::ostream& err) {
     }
     if (hallazgo.hay()) err << "tavex-run: warning: " << hallazgo.texto() << "\n";
     // Rows only when an output shows them; the figures are always counted.
-    m.cronograma.grabarFilas(o.json || !o.cronograma.empty());
+    m.cronograma.grabarFilas(!o.cronograma.empty());
     m.reiniciar(false);
 
     return ejecutarEInformar(
@@ -80,7 +81,9 @@ void escribirUsoCheck(std::ostream& out) {
     out << "usage: tavex-run check PROG.pla PROG.vliw [options]\n"
            "Loads a VLIW schedule against its sequential program, checks that the configuration\n"
            "has every unit it names, then runs the program checker. Prints OK, or the checker's\n"
-           "message as the desktop program shows it.\n"
+           "message as the desktop program shows it. The sequential instructions that appear in no\n"
+           "operation of the schedule are named on standard error; they change neither the verdict\n"
+           "nor the exit code.\n"
            "Options:\n"
            "  --units a,b,c,d,e,f      units per type, in the order +Entera,xEntera,+Flotante,xFlotante,Mem,Salto"
            " (1..10 each; default 2,2,2,2,2,1; Salto is always 1)\n"

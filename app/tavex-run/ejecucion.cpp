@@ -12,7 +12,7 @@ int informarFinal(TMaquina& m, const TOpcionesMaquina& o, std::ostream& out, std
                   const THacerInforme& hacerInforme) {
     const TInforme informe = hacerInforme(terminado);
     if (o.json)
-        escribirJSON(informe, out);
+        escribirJSON(informe, out, !o.cronograma.empty());  // the summary alone stays small
     else
         escribirResumen(informe, out);
     if (!guardarContenidoFinal(m, o, err)) return SALIDA_FICHERO;

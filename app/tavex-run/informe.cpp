@@ -25,7 +25,7 @@ std::vector<TEstadistica> estadisticasInforme(const std::vector<TCifra>& cifras)
     return r;
 }
 
-void escribirJSON(const TInforme& informe, std::ostream& out) {
+void escribirJSON(const TInforme& informe, std::ostream& out, bool conCronograma) {
     const TMaquina& m = *informe.estado;
     out << "{\"machine\":" << cadenaJSON(informe.maquina) << ",\"cycles\":" << informe.ciclos
         << ",\"finished\":" << (informe.terminado ? "true" : "false") << ",\"gpr\":[";
@@ -46,7 +46,7 @@ void escribirJSON(const TInforme& informe, std::ostream& out) {
         out << (i ? "," : "") << cadenaJSON(e.clave) << ":" << numero(e);
     }
     out << "}";
-    if (informe.cronograma) {
+    if (conCronograma && informe.cronograma) {
         out << ",\"timeline\":";
         escribirJSONCronograma(*informe.cronograma, out);
     }

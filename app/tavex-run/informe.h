@@ -32,8 +32,9 @@ struct TInforme {
 std::vector<TEstadistica> estadisticasInforme(const std::vector<TCifra>& cifras);
 
 // {"machine":...,"cycles":N,"finished":...,"gpr":[64],"fpr":[64],"mem":{"ADDR":v,...},"stats":{...},
-//  "timeline":[{...},...]}
-void escribirJSON(const TInforme& informe, std::ostream& out);
+//  "timeline":[{...},...]}, the timeline only with conCronograma (--timeline): a long run's rows are
+// hundreds of megabytes, and a script that asks for the summary must not pay for them.
+void escribirJSON(const TInforme& informe, std::ostream& out, bool conCronograma);
 // Cycles, the statistics, then the non-zero registers and memory words.
 void escribirResumen(const TInforme& informe, std::ostream& out);
 

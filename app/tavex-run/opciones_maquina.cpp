@@ -53,7 +53,8 @@ void escribirAyudaOpcionesMaquina(std::ostream& out) {
     escribirAyudaConfiguracionYContenido(out);
     out << "  --save-mem FILE          write the final registers and memory as a contents file\n"
            "  --timeline FILE          write the timeline of the run, one row per instruction, as CSV\n"
-           "  --json                   print one JSON object instead of the summary (with the timeline)\n"
+           "  --json                   print one JSON object instead of the summary (with the timeline as\n"
+           "                           \"timeline\" only when --timeline is also given)\n"
            "  --trace                  print an account of every cycle (on standard error with --json)\n"
            "  --help                   print this help\n";
 }
@@ -81,14 +82,16 @@ bool cargarPrograma(const std::string& pla, TCodigo& codigo, std::ostream& err) 
     return false;
 }
 
-bool aplicarContenido(TMaquina& maquina, const TOpcionesMaquina& o, std::ostream& err) {
+bool aplicarContenido(TMaquina& maquina, const TOpcionesMaquina& o, std::ostream& err, bool avisar) {
     if (!o.mem.empty()) {
         TMaquina temporal;
-        const TResultadoCarga r = leerContenido(o.mem, temporal);
+        const TCargaContenido r = leerContenido(o.mem, temporal);
         if (!r) {
             err << "tavex-run: " << o.mem << ": " << Tavexconst::mensaje(r.mensaje) << "\n";
             return false;
         }
+        if (avisar)
+            for (const TAvisoContenido& a : r.avisos) err << "tavex-run: " << o.mem << ": " << a.texto() << "\n";
         copiarContenido(temporal, maquina);
     }
     if (o.porcentajeFallos) fijarPorcentajeFallos(maquina, *o.porcentajeFallos);

@@ -53,7 +53,8 @@ void aplicarSemilla(const TOpcionesMaquina& opciones);
 bool cargarPrograma(const std::string& pla, TCodigo& codigo, std::ostream& err);
 
 // --mem, then --miss-percent. False, with the system's message on err, when the contents file is rejected.
-bool aplicarContenido(TMaquina& maquina, const TOpcionesMaquina& opciones, std::ostream& err);
+// With avisar, what the lenient reading skipped or moved goes on err, one line each.
+bool aplicarContenido(TMaquina& maquina, const TOpcionesMaquina& opciones, std::ostream& err, bool avisar = true);
 
 // --save-mem; false, with a message on err, when the file cannot be written.
 bool guardarContenidoFinal(const TMaquina& maquina, const TOpcionesMaquina& opciones, std::ostream& err);

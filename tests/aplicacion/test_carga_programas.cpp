@@ -43,16 +43,27 @@ TEST_F(CargaProgramas, AVliwProgramLoadsAgainstItsSource) {
     EXPECT_FALSE(impedimentoEjecucionVLIW(m));
 }
 
-TEST_F(CargaProgramas, ARejectedVliwFileLeavesNoProgram) {
+TEST_F(CargaProgramas, ARejectedVliwFileLeavesThePreviousProgramAndSaysWhereAndWhy) {
     ASSERT_TRUE(cargarProgramaVLIW(ejemplo("bucle_contado.vliw"), codigo, m, false));
-    for (const std::string& fichero : {escribir("malo.vliw", "2\n1 0 0 0 0\n"), ruta("no_existe.vliw"),
-                                       // The source has five instructions: index 7 names none.
-                                       escribir("fuera.vliw", "1\n1 7 0 0 0\n")}) {
-        const TCargaVLIW r = cargarProgramaVLIW(fichero, codigo, m, true);
-        EXPECT_FALSE(r) << fichero;
-        EXPECT_EQ(r.mensaje, Tavexconst::ErrVLIWFichero) << fichero;
-        EXPECT_EQ(m.codigo.numInstrucciones, 0) << fichero;
-        EXPECT_EQ(impedimentoEjecucionVLIW(m), Tavexconst::ErrVLIWCodIncom);
+    const std::string antes = m.codigo.texto();
+    struct Caso {
+        std::string fichero;
+        const char* detalle;
+    } casos[] = {
+        {escribir("malo.vliw", "2\n1 0 0 0 0\n"),
+         "Línea 2: se esperaba el número de operaciones de una instrucción larga y el fichero termina"},
+        {ruta("no_existe.vliw"), "No se puede abrir el fichero"},
+        // The source has five instructions: index 7 names none.
+        {escribir("fuera.vliw", "1\n1 7 0 0 0\n"),
+         "Línea 2: '7' no es una instrucción del programa secuencial, que tiene 5 (se cuentan desde 0)"},
+    };
+    for (const Caso& c : casos) {
+        const TCargaVLIW r = cargarProgramaVLIW(c.fichero, codigo, m, true);
+        EXPECT_FALSE(r) << c.fichero;
+        EXPECT_EQ(r.mensaje, Tavexconst::ErrVLIWFichero) << c.fichero;
+        EXPECT_EQ(r.detalle, c.detalle);
+        EXPECT_EQ(m.codigo.texto(), antes) << c.fichero;
+        EXPECT_FALSE(impedimentoEjecucionVLIW(m));
     }
 }
 
@@ -62,6 +73,10 @@ TEST_F(CargaProgramas, AProgramNamingAUnitTheConfigurationLacksIsRejected) {
     EXPECT_FALSE(r);
     EXPECT_EQ(r.mensaje, Tavexconst::ErrVLIWConf);
     EXPECT_EQ(m.codigo.numInstrucciones, 0);
+    // A program already loaded stays.
+    ASSERT_TRUE(cargarProgramaVLIW(escribir("uno.vliw", "1\n1 0 0 0 0\n"), codigo, m, false));
+    EXPECT_FALSE(cargarProgramaVLIW(ejemplo("bucle_contado.vliw"), codigo, m, true));
+    EXPECT_EQ(m.codigo.texto(), "1\n1\t0 0 0 0\n");
 }
 
 TEST_F(CargaProgramas, TheOneBranchUnitIsCheckedAsOneWhateverTheConfigurationSays) {
@@ -87,6 +102,45 @@ TEST_F(CargaProgramas, ACheckerFindingKeepsTheProgramAndIsReportedOnlyWhenAskedF
     const TCargaVLIW sinChequeo = cargarProgramaVLIW(ejemplo("bucle_contado.vliw"), codigo, m, false);
     ASSERT_TRUE(sinChequeo);
     EXPECT_FALSE(sinChequeo.hallazgo.hay());
+}
+
+// The instructions no operation copies, for the notice beside the checker; repeats say nothing.
+TEST_F(CargaProgramas, TheInstructionsAScheduleLeavesOutAreNamed) {
+    // bucle_contado has five instructions.
+    const struct {
+        const char* vliw;
+        std::vector<int32_t> ausentes;
+        const char* aviso;
+    } casos[] = {
+        {"0\n", {0, 1, 2, 3, 4}, nullptr},
+        {"2\n1\t0 0 0 0\n2\t0 0 0 0\t0 0 1 0\n", {1, 2, 3, 4}, nullptr},
+        {"1\n2\t2 0 0 0\t4 4 0 0\n",
+         {0, 1, 3},
+         "Instrucciones que no aparecen en el programa VLIW: 0 (ADD R1 R0 R0), 1 (ADDI R2 R0 #10), 3 (BNE R1 R2 "
+         "BUCLE)"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.vliw);
+        const TCargaVLIW r = cargarProgramaVLIW(escribir("p.vliw", c.vliw), codigo, m, false);
+        ASSERT_TRUE(r) << r.detalle;
+        EXPECT_EQ(r.ausentes, c.ausentes);
+        EXPECT_EQ(instruccionesAusentes(codigo, m.codigo), c.ausentes);
+        if (c.aviso) {
+            EXPECT_EQ(avisoAusentes(codigo, r.ausentes), c.aviso);
+        }
+    }
+    EXPECT_EQ(avisoAusentes(codigo, {0, 1, 2, 3, 4}),
+              "Instrucciones que no aparecen en el programa VLIW: 0 (ADD R1 R0 R0), 1 (ADDI R2 R0 #10), 2 (ADDI R1 "
+              "R1 #1), 3 (BNE R1 R2 BUCLE), 4 (SW R1 0(R0))");
+    const TCargaVLIW completo = cargarProgramaVLIW(ejemplo("bucle_contado.vliw"), codigo, m, true);
+    ASSERT_TRUE(completo);
+    EXPECT_TRUE(completo.ausentes.empty());
+    EXPECT_EQ(avisoAusentes(codigo, completo.ausentes), "");
+    // Past five only the positions: a long list of texts would bury the message.
+    TCodigo largo;
+    ASSERT_TRUE(cargarProgramaSecuencial(ejemplo("suma_vector.pla"), largo));
+    EXPECT_EQ(avisoAusentes(largo, {0, 1, 2, 3, 4, 5}),
+              "Instrucciones que no aparecen en el programa VLIW: 0, 1, 2, 3, 4, 5");
 }
 
 }  // namespace

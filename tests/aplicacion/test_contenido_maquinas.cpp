@@ -20,9 +20,22 @@ TEST_F(ContenidoMaquinas, AFileIsReadIntoTheScratchMachine) {
     EXPECT_EQ(temporal.fpr.valor[2], 1.5f);
     EXPECT_EQ(temporal.memoria.datos[11], 4.0f);
 
+    EXPECT_TRUE(leerContenido(escribir("a.mem", CONTENIDO), temporal).avisos.empty());
+
     TMaquina vacia;
     EXPECT_TRUE(leerContenido(escribir("vacio.mem", ""), vacia));
     EXPECT_EQ(textoContenido(vacia), textoContenido(TMaquina{}));
+}
+
+TEST_F(ContenidoMaquinas, AFileWithTextTheFormatDoesNotDefineLoadsWithItsNotices) {
+    TMaquina temporal;
+    const TCargaContenido r = leerContenido(escribir("raro.mem", "hola mundo\n#GPR [70] 5"), temporal);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(temporal.gpr.valor[63], 5);
+    ASSERT_EQ(r.avisos.size(), 3u);
+    EXPECT_EQ(r.avisos[0].texto(), "Línea 1: 'hola' no es un valor, se ha ignorado");
+    EXPECT_EQ(r.avisos[2].linea, 2);
+    EXPECT_EQ(r.avisos[2].mensaje, Tavexconst::AvisoMRPosicion);
 }
 
 TEST_F(ContenidoMaquinas, ARejectedFileSaysWhyAndChangesNothing) {

@@ -223,6 +223,28 @@ TEST_F(TavexRun, MissPercentIsAppliedAfterTheContentsFile) {
     EXPECT_EQ(json(con)["gpr"].lista[3].numero, 36);
 }
 
+// What the contents file's lenient reading skipped or moved goes on standard error; the run is the
+// same as with the file written cleanly.
+TEST_F(TavexRun, ContentsNoticesGoToStandardErrorOnly) {
+    const std::string p = ejemplo("suma_vector.pla");
+    const std::string raro = fichero("raro.mem", "#MEM [0] 1 2 tres 4\n#GPR [70] 5\n");
+    const std::string limpio = fichero("limpio.mem", "#MEM [0] 1 2 4\n#GPR [63] 5\n");
+    const std::string avisos = "tavex-run: " + raro + ": Línea 1: 'tres' no es un valor, se ha ignorado\n" +
+                               "tavex-run: " + raro +
+                               ": Línea 2: la posición [70] no existe en #GPR (0 a 63), se usa la 63\n";
+    for (const std::vector<std::string>& orden :
+         {std::vector<std::string>{"super", p}, {"vliw", p, ejemplo("suma_vector.vliw")}, {"compare", p}}) {
+        std::vector<std::string> a = orden, b = orden;
+        a.insert(a.end(), {"--mem", raro});
+        b.insert(b.end(), {"--mem", limpio});
+        const Resultado conAvisos = correr(a), sinAvisos = correr(b);
+        EXPECT_EQ(conAvisos.codigo, sinAvisos.codigo) << orden[0];
+        EXPECT_EQ(conAvisos.out, sinAvisos.out) << orden[0];
+        EXPECT_EQ(conAvisos.err, avisos) << orden[0];  // once, also where two machines are filled
+        EXPECT_EQ(sinAvisos.err, "") << orden[0];
+    }
+}
+
 TEST_F(TavexRun, SeedRepeatsARunExactly) {
     const std::vector<std::string> args{"super",          ejemplo("producto_escalar.pla"),
                                         "--mem",          ejemplo("producto_escalar.mem"),
@@ -287,9 +309,32 @@ TEST_F(TavexRun, JsonStringsAreEscaped) {
     std::ostringstream out;
     TMaquina m;
     tavexrun::TInforme informe{"a\"b\\c\n\x01", 1, true, &m, {}};
-    tavexrun::escribirJSON(informe, out);
+    tavexrun::escribirJSON(informe, out, false);
     const TValorJSON j = TLectorJSON::leer(out.str());
     EXPECT_EQ(j["machine"].texto, "a\"b\\c\n\x01");
+}
+
+// --json alone is the summary: no timeline, a few kilobytes even for a million cycles; with
+// --timeline it carries the rows too.
+TEST_F(TavexRun, JsonCarriesTheTimelineOnlyWithTimeline) {
+    const std::string csv = (dir_ / "t.csv").string();
+    for (const std::vector<std::string>& orden :
+         {std::vector<std::string>{"super", ejemplo("bucle_largo.pla")},
+          {"vliw", ejemplo("bucle_largo.pla"), ejemplo("bucle_largo.vliw"), "--max-cycles", "300000"}}) {
+        SCOPED_TRACE(orden[0]);
+        std::vector<std::string> args = orden;
+        args.push_back("--json");
+        const Resultado solo = correr(args);
+        ASSERT_LE(solo.codigo, 3) << solo.err;
+        EXPECT_LT(solo.out.size(), 4096u);
+        EXPECT_EQ(solo.out.find("\"timeline\""), std::string::npos);
+        EXPECT_GT(json(solo)["cycles"].numero, 250000);
+    }
+    const Resultado con = correr({"super", ejemplo("bucle_contado.pla"), "--json", "--timeline", csv});
+    ASSERT_EQ(con.codigo, 0) << con.err;
+    const TValorJSON j = json(con);
+    EXPECT_EQ(j["timeline"].lista.size(), static_cast<size_t>(j["stats"]["fetched"].numero));
+    EXPECT_FALSE(j["timeline"].lista.empty());
 }
 
 // The real program: exit codes as the shell sees them.

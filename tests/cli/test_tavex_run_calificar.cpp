@@ -70,18 +70,20 @@ std::vector<Fila> esperadas(const std::string& noEntregado) {
         // so the result is right in 13 cycles, but the checker reports it. 5 long instructions.
         {{e + "dani_hallazgo.vliw", "correct", "", "Dependencia verdadera en la operación 2 de la instrucción larga 1",
           "true", "true", "13", "1.000", "0.462", "0.109", "", ""}},
-        {{e + "eva_ilegible.vliw", "not loaded", CARGA + "line 3: 'uno' is not a whole number"}},
+        {{e + "eva_ilegible.vliw", "not loaded",
+          CARGA + "Línea 3: se esperaba el número de una instrucción del programa secuencial y se encontró 'uno'"}},
         // BEQ R3 R0 to itself with R3 still 0: taken every second cycle until
         // the limit of 500; 250 issued, 249 resolved.
         {{e + "fede_bucle.vliw", "cycle limit", "", "", "false", "false", "500", "38.462", "0.498", "0.091", "",
           "0 1 2 4 5"}},
-        {{e + "gabi_vacio.vliw", "not loaded", CARGA + "the file is empty"}},
+        {{e + "gabi_vacio.vliw", "not loaded",
+          CARGA + "Línea 1: se esperaba el número de instrucciones largas y el fichero termina"}},
         // bucle_contado's schedule: its first record puts instruction 0, a load here, in an integer unit.
         {{e + "hugo_otro_programa.vliw", "not loaded",
-          CARGA + "line 2: unit type '0' is not the type of its instruction"}},
+          CARGA + "Línea 2: la instrucción 0 (LW R1 0(R0)) va en una unidad de tipo 4 (Mem), no '0'"}},
         {{e + "ines_unidad_inexistente.vliw", "not loaded",
           "La configuración actual de la máquina no permite ejecutar ese código"}},
-        {{noEntregado, "not loaded", CARGA + "the file cannot be opened"}},
+        {{noEntregado, "not loaded", CARGA + "No se puede abrir el fichero"}},
     };
 }
 
@@ -100,8 +102,10 @@ TEST_F(TavexRunCalificar, EveryVerdictOfTheFixtureClass) {
     csv += "\n";
     for (const Fila& f : filas) {
         for (size_t c = 0; c < NUM_COLUMNAS; ++c) {
-            ASSERT_EQ(f.celdas[c].find_first_of(",\"\n"), std::string::npos);  // written as they are
-            csv += (c ? "," : "") + f.celdas[c];
+            // No quote or line break in these cells: only a comma makes one quoted.
+            ASSERT_EQ(f.celdas[c].find_first_of("\"\n"), std::string::npos);
+            const bool coma = f.celdas[c].find(',') != std::string::npos;
+            csv += (c ? "," : "") + (coma ? "\"" + f.celdas[c] + "\"" : f.celdas[c]);
         }
         csv += "\n";
     }
@@ -183,14 +187,16 @@ TEST_F(TavexRunCalificar, HostileNamesAndContentsAreEscaped) {
     EXPECT_EQ(j["submissions"].lista[0]["file"].texto, raro);
     EXPECT_EQ(j["submissions"].lista[1]["file"].texto, sustituido);
     EXPECT_EQ(j["submissions"].lista[1]["load_error"].texto,
-              CARGA + "line 2: '<script>\xEF\xBF\xBD' is not a whole number");
+              CARGA +
+                  "Línea 2: se esperaba el número de una instrucción del programa secuencial y se encontró "
+                  "'<script>\xEF\xBF\xBD'");
 
     const std::string html = leer(ruta("n.html"));
     EXPECT_EQ(cuenta(html, "<script>"), 1u);  // the page's own
     EXPECT_EQ(html.find("<b>"), std::string::npos);
     EXPECT_EQ(html.find('\xff'), std::string::npos);
     EXPECT_NE(html.find("a,&quot;b&quot;&lt;b&gt;&amp;&#39;.vliw"), std::string::npos);
-    EXPECT_NE(html.find("&#39;&lt;script&gt;\xEF\xBF\xBD&#39; is not a whole number"), std::string::npos);
+    EXPECT_NE(html.find("se encontró &#39;&lt;script&gt;\xEF\xBF\xBD&#39;"), std::string::npos);
 
     // The terminal gets no control characters from a name.
     EXPECT_EQ(r.out.find('\xff'), std::string::npos);

@@ -1,9 +1,12 @@
 // The runner's schedule and compare subcommands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
+#include "codigo.h"
+#include "codigo_vliw.h"
 #include "prueba_tavex_run.h"
 
 namespace {
@@ -148,6 +151,68 @@ TEST_F(TavexRunPlanificar, CompareTable) {
                               "Agrees with sequential result"})
         EXPECT_NE(r.out.find(linea), std::string::npos) << linea << "\n" << r.out;
     EXPECT_EQ(r.out.find("NO"), std::string::npos) << r.out;
+}
+
+// A schedule that leaves instructions out is named on standard error by check and vliw, which keep
+// their verdict and exit code; compare marks its cycles instead of letting them pass for the fastest.
+TEST_F(TavexRunPlanificar, AnIncompleteScheduleIsNamedAndNotRanked) {
+    // suma_vector's automatic schedule without its load and store.
+    const std::string pla = ejemplo("suma_vector.pla");
+    ASSERT_EQ(correr({"schedule", pla, "--out", ruta("auto.vliw")}).codigo, 0);
+    TCodigo codigo;
+    ASSERT_EQ(codigo.cargar(pla), 0);
+    TCodigoVLIW completo;
+    ASSERT_TRUE(completo.cargar(ruta("auto.vliw"), codigo));
+    TCodigoVLIW parcial;
+    std::vector<int32_t> quitadas;
+    for (const TInstruccionLarga& larga : completo.instrucciones) {
+        TInstruccionLarga& copia = parcial.anadir();
+        for (const TOperacionVLIW& op : larga.operaciones) {
+            if (op.tipoUnidad == MEM)
+                quitadas.push_back(op.id);
+            else
+                copia.operaciones.push_back(op);
+        }
+    }
+    ASSERT_EQ(quitadas, (std::vector<int32_t>{3, 7}));
+    ASSERT_TRUE(parcial.guardar(ruta("parcial.vliw")));
+    const std::string aviso =
+        "tavex-run: " + ruta("parcial.vliw") +
+        ": Instrucciones que no aparecen en el programa VLIW: 3 (LW R4 0(R1)), 7 (SW R3 100(R0))\n";
+
+    const Resultado check = correr({"check", pla, ruta("parcial.vliw")});
+    EXPECT_EQ(check.codigo, 0);
+    EXPECT_EQ(check.out, "OK\n");
+    EXPECT_EQ(check.err, aviso);
+    const std::string mem = ejemplo("suma_vector.mem");
+    const Resultado vliw = correr({"vliw", pla, ruta("parcial.vliw"), "--mem", mem});
+    EXPECT_EQ(vliw.codigo, 0);
+    EXPECT_EQ(vliw.err, aviso);
+    // The complete schedule, and one that places an instruction twice, say nothing.
+    TCodigoVLIW doble = completo;
+    doble.anadir().operaciones.push_back(completo.instrucciones[0].operaciones[0]);
+    ASSERT_TRUE(doble.guardar(ruta("doble.vliw")));
+    EXPECT_EQ(correr({"check", pla, ruta("auto.vliw")}).err, "");
+    EXPECT_EQ(correr({"check", pla, ruta("doble.vliw")}).err, "");
+
+    const Resultado tabla = correr({"compare", pla, "--mem", mem, "--vliw", ruta("parcial.vliw")});
+    ASSERT_EQ(tabla.codigo, 0) << tabla.err;
+    auto celdas = [&tabla](const std::string& titulo) {
+        std::istringstream lineas(tabla.out);
+        std::vector<std::string> r;
+        for (std::string linea; std::getline(lineas, linea);)
+            if (linea.rfind(titulo, 0) == 0)
+                for (std::istringstream l(linea.substr(titulo.size())); l >> linea;) r.push_back(linea);
+        return r;
+    };
+    // Superscalar and automatic agree; the partial schedule is faster and marked.
+    const std::vector<std::string> ciclos = celdas("Cycles");
+    ASSERT_EQ(ciclos.size(), 4u) << tabla.out;
+    EXPECT_EQ(ciclos[3], "!") << tabla.out;
+    EXPECT_LT(std::stoi(ciclos[2]), std::stoi(ciclos[1])) << tabla.out;
+    EXPECT_EQ(celdas("Agrees with sequential result"), (std::vector<std::string>{"yes", "yes", "NO"}));
+    EXPECT_NE(tabla.out.find("\n! another result than running the instructions one at a time"), std::string::npos)
+        << tabla.out;
 }
 
 TEST(TavexRunPlanificarEjecutable, ExitCodes) {

@@ -100,13 +100,19 @@ TEST_F(TavexRunVLIW, RejectedFilesAndConfigurations) {
         EXPECT_TRUE(r.out.empty()) << r.out;
         EXPECT_EQ(r.err.rfind("tavex-run: ", 0), 0u) << r.err;
         EXPECT_NE(r.err.find(": " + c.mensaje + "\n"), std::string::npos) << r.err;
-        // A rejected source adds a second line: where the reader stopped and why.
-        const bool fuente = c.mensaje == "Fichero de código con errores o inválido";
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), fuente ? 2 : 1) << r.err;
+        // A rejected file adds a second line: where the reader stopped and why.
+        const bool fichero =
+            c.mensaje == "Fichero de código con errores o inválido" || c.mensaje == "Error al cargar el código VLIW";
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), fichero ? 2 : 1) << r.err;
     }
     EXPECT_NE(correr({"check", fichero("malo2.pla", "2\nADD R1\n"), bueno})
                   .err.find(": Línea 2: se esperaba un registro entero (R0 a R63) y el fichero termina\n"),
               std::string::npos);
+    for (const char* orden : {"vliw", "check"})
+        EXPECT_NE(correr({orden, pla_, malo})
+                      .err.find(": Línea 2: la instrucción 1 (ADD R4 R1 R5) va en una unidad de tipo 0 (+Entera), "
+                                "no '4'\n"),
+                  std::string::npos);
     // The same files are fine on a configuration that has the units; an empty program checks OK.
     EXPECT_EQ(correr({"check", pla_, enMem1}).codigo, 0);
     EXPECT_EQ(correr({"check", pla_, vacio}).out, "OK\n");
@@ -136,7 +142,11 @@ TEST_F(TavexRunVLIW, CheckPrintsTheCheckersMessage) {
         const Resultado r = correr(args);
         EXPECT_EQ(r.codigo, c.codigo) << c.vliw;
         EXPECT_EQ(r.out, c.salida) << c.vliw;
-        EXPECT_TRUE(r.err.empty()) << r.err;
+        // Standard error holds no verdict: at most the notice of the instructions left out.
+        EXPECT_TRUE(r.err.empty() ||
+                    (r.err.find(": Instrucciones que no aparecen en el programa VLIW: ") != std::string::npos &&
+                     std::count(r.err.begin(), r.err.end(), '\n') == 1))
+            << r.err;
     }
 }
 
@@ -208,9 +218,12 @@ TEST_F(TavexRunVLIW, SummaryWarningsLimitAndSavedContents) {
         EXPECT_NE(r.out.find(texto), std::string::npos) << texto << "\n" << r.out;
 
     // A checker finding is a warning: the schedule still runs.
-    const Resultado aviso = correr({"vliw", pla_, fichero("dep.vliw", "2\n1\t0 1 0 0\n1\t1 0 0 0\n"), "--json"});
+    const std::string dep = fichero("dep.vliw", "2\n1\t0 1 0 0\n1\t1 0 0 0\n");
+    const Resultado aviso = correr({"vliw", pla_, dep, "--json"});
     EXPECT_EQ(aviso.codigo, 0);
-    EXPECT_EQ(aviso.err, "tavex-run: warning: Dependencia verdadera en la operación 1 de la instrucción larga 1\n");
+    EXPECT_EQ(aviso.err, "tavex-run: " + dep +
+                             ": Instrucciones que no aparecen en el programa VLIW: 2 (BEQ R4 R0 L), 3 (SW R4 0(R0))\n"
+                             "tavex-run: warning: Dependencia verdadera en la operación 1 de la instrucción larga 1\n");
     EXPECT_TRUE(json(aviso)["finished"].logico);
 
     const Resultado limite =

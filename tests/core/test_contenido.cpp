@@ -5,6 +5,7 @@
 #include <fstream>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "contenido.h"
 #include "maquina.h"
@@ -76,6 +77,52 @@ TEST(Contenido, ValoresSobrantesCaenEnElUltimo) {
     ASSERT_EQ(cargarContenidoTexto(texto, m), CONTENIDO_OK);
     EXPECT_EQ(m.gpr.valor[62], 63);
     EXPECT_EQ(m.gpr.valor[63], 66);
+}
+
+// The lenient reading stores what it always stored, and lists what it skipped, repeated or moved.
+TEST(Contenido, AvisosDeLoQueSeIgnoraOSeMueve) {
+    struct Caso {
+        const char* texto;
+        std::vector<std::string> avisos;
+    } casos[] = {
+        {"#MEM [0] 1 2 tres 4", {"Línea 1: 'tres' no es un valor, se ha ignorado"}},
+        {"#GPR [70] 5", {"Línea 1: la posición [70] no existe en #GPR (0 a 63), se usa la 63"}},
+        {"hola mundo",
+         {"Línea 1: 'hola' no es un valor, se ha ignorado", "Línea 1: 'mundo' no es un valor, se ha ignorado"}},
+        {"#FPR\r\n1 - 2\r\n+",
+         {"Línea 2: '-' no es un número completo, se ha repetido el valor anterior",
+          "Línea 3: '+' no es un número completo, se ha repetido el valor anterior"}},
+        {"#MEM\n[1022] 1\n2, 3\n[7] 4",
+         {"Línea 3: '3' no cabe en #MEM (0 a 1023), se ha guardado en la posición 1023"}},
+        {"#GPR [64] 1 2\n",
+         {"Línea 1: la posición [64] no existe en #GPR (0 a 63), se usa la 63",
+          "Línea 1: '2' no cabe en #GPR (0 a 63), se ha guardado en la posición 63"}},
+        {"#GPR [ 5 ]\n#fpr 1.",
+         {"Línea 1: '[' no es un valor, se ha ignorado", "Línea 1: ']' no es un valor, se ha ignorado",
+          "Línea 2: '.' no es un valor, se ha ignorado"}},
+        {"#XYZ\n#GPR 3", {"Línea 1: '#XYZ' no es un valor, se ha ignorado"}},
+        // Blanks, commas, line ends and comments are separators, not skipped text.
+        {"// cabecera: #GPR [1] x\n#GPR\t[1] 5,7\r\n[10] -3 // y z\n#FPR\n#MEM\n[0] 1.5 2.5 1e+10", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        TMaquina conAvisos, sinAvisos;
+        std::vector<TAvisoContenido> avisos;
+        ASSERT_EQ(cargarContenidoTexto(c.texto, conAvisos, &avisos), CONTENIDO_OK);
+        ASSERT_EQ(cargarContenidoTexto(c.texto, sinAvisos), CONTENIDO_OK);
+        EXPECT_EQ(textoContenido(conAvisos), textoContenido(sinAvisos));
+        std::vector<std::string> textos;
+        for (const TAvisoContenido& a : avisos) textos.push_back(a.texto());
+        EXPECT_EQ(textos, c.avisos);
+    }
+    TMaquina m;
+    std::vector<TAvisoContenido> avisos;
+    ASSERT_EQ(cargarContenidoTexto("#MEM [0] 1 2 tres 4", m, &avisos), CONTENIDO_OK);
+    EXPECT_EQ(m.memoria.datos[2], 4.0f);  // the lenient reading stays: later values shift
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0].linea, 1);
+    EXPECT_EQ(avisos[0].mensaje, Tavexconst::AvisoMRIgnorado);
+    EXPECT_EQ(avisos[0].token, "tres");
 }
 
 TEST(Contenido, ErroresNoCambianLaMaquina) {

@@ -25,6 +25,7 @@ class Guion : public TDialogos {
 public:
     void mensaje(QWidget*, const QString&, const QString&) override {}
     bool confirmar(QWidget*, const QString&, const QString&) override { return true; }
+    TGuardar preguntarGuardar(QWidget*, const QString&, const QString&) override { return TGuardar::DESCARTAR; }
     QString abrirFichero(QWidget*, const QString&, const QString&) override {
         if (ficheros.empty()) return {};
         const QString f = ficheros.front();

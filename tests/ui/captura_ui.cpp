@@ -24,6 +24,7 @@ class Silencio : public TDialogos {
 public:
     void mensaje(QWidget*, const QString&, const QString&) override {}
     bool confirmar(QWidget*, const QString&, const QString&) override { return true; }
+    TGuardar preguntarGuardar(QWidget*, const QString&, const QString&) override { return TGuardar::DESCARTAR; }
     QString abrirFichero(QWidget*, const QString&, const QString&) override { return fichero; }
     QString guardarFichero(QWidget*, const QString&, const QString&, const QString&, bool) override { return {}; }
     std::optional<QColor> elegirColor(QWidget*, const QColor&) override { return QColor(255, 200, 0); }

@@ -2,6 +2,18 @@
 
 void TDialogosGuion::mensaje(QWidget*, const QString& texto, const QString& titulo) {
     llamadas.push_back({QStringLiteral("mensaje"), texto, titulo});
+    if (alMensaje) alMensaje(texto);
+}
+
+TDialogos::TGuardar TDialogosGuion::preguntarGuardar(QWidget*, const QString& texto, const QString& titulo) {
+    llamadas.push_back({QStringLiteral("guardar?"), texto, titulo});
+    if (elecciones.empty()) {
+        ADD_FAILURE() << "unexpected save question: " << texto.toStdString();
+        return TGuardar::CANCELAR;
+    }
+    const TGuardar r = elecciones.front();
+    elecciones.pop_front();
+    return r;
 }
 
 bool TDialogosGuion::confirmar(QWidget*, const QString& texto, const QString& titulo) {
@@ -70,6 +82,7 @@ QStringList TDialogosGuion::mensajes() const {
 
 void TDialogosGuion::comprobarAgotado() const {
     EXPECT_TRUE(respuestas.empty()) << "unused answers";
+    EXPECT_TRUE(elecciones.empty()) << "unused save answers";
     EXPECT_TRUE(ficheros.empty()) << "unused file names";
     EXPECT_TRUE(colores.empty()) << "unused colours";
     EXPECT_TRUE(guiones.empty()) << "unused dialog scripts";

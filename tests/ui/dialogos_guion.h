@@ -26,6 +26,10 @@ public:
 
     std::vector<Llamada> llamadas;
     std::deque<bool> respuestas;
+    // Answers to the save, discard or cancel question.
+    std::deque<TGuardar> elecciones;
+    // Called as each message box is shown, with its text: what the windows show under it.
+    std::function<void(const QString&)> alMensaje;
     std::deque<QString> ficheros;
     std::deque<std::optional<QColor>> colores;
     std::deque<std::function<int(QDialog&)>> guiones;
@@ -34,6 +38,7 @@ public:
 
     void mensaje(QWidget*, const QString& texto, const QString& titulo) override;
     bool confirmar(QWidget*, const QString& texto, const QString& titulo) override;
+    TGuardar preguntarGuardar(QWidget*, const QString& texto, const QString& titulo) override;
     QString abrirFichero(QWidget*, const QString& titulo, const QString& filtro) override;
     QString guardarFichero(QWidget*, const QString& titulo, const QString& filtro, const QString&, bool) override;
     std::optional<QColor> elegirColor(QWidget*, const QColor&) override;

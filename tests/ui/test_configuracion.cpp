@@ -312,6 +312,23 @@ TEST_F(Configuracion, PredefinidosYCancelar) {
     EXPECT_EQ(ventana->maqSuper->emision, 7);
 }
 
+// A box the user empties and leaves empty keeps the value it had when the
+// window is accepted (not its minimum): the kinder reading of "nothing typed".
+TEST_F(Configuracion, UnCuadroVaciadoConservaSuValorAlAceptar) {
+    ventana->maqSuper->latencia[MULTFLOT] = 6;
+    ventana->maqSuper->latenciaFallo = 12;
+    TfrmConfMaquina* w = abrir(0);
+    ASSERT_NE(w, nullptr);
+    teclear(w->spiLat[MULTFLOT], QString());
+    teclear(w->spiLatFalloMem, QString(), false);
+    EXPECT_TRUE(w->spiLatFalloMem->editor()->text().isEmpty());
+    QTest::mouseClick(w->butAceptar, Qt::LeftButton);
+    soltarCerradas();
+    EXPECT_EQ(conf(0), nullptr);
+    EXPECT_EQ(ventana->maqSuper->latencia[MULTFLOT], 6);
+    EXPECT_EQ(ventana->maqSuper->latenciaFallo, 12) << "not the minimum, 0";
+}
+
 // The superscalar "Aceptar" (Enter from a box) writes the machine and
 // closes; nothing changes until the next run, which is sized by it.
 TEST_F(Configuracion, AceptarSuperescalar) {

@@ -424,7 +424,7 @@ TEST_F(EjecucionVLIW, EjecucionCompleta) {
     EXPECT_TRUE(ventana->maqVLIW->ejecutando);
     QPointer<TfrmExeVLIW> exe = ventana->frmExeVLIW.data();
     ASSERT_TRUE(exe);
-    EXPECT_FALSE(editor->grdInstrucciones->isEnabled()) << "the editor is locked for the run";
+    EXPECT_TRUE(editor->bloqueado()) << "the editor is locked for the run";
     EXPECT_FALSE(editor->butAnadir->isEnabled());
     EXPECT_FALSE(ventana->mnuInstVLIW->isEnabled());
     EXPECT_FALSE(ventana->actNuevoVLIW->isEnabled());
@@ -453,7 +453,7 @@ TEST_F(EjecucionVLIW, EjecucionCompleta) {
     EXPECT_EQ(mostradas, tics);
     EXPECT_GT(marcadas, 0);
     EXPECT_FALSE(ventana->maqVLIW->ejecutando);
-    EXPECT_TRUE(editor->grdInstrucciones->isEnabled()) << "unlocked at the end";
+    EXPECT_FALSE(editor->bloqueado()) << "unlocked at the end";
     EXPECT_TRUE(editor->butAnadir->isEnabled());
     EXPECT_TRUE(ventana->actNuevoVLIW->isEnabled());
     EXPECT_EQ(ventana->maqVLIW->gpr.valor[1], 10);

@@ -129,6 +129,8 @@ TEST(Traducciones, CadaTextoTerminadoEnAmbosIdiomas) {
             ASSERT_TRUE(actual.contains(e.clave())) << nombreMensaje.toStdString();
             EXPECT_TRUE(actual[e.clave()].tipo.isEmpty()) << nombreMensaje.toStdString();
         }
-        EXPECT_EQ(mensajes, 64);  // with the 18 that say where a source was rejected
+        // With the 18 that say where a source was rejected, the 14 for a .vliw file, the 4
+        // notices of a contents file and the notice of instructions a VLIW program leaves out.
+        EXPECT_EQ(mensajes, 83);
     }
 }

@@ -4,11 +4,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "ayuda_vliw.h"
 #include "codigo_vliw.h"
-#include "instrucciones_ausentes.h"
 
 namespace {
 
@@ -174,73 +172,80 @@ TEST(CodigoVLIW, AceptaUnidadesYDestinosFueraDeRango) {
     EXPECT_EQ(p.instrucciones[0].operaciones[2].op3, -9);
 }
 
-// Every refusal empties the program and says why and at which token.
+// A rejected file leaves the program as it was and says where the reader stopped and why.
 TEST(CodigoVLIW, FicherosRechazados) {
     auto c = secuencial(FUENTE);
-    using M = TMotivoFalloVLIW;
     struct Caso {
         const char* motivo;
         const char* texto;
-        M fallo;
-        int32_t linea;
-        const char* token;
+        const char* mensaje;
     } casos[] = {
-        {"vacío", "", M::VACIO, 1, ""},
-        {"solo blancos", " \r\n\t", M::VACIO, 2, ""},
-        {"número de instrucciones negativo", "-1\n", M::CUENTA_NEGATIVA, 1, "-1"},
-        {"número de operaciones negativo", "1\n-1\n", M::CUENTA_NEGATIVA, 2, "-1"},
-        {"menos instrucciones largas de las anunciadas", "2\n0\n", M::FIN_FICHERO, 3, ""},
-        {"menos operaciones de las anunciadas", "1\n2\t0 0 0 0\n", M::FIN_FICHERO, 3, ""},
-        {"registro incompleto", "1\n1\t0 0 0\n", M::FIN_FICHERO, 3, ""},
-        {"tipo que no es el de la instrucción", "1\n1\t0 4 0 0\n", M::TIPO_DISTINTO, 2, "4"},
-        {"tipo erróneo tras instrucciones correctas", "2\n1\t0 0 0 0\n1\t2 4 0 0\n", M::TIPO_DISTINTO, 3, "4"},
-        {"tipo fuera de 0..5", "1\n1\t0 6 0 0\n", M::TIPO_DISTINTO, 2, "6"},
-        {"id más allá del programa", "1\n1\t6 0 0 0\n", M::ID_FUERA, 2, "6"},
-        {"id negativo", "1\n1\t-1 0 0 0\n", M::ID_FUERA, 2, "-1"},
-        {"predicado 64", "1\n1\t0 0 0 64\n", M::PREDICADO, 2, "64"},
-        {"predicado negativo", "1\n1\t0 0 0 -1\n", M::PREDICADO, 2, "-1"},
-        {"predicado verdadero 64", "1\n1\t3 5 0 0 7 64 2\n", M::PREDICADO, 2, "64"},
-        {"predicado falso negativo", "1\n1\t3 5 0 0 7 1 -1\n", M::PREDICADO, 2, "-1"},
-        {"salto sin su último campo", "1\n1\t3 5 0 0 7 1\n", M::FIN_FICHERO, 3, ""},
-        {"dos operaciones en una ranura", "1\n2\t0 0 1 0\t5 0 1 0\n", M::RANURA_REPETIDA, 2, "0"},
-        {"la misma operación dos veces en una ranura", "1\n2\t2 3 0 0\t2 3 0 0\n", M::RANURA_REPETIDA, 2, "0"},
-        {"campos de salto en una operación que no lo es", "1\n1\t0 0 0 0 7 1 2\n", M::SOBRAN, 2, "7"},
-        {"enteros de sobra", "1\n0\n5\n", M::SOBRAN, 3, "5"},
+        {"vacío", "", "Línea 1: se esperaba el número de instrucciones largas y el fichero termina"},
+        {"solo blancos", " \r\n\t", "Línea 1: se esperaba el número de instrucciones largas y el fichero termina"},
+        {"número de instrucciones negativo", "-1\n",
+         "Línea 1: el número de instrucciones largas no puede ser negativo: '-1'"},
+        {"número de operaciones negativo", "1\n-1\n",
+         "Línea 2: el número de operaciones de una instrucción larga no puede ser negativo: '-1'"},
+        {"menos instrucciones largas de las anunciadas", "2\n0\n",
+         "Línea 2: se esperaba el número de operaciones de una instrucción larga y el fichero termina"},
+        {"menos operaciones de las anunciadas", "1\n2\t0 0 0 0\n",
+         "Línea 2: se esperaba el número de una instrucción del programa secuencial y el fichero termina"},
+        {"registro incompleto", "1\n1\t0 0 0\n",
+         "Línea 2: se esperaba un registro de predicado (0 a 63) y el fichero termina"},
+        {"tipo que no es el de la instrucción", "1\n1\t0 4 0 0\n",
+         "Línea 2: la instrucción 0 (ADD R1 R2 R3) va en una unidad de tipo 0 (+Entera), no '4'"},
+        {"tipo erróneo tras instrucciones correctas", "2\n1\t0 0 0 0\n1\t2 4 0 0\n",
+         "Línea 3: la instrucción 2 (MULTF F1 F2 F3) va en una unidad de tipo 3 (xFlotante), no '4'"},
+        {"tipo fuera de 0..5", "1\n1\t0 6 0 0\n",
+         "Línea 2: la instrucción 0 (ADD R1 R2 R3) va en una unidad de tipo 0 (+Entera), no '6'"},
+        {"id más allá del programa", "1\n1\t6 0 0 0\n",
+         "Línea 2: '6' no es una instrucción del programa secuencial, que tiene 6 (se cuentan desde 0)"},
+        {"id negativo", "1\n1\t-1 0 0 0\n",
+         "Línea 2: '-1' no es una instrucción del programa secuencial, que tiene 6 (se cuentan desde 0)"},
+        {"predicado 64", "1\n1\t0 0 0 64\n", "Línea 2: '64' no es un registro de predicado (del 0 al 63)"},
+        {"predicado negativo", "1\n1\t0 0 0 -1\n", "Línea 2: '-1' no es un registro de predicado (del 0 al 63)"},
+        {"predicado verdadero 64", "1\n1\t3 5 0 0 7 64 2\n",
+         "Línea 2: '64' no es un registro de predicado (del 0 al 63)"},
+        {"predicado falso negativo", "1\n1\t3 5 0 0 7 1\n-1\n",
+         "Línea 3: '-1' no es un registro de predicado (del 0 al 63)"},
+        {"salto sin su último campo", "1\n1\t3 5 0 0 7 1\n",
+         "Línea 2: se esperaba un registro de predicado (0 a 63) y el fichero termina"},
+        {"dos operaciones en una ranura", "1\n2\t0 0 1 0\t5 0 1 0\n",
+         "Línea 2: dos operaciones en la misma unidad de la instrucción larga 0"},
+        {"la misma operación dos veces en una ranura", "2\n0\n2\t2 3 0 0\n\t2 3 0 0\n",
+         "Línea 4: dos operaciones en la misma unidad de la instrucción larga 1"},
+        {"campos de salto en una operación que no lo es", "1\n1\t0 0 0 0 7 1 2\n",
+         "Línea 2: '7' sobra tras la última instrucción larga: ¿se hizo el fichero para otro programa?"},
+        {"enteros de sobra", "1\n0\n\n5\n",
+         "Línea 4: '5' sobra tras la última instrucción larga: ¿se hizo el fichero para otro programa?"},
         {"marca de orden de bytes incompleta",
          "\xEF\xBB"
          "1\n0\n",
-         M::NO_ES_ENTERO, 1,
-         "\xEF\xBB"
-         "1"},
-        {"texto no numérico", "1\n1\t0 0 x 0\n", M::NO_ES_ENTERO, 2, "x"},
-        {"número con decimales", "1\n1\t0 0 0 0.5\n", M::NO_ES_ENTERO, 2, "0.5"},
-        {"número con basura pegada", "1\n1\t0 0 0 0x\n", M::NO_ES_ENTERO, 2, "0x"},
-        {"número fuera de 32 bits", "99999999999\n", M::NO_ES_ENTERO, 1, "99999999999"},
-        {"signo suelto", "1\n1\t0 0 - 0\n", M::NO_ES_ENTERO, 2, "-"},
-        {"línea contada tras CR LF y líneas en blanco", "2\r\n\r\n0\r\n\r\n1\t0 4 0 0\r\n", M::TIPO_DISTINTO, 5, "4"},
+         "Línea 1: el fichero empieza con una marca de orden de bytes incompleta"},
+        {"texto no numérico", "1\n1\t0 0 x 0\n", "Línea 2: se esperaba un número de unidad y se encontró 'x'"},
+        {"número con decimales", "1\n1\t0 0 0 0.5\n",
+         "Línea 2: se esperaba un registro de predicado (0 a 63) y se encontró '0.5'"},
+        {"número con basura pegada", "1\n1\t0 0 0 0x\n",
+         "Línea 2: se esperaba un registro de predicado (0 a 63) y se encontró '0x'"},
+        {"número fuera de 32 bits", "99999999999\n", "Línea 1: '99999999999': número fuera de rango"},
+        {"signo suelto", "1\n1\t0 0 - 0\n", "Línea 2: se esperaba un número de unidad y se encontró '-'"},
+        {"destino que no es un número", "1\n1\t3 5 0 0 siete 1 2\n",
+         "Línea 2: se esperaba el destino del salto y se encontró 'siete'"},
     };
     for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.motivo);
         TCodigoVLIW p;
         ASSERT_TRUE(p.cargarTexto(TEXTO, *c));
         TFalloVLIW fallo;
-        EXPECT_FALSE(p.cargarTexto(caso.texto, *c, &fallo)) << caso.motivo;
-        EXPECT_EQ(p.numInstrucciones, 0) << caso.motivo;
-        EXPECT_TRUE(p.instrucciones.empty()) << caso.motivo;
-        EXPECT_EQ(fallo.motivo, caso.fallo) << caso.motivo;
-        EXPECT_EQ(fallo.linea, caso.linea) << caso.motivo;
-        EXPECT_EQ(fallo.token, caso.token) << caso.motivo;
+        EXPECT_FALSE(p.cargarTexto(caso.texto, *c, &fallo));
+        EXPECT_EQ(textoFalloVLIW(fallo, *c), caso.mensaje);
+        EXPECT_EQ(p.numInstrucciones, 3);
+        EXPECT_EQ(p.texto(), TEXTO);
     }
-    // A token longer than any number is refused, and only its start is kept:
-    // 70 zeros would otherwise read as 0.
-    TFalloVLIW largo;
-    EXPECT_FALSE(TCodigoVLIW().cargarTexto("1\n" + std::string(70, '0') + "\n", *c, &largo));
-    EXPECT_EQ(largo.motivo, M::NO_ES_ENTERO);
-    EXPECT_EQ(largo.linea, 2);
-    EXPECT_EQ(largo.token, std::string(64, '0'));
-    // A load that succeeds leaves no reason behind.
-    TFalloVLIW fallo{M::SOBRAN, 9, "x"};
-    ASSERT_TRUE(TCodigoVLIW().cargarTexto(TEXTO, *c, &fallo));
-    EXPECT_EQ(fallo.motivo, M::NINGUNO);
+    TCodigoVLIW vacio;
+    TFalloVLIW ninguno;
+    ASSERT_TRUE(vacio.cargarTexto(TEXTO, *c, &ninguno));
+    EXPECT_EQ(textoFalloVLIW(ninguno, *c), "");
 }
 
 // A file names instructions only by position: read against another program
@@ -258,7 +263,7 @@ TEST(CodigoVLIW, LeidoContraOtroPrograma) {
     auto sinSalto =
         secuencial("6\nADD R1 R2 R3\nLW R4 8(R1)\nMULTF F1 F2 F3\nADD R1 R2 R3\nSUBF F4 F1 F1\nADDI R5 R5 #1\n");
     EXPECT_FALSE(p.cargarTexto(TEXTO, *sinSalto));
-    EXPECT_EQ(p.numInstrucciones, 0);
+    EXPECT_EQ(p.instrucciones[0].operaciones[0].textoInstruccion(), "SUB R7 R8 R9");  // kept
 }
 
 TEST(CodigoVLIW, FicherosQueNoSePuedenAbrirOEscribir) {
@@ -272,8 +277,8 @@ TEST(CodigoVLIW, FicherosQueNoSePuedenAbrirOEscribir) {
 
     TFalloVLIW fallo;
     EXPECT_FALSE(p.cargar(inexistente, *c, &fallo));
-    EXPECT_EQ(fallo.motivo, TMotivoFalloVLIW::NO_ABRE);
-    EXPECT_EQ(p.numInstrucciones, 0);
+    EXPECT_EQ(p.numInstrucciones, 3);
+    EXPECT_EQ(textoFalloVLIW(fallo, *c), "No se puede abrir el fichero");
 }
 
 TEST(CodigoVLIW, GuardarTruncaElFicheroAnterior) {
@@ -288,24 +293,4 @@ TEST(CodigoVLIW, GuardarTruncaElFicheroAnterior) {
     ASSERT_TRUE(p.guardar(ruta));
     EXPECT_EQ(leerFichero(ruta), "1\n1\t0 0 1 0\n");
     std::remove(ruta.c_str());
-}
-
-// The sequential instructions that no operation holds, in ascending order,
-// whatever order and repetitions the operations come in.
-TEST(CodigoVLIW, InstruccionesAusentes) {
-    auto c = secuencial(FUENTE);
-    struct Caso {
-        const char* texto;
-        std::vector<int32_t> ausentes;
-    } casos[] = {
-        {"0\n", {0, 1, 2, 3, 4, 5}},
-        {TEXTO, {5}},
-        {"2\n2\t5 0 0 0\t5 0 1 0\n1\t1 4 0 0\n", {0, 2, 3, 4}},
-        {"3\n1\t4 2 0 0\n0\n5\t5 0 0 0\t3 5 0 0 0 1 2\t2 3 0 0\t1 4 0 0\t0 0 1 0\n", {}},
-    };
-    for (const Caso& caso : casos) {
-        TCodigoVLIW p;
-        ASSERT_TRUE(p.cargarTexto(caso.texto, *c)) << caso.texto;
-        EXPECT_EQ(instruccionesAusentes(*c, p), caso.ausentes) << caso.texto;
-    }
 }

@@ -17,3 +17,5 @@ TColor aTColor(const QColor& c);
 
 // Pure red of a breakpoint cell.
 inline QColor colorBreakpoint() { return QColor(255, 0, 0); }
+// A value typed into a grid and not yet written into the machine.
+inline QColor colorPendiente() { return QColor(255, 236, 160); }

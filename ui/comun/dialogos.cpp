@@ -6,10 +6,32 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
+#include <algorithm>
 
 #include "principal/preferencias.h"
 
 namespace {
+
+// Sizes its dialog as it is shown: the contents' size hint, at least the minimum
+// the dialog was built with, and the height its wrapped labels need at that width.
+class TTamanoFijo final : public QObject {
+public:
+    TTamanoFijo(QDialog& d) : QObject(&d), minimo_(d.minimumSize()) {}
+    bool eventFilter(QObject* objeto, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            auto* d = static_cast<QDialog*>(objeto);
+            d->setMinimumSize(minimo_);
+            d->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            QSize s = d->sizeHint().expandedTo(minimo_);
+            if (d->hasHeightForWidth()) s.setHeight(std::max(s.height(), d->heightForWidth(s.width())));
+            d->setFixedSize(s);
+        }
+        return false;
+    }
+
+private:
+    QSize minimo_;
+};
 
 QString tituloCaja(const QString& titulo) { return titulo.isEmpty() ? QStringLiteral("Tavex") : titulo; }
 
@@ -23,6 +45,20 @@ public:
     bool confirmar(QWidget* padre, const QString& texto, const QString& titulo) override {
         QMessageBox caja(QMessageBox::Question, tituloCaja(titulo), texto, QMessageBox::Yes | QMessageBox::No, padre);
         return caja.exec() == QMessageBox::Yes;
+    }
+
+    TGuardar preguntarGuardar(QWidget* padre, const QString& texto, const QString& titulo) override {
+        QMessageBox caja(QMessageBox::Question, tituloCaja(titulo), texto,
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, padre);
+        caja.setDefaultButton(QMessageBox::Save);
+        switch (caja.exec()) {
+            case QMessageBox::Save:
+                return TGuardar::GUARDAR;
+            case QMessageBox::Discard:
+                return TGuardar::DESCARTAR;
+            default:
+                return TGuardar::CANCELAR;
+        }
     }
 
     QString abrirFichero(QWidget* padre, const QString& titulo, const QString& filtro) override {
@@ -89,4 +125,12 @@ QString filtroQt(const QString& filtro) {
         salida << QStringLiteral("%1 (%2)").arg(partes[i],
                                                 QString(partes[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
     return salida.join(QStringLiteral(";;"));
+}
+
+void tamanoFijo(QDialog& dialogo) {
+    Qt::WindowFlags f = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                        Qt::MSWindowsFixedSizeDialogHint;
+    f |= dialogo.windowFlags() & Qt::WindowStaysOnTopHint;
+    dialogo.setWindowFlags(f);
+    dialogo.installEventFilter(new TTamanoFijo(dialogo));
 }

@@ -19,6 +19,9 @@ public:
     virtual void mensaje(QWidget* padre, const QString& texto, const QString& titulo = QString()) = 0;
     // A modal question with Yes and No; true for Yes.
     virtual bool confirmar(QWidget* padre, const QString& texto, const QString& titulo = QString()) = 0;
+    // Work about to be lost: a modal question with Save, Discard and Cancel.
+    enum class TGuardar { GUARDAR, DESCARTAR, CANCELAR };
+    virtual TGuardar preguntarGuardar(QWidget* padre, const QString& texto, const QString& titulo = QString()) = 0;
     // Open dialog; an empty text when the user cancels. filtro is "Name|*.ext". It starts in the
     // last folder used, the examples the first time.
     virtual QString abrirFichero(QWidget* padre, const QString& titulo, const QString& filtro) = 0;
@@ -48,6 +51,11 @@ QString tituloMensaje(TAsunto asunto);
 TDialogos& dialogos();
 // Installs d (not owned); nullptr goes back to the Qt dialogs.
 void fijarDialogos(TDialogos* d);
+
+// Our small dialogs are of fixed size, with no minimise or maximise button: each time one is
+// shown it takes the size its contents ask for (in the language in force), never less than
+// the minimum size it had when this was called.
+void tamanoFijo(QDialog& dialogo);
 
 // "Ficheros fuente|*.pla" -> "Ficheros fuente (*.pla)".
 QString filtroQt(const QString& filtro);

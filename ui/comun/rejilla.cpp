@@ -86,6 +86,8 @@ QString TModeloTexto::celda(int col, int fila) const {
 
 QColor TModeloTexto::fondo(int col, int fila) const { return reglaFondo ? reglaFondo(col, fila) : QColor(); }
 
+QString TModeloTexto::pista(int col, int fila) const { return reglaPista ? reglaPista(col, fila) : QString(); }
+
 void TModeloTexto::fijarFilas(int filas) {
     filas = std::max(0, filas);
     if (filas == filas_) return;
@@ -126,13 +128,16 @@ void TModeloTexto::fijar(int col, int fila, const QString& texto) {
 
 Qt::ItemFlags TModeloTexto::flags(const QModelIndex& indice) const {
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (editable_ && indice.isValid() && indice.column() >= columnasFijas()) f |= Qt::ItemIsEditable;
+    if (editable_ && indice.isValid() && indice.column() >= columnasFijas() &&
+        !(soloLectura && soloLectura(indice.column(), indice.row() + filasFijas())))
+        f |= Qt::ItemIsEditable;
     return f;
 }
 
 bool TModeloTexto::setData(const QModelIndex& indice, const QVariant& valor, int rol) {
     if (!indice.isValid() || rol != Qt::EditRole) return false;
     fijar(indice.column(), indice.row() + filasFijas(), valor.toString());
+    if (alEditar) alEditar(indice.column(), indice.row() + filasFijas());
     return true;
 }
 

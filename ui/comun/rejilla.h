@@ -138,16 +138,22 @@ public:
     int numColumnas() const override { return columnas_; }
     QString celda(int col, int fila) const override;
     QColor fondo(int col, int fila) const override;
+    QString pista(int col, int fila) const override;
 
     // Changes the row count; new rows are empty, surviving rows keep their texts.
     void fijarFilas(int filas);
     void fijarColumnas(int columnas);
     // Writes a cell; views hear of it only when the text changes.
     void fijar(int col, int fila, const QString& texto);
-    // Optional background rule.
+    // Optional background and hint rules.
     std::function<QColor(int col, int fila)> reglaFondo;
+    std::function<QString(int col, int fila)> reglaPista;
 
     void fijarEditable(bool editable) { editable_ = editable; }
+    // Optional: a cell of an editable model the user may not edit.
+    std::function<bool(int col, int fila)> soloLectura;
+    // Called after the user has written a cell through its editor (not after fijar).
+    std::function<void(int col, int fila)> alEditar;
     Qt::ItemFlags flags(const QModelIndex& indice) const override;
     bool setData(const QModelIndex& indice, const QVariant& valor, int rol) override;
 

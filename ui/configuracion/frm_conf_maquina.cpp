@@ -167,6 +167,7 @@ TConfiguracion TfrmConfMaquina::configuracionEnCuadros() const {
 }
 
 void TfrmConfMaquina::butAceptarClick() {
+    if (!puedeAceptar()) return;
     guardarValores();
     close();
 }

@@ -24,6 +24,8 @@ void TfrmConfVLIW::fijarTextos() {
     setWindowTitle(tr("Configuración VLIW"));
 }
 
+bool TfrmConfVLIW::puedeAceptar() { return !principal_.frmInstVLIW || principal_.frmInstVLIW->soltarPrograma(); }
+
 void TfrmConfVLIW::guardarValores() {
     // The branch unit count is stored as 1 whatever its box holds.
     aplicarConfiguracion(*maquina_, configuracionEnCuadros());

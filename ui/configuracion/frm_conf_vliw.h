@@ -17,6 +17,8 @@ public:
 
 protected:
     void guardarValores() override;
+    // A new configuration closes the editor, which empties the program: the user has a say first.
+    bool puedeAceptar() override;
     void fijarTextos() override;
 
 private:

@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "comun/dialogos.h"
+
 TAboutBox::TAboutBox(QWidget* padre) : TTraducible<QDialog>(padre) {
     auto* icono = new QLabel(this);
     icono->setPixmap(windowIcon().isNull() ? style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32)
@@ -39,6 +41,7 @@ TAboutBox::TAboutBox(QWidget* padre) : TTraducible<QDialog>(padre) {
     raiz->addLayout(botones);
     setFixedWidth(340);
     fijarTextos();
+    tamanoFijo(*this);
 }
 
 void TAboutBox::fijarTextos() {

@@ -8,8 +8,7 @@
 #include "comun/dialogos.h"
 
 TdlgCantidad::TdlgCantidad(QWidget* padre) : TTraducible<QDialog>(padre) {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowStaysOnTopHint);
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     labMensaje = new QLabel(this);
     QFont negrita = labMensaje->font();
     negrita.setBold(true);
@@ -37,6 +36,7 @@ TdlgCantidad::TdlgCantidad(QWidget* padre) : TTraducible<QDialog>(padre) {
     raiz->addLayout(botones);
     setMinimumWidth(260);
     fijarTextos();
+    tamanoFijo(*this);
 }
 
 void TdlgCantidad::fijarTextos() {

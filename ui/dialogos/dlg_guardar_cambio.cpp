@@ -34,6 +34,7 @@ TdlgGuardarCambio::TdlgGuardarCambio(QWidget* padre) : TTraducible<QDialog>(padr
     raiz->addWidget(marco);
     raiz->addLayout(botones);
     fijarTextos();
+    tamanoFijo(*this);
 }
 
 void TdlgGuardarCambio::fijarTextos() {

@@ -45,6 +45,7 @@ TdlgIntervalo::TdlgIntervalo(QWidget* padre) : TTraducible<QDialog>(padre) {
     setMinimumWidth(380);
     if (!instancia) instancia = this;
     fijarTextos();
+    tamanoFijo(*this);
 }
 
 void TdlgIntervalo::fijarTextos() {

@@ -34,6 +34,7 @@ TdlgMemReg::TdlgMemReg(int modoDialogo, QWidget* padre) : TTraducible<QDialog>(p
     raiz->addWidget(marco);
     raiz->addLayout(botones);
     fijarTextos();
+    tamanoFijo(*this);
 }
 
 void TdlgMemReg::fijarTextos() {

@@ -10,13 +10,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "comun/dialogos.h"
 #include "comun/rejilla.h"
 #include "operacion_vliw.h"
 
 TdlgSaltoVLIW::TdlgSaltoVLIW(QWidget* propietario, const TOperacionVLIW* operacion, int32_t maxDestino)
     : TTraducible<QDialog>(propietario) {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowStaysOnTopHint);
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     auto* marco = new QFrame(this);
     marco->setFrameShape(QFrame::StyledPanel);
     auto* rejilla = new QGridLayout(marco);
@@ -50,6 +50,7 @@ TdlgSaltoVLIW::TdlgSaltoVLIW(QWidget* propietario, const TOperacionVLIW* operaci
     raiz->addWidget(marco);
     raiz->addLayout(botones);
     fijarTextos();
+    tamanoFijo(*this);
     spiDestino->setFocus();
     spiDestino->selectAll();
 

@@ -37,6 +37,7 @@ void TCargadorVLIW::mostrarEditor() {
 }
 
 void TCargadorVLIW::nuevo() {
+    ventana_.programaVLIWNuevo();
     ventana_.maqVLIW->codigo.vaciar();
     mostrarEditor();
     ventana_.seleccionarMaquina(1);
@@ -57,10 +58,12 @@ bool TCargadorVLIW::cargar(const QString& fichero) {
         if (TEditorVLIW* editor = ventana_.editorVLIW()) editor->recargar();
         return false;
     }
+    ventana_.programaVLIWNuevo();
     if (r.hallazgo.hay())
         dialogos().mensaje(&ventana_, QString::fromStdString(r.hallazgo.texto()),
                            tituloMensaje(TAsunto::PROGRAMA_VLIW));
     mostrarEditor();
+    ventana_.frmInstVLIW->programaEnFichero();
     ventana_.seleccionarMaquina(1);
     return true;
 }

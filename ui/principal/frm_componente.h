@@ -19,7 +19,11 @@ public:
     TfrmSelecMaquina* frmSelec;
 
     void refrescar() { frmSelec->refrescar(); }
+    // Values typed and not yet applied: asks whether to apply them (or else discards them).
+    // False when applying failed on a value that cannot be read: the command that asked stops.
+    bool resolverPendientes();
 
 protected:
     void fijarTextos() override;
+    void closeEvent(QCloseEvent* e) override;
 };

@@ -149,6 +149,9 @@ public:
     void modoEjecucion(bool enEjecucion);
     // Ends the runs of both machines as Stop does (timers, flags, execution windows, cycle 0).
     void terminarEjecuciones();
+    // A VLIW program loaded, created or accepted: the VLIW run, open or finished, ends as Stop
+    // ends it, and the next Start or Step begins a new run at cycle 1.
+    void programaVLIWNuevo();
     // 1100 - 100 x speed, with the speed box's value as it stands.
     int intervalo() const;
 
@@ -172,9 +175,17 @@ public:
                                          }};
     TCargadorVLIW cargadorVLIW{*this};
     void mnuSalvarMemoriaClick() { ficherosContenido.salvar(); }
-    void mnuCargarMemoriaClick() { ficherosContenido.cargar(); }
+    void mnuCargarMemoriaClick() {
+        if (resolverValoresPendientes()) ficherosContenido.cargar();
+    }
     void actNuevoVLIWExecute() { cargadorVLIW.nuevo(); }
-    void actCargarVLIWExecute() { cargadorVLIW.pedirYCargar(); }
+    void actCargarVLIWExecute() {
+        if (resolverValoresPendientes()) cargadorVLIW.pedirYCargar();
+    }
+    // Before a command that runs a cycle or loads a file: values typed into the register and
+    // memory windows and not yet applied are applied or discarded, as the user answers. False
+    // stops the command (a value could not be read).
+    bool resolverValoresPendientes();
     void actConfSuperExecute();
     void actConfVLIWExecute();
     // The register, memory, timeline and statistics windows from their machines, as after a cycle.

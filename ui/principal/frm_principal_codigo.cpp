@@ -28,6 +28,7 @@ void TfrmPrincipal::crearPanelCodigo() {
 }
 
 void TfrmPrincipal::actAbrirExecute() {
+    if (!resolverValoresPendientes()) return;
     const QString fichero = dialogos().abrirFichero(this, tr("Código Secuencial"), tr("Ficheros fuente|*.pla"));
     if (fichero.isEmpty()) return;
     abrirFichero(fichero);
@@ -41,6 +42,8 @@ bool TfrmPrincipal::abrirFichero(const QString& fichero) {
                            tituloMensaje(TAsunto::CODIGO_SECUENCIAL));
         return false;
     }
+    // The VLIW program was built on the old source: it goes with the editor, once the user has had a say.
+    if (frmInstVLIW && !frmInstVLIW->soltarPrograma()) return false;
     panTitulo->setText(QFileInfo(fichero).fileName());
     // A run belongs to the program it started on: the new one starts from a reset machine.
     terminarEjecuciones();

@@ -22,11 +22,20 @@ int TfrmPrincipal::intervalo() const { return control_->control().intervalo(); }
 uint8_t TfrmPrincipal::cicloSuper() { return maqSuper->ejecutarCiclo(); }
 uint8_t TfrmPrincipal::cicloVLIW() { return maqVLIW->ejecutarCiclo(); }
 
+bool TfrmPrincipal::resolverValoresPendientes() {
+    for (int tipo : {0, 1, 2})
+        if (TfrmComponente* c = referenciaComponente(tipo); c && !c->resolverPendientes()) return false;
+    return true;
+}
+
 void TfrmPrincipal::actIniExecute() {
+    if (!resolverValoresPendientes()) return;
     control_->control().iniciar(maquinaSel);
     actualizarRetroceso();
 }
-void TfrmPrincipal::actPasoExecute() { control_->control().paso(maquinaSel); }
+void TfrmPrincipal::actPasoExecute() {
+    if (resolverValoresPendientes()) control_->control().paso(maquinaSel);
+}
 void TfrmPrincipal::actPausaExecute() {
     control_->control().pausar(maquinaSel);
     actualizarRetroceso();
@@ -34,6 +43,7 @@ void TfrmPrincipal::actPausaExecute() {
 void TfrmPrincipal::actPararExecute() { control_->control().parar(maquinaSel); }
 
 void TfrmPrincipal::actPasoAtrasExecute() {
+    if (!resolverValoresPendientes()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     control_->control().pasoAtras(maquinaSel);
     QApplication::restoreOverrideCursor();
@@ -41,7 +51,7 @@ void TfrmPrincipal::actPasoAtrasExecute() {
 
 void TfrmPrincipal::actIrCicloExecute() {
     TControlEjecucion& c = control_->control();
-    if (!c.puedeIrACiclo(maquinaSel)) return;
+    if (!c.puedeIrACiclo(maquinaSel) || !resolverValoresPendientes()) return;
     const TMaquina& m = *maquinaSeleccionada();
     // Forward runs the machine: only while its run is open.
     const int maximo = m.ejecutando ? std::numeric_limits<int>::max() : m.ciclo;
@@ -77,6 +87,12 @@ void TfrmPrincipal::timSimulSuperTimer() { control_->control().tic(TControlPrinc
 void TfrmPrincipal::timSimulVLIWTimer() { control_->control().tic(TControlPrincipal::VLIW); }
 void TfrmPrincipal::terminarEjecuciones() {
     control_->control().terminarTodas();
+    actualizarRetroceso();
+}
+
+void TfrmPrincipal::programaVLIWNuevo() {
+    if (control_->control().cerrarEjecucion(TControlPrincipal::VLIW) && maquinaSel == TControlPrincipal::VLIW)
+        control_->mostrarCiclo(0);
     actualizarRetroceso();
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "comun/colores.h"
 #include "comun/dialogos.h"
 #include "comun/textos.h"
 #include "maquina.h"
@@ -34,6 +35,21 @@ TfrmSelecMaquina::TfrmSelecMaquina(QWidget* padre)
     modelo->fijarEditable(true);
     grdSelec->filtroEditor = this;
     grdSelec->alSalirDeCelda = [this](int col, int fila) { return grdSelecSelectCell(col, fila); };
+    // R0 always reads 0: its cell says so instead of taking a value it would drop.
+    modelo->soloLectura = [this](int, int fila) { return tipoComponente == 0 && elementoDe(fila) == 0; };
+    modelo->alEditar = [this](int col, int fila) {
+        if (const int e = elementoDe(fila); e >= 0) pendientes_[e] = modelo->celda(col, fila);
+    };
+    modelo->reglaFondo = [this](int col, int fila) {
+        return col == 1 && pendientes_.count(elementoDe(fila)) ? colorPendiente() : QColor();
+    };
+    modelo->reglaPista = [this](int col, int fila) -> QString {
+        if (col != 1) return {};
+        const int e = elementoDe(fila);
+        if (tipoComponente == 0 && e == 0) return tr("R0 vale siempre 0: no se puede cambiar");
+        if (pendientes_.count(e)) return tr("Valor sin aplicar: pulse ✓ para escribirlo o ✗ para descartarlo");
+        return {};
+    };
     connect(butAceptar, &QToolButton::clicked, this, &TfrmSelecMaquina::butAceptarClick);
     connect(butCancelar, &QToolButton::clicked, this, &TfrmSelecMaquina::butCancelarClick);
     connect(butReset, &QToolButton::clicked, this, &TfrmSelecMaquina::butResetClick);
@@ -77,6 +93,16 @@ void TfrmSelecMaquina::fijarTextos() {
     grdSelec->setAccessibleName(panTitulo->text());
 }
 
+int TfrmSelecMaquina::elementoDe(int fila) const {
+    if (fila < 0 || fila >= static_cast<int>(elementos.size())) return -1;
+    return *std::next(elementos.begin(), fila);
+}
+
+bool TfrmSelecMaquina::hayPendientes() {
+    grdSelec->confirmarEdicion();
+    return !pendientes_.empty();
+}
+
 QString TfrmSelecMaquina::textoValor(int e) const {
     const bool registro = e >= 0 && e < NUM_REGISTROS;
     switch (tipoComponente) {
@@ -100,8 +126,11 @@ void TfrmSelecMaquina::rellenarFilas() {
     modelo->fijarFilas(static_cast<int>(elementos.size()));
     int ancho = grdSelec->columnWidth(1);
     int k = 0;
+    // Edits of elements no longer shown are dropped with their rows.
+    std::erase_if(pendientes_, [this](const auto& p) { return !elementos.count(p.first); });
     for (int e : elementos) {
-        const QString valor = textoValor(e);
+        const auto p = pendientes_.find(e);
+        const QString valor = p != pendientes_.end() ? p->second : textoValor(e);
         modelo->fijar(0, k, prefijo + QString::number(e));
         modelo->fijar(1, k, valor);
         ajustarColumnaValor(valor, ancho);
@@ -115,7 +144,8 @@ void TfrmSelecMaquina::refrescar() {
     int ancho = grdSelec->columnWidth(1);
     int k = 0;
     for (int e : elementos) {
-        const QString valor = textoValor(e);
+        const auto p = pendientes_.find(e);
+        const QString valor = p != pendientes_.end() ? p->second : textoValor(e);
         modelo->fijar(1, k, valor);
         ajustarColumnaValor(valor, ancho);
         ++k;
@@ -130,7 +160,11 @@ void TfrmSelecMaquina::butAceptarClick() {
     for (int e : elementos) {
         const bool registro = e >= 0 && e < NUM_REGISTROS;
         if (tipoComponente == 0) {
-            if (e == 0) modelo->fijar(1, k, QStringLiteral("0"));  // R0 always holds 0
+            // R0 is read-only: whatever its cell holds, the machine keeps its own.
+            if (e == 0) {
+                ++k;
+                continue;
+            }
             const auto v = leerEntero(modelo->celda(1, k));
             if (!v) break;
             if (registro) maquinaRef->gpr.valor[e] = *v;
@@ -158,18 +192,27 @@ void TfrmSelecMaquina::butAceptarClick() {
             modelo->fijar(col, fila, textoCero());
         return;
     }
+    pendientes_.clear();
     refrescar();
+    modelo->todoCambiado();  // the marks go
     if (alAceptar) alAceptar();
 }
 
 void TfrmSelecMaquina::butCancelarClick() {
     grdSelec->confirmarEdicion();
+    pendientes_.clear();
     refrescar();
+    modelo->todoCambiado();
 }
 
 void TfrmSelecMaquina::butResetClick() {
     grdSelec->confirmarEdicion();
-    for (int k = 0; k < modelo->numFilas(); ++k) modelo->fijar(1, k, textoCero());
+    for (int k = 0; k < modelo->numFilas(); ++k) {
+        const int e = elementoDe(k);
+        if (tipoComponente == 0 && e == 0) continue;
+        modelo->fijar(1, k, textoCero());
+        pendientes_[e] = textoCero();
+    }
 }
 
 bool TfrmSelecMaquina::grdSelecSelectCell(int col, int fila) {
@@ -180,6 +223,7 @@ bool TfrmSelecMaquina::grdSelecSelectCell(int col, int fila) {
         return false;
     }
     modelo->fijar(col, fila, textoCero());
+    if (const int e = elementoDe(fila); e >= 0) pendientes_[e] = textoCero();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QChar>
 #include <QString>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "comun/frm_selec.h"
@@ -35,6 +36,8 @@ public:
     void butAceptarClick();
     void butCancelarClick();
     void butResetClick();
+    // Values typed (or reset) and not yet written into the machine; an open cell editor counts.
+    bool hayPendientes();
     // grdSelecSelectCell: false refuses leaving the cell.
     bool grdSelecSelectCell(int col, int fila);
 
@@ -43,7 +46,11 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
+    // The element shown in a row, or -1.
+    int elementoDe(int fila) const;
     QString textoValor(int e) const;
     QString textoCero() const;
     bool legible(const QString& texto) const;
+    // The text of every element edited and not yet accepted: kept over refreshes and shown marked.
+    std::map<int, QString> pendientes_;
 };

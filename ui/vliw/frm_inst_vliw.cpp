@@ -284,6 +284,8 @@ void TfrmInstVLIW::aceptarCambios() {
     };
     while (e.filas.size() > 1 && vacia(e.filas.back())) e.filas.pop_back();
 
+    // The run of the old program ends before its operations go.
+    principal_.programaVLIWNuevo();
     TCodigoVLIW& programa = maquina_.codigo;
     programa.vaciar();
     if (e.hayOperaciones()) {
@@ -311,8 +313,8 @@ void TfrmInstVLIW::chequear() {
 }
 
 void TfrmInstVLIW::bloquear(bool bloqueado) {
+    // The grid stays enabled so that it scrolls; the event filter turns every other gesture away.
     bloqueado_ = bloqueado;
-    grdInstrucciones->setEnabled(!bloqueado);
     for (QPushButton* b : {butAnadir, butEliminar, butLimpiar, butPlanificar}) b->setEnabled(!bloqueado);
     emit edicionCambiada();
 }
@@ -611,13 +613,40 @@ void TfrmInstVLIW::butAceptarClick() {
 
 void TfrmInstVLIW::butCancelarClick() { recargar(); }
 
-void TfrmInstVLIW::butGuardarClick() {
+void TfrmInstVLIW::butGuardarClick() { guardarEnFichero(); }
+
+bool TfrmInstVLIW::guardarEnFichero() {
     const QString fichero = dialogos().guardarFichero(this, tr("Guardar Programa VLIW"), tr("Programa VLIW|*.vliw"),
                                                       QStringLiteral("vliw"), true);
-    if (fichero.isEmpty()) return;
-    if (!maquina_.codigo.guardar(fichero.toStdString()))
+    if (fichero.isEmpty()) return false;
+    if (!maquina_.codigo.guardar(fichero.toStdString())) {
         dialogos().mensaje(this, tr("No se ha podido escribir el fichero %1").arg(QDir::toNativeSeparators(fichero)),
                            tituloMensaje(TAsunto::PROGRAMA_VLIW));
+        return false;
+    }
+    enFichero_ = aceptado_.value_or(TContenidoVLIW{});
+    return true;
+}
+
+void TfrmInstVLIW::programaEnFichero() { enFichero_ = aceptado_.value_or(TContenidoVLIW{}); }
+
+bool TfrmInstVLIW::soltarPrograma() {
+    if (soltado_ || mismoContenido(contenidoDe(modelo->estado()), enFichero_)) return soltado_ = true;
+    switch (dialogos().preguntarGuardar(this,
+                                        tr("El programa VLIW tiene cambios que no se han guardado en un fichero. "
+                                           "¿Desea guardarlos antes de cerrar el editor?"),
+                                        tituloMensaje(TAsunto::PROGRAMA_VLIW))) {
+        case TDialogos::TGuardar::GUARDAR:
+            // What is saved is what the grid shows.
+            if (hayCambios_) aceptarCambios();
+            if (!guardarEnFichero()) return false;
+            break;
+        case TDialogos::TGuardar::DESCARTAR:
+            break;
+        case TDialogos::TGuardar::CANCELAR:
+            return false;
+    }
+    return soltado_ = true;
 }
 
 // ---- undo ----
@@ -638,6 +667,25 @@ void TfrmInstVLIW::rehacer() {
 int TfrmInstVLIW::filaActual() const { return grdInstrucciones->filaActual(); }
 int TfrmInstVLIW::columnaActual() const { return grdInstrucciones->columnaActual(); }
 
+bool TfrmInstVLIW::gestoBloqueado(QObject* objeto, QEvent* e) const {
+    const bool rejilla = objeto == grdInstrucciones->viewport() || (grdNumeros && objeto == grdNumeros->viewport());
+    switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::ContextMenu:
+            return rejilla;
+        case QEvent::KeyPress: {
+            // Keys would move the current cell, and with it the mark of the long instruction issued
+            // last; Tab still leaves the grid.
+            const int tecla = static_cast<QKeyEvent*>(e)->key();
+            return objeto == grdInstrucciones && tecla != Qt::Key_Tab && tecla != Qt::Key_Backtab;
+        }
+        default:
+            return false;
+    }
+}
+
 void TfrmInstVLIW::abrirMenu(int col, int fila, const QPoint& global) {
     const bool numero = col == 0 && modelo->esFilaInstruccion(fila);
     if (!numero && !modelo->operacion(col, fila)) return;
@@ -653,6 +701,10 @@ void TfrmInstVLIW::closeEvent(QCloseEvent* e) {
         showMinimized();
         return;
     }
+    if (!soltarPrograma()) {
+        e->ignore();
+        return;
+    }
     // The program lives as long as its editor.
     maquina_.codigo.vaciar();
     QMdiSubWindow::closeEvent(e);
@@ -660,6 +712,7 @@ void TfrmInstVLIW::closeEvent(QCloseEvent* e) {
 
 bool TfrmInstVLIW::eventFilter(QObject* objeto, QEvent* e) {
     TRejilla* g = grdInstrucciones;
+    if (bloqueado_ && gestoBloqueado(objeto, e)) return true;
     if (objeto == g && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
         eliminarOperacion(columnaActual(), filaActual());
         return true;

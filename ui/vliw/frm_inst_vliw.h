@@ -41,8 +41,12 @@ public:
     void aceptarCambios() override;
     void recargar() override;
     void bloquear(bool bloqueado) override;
+    // Locked by a run: it scrolls, and turns every other gesture away.
+    bool bloqueado() const { return bloqueado_; }
     void marcarInstruccionActual() override;
     void repintar() override;
+    bool soltarPrograma() override;
+    void programaEnFichero() override;
 
     void construirColumnas();
     void mostrarCodigo();
@@ -75,6 +79,8 @@ public:
     void butAceptarClick();
     void butCancelarClick();
     void butGuardarClick();
+    // The machine's program to a .vliw file the user names; false when cancelled or not written.
+    bool guardarEnFichero();
     // Fills the grid with the automatic schedule of the program for the configuration: one undo step.
     void butPlanificarClick();
 
@@ -115,6 +121,8 @@ private:
     // Breakpoint marks reach the program at once while nothing is pending.
     void pasarBreakpoints();
     void abrirMenu(int col, int fila, const QPoint& global);
+    // While a run locks the editor: a click, a menu or a key on the grid, which goes no further.
+    bool gestoBloqueado(QObject* objeto, QEvent* e) const;
     void colocarNumeros();
     int filaActual() const;
     int columnaActual() const;
@@ -126,6 +134,10 @@ private:
     bool bloqueado_ = false;
     // The program as last accepted or shown; none after an empty program was shown.
     std::optional<TContenidoVLIW> aceptado_;
+    // The program as last loaded from or saved to a file; empty for a new one.
+    TContenidoVLIW enFichero_;
+    // The user has settled what becomes of the program: the close goes ahead without asking again.
+    bool soltado_ = false;
     // A row being dragged by its number (0: none).
     int filaArrastrada_ = 0;
     // Rows added last, offered again by "Añadir".

@@ -19,6 +19,12 @@ public:
     virtual void marcarInstruccionActual() = 0;
     // Repaints the grid (basic-block colouring switched).
     virtual void repintar() = 0;
+    // Closing the editor empties the program. Before that: when the program (edits included)
+    // differs from the file it was last loaded from or saved to, asks whether to save it;
+    // false when the user cancels, or a save did not happen.
+    virtual bool soltarPrograma() = 0;
+    // The program shown is that of a file just loaded.
+    virtual void programaEnFichero() = 0;
 };
 
 class TVentanaExeVLIW {
