@@ -123,6 +123,12 @@ constexpr TEntrada tabla[] = {
      TRADUCIBLE("Tavexconst", "'%1' no cabe en %2 (0 a %3), se ha guardado en la posición %3", "_AvisoMRSobra")},
     {AvisoVLIWAusentes,
      TRADUCIBLE("Tavexconst", "Instrucciones que no aparecen en el programa VLIW: %1", "_AvisoVLIWAusentes")},
+    {ErrVLIWCero,
+     TRADUCIBLE(
+         "Tavexconst",
+         "La operación %1 de la instrucción larga %2 lee R0 antes o después de lo que marca el orden secuencial: R0 "
+         "guarda el valor cargado en él hasta que termina la primera operación que no es un salto",
+         "_ErrVLIWCero")},
 };
 
 #undef TRADUCIBLE

@@ -96,6 +96,8 @@ enum TMensaje : int {
     AvisoMRSobra = 65413,
     // The sequential instructions a VLIW program leaves out (a notice beside the checker).
     AvisoVLIWAusentes = 65414,
+    // The checker's finding on R0's reset (CHEQUEO_CERO).
+    ErrVLIWCero = 65415,
 };
 
 // Symbolic name as it appears in the message table ("_MsgFinEjecucion").

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "comprobar.h"
 #include "contenido.h"
@@ -36,6 +37,15 @@ std::string comprobarMem(std::string_view entrada) {
     if (!restoIntacto(maquina)) return "the load touched pending values, flags or miss state";
     if (r != CONTENIDO_OK)
         return textoContenido(maquina) == vacia ? std::string() : "a failed load changed the machine";
+
+    // Asking for the notices changes nothing that is stored.
+    TMaquina conAvisos;
+    std::vector<TAvisoContenido> avisos;
+    if (cargarContenidoTexto(std::string(entrada), conAvisos, &avisos) != CONTENIDO_OK ||
+        textoContenido(conAvisos) != textoContenido(maquina))
+        return "the notices changed what was loaded";
+    for (const TAvisoContenido& a : avisos)
+        if (a.texto().rfind("Línea ", 0) != 0) return "a notice does not say its line";
 
     // Saving and loading again keeps every value (floats to six digits), and a
     // second save writes the same text.

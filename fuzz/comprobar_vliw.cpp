@@ -76,8 +76,10 @@ std::string comprobarVliw(std::string_view entrada) {
     const TCodigo& c = programaFijo();
     if (c.numInstrucciones != 20) return "the fixed sequential program did not load";
     TCodigoVLIW v;
-    if (!v.cargarTexto(std::string(entrada), c)) {
-        if (v.numInstrucciones != 0 || !v.instrucciones.empty()) return "a failed load left long instructions";
+    TFalloVLIW fallo;
+    if (!v.cargarTexto(std::string(entrada), c, &fallo)) {
+        if (v.numInstrucciones != 0 || !v.instrucciones.empty()) return "a failed load changed the program";
+        if (textoFalloVLIW(fallo, c).rfind("Línea ", 0) != 0) return "a failed load does not say where it stopped";
         return {};
     }
     if (std::string e = comprobarLeido(v, c); !e.empty()) return e;

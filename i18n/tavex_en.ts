@@ -500,6 +500,11 @@
         <translation>the name of a label</translation>
     </message>
     <message>
+        <source>La operación %1 de la instrucción larga %2 lee R0 antes o después de lo que marca el orden secuencial: R0 guarda el valor cargado en él hasta que termina la primera operación que no es un salto</source>
+        <comment>_ErrVLIWCero</comment>
+        <translation>Operation %1 of long instruction %2 reads R0 earlier or later than the sequential order says: R0 keeps the value loaded into it until the first operation other than a branch completes</translation>
+    </message>
+    <message>
         <source>Instrucciones que no aparecen en el programa VLIW: %1</source>
         <comment>_AvisoVLIWAusentes</comment>
         <translation>Instructions that appear nowhere in the VLIW program: %1</translation>

@@ -500,6 +500,11 @@
         <translation>el nombre de una etiqueta</translation>
     </message>
     <message>
+        <source>La operación %1 de la instrucción larga %2 lee R0 antes o después de lo que marca el orden secuencial: R0 guarda el valor cargado en él hasta que termina la primera operación que no es un salto</source>
+        <comment>_ErrVLIWCero</comment>
+        <translation>La operación %1 de la instrucción larga %2 lee R0 antes o después de lo que marca el orden secuencial: R0 guarda el valor cargado en él hasta que termina la primera operación que no es un salto</translation>
+    </message>
+    <message>
         <source>Instrucciones que no aparecen en el programa VLIW: %1</source>
         <comment>_AvisoVLIWAusentes</comment>
         <translation>Instrucciones que no aparecen en el programa VLIW: %1</translation>

@@ -1,5 +1,6 @@
 #include "dependencias.h"
 
+#include "codigo.h"
 #include "numeros.h"
 
 namespace {
@@ -31,6 +32,32 @@ TInfoOperacion infoOperacion(const TInstruccion& ins, const int32_t latencia[NUM
     return op;
 }
 
+void marcarReinicioCero(const TCodigo& codigo, std::vector<TInfoOperacion>& info) {
+    const auto n = static_cast<int32_t>(info.size());
+    std::vector<bool> alcanzada(info.size(), false);
+    std::vector<int32_t> pendientes;
+    auto visitar = [&](int32_t i) {
+        if (i < 0 || i >= n || alcanzada[static_cast<size_t>(i)]) return;
+        alcanzada[static_cast<size_t>(i)] = true;
+        pendientes.push_back(i);
+    };
+    // Through branches only: the first operation of any other kind on each way resets R0.
+    visitar(0);
+    while (!pendientes.empty()) {
+        const int32_t i = pendientes.back();
+        pendientes.pop_back();
+        TInfoOperacion& op = info[static_cast<size_t>(i)];
+        op.leeCeroInicial = lee(op, 0, false);
+        if (!op.salto) {
+            op.primeraCero = true;
+            continue;
+        }
+        visitar(i + 1);
+        visitar(codigo.inicioBloque(codigo.instrucciones[static_cast<size_t>(i)].op3));
+    }
+    for (TInfoOperacion& op : info) op.poneCero = !op.salto;
+}
+
 bool lee(const TInfoOperacion& op, int32_t r, bool flotante) {
     const TRegistroUsado x{r, flotante};
     for (int32_t i = 0; i < op.roles.numLecturas; ++i)
@@ -53,6 +80,10 @@ TDependencia dependencia(const TInfoOperacion& a, const TInfoOperacion& c) {
     }
     if (c.roles.escribe && !constante(c.roles.destino))
         d.war = lee(a, c.roles.destino.numero, c.roles.destino.flotante);
+    // The reset of R0: whoever reads it after the first reset waits for it; whoever reads the
+    // loaded value is not overtaken by any reset.
+    d.cero = a.primeraCero && lee(c, 0, false);
+    d.ceroLeido = a.leeCeroInicial && c.poneCero;
     if (a.memoria && c.memoria) {
         d.ordenMemoria = true;
         const bool distintas = a.direccionFija >= 0 && c.direccionFija >= 0 && a.direccionFija != c.direccionFija;

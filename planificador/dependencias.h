@@ -3,6 +3,7 @@
 // a sequential program constrain each other's order.
 
 #include <cstdint>
+#include <vector>
 
 #include "instruccion.h"
 #include "roles_registros.h"
@@ -20,7 +21,17 @@ struct TInfoOperacion {
     // The word a memory operation touches when it is known before running:
     // base R0 and an offset inside memory. -1 when it depends on a register.
     int32_t direccionFija = -1;
+    // A contents file may give R0 a value, which it keeps until the first operation
+    // that completes outside the branch unit sets it to 0 (every such operation does).
+    bool poneCero = false;        // not a branch: completing it sets R0 to 0
+    bool primeraCero = false;     // may be the first of those a run completes (only branches before it)
+    bool leeCeroInicial = false;  // reads R0 and may run before any of them: it must see the value loaded
 };
+
+class TCodigo;
+// Marks poneCero, primeraCero and leeCeroInicial over codigo's operations (info, by id), following
+// the branches from the first instruction.
+void marcarReinicioCero(const TCodigo& codigo, std::vector<TInfoOperacion>& info);
 
 TInfoOperacion infoOperacion(const TInstruccion& ins, const int32_t latencia[NUM_TIPOS_UF]);
 
@@ -31,7 +42,9 @@ struct TDependencia {
     bool waw = false;           // both write one register
     bool memoria = false;       // both touch memory, at least one writes, and they may touch the same word
     bool ordenMemoria = false;  // both touch memory: kept in program order
-    bool alguna() const { return raw || war || waw || memoria || ordenMemoria; }
+    bool cero = false;          // c reads R0 after a, its first reset: it completes after a surely has
+    bool ceroLeido = false;     // a reads the value loaded into R0 and c resets it: c completes no earlier
+    bool alguna() const { return raw || war || waw || memoria || ordenMemoria || cero || ceroLeido; }
 };
 
 TDependencia dependencia(const TInfoOperacion& a, const TInfoOperacion& c);

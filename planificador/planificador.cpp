@@ -59,6 +59,7 @@ public:
         c_.unaUnidadMemoria = configuracion.numUF[MEM] <= 1;
         for (const TInstruccion& ins : codigo.instrucciones)
             c_.info.push_back(infoOperacion(ins, configuracion.latencia));
+        marcarReinicioCero(codigo, c_.info);
         construirBloques();
     }
 

@@ -30,6 +30,8 @@ void TEstado::maximo(const TEstado& o) {
     }
     almacen = std::max(almacen, o.almacen);
     cargas = std::max(cargas, o.cargas);
+    leidoCero = std::max(leidoCero, o.leidoCero);
+    ceroPuesto = std::max(ceroPuesto, o.ceroPuesto);
 }
 
 TEstado TEstado::desplazado(int32_t e) const {
@@ -45,6 +47,8 @@ TEstado TEstado::desplazado(int32_t e) const {
     }
     s.almacen = d(almacen);
     s.cargas = d(cargas);
+    s.leidoCero = d(leidoCero);
+    s.ceroPuesto = d(ceroPuesto);
     return s;
 }
 
@@ -56,7 +60,7 @@ bool TEstado::cabeEn(const TEstado& o) const {
                 return false;
         }
     }
-    return almacen <= o.almacen && cargas <= o.cargas;
+    return almacen <= o.almacen && cargas <= o.cargas && leidoCero <= o.leidoCero && ceroPuesto <= o.ceroPuesto;
 }
 
 bool TSegmento::excluyentes(int32_t a, int32_t b) const {
@@ -248,6 +252,10 @@ int32_t TSegmento::cotaInferior(int32_t id) const {
         }
         if (c.carga && entrada_.carga[f][d.numero] > 0) alMenos(std::min(entrada_.carga[f][d.numero], valla));
     }
+    // No reset of R0 before the value loaded into it has been read; no read of R0 before its
+    // first reset is surely done, once an earlier segment holds that reset.
+    if (c.poneCero && entrada_.leidoCero > 0) alMenos(entrada_.leidoCero - L);
+    if (entrada_.ceroPuesto > 0 && lee(c, 0, false)) alMenos(entrada_.ceroPuesto + 1 - L);
     if (c.memoria && !c_.unaUnidadMemoria) {
         if (entrada_.almacen > 0) alMenos(entrada_.almacen + 1 - L);
         // A store waits for the loads still in flight, unless it reads a
@@ -269,6 +277,11 @@ int32_t TSegmento::cotaInferior(int32_t id) const {
         const TDependencia d = dependencia(ia, c);
         if (!d.alguna()) continue;
         if (d.raw) alMenos(a.t + ia.latencia);
+        // R0's reset: read after the first one at its latest; reset no earlier than the loaded value
+        // is read. Operations read their sources as they complete.
+        if (d.cero) alMenos(a.primerIntento(c_.penalizacionFallo) + 1 - L);
+        if (d.ceroLeido) alMenos(a.primerIntento(c_.penalizacionFallo) - L);
+        if (d.cero || d.ceroLeido) alMenos(a.t);
         // A later operation never issues before an earlier one it conflicts
         // with: a stall of the earlier one's long instruction then holds both.
         if (d.war || d.waw || d.memoria || d.ordenMemoria) alMenos(a.t);
@@ -350,7 +363,7 @@ int32_t TSegmento::pendienteMaximo() const {
                 {m, entrada_.escrito[f][r], entrada_.escritoPeor[f][r], entrada_.leido[f][r], entrada_.carga[f][r]});
         }
     }
-    m = std::max({m, entrada_.almacen, entrada_.cargas});
+    m = std::max({m, entrada_.almacen, entrada_.cargas, entrada_.leidoCero, entrada_.ceroPuesto});
     for (const TColocada& x : colocadas) m = std::max({m, x.peor, x.t + info(x.id).latencia});
     return m;
 }
@@ -597,6 +610,8 @@ TEstado TSegmento::salida(bool tomado) const {
     }
     s.almacen = entrada_.almacen;
     s.cargas = entrada_.cargas;
+    s.leidoCero = entrada_.leidoCero;
+    s.ceroPuesto = entrada_.ceroPuesto;
     for (const TColocada& x : colocadas) {
         const TInfoOperacion& op = info(x.id);
         // A hoisted operation is discarded when the branch is taken; only a
@@ -616,6 +631,8 @@ TEstado TSegmento::salida(bool tomado) const {
         }
         if (op.almacen) s.almacen = std::max(s.almacen, h);
         if (op.carga) s.cargas = std::max(s.cargas, h);
+        if (op.primeraCero) s.ceroPuesto = std::max(s.ceroPuesto, x.primerIntento(c_.penalizacionFallo));
+        if (op.leeCeroInicial) s.leidoCero = std::max(s.leidoCero, x.primerIntento(c_.penalizacionFallo));
     }
     return s.desplazado(fin);
 }

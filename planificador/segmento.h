@@ -26,6 +26,8 @@ struct TEstado {
     int32_t carga[2][NUM_REGISTROS] = {};        // an in-flight load of the register is surely done by here
     int32_t almacen = 0;                         // pending stores are surely done by here
     int32_t cargas = 0;                          // pending loads are surely done by here
+    int32_t leidoCero = 0;                       // reads of the value loaded into R0 are surely done by here
+    int32_t ceroPuesto = 0;                      // R0's first reset is surely done by here
 
     void maximo(const TEstado& o);
     TEstado desplazado(int32_t e) const;
@@ -55,6 +57,10 @@ struct TColocada {
     // long instruction, so this is one plus the loads that may share it.
     int32_t fallos = 0;
     bool propia = true;  // false: hoisted from the fall-through block, guarded
+
+    // Its first attempt, when it reads its sources and resets R0: a load's own misses
+    // only delay its retries.
+    int32_t primerIntento(int32_t penalizacionFallo) const { return peor - penalizacionFallo * fallos; }
 };
 
 // One forward branch turned into guarded operations inside a region.

@@ -1,6 +1,7 @@
 #include "chequeo.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "maquina_vliw.h"
@@ -22,6 +23,8 @@ std::string mensajeChequeo(uint8_t resultado, int32_t instLarga, int32_t operaci
                    mensaje(Tavexconst::ErrVLIWBranch3);
         case CHEQUEO_CONFIGURACION:
             return mensaje(Tavexconst::ErrVLIWConf);
+        case CHEQUEO_CERO:
+            return Tavexconst::rellenar(mensaje(Tavexconst::ErrVLIWCero), {op, larga});
         default:
             return {};
     }
@@ -41,9 +44,10 @@ uint8_t TMaquinaVLIW::comprobarConfiguracion() const {
 }
 
 uint8_t TMaquinaVLIW::chequearCodigo(int32_t& instLarga, int32_t& operacion) const {
-    const uint8_t r = chequearDependencias(instLarga, operacion);
-    if (r != CHEQUEO_OK) return r;
-    return chequearSaltos(instLarga, operacion);
+    uint8_t r = chequearDependencias(instLarga, operacion);
+    if (r == CHEQUEO_OK) r = chequearSaltos(instLarga, operacion);
+    if (r == CHEQUEO_OK) r = chequearCero(instLarga, operacion);
+    return r;
 }
 
 namespace {
@@ -130,6 +134,46 @@ uint8_t TMaquinaVLIW::chequearSaltos(int32_t& instLarga, int32_t& operacion) con
                 instLarga = k;
                 operacion = op.id;
                 return CHEQUEO_SALTO;
+            }
+        }
+    }
+    return CHEQUEO_OK;
+}
+
+// A contents file may give R0 a value. It reads that value until the first operation that
+// completes outside the branch unit (every one sets R0 to 0). A program whose first instruction
+// is no branch runs it first, so only it reads the value loaded and every later reader reads 0.
+// (With a branch first, which instruction is first depends on the way taken: not checked.)
+// Operations read their sources as they complete, in long instruction k + latency; a reset is
+// visible from the next one. Straight through, like the other checks.
+uint8_t TMaquinaVLIW::chequearCero(int32_t& instLarga, int32_t& operacion) const {
+    constexpr int32_t NUNCA = std::numeric_limits<int32_t>::max();
+    bool empiezaSinSalto = false;
+    int32_t reinicio = NUNCA;        // the earliest completion that may reset R0
+    int32_t reinicioSeguro = NUNCA;  // the earliest that surely does: an unguarded operation
+    auto termina = [this](int32_t k, const TOperacionVLIW& op) { return k + latencia[op.tipoUnidad]; };
+    for (int32_t k = 0; const TInstruccionLarga* larga = codigo.instruccion(k); ++k) {
+        for (const TOperacionVLIW& op : larga->operaciones) {
+            if (op.tipoUnidad == SALTO) continue;
+            empiezaSinSalto = empiezaSinSalto || op.id == 0;
+            reinicio = std::min(reinicio, termina(k, op));
+            if (op.predicado == 0) reinicioSeguro = std::min(reinicioSeguro, termina(k, op));
+        }
+    }
+    if (!empiezaSinSalto) return CHEQUEO_OK;
+    for (int32_t k = 0; const TInstruccionLarga* larga = codigo.instruccion(k); ++k) {
+        for (const TOperacionVLIW& op : larga->operaciones) {
+            const TRolesRegistros roles = rolesRegistros(op);
+            bool leeCero = false;
+            for (int32_t i = 0; i < roles.numLecturas; ++i)
+                leeCero = leeCero || (!roles.lecturas[i].flotante && roles.lecturas[i].numero == 0);
+            if (!leeCero) continue;
+            const int32_t t = termina(k, op);
+            // The first instruction must read the value loaded, every other one 0.
+            if (op.id == 0 ? reinicio < t : reinicioSeguro >= t) {
+                instLarga = k;
+                operacion = op.id;
+                return CHEQUEO_CERO;
             }
         }
     }

@@ -6,7 +6,8 @@
 #include <string>
 
 constexpr uint8_t CHEQUEO_OK = 0;
-constexpr uint8_t CHEQUEO_DEPENDENCIA = 252;    // true dependence not covered by the writer's latency
+constexpr uint8_t CHEQUEO_CERO = 251;         // R0 read before its first reset where it should be after, or the reverse
+constexpr uint8_t CHEQUEO_DEPENDENCIA = 252;  // true dependence not covered by the writer's latency
 constexpr uint8_t CHEQUEO_CONFIGURACION = 253;  // an operation names a unit the machine lacks
 constexpr uint8_t CHEQUEO_SALTO = 254;          // a guarded operation completes before its branch resolves
 constexpr uint8_t CHEQUEO_PREDICADO = 255;      // a guarded operation uses a predicate no pending branch sets

@@ -34,6 +34,7 @@ public:
     uint8_t chequearCodigo(int32_t& instLarga, int32_t& operacion) const;
     uint8_t chequearDependencias(int32_t& instLarga, int32_t& operacion) const;
     uint8_t chequearSaltos(int32_t& instLarga, int32_t& operacion) const;
+    uint8_t chequearCero(int32_t& instLarga, int32_t& operacion) const;
 
     // Sets the branch's predicates from its outcome; the next pc.
     int32_t resolverSalto(const TOperacionVLIW& op);

@@ -9,7 +9,7 @@ namespace {
 
 class CargaProgramas : public FicherosPrueba {
 protected:
-    // The counted loop: its VLIW program puts two ALU operations in the first long instruction.
+    // The counted loop: its VLIW program puts two ALU operations in the second long instruction.
     void SetUp() override {
         FicherosPrueba::SetUp();
         ASSERT_TRUE(cargarProgramaSecuencial(ejemplo("bucle_contado.pla"), codigo));
@@ -37,7 +37,7 @@ TEST_F(CargaProgramas, AnAcceptedSourceHasItsInstructions) { EXPECT_EQ(codigo.nu
 TEST_F(CargaProgramas, AVliwProgramLoadsAgainstItsSource) {
     const TCargaVLIW r = cargarProgramaVLIW(ejemplo("bucle_contado.vliw"), codigo, m, true);
     ASSERT_TRUE(r);
-    EXPECT_EQ(m.codigo.numInstrucciones, 4);
+    EXPECT_EQ(m.codigo.numInstrucciones, 5);
     EXPECT_FALSE(r.hallazgo.hay());
     EXPECT_EQ(r.hallazgo.texto(), "");
     EXPECT_FALSE(impedimentoEjecucionVLIW(m));
@@ -68,7 +68,7 @@ TEST_F(CargaProgramas, ARejectedVliwFileLeavesThePreviousProgramAndSaysWhereAndW
 }
 
 TEST_F(CargaProgramas, AProgramNamingAUnitTheConfigurationLacksIsRejected) {
-    m.numUF[SUMAENT] = 1;  // the first long instruction uses the second integer adder
+    m.numUF[SUMAENT] = 1;  // the second long instruction uses the second integer adder
     const TCargaVLIW r = cargarProgramaVLIW(ejemplo("bucle_contado.vliw"), codigo, m, true);
     EXPECT_FALSE(r);
     EXPECT_EQ(r.mensaje, Tavexconst::ErrVLIWConf);
@@ -93,7 +93,7 @@ TEST_F(CargaProgramas, ACheckerFindingKeepsTheProgramAndIsReportedOnlyWhenAskedF
     const TCargaVLIW r = cargarProgramaVLIW(ejemplo("bucle_contado.vliw"), codigo, m, true);
     ASSERT_TRUE(r);
     EXPECT_EQ(r.hallazgo.resultado, CHEQUEO_DEPENDENCIA);
-    EXPECT_EQ(m.codigo.numInstrucciones, 4);
+    EXPECT_EQ(m.codigo.numInstrucciones, 5);
     const THallazgoVLIW directo = chequearProgramaVLIW(m);
     EXPECT_EQ(r.hallazgo.instLarga, directo.instLarga);
     EXPECT_EQ(r.hallazgo.operacion, directo.operacion);

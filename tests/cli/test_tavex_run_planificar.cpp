@@ -215,6 +215,63 @@ TEST_F(TavexRunPlanificar, AnIncompleteScheduleIsNamedAndNotRanked) {
         << tabla.out;
 }
 
+// A contents file may give R0 a value, which it keeps until the first operation that is not a
+// branch completes. The automatic schedule keeps the sequential result with such contents, and the
+// checker reports a schedule that does not.
+TEST_F(TavexRunPlanificar, TheScheduleKeepsR0UntilItsFirstReset) {
+    const std::string mem = fichero("r0.mem", "#GPR [0] 5\n");
+    const struct {
+        const char* fuente;
+        std::vector<std::string> latencias;
+        const char* enUna;  // both in one long instruction: what the checker must report
+        std::vector<int> gpr;
+    } casos[] = {
+        {"2\nADDI R1 R0 #10\nADDI R2 R0 #20\n", {}, "1\n2\t0 0 0 0\t1 0 1 0\n", {0, 15, 20}},
+        {"2\nADDI R1 R0 #10\nMULT R2 R3 R3\n", {"--latencies", "2,1,4,6,4,2"}, "1\n2\t0 0 0 0\t1 1 0 0\n", {0, 15, 0}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fuente);
+        const std::string pla = fichero("p.pla", c.fuente);
+        std::vector<std::string> planificar{"schedule", pla, "--out", ruta("p.vliw")};
+        planificar.insert(planificar.end(), c.latencias.begin(), c.latencias.end());
+        ASSERT_EQ(correr(planificar).codigo, 0);
+        std::vector<std::string> vliw{"vliw", pla, ruta("p.vliw"), "--mem", mem, "--json"};
+        vliw.insert(vliw.end(), c.latencias.begin(), c.latencias.end());
+        const Resultado r = correr(vliw);
+        ASSERT_EQ(r.codigo, 0) << r.err;
+        EXPECT_EQ(r.err, "");  // and so no checker finding
+        const TValorJSON j = json(r);
+        for (size_t i = 0; i < c.gpr.size(); ++i) EXPECT_EQ(j["gpr"].lista[i].numero, c.gpr[i]) << "R" << i;
+        // The sequential run agrees.
+        std::vector<std::string> comparar{"compare", pla, "--mem", mem, "--vliw", ruta("p.vliw"), "--json"};
+        comparar.insert(comparar.end(), c.latencias.begin(), c.latencias.end());
+        const TValorJSON k = json(correr(comparar));
+        EXPECT_TRUE(k["machines"].lista[1]["agrees"].logico);
+        EXPECT_TRUE(k["machines"].lista[2]["agrees"].logico);
+
+        std::vector<std::string> chequear{"check", pla, fichero("una.vliw", c.enUna)};
+        chequear.insert(chequear.end(), c.latencias.begin(), c.latencias.end());
+        const Resultado hallazgo = correr(chequear);
+        EXPECT_EQ(hallazgo.codigo, 4);
+        EXPECT_NE(hallazgo.out.find("lee R0 antes o después de lo que marca el orden secuencial"), std::string::npos)
+            << hallazgo.out;
+    }
+    // The examples, automatic and hand schedules, with R0 given a value (-1 keeps their loops finite).
+    for (const char* nombre :
+         {"bucle_contado", "suma_vector", "producto_escalar", "copia_memoria", "saltos_adelante"}) {
+        SCOPED_TRACE(nombre);
+        const std::string base = ejemplo(nombre);
+        std::string contenido = leer(base + ".mem") + "\n#GPR [0] -1\n";
+        const Resultado r = correr(
+            {"compare", base + ".pla", "--vliw", base + ".vliw", "--mem", fichero("r0.mem", contenido), "--json"});
+        ASSERT_EQ(r.codigo, 0) << r.err;
+        const TValorJSON k = json(r);
+        EXPECT_TRUE(k["machines"].lista[1]["agrees"].logico);
+        EXPECT_TRUE(k["machines"].lista[2]["agrees"].logico);
+        EXPECT_EQ(correr({"check", base + ".pla", base + ".vliw"}).out, "OK\n");
+    }
+}
+
 TEST(TavexRunPlanificarEjecutable, ExitCodes) {
     const std::string p = ejemplo("bucle_largo.pla");
     EXPECT_EQ(ejecutable("schedule " + p), 0);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "../superscalar/programa_aleatorio.h"
 #include "ayuda_planificador.h"
@@ -99,6 +100,25 @@ void comprobar(const TCodigo& codigo, TConfiguracionPlan c, const TMaquina& cont
     }
 }
 
+// A contents file may give R0 a value, which it keeps until the first operation outside the
+// branch unit completes. Where that first operation (on some way through the leading branches)
+// loads through R0, a miss sets R0 to 0 before the load's retry, on any schedule: those
+// programs keep R0 at 0.
+void valorEnR0(std::mt19937& rng, const TCodigo& codigo, TMaquina& m) {
+    std::vector<bool> vista(codigo.instrucciones.size(), false);
+    std::vector<int32_t> porVer{0};
+    while (!porVer.empty()) {
+        const int32_t i = porVer.back();
+        porVer.pop_back();
+        if (i < 0 || i >= codigo.numInstrucciones || vista[static_cast<size_t>(i)]) continue;
+        vista[static_cast<size_t>(i)] = true;
+        const TInstruccion& ins = codigo.instrucciones[static_cast<size_t>(i)];
+        if (esCarga(ins.opcode) && ins.op3 == 0) return;
+        if (esSalto(ins.opcode)) porVer.insert(porVer.end(), {i + 1, codigo.inicioBloque(ins.op3)});
+    }
+    if (entre(rng, 0, 2) != 0) m.gpr.valor[0] = entre(rng, -6, 6);
+}
+
 std::string nombre(const TConfiguracionPlan& c) {
     std::string s;
     for (int t = 0; t < NUM_TIPOS_UF; ++t) s += std::to_string(c.numUF[t]) + "x" + std::to_string(c.latencia[t]) + " ";
@@ -123,6 +143,7 @@ TEST(PlanificadorAleatorio, CorrectoConYSinFallos) {
         TMaquina contenido;
         contenidoAleatorio(rng, contenido);
         const TConfiguracionPlan c = configuracionAleatoria(rng);
+        valorEnR0(rng, codigo, contenido);
         {
             SCOPED_TRACE("caso " + std::to_string(caso) + ", configuración por defecto\n" + fuente);
             comprobar(codigo, TConfiguracionPlan{}, contenido, porDefecto);
@@ -206,6 +227,7 @@ TEST(PlanificadorAleatorio, CargasDeUnaPalabraEnVariasUnidades) {
         TConfiguracionPlan c = configuracionAleatoria(rng);
         c.numUF[MEM] = entre(rng, 2, 3);
         c.latenciaFallo = c.latencia[MEM] + entre(rng, 1, 12);
+        valorEnR0(rng, codigo, contenido);
         SCOPED_TRACE("caso " + std::to_string(caso) + ": " + nombre(c) + "\n" + fuente);
         const TFinal referencia = resultadoEnOrden(codigo, c, contenido);
         ASSERT_TRUE(referencia.terminado);

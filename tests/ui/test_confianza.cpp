@@ -6,22 +6,31 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "analisis/frm_comparar.h"
 #include "ayuda_ui.h"
 #include "codigo.h"
 #include "codigo_vliw.h"
 #include "comun/colores.h"
 #include "comun/spin_edit.h"
 #include "dialogos/dlg_cantidad.h"
+#include "dialogos/dlg_mem_reg.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
 #include "ventana_mostrada.h"
@@ -39,8 +48,8 @@ protected:
         dialogos.olvidar();
     }
 
-    TfrmInstVLIW* cargarVLIW(const char* nombre = "bucle_contado.vliw") {
-        cargarVLIWConBoton(ejemplo(nombre));
+    TfrmInstVLIW* cargarVLIW(const QString& fichero = ejemplo("bucle_contado.vliw")) {
+        cargarVLIWConBoton(fichero);
         QTest::qWait(10);  // the editor settles its size
         dialogos.olvidar();
         return ventana->frmInstVLIW;
@@ -374,5 +383,64 @@ TEST_F(Confianza, LosValoresSinAplicarSeMarcanYSePreguntan) {
     soltarCerradas();
     EXPECT_FALSE(ventana->frmCompGPR);
     EXPECT_EQ(ventana->maqSuper->gpr.valor[2], 5);
+    dialogos.comprobarAgotado();
+}
+
+// A schedule that leaves an instruction out is named as such on loading and on
+// Aceptar, beside the checker, and the comparison marks it instead of ranking it;
+// a .vliw file that cannot be read says where, and leaves the program loaded.
+TEST_F(Confianza, LoQueFaltaOSobraSeDiceAlUsuario) {
+    const QString sinSW =
+        escribir(dir, QStringLiteral("sin_sw.vliw"), "3\n2\t0 0 0 0\t1 0 1 0\n1\t2 0 0 0\n1\t3 5 0 0 1 1 2\n");
+    cargarVLIWConBoton(sinSW);
+    TfrmInstVLIW* editor = ventana->frmInstVLIW;
+    ASSERT_NE(editor, nullptr);
+    const QString aviso = QStringLiteral("Instrucciones que no aparecen en el programa VLIW: 4 (SW R1 0(R0))");
+    EXPECT_EQ(dialogos.mensajes(), QStringList({aviso}));
+    dialogos.olvidar();
+    QTest::mouseClick(editor->butAceptar, Qt::LeftButton);
+    EXPECT_EQ(dialogos.mensajes(), QStringList({aviso})) << "the checker finds nothing; the notice stands beside it";
+
+    elegirEnMenu(ventana->mnuEjecutar, ventana->actComparar);
+    ASSERT_TRUE(ventana->frmComparar);
+    const QTableWidget* t = ventana->frmComparar->grdComparacion;
+    ASSERT_EQ(t->columnCount(), 3);
+    EXPECT_EQ(t->horizontalHeaderItem(2)->text(), QStringLiteral("VLIW del editor (resultado distinto)"));
+    EXPECT_EQ(t->horizontalHeaderItem(1)->text(), QStringLiteral("VLIW automático"));
+    const auto* serie = qobject_cast<QBarSeries*>(ventana->frmComparar->chaCiclos->chart()->series().value(0));
+    ASSERT_NE(serie, nullptr);
+    EXPECT_TRUE(serie->barSets().at(0)->isBarSelected(2));
+    EXPECT_FALSE(serie->barSets().at(0)->isBarSelected(1));
+
+    // A broken file: the message says where; the program loaded stays.
+    dialogos.olvidar();
+    cargarVLIWConBoton(escribir(dir, QStringLiteral("roto.vliw"), "2\n1\t0 0 0 0\n1\t9 0 0 0\n"));
+    ASSERT_EQ(dialogos.mensajes().size(), 1);
+    EXPECT_TRUE(dialogos.mensajes()[0].startsWith(QStringLiteral("Error al cargar el código VLIW\nLínea 3: ")))
+        << dialogos.mensajes()[0].toStdString();
+    EXPECT_EQ(ventana->maqVLIW->codigo.numInstrucciones, 3);
+    EXPECT_EQ(editor->modelo->numFilasInstruccion(), 3);
+}
+
+// What a contents file's lenient reading skipped is told after the machine dialog, by line.
+TEST_F(Confianza, UnFicheroDeContenidoDiceLoQueNoHaLeido) {
+    dialogos.ficheros.push_back(escribir(dir, QStringLiteral("datos.mem"), "#MEM [0] 1 2 tres 4\n"));
+    dialogos.guiones.push_back([](QDialog& d) {
+        static_cast<TdlgMemReg&>(d).chkSuper->setChecked(true);
+        return int(QDialog::Accepted);
+    });
+    // Configurar › Memoria-Registros › Cargar, with the mouse.
+    QMenuBar* barra = ventana->menuBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(ventana->mnuConfig->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ventana->mnuConfig->isVisible(); }));
+    QTest::mouseClick(ventana->mnuConfig, Qt::LeftButton, {},
+                      ventana->mnuConfig->actionGeometry(ventana->mnuMemReg->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ventana->mnuMemReg->isVisible(); }));
+    QTest::mouseClick(ventana->mnuMemReg, Qt::LeftButton, {},
+                      ventana->mnuMemReg->actionGeometry(ventana->mnuCargarMemoria).center());
+    ASSERT_EQ(dialogos.llamadas.size(), 3u);
+    EXPECT_EQ(dialogos.llamadas[1].tipo, QStringLiteral("TdlgMemReg")) << "the machines first";
+    EXPECT_EQ(dialogos.llamadas[2].texto, QStringLiteral("Línea 1: 'tres' no es un valor, se ha ignorado"));
+    EXPECT_EQ(ventana->maqSuper->memoria.datos[2], 4.0f) << "read as before";
     dialogos.comprobarAgotado();
 }

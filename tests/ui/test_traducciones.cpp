@@ -130,7 +130,8 @@ TEST(Traducciones, CadaTextoTerminadoEnAmbosIdiomas) {
             EXPECT_TRUE(actual[e.clave()].tipo.isEmpty()) << nombreMensaje.toStdString();
         }
         // With the 18 that say where a source was rejected, the 14 for a .vliw file, the 4
-        // notices of a contents file and the notice of instructions a VLIW program leaves out.
-        EXPECT_EQ(mensajes, 83);
+        // notices of a contents file, the notice of instructions a VLIW program leaves out and
+        // the checker's finding on R0's reset.
+        EXPECT_EQ(mensajes, 84);
     }
 }

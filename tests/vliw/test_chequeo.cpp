@@ -14,10 +14,13 @@ struct Resultado {
     int32_t operacion;
 };
 
-Resultado chequear(const char* fuente, const char* vliw, int32_t latenciaSalto = 2) {
+Resultado chequear(const char* fuente, const char* vliw, int32_t latenciaSalto = 2, int32_t latenciaEntera = 1,
+                   int32_t latenciaMult = 2) {
     auto c = secuencial(fuente);
     TMaquinaVLIW m;
     m.latencia[SALTO] = latenciaSalto;
+    m.latencia[SUMAENT] = latenciaEntera;
+    m.latencia[MULTENT] = latenciaMult;
     EXPECT_TRUE(m.codigo.cargarTexto(vliw, *c)) << vliw;
     Resultado r{0, -1, -1};
     r.codigo = m.chequearCodigo(r.instLarga, r.operacion);
@@ -32,10 +35,12 @@ struct Caso {
     int32_t instLarga;
     int32_t operacion;
     int32_t latenciaSalto = 2;
+    int32_t latenciaEntera = 1;
+    int32_t latenciaMult = 2;
 };
 
 void comprobar(const Caso& caso) {
-    const Resultado r = chequear(caso.fuente, caso.vliw, caso.latenciaSalto);
+    const Resultado r = chequear(caso.fuente, caso.vliw, caso.latenciaSalto, caso.latenciaEntera, caso.latenciaMult);
     EXPECT_EQ(r.codigo, caso.codigo) << caso.nombre;
     if (caso.codigo != CHEQUEO_OK) {
         EXPECT_EQ(r.instLarga, caso.instLarga) << caso.nombre;
@@ -159,6 +164,30 @@ TEST(Chequeo, Configuracion) {
     }
 }
 
+// R0 keeps a value loaded into it until the first operation outside the branch unit completes:
+// only the first instruction may read that value, every later reader must read after the reset.
+TEST(Chequeo, ElPrimerReinicioDeR0) {
+    const char* dosLectores = "2\nADDI R1 R0 #10\nADDI R2 R0 #20\n";
+    const char* lectorYMult = "2\nADDI R1 R0 #10\nMULT R2 R3 R3\n";
+    const Caso casos[] = {
+        {"el segundo lector junto al primero", dosLectores, "1\n2\t0 0 0 0\t1 0 1 0\n", CHEQUEO_CERO, 0, 1},
+        {"el segundo lector en la siguiente", dosLectores, "2\n1\t0 0 0 0\n1\t1 0 0 0\n", CHEQUEO_OK, 0, 0},
+        {"el segundo antes que el primero", dosLectores, "2\n1\t1 0 0 0\n1\t0 0 0 0\n", CHEQUEO_CERO, 0, 1},
+        {"un MULT más corto adelanta la puesta a 0", lectorYMult, "1\n2\t0 0 0 0\t1 1 0 0\n", CHEQUEO_CERO, 0, 0, 2, 2,
+         1},
+        {"el MULT termina a la vez que el lector", lectorYMult, "2\n1\t0 0 0 0\n1\t1 1 0 0\n", CHEQUEO_OK, 0, 0, 2, 2,
+         1},
+        {"latencias por defecto", lectorYMult, "1\n2\t0 0 0 0\t1 1 0 0\n", CHEQUEO_OK, 0, 0},
+        // A guarded operation may be discarded: it resets nothing for sure.
+        {"reinicio solo por una operación con guarda", "3\nADDI R3 R3 #1\nL: BEQ R5 R5 L\nADDI R2 R0 #2\n",
+         "3\n1\t1 5 0 0 0 1 2\n1\t0 0 0 2\n1\t2 0 0 0\n", CHEQUEO_CERO, 2, 2},
+        // With a branch first, which instruction comes first depends on the way: not checked.
+        {"un salto delante", "3\nL: BEQ R1 R1 L\nADDI R1 R0 #1\nADDI R2 R0 #2\n",
+         "1\n3\t0 5 0 0 0 1 2\t1 0 0 0\t2 0 1 0\n", CHEQUEO_OK, 0, 0},
+    };
+    for (const Caso& caso : casos) comprobar(caso);
+}
+
 TEST(Chequeo, Mensajes) {
     EXPECT_EQ(mensajeChequeo(CHEQUEO_DEPENDENCIA, 1, 12),
               "Dependencia verdadera en la operación 12 de la instrucción larga 1");
@@ -168,6 +197,9 @@ TEST(Chequeo, Mensajes) {
               "Operación 4 de la instrucción larga 3 depende de un salto anterior no resuelto");
     EXPECT_EQ(mensajeChequeo(CHEQUEO_CONFIGURACION, 0, 0),
               "La configuración actual de la máquina no permite ejecutar ese código");
+    EXPECT_EQ(mensajeChequeo(CHEQUEO_CERO, 2, 7),
+              "La operación 7 de la instrucción larga 2 lee R0 antes o después de lo que marca el orden secuencial: R0 "
+              "guarda el valor cargado en él hasta que termina la primera operación que no es un salto");
     EXPECT_EQ(mensajeChequeo(CHEQUEO_OK, 0, 0), "");
     EXPECT_EQ(mensajeChequeo(7, 0, 0), "");
 }

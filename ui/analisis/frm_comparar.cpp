@@ -62,7 +62,9 @@ void TfrmComparar::mostrar(const std::vector<TFilaComparacion>& filas) {
     auto* ciclos = new QBarSet(tr("Ciclos"));
     for (size_t c = 0; c < filas.size(); ++c) {
         const TFilaComparacion& f = filas[c];
-        columnas << nombre(f);
+        // A run that does not leave the sequential result is marked, not ranked: leaving
+        // instructions out is quick and wrong.
+        columnas << (f.coincide ? nombre(f) : tr("%1 (resultado distinto)").arg(nombre(f)));
         const int col = static_cast<int>(c);
         const QString valores[] = {
             QString::number(f.ciclos) + (f.terminado ? QString() : QStringLiteral("+")),
@@ -77,7 +79,9 @@ void TfrmComparar::mostrar(const std::vector<TFilaComparacion>& filas) {
             grdComparacion->setItem(r, col, celda);
         }
         *ciclos << static_cast<qreal>(f.ciclos);
+        if (!f.coincide) ciclos->selectBar(col);
     }
+    ciclos->setSelectedColor(QColor(200, 60, 60));
     grdComparacion->setHorizontalHeaderLabels(columnas);
 
     auto* serie = new QBarSeries;

@@ -128,8 +128,9 @@ QString filtroQt(const QString& filtro) {
 }
 
 void tamanoFijo(QDialog& dialogo) {
-    Qt::WindowFlags f = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                        Qt::MSWindowsFixedSizeDialogHint;
+    // Customised, so that the window manager is told of these buttons and no others.
+    Qt::WindowFlags f = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
     f |= dialogo.windowFlags() & Qt::WindowStaysOnTopHint;
     dialogo.setWindowFlags(f);
     dialogo.installEventFilter(new TTamanoFijo(dialogo));

@@ -53,14 +53,18 @@ bool TCargadorVLIW::cargar(const QString& fichero) {
     const TCargaVLIW r = cargarProgramaVLIW(fichero.toStdString(), *ventana_.codigoSec, *ventana_.maqVLIW,
                                             ventana_.opcChkCodigoVLIW->isChecked());
     if (!r) {
-        dialogos().mensaje(&ventana_, msg(r.mensaje), tituloMensaje(TAsunto::PROGRAMA_VLIW));
-        // The program is empty now: the editor shows it so.
-        if (TEditorVLIW* editor = ventana_.editorVLIW()) editor->recargar();
+        // The second line says where the reader stopped and why; the program loaded before stays.
+        QString texto = msg(r.mensaje);
+        if (!r.detalle.empty()) texto += QLatin1Char('\n') + QString::fromStdString(r.detalle);
+        dialogos().mensaje(&ventana_, texto, tituloMensaje(TAsunto::PROGRAMA_VLIW));
         return false;
     }
     ventana_.programaVLIWNuevo();
     if (r.hallazgo.hay())
         dialogos().mensaje(&ventana_, QString::fromStdString(r.hallazgo.texto()),
+                           tituloMensaje(TAsunto::PROGRAMA_VLIW));
+    if (!r.ausentes.empty())
+        dialogos().mensaje(&ventana_, QString::fromStdString(avisoAusentes(*ventana_.codigoSec, r.ausentes)),
                            tituloMensaje(TAsunto::PROGRAMA_VLIW));
     mostrarEditor();
     ventana_.frmInstVLIW->programaEnFichero();

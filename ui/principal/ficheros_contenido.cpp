@@ -1,5 +1,7 @@
 #include "principal/ficheros_contenido.h"
 
+#include <QStringList>
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -34,8 +36,9 @@ void TFicherosContenido::salvar() {
 }
 
 bool TFicherosContenido::leer(const QString& fichero, TMaquina& temporal) {
-    const TResultadoCarga r = leerContenido(fichero.toStdString(), temporal);
+    TCargaContenido r = leerContenido(fichero.toStdString(), temporal);
     if (!r) dialogos().mensaje(&ventana_, msg(r.mensaje), tituloMensaje(TAsunto::CONTENIDO));
+    avisos_ = std::move(r.avisos);
     return static_cast<bool>(r);
 }
 
@@ -52,4 +55,9 @@ void TFicherosContenido::cargar() {
 void TFicherosContenido::aplicar(const TMaquina& temporal, TEleccionMaquinas eleccion) {
     copiarContenido(temporal, *ventana_.maqSuper, *ventana_.maqVLIW, eleccion);
     if (refrescar_) refrescar_();
+    if (avisos_.empty()) return;
+    QStringList lineas;
+    for (const TAvisoContenido& a : avisos_) lineas << QString::fromStdString(a.texto());
+    avisos_.clear();
+    dialogos().mensaje(&ventana_, lineas.join(QLatin1Char('\n')), tituloMensaje(TAsunto::CONTENIDO));
 }

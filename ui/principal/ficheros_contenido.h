@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "contenido_maquinas.h"
 
@@ -27,10 +28,13 @@ public:
     void cargar();
     // Reads a contents file into temporal; false, with the message shown, when it is rejected.
     bool leer(const QString& fichero, TMaquina& temporal);
-    // Copies what was read into the chosen machines (their miss percentages stay) and refreshes the windows.
+    // Copies what was read into the chosen machines (their miss percentages stay) and refreshes the
+    // windows; then tells what the lenient reading of the file skipped or moved, line by line.
     void aplicar(const TMaquina& temporal, TEleccionMaquinas eleccion);
 
 private:
     TfrmPrincipal& ventana_;
     std::function<void()> refrescar_;
+    // What the last file read skipped or moved, told once it has been applied.
+    std::vector<TAvisoContenido> avisos_;
 };

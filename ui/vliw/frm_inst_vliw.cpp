@@ -609,6 +609,12 @@ void TfrmInstVLIW::butPlanificarClick() {
 void TfrmInstVLIW::butAceptarClick() {
     if (hayCambios_) aceptarCambios();
     chequear();
+    // Beside the checker, not one of its findings: what the schedule leaves out of the program.
+    if (!codigo_) return;
+    const std::vector<int32_t> ausentes = instruccionesAusentes(*codigo_, maquina_.codigo);
+    if (!ausentes.empty())
+        dialogos().mensaje(this, QString::fromStdString(avisoAusentes(*codigo_, ausentes)),
+                           tituloMensaje(TAsunto::PROGRAMA_VLIW));
 }
 
 void TfrmInstVLIW::butCancelarClick() { recargar(); }
