@@ -49,32 +49,34 @@ struct Fila {
 const std::string CARGA = "Error al cargar el código VLIW: ";
 
 // Default configuration: 2,2,2,2,2,1 units (11 slots per long instruction),
-// latencies 1,2,4,6,4,2. The program runs in 13 cycles at best: the loads
-// complete in cycle 5, the ADD in 6, the MULT issued in 6 in 8, the SW issued
-// in 8 in 12, and cycle 13 finds every unit empty. The automatic schedule
-// reaches that with 8 long instructions. Operations per cycle and slot fill
-// count the operations that took effect over the cycles and over 11 slots
-// per long instruction issued.
+// latencies 1,2,4,6,4,2. Both loads read R0, so a schedule without checker
+// findings issues them one after the other: the second completes in cycle 6,
+// the ADD in 7, the MULT issued in 7 in 9, the SW issued in 9 in 13, and
+// cycle 14 finds every unit empty. The automatic schedule does that with 9
+// long instructions. Operations per cycle and slot fill count the operations
+// that took effect over the cycles and over 11 slots per long instruction issued.
 std::vector<Fila> esperadas(const std::string& noEntregado) {
     const std::string e = ENTREGAS + "/";
     return {
-        // The automatic schedule's shape: 6 operations, 8 long instructions.
-        {{e + "ana_rapida.vliw", "correct", "", "", "true", "true", "13", "1.000", "0.462", "0.068", "", ""}},
+        // The automatic schedule's shape: 6 operations, 9 long instructions.
+        {{e + "ana_rapida.vliw", "correct", "", "", "true", "true", "14", "1.000", "0.429", "0.061", "", ""}},
         // One operation per long instruction with the latencies waited out in
         // empty ones: 10 long instructions, the SW issued in cycle 10.
-        {{e + "beto_lenta.vliw", "correct", "", "", "true", "true", "15", "1.154", "0.400", "0.055", "", ""}},
+        {{e + "beto_lenta.vliw", "correct", "", "", "true", "true", "15", "1.071", "0.400", "0.055", "", ""}},
         // The MULT left out: R4 and the word it stores stay 0.
-        {{e + "carla_sin_mult.vliw", "wrong", "", "", "true", "false", "13", "1.000", "0.385", "0.057",
+        {{e + "carla_sin_mult.vliw", "wrong", "", "", "true", "false", "14", "1.000", "0.357", "0.051",
           "R4=0 (expected 49); M[2]=0 (expected 49)", "4"}},
-        // The ADD right after the loads: the machine waits on their NaT bits,
-        // so the result is right in 13 cycles, but the checker reports it. 5 long instructions.
+        // Both loads in one long instruction and the ADD right after them: the
+        // machine waits on their NaT bits, so the result is right in 13 cycles,
+        // faster than the automatic schedule, but the checker reports the ADD
+        // (its first finding). 5 long instructions.
         {{e + "dani_hallazgo.vliw", "correct", "", "Dependencia verdadera en la operación 2 de la instrucción larga 1",
-          "true", "true", "13", "1.000", "0.462", "0.109", "", ""}},
+          "true", "true", "13", "0.929", "0.462", "0.109", "", ""}},
         {{e + "eva_ilegible.vliw", "not loaded",
           CARGA + "Línea 3: se esperaba el número de una instrucción del programa secuencial y se encontró 'uno'"}},
         // BEQ R3 R0 to itself with R3 still 0: taken every second cycle until
         // the limit of 500; 250 issued, 249 resolved.
-        {{e + "fede_bucle.vliw", "cycle limit", "", "", "false", "false", "500", "38.462", "0.498", "0.091", "",
+        {{e + "fede_bucle.vliw", "cycle limit", "", "", "false", "false", "500", "35.714", "0.498", "0.091", "",
           "0 1 2 4 5"}},
         {{e + "gabi_vacio.vliw", "not loaded",
           CARGA + "Línea 1: se esperaba el número de instrucciones largas y el fichero termina"}},
@@ -113,7 +115,7 @@ TEST_F(TavexRunCalificar, EveryVerdictOfTheFixtureClass) {
 
     const TValorJSON j = TLectorJSON::leer(leer(ruta("notas.json")));
     EXPECT_EQ(j["program"].texto, PLA);
-    EXPECT_EQ(j["automatic_cycles"].texto, "13");
+    EXPECT_EQ(j["automatic_cycles"].texto, "14");
     const auto& entregas = j["submissions"].lista;
     ASSERT_EQ(entregas.size(), filas.size());
     for (size_t i = 0; i < filas.size(); ++i) {
@@ -136,7 +138,7 @@ TEST_F(TavexRunCalificar, EveryVerdictOfTheFixtureClass) {
 
     // The terminal table names every submission and lists the findings under it.
     for (const Fila& f : filas) EXPECT_NE(r.out.find(f.celdas[0]), std::string::npos) << f.celdas[0];
-    EXPECT_NE(r.out.find("Automatic schedule: 13 cycles"), std::string::npos);
+    EXPECT_NE(r.out.find("Automatic schedule: 14 cycles"), std::string::npos);
     EXPECT_NE(r.out.find("500+"), std::string::npos);
     EXPECT_NE(r.out.find("  differs: R4=0 (expected 49); M[2]=0 (expected 49)\n"), std::string::npos);
 }
@@ -155,9 +157,9 @@ TEST_F(TavexRunCalificar, HTMLPage) {
     EXPECT_EQ(cuenta(html, "<tr><td"), 9u);
     EXPECT_EQ(cuenta(html, "<section class=\"sub\""), 9u);
     EXPECT_EQ(cuenta(html, "<script>"), 1u);
-    // Ratios 1.0 (ana, dani correct; carla wrong) and 1.154 (beto); fede never ended.
+    // Ratios 0.929 (dani), 1.0 (ana correct, carla wrong) and 1.071 (beto); fede never ended.
+    EXPECT_NE(html.find("<title>0.90 - 1.00: 1 correct, 0 wrong</title>"), std::string::npos);
     EXPECT_NE(html.find("<title>1.00 - 1.10: 2 correct, 1 wrong</title>"), std::string::npos);
-    EXPECT_NE(html.find("<title>1.10 - 1.20: 1 correct, 0 wrong</title>"), std::string::npos);
     EXPECT_EQ(cuenta(html, "<rect"), 3u);
     EXPECT_NE(html.find("Instructions left out: 0 1 2 4 5"), std::string::npos);
 }
@@ -237,7 +239,8 @@ TEST_F(TavexRunCalificar, ParallelGradingEqualsSequential) {
     }
     for (size_t i = 0; i < 4; ++i) {  // the four that end: misses only delay them
         EXPECT_EQ(filas[i]["finished"].logico, true);
-        algunFallo = algunFallo || std::stoi(filas[i]["cycles"].texto) > (i == 1 ? 15 : 13);
+        const int sinFallos[] = {14, 15, 14, 13};
+        algunFallo = algunFallo || std::stoi(filas[i]["cycles"].texto) > sinFallos[i];
     }
     EXPECT_TRUE(algunFallo);  // 40 % misses did reach the runs
 }
