@@ -1,30 +1,13 @@
 #include "comparacion.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <memory>
 
 #include "planificador.h"
+#include "secuencial.h"
 
 namespace {
-
-struct TFinal {
-    int32_t gpr[NUM_REGISTROS];
-    float fpr[NUM_REGISTROS];
-    float memoria[TAM_MEMORIA];
-
-    explicit TFinal(const TMaquina& m) {
-        std::copy(std::begin(m.gpr.valor), std::end(m.gpr.valor), gpr);
-        std::copy(std::begin(m.fpr.valor), std::end(m.fpr.valor), fpr);
-        std::copy(std::begin(m.memoria.datos), std::end(m.memoria.datos), memoria);
-    }
-    // Bit for bit, so that a NaN left in the same place counts as equal.
-    bool operator==(const TFinal& o) const {
-        return std::memcmp(gpr, o.gpr, sizeof gpr) == 0 && std::memcmp(fpr, o.fpr, sizeof fpr) == 0 &&
-               std::memcmp(memoria, o.memoria, sizeof memoria) == 0;
-    }
-};
 
 void copiarConfiguracion(TMaquina& destino, const TMaquina& origen) {
     std::copy(std::begin(origen.numUF), std::end(origen.numUF), destino.numUF);
@@ -48,7 +31,9 @@ bool correr(TMaquina& m, int32_t maxCiclos, const std::function<uint8_t()>& cicl
     return terminado;
 }
 
-TFilaComparacion correrVLIW(TMaquinaComparada cual, TMaquinaVLIW& m, int32_t maxCiclos) {
+}  // namespace
+
+TFilaComparacion ejecutarVLIWComparado(TMaquinaComparada cual, TMaquinaVLIW& m, int32_t maxCiclos) {
     m.reiniciar(false);
     TFilaComparacion f;
     f.maquina = cual;
@@ -62,8 +47,6 @@ TFilaComparacion correrVLIW(TMaquinaComparada cual, TMaquinaVLIW& m, int32_t max
     return f;
 }
 
-}  // namespace
-
 std::vector<TFilaComparacion> compararMaquinas(const TCodigo& codigo, const TMaquinaSuper& super,
                                                const TMaquinaVLIW& vliw, int32_t maxCiclos,
                                                const std::function<void()>& antesDeCadaMaquina) {
@@ -71,7 +54,7 @@ std::vector<TFilaComparacion> compararMaquinas(const TCodigo& codigo, const TMaq
         if (antesDeCadaMaquina) antesDeCadaMaquina();
     };
     std::vector<TFilaComparacion> filas;
-    std::vector<TFinal> finales;
+    std::vector<TEstadoFinal> finales;
     {
         preparar();
         auto m = std::make_unique<TMaquinaSuper>();
@@ -101,26 +84,23 @@ std::vector<TFilaComparacion> compararMaquinas(const TCodigo& codigo, const TMaq
         preparar();
         auto m = nuevaVLIW();
         m->codigo = planificar(codigo, TConfiguracionPlan::de(*m));
-        filas.push_back(correrVLIW(TMaquinaComparada::VLIWAutomatico, *m, maxCiclos));
+        filas.push_back(ejecutarVLIWComparado(TMaquinaComparada::VLIWAutomatico, *m, maxCiclos));
         finales.emplace_back(*m);
     }
     if (vliw.codigo.numInstrucciones > 0) {
         preparar();
         auto m = nuevaVLIW();
         m->codigo = vliw.codigo;
-        filas.push_back(correrVLIW(TMaquinaComparada::VLIWPropio, *m, maxCiclos));
+        filas.push_back(ejecutarVLIWComparado(TMaquinaComparada::VLIWPropio, *m, maxCiclos));
         finales.emplace_back(*m);
     }
-    {  // The sequential result: one instruction at a time, with no misses.
-        auto m = nuevaVLIW();
-        m->memoria.porcentajeFallos = 0;
-        m->codigo = planificar(codigo, TConfiguracionPlan::de(*m), TModoPlan::UnaAUna);
-        m->reiniciar(false);
+    {
         // Slower than the others, but not without end on a program that never stops.
         const int64_t limite = std::min<int64_t>(std::numeric_limits<int32_t>::max(), int64_t{50} * maxCiclos);
-        const bool terminado = correr(*m, static_cast<int32_t>(limite), [&m] { return m->ejecutarCiclo(); });
-        const TFinal secuencial(*m);
-        for (size_t i = 0; i < filas.size(); ++i) filas[i].coincide = terminado && finales[i] == secuencial;
+        const TResultadoSecuencial secuencial =
+            resultadoSecuencial(codigo, TConfiguracionPlan::de(vliw), vliw, static_cast<int32_t>(limite));
+        for (size_t i = 0; i < filas.size(); ++i)
+            filas[i].coincide = secuencial.terminado && finales[i] == secuencial.estado;
     }
     return filas;
 }

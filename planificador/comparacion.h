@@ -41,3 +41,7 @@ std::optional<size_t> filaMasRapida(const std::vector<TFilaComparacion>& filas);
 std::vector<TFilaComparacion> compararMaquinas(const TCodigo& codigo, const TMaquinaSuper& super,
                                                const TMaquinaVLIW& vliw, int32_t maxCiclos,
                                                const std::function<void()>& antesDeCadaMaquina = {});
+
+// Runs m's program from a reset (m configured and filled) until it ends or
+// maxCiclos, and gives its figures; coincide is left false for the caller.
+TFilaComparacion ejecutarVLIWComparado(TMaquinaComparada cual, TMaquinaVLIW& m, int32_t maxCiclos);

@@ -103,6 +103,11 @@ void TAnalizadorOpciones::posicional(const std::string& nombre, std::string& des
     posicionales_.push_back({nombre, &destino});
 }
 
+void TAnalizadorOpciones::resto(const std::string& nombre, std::vector<std::string>& destino) {
+    nombreResto_ = nombre;
+    resto_ = &destino;
+}
+
 const TAnalizadorOpciones::TOpcion* TAnalizadorOpciones::buscar(const std::string& nombre) const {
     for (const TOpcion& o : opciones_)
         if (o.nombre == nombre) return &o;
@@ -142,6 +147,10 @@ bool TAnalizadorOpciones::analizar(const std::vector<std::string>& args, std::st
             error = "unknown option " + a;
             return false;
         }
+        if (siguientePosicional == posicionales_.size() && resto_) {
+            resto_->push_back(a);
+            continue;
+        }
         if (siguientePosicional == posicionales_.size()) {
             error = "unexpected argument '" + a + "'";
             return false;
@@ -150,6 +159,10 @@ bool TAnalizadorOpciones::analizar(const std::vector<std::string>& args, std::st
     }
     if (siguientePosicional < posicionales_.size()) {
         error = "missing " + posicionales_[siguientePosicional].nombre;
+        return false;
+    }
+    if (resto_ && resto_->empty()) {
+        error = "missing " + nombreResto_;
         return false;
     }
     return true;

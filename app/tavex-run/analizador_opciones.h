@@ -24,6 +24,8 @@ public:
                std::function<void(const std::vector<int64_t>&)> fijar);
     // Required positional arguments, filled in declaration order.
     void posicional(const std::string& nombre, std::string& destino);
+    // Every positional argument after the declared ones; at least one is required.
+    void resto(const std::string& nombre, std::vector<std::string>& destino);
 
     // True when every argument was understood; otherwise `error` tells the first problem.
     bool analizar(const std::vector<std::string>& args, std::string& error);
@@ -43,6 +45,8 @@ private:
 
     std::vector<TOpcion> opciones_;
     std::vector<TPosicional> posicionales_;
+    std::string nombreResto_;
+    std::vector<std::string>* resto_ = nullptr;
 };
 
 }  // namespace tavexrun

@@ -42,12 +42,6 @@ std::string decimal(double v) {
     return b;
 }
 
-std::string fijo(double v, int decimales) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.*f", decimales, v);
-    return b;
-}
-
 void escribirTabla(const std::vector<TFila>& filas, std::ostream& out) {
     auto columna = [&](const char* titulo, auto valor) {
         std::string linea = titulo;
@@ -66,8 +60,8 @@ void escribirTabla(const std::vector<TFila>& filas, std::ostream& out) {
         return std::to_string(f.datos.ciclos) + (f.datos.terminado ? "" : "+") + (f.datos.coincide ? "" : " !");
     });
     columna("Instructions / operations", [](const TFila& f) { return std::to_string(f.datos.ejecutadas); });
-    columna("IPC / operations per cycle", [](const TFila& f) { return fijo(f.datos.porCiclo, 3); });
-    columna("Slot fill rate", [](const TFila& f) { return fijo(100.0 * f.datos.ocupacion, 1) + " %"; });
+    columna("IPC / operations per cycle", [](const TFila& f) { return textoFijo(f.datos.porCiclo, 3); });
+    columna("Slot fill rate", [](const TFila& f) { return textoFijo(100.0 * f.datos.ocupacion, 1) + " %"; });
     columna("Agrees with sequential result",
             [](const TFila& f) { return std::string(f.datos.coincide ? "yes" : "NO"); });
     if (std::any_of(filas.begin(), filas.end(), [](const TFila& f) { return !f.datos.coincide; }))

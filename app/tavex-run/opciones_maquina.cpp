@@ -29,9 +29,16 @@ void declararUnidadesYLatencias(TAnalizadorOpciones& a, TOpcionesMaquina& o) {
 }
 
 void declararOpcionesMaquina(TAnalizadorOpciones& a, TOpcionesMaquina& o) {
-    a.texto("--mem", o.mem);
+    declararConfiguracionYContenido(a, o);
     a.texto("--save-mem", o.saveMem);
     a.texto("--timeline", o.cronograma);
+    a.bandera("--json", o.json);
+    a.bandera("--trace", o.traza);
+    a.bandera("--help", o.ayuda);
+}
+
+void declararConfiguracionYContenido(TAnalizadorOpciones& a, TOpcionesMaquina& o) {
+    a.texto("--mem", o.mem);
     declararUnidadesYLatencias(a, o);
     a.entero("--miss-latency", LATENCIA_FALLO_MIN, LATENCIA_FALLO_MAX,
              [&o](int64_t v) { o.configuracion.latenciaFallo = static_cast<int32_t>(v); });
@@ -40,12 +47,19 @@ void declararOpcionesMaquina(TAnalizadorOpciones& a, TOpcionesMaquina& o) {
     a.natural64("--seed", [&o](uint64_t v) { o.semilla = v; });
     a.entero("--max-cycles", 1, std::numeric_limits<int32_t>::max(),
              [&o](int64_t v) { o.maxCiclos = static_cast<int32_t>(v); });
-    a.bandera("--json", o.json);
-    a.bandera("--trace", o.traza);
-    a.bandera("--help", o.ayuda);
 }
 
 void escribirAyudaOpcionesMaquina(std::ostream& out) {
+    escribirAyudaConfiguracionYContenido(out);
+    out << "  --save-mem FILE          write the final registers and memory as a contents file\n"
+           "  --timeline FILE          write the timeline of the run, one row per instruction, as CSV\n"
+           "  --json                   print one JSON object instead of the summary (with the timeline as\n"
+           "                           \"timeline\" only when --timeline is also given)\n"
+           "  --trace                  print an account of every cycle (on standard error with --json)\n"
+           "  --help                   print this help\n";
+}
+
+void escribirAyudaConfiguracionYContenido(std::ostream& out) {
     out << "  --mem FILE               load registers and memory from a contents file (.mem)\n"
            "  --units a,b,c,d,e,f      units per type, in the order +Entera,xEntera,+Flotante,xFlotante,Mem,Salto"
            " (1..10 each; default 2,2,2,2,2,1)\n"
@@ -53,13 +67,7 @@ void escribirAyudaOpcionesMaquina(std::ostream& out) {
            "  --miss-latency N         total latency of a load that misses the data cache (0..100; default 9)\n"
            "  --miss-percent N         data-cache miss percentage (0..100; default 0, or as --mem leaves it)\n"
            "  --seed N                 seed of the miss draws, so a run can be repeated exactly\n"
-           "  --max-cycles N           give up after N cycles (default 1000000)\n"
-           "  --save-mem FILE          write the final registers and memory as a contents file\n"
-           "  --timeline FILE          write the timeline of the run, one row per instruction, as CSV\n"
-           "  --json                   print one JSON object instead of the summary (with the timeline as\n"
-           "                           \"timeline\" only when --timeline is also given)\n"
-           "  --trace                  print an account of every cycle (on standard error with --json)\n"
-           "  --help                   print this help\n";
+           "  --max-cycles N           give up after N cycles (default 1000000)\n";
 }
 
 void aplicarSemilla(const TOpcionesMaquina& o) {

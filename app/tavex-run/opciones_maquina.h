@@ -34,11 +34,17 @@ struct TOpcionesMaquina {
 // Declares the shared options (all but --issue, which is the superscalar machine's own).
 void declararOpcionesMaquina(TAnalizadorOpciones& analizador, TOpcionesMaquina& opciones);
 
+// Only what sets up the machine and its run: --mem, --units, --latencies,
+// --miss-latency, --miss-percent, --seed and --max-cycles.
+void declararConfiguracionYContenido(TAnalizadorOpciones& analizador, TOpcionesMaquina& opciones);
+
 // Only --units and --latencies, for a subcommand that runs nothing.
 void declararUnidadesYLatencias(TAnalizadorOpciones& analizador, TOpcionesMaquina& opciones);
 
 // The help lines of the shared options, for a subcommand's usage text.
 void escribirAyudaOpcionesMaquina(std::ostream& out);
+// The help lines of declararConfiguracionYContenido's options.
+void escribirAyudaConfiguracionYContenido(std::ostream& out);
 
 // Pins the generator when --seed was given. Call before building any machine.
 void aplicarSemilla(const TOpcionesMaquina& opciones);

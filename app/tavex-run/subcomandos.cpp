@@ -1,5 +1,6 @@
 #include "subcomandos.h"
 
+#include "comando_calificar.h"
 #include "comando_planificar.h"
 #include "comando_super.h"
 #include "comando_vliw.h"
@@ -13,6 +14,7 @@ const std::vector<TSubcomando>& subcomandos() {
         {"check", "check a VLIW schedule against the configuration and for unsafe dependences", comandoCheck},
         {"schedule", "build a VLIW schedule (.vliw) of a sequential program automatically", comandoSchedule},
         {"compare", "run a program on both machines, with the automatic schedule, side by side", comandoCompare},
+        {"grade", "grade a class's VLIW schedules of one program: result, cycles, findings", comandoGrade},
     };
     return lista;
 }

@@ -6,17 +6,16 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "codigo.h"
 #include "maquina_vliw.h"
 #include "planificador.h"
+#include "secuencial.h"
 
-struct TFinal {
+struct TFinal : TEstadoFinal {
     bool terminado = false;
-    int32_t ciclos = 0;
-    int32_t gpr[NUM_REGISTROS] = {};
-    float fpr[NUM_REGISTROS] = {};
-    float memoria[TAM_MEMORIA] = {};
+    int64_t ciclos = 0;
 };
 
 inline void configurar(TMaquina& m, const TConfiguracionPlan& c) {
@@ -47,25 +46,30 @@ inline TFinal ejecutarVLIW(const TCodigoVLIW& vliw, const TConfiguracionPlan& c,
         }
     }
     f.ciclos = m->ciclo;
-    std::copy(std::begin(m->gpr.valor), std::end(m->gpr.valor), f.gpr);
-    std::copy(std::begin(m->fpr.valor), std::end(m->fpr.valor), f.fpr);
-    std::copy(std::begin(m->memoria.datos), std::end(m->memoria.datos), f.memoria);
+    static_cast<TEstadoFinal&>(f) = TEstadoFinal(*m);
+    return f;
+}
+
+// What running the instructions one at a time leaves, from contenido's registers and memory.
+inline TFinal resultadoEnOrden(const TCodigo& codigo, const TConfiguracionPlan& c, const TMaquina& contenido,
+                               int32_t limite = 200000) {
+    const TResultadoSecuencial r = resultadoSecuencial(codigo, c, contenido, limite);
+    TFinal f;
+    static_cast<TEstadoFinal&>(f) = r.estado;
+    f.terminado = r.terminado;
+    f.ciclos = r.ciclos;
     return f;
 }
 
 // The first difference between two final states, bit for bit; empty when equal.
 inline std::string diferencia(const TFinal& a, const TFinal& b) {
-    for (int i = 0; i < NUM_REGISTROS; ++i) {
-        if (a.gpr[i] != b.gpr[i])
-            return "R" + std::to_string(i) + ": " + std::to_string(a.gpr[i]) + " / " + std::to_string(b.gpr[i]);
-        if (std::memcmp(&a.fpr[i], &b.fpr[i], sizeof(float)) != 0)
-            return "F" + std::to_string(i) + ": " + std::to_string(a.fpr[i]) + " / " + std::to_string(b.fpr[i]);
-    }
-    for (int i = 0; i < TAM_MEMORIA; ++i) {
-        if (std::memcmp(&a.memoria[i], &b.memoria[i], sizeof(float)) != 0)
-            return "M" + std::to_string(i) + ": " + std::to_string(a.memoria[i]) + " / " + std::to_string(b.memoria[i]);
-    }
-    return {};
+    const std::vector<TDiferenciaEstado> d = diferencias(a, b);
+    if (d.empty()) return {};
+    const TDiferenciaEstado& p = d.front();
+    if (p.banco == 'R')
+        return "R" + std::to_string(p.indice) + ": " + std::to_string(p.enteroObtenido) + " / " +
+               std::to_string(p.enteroEsperado);
+    return p.banco + std::to_string(p.indice) + ": " + std::to_string(p.obtenido) + " / " + std::to_string(p.esperado);
 }
 
 // The checker's verdict on a schedule for configuration c, as its message.

@@ -53,7 +53,7 @@ struct TCuenta {
 // configuration's units and, with one memory unit, with every load missing
 // (and with half of them).
 void comprobar(const TCodigo& codigo, TConfiguracionPlan c, const TMaquina& contenido, TCuenta& cuenta) {
-    const TFinal referencia = ejecutarVLIW(planificar(codigo, c, TModoPlan::UnaAUna), c, &contenido, 0);
+    const TFinal referencia = resultadoEnOrden(codigo, c, contenido);
     ASSERT_TRUE(referencia.terminado);
 
     const TCodigoVLIW automatico = planificar(codigo, c);
@@ -229,7 +229,7 @@ TEST(PlanificadorAleatorio, CargasDeUnaPalabraEnVariasUnidades) {
         c.latenciaFallo = c.latencia[MEM] + entre(rng, 1, 12);
         valorEnR0(rng, codigo, contenido);
         SCOPED_TRACE("caso " + std::to_string(caso) + ": " + nombre(c) + "\n" + fuente);
-        const TFinal referencia = ejecutarVLIW(planificar(codigo, c, TModoPlan::UnaAUna), c, &contenido, 0);
+        const TFinal referencia = resultadoEnOrden(codigo, c, contenido);
         ASSERT_TRUE(referencia.terminado);
         const TCodigoVLIW v = planificar(codigo, c);
         ASSERT_EQ(hallazgo(v, c), "") << v.texto();

@@ -46,7 +46,7 @@ TEST(PlanificadorEjemplos, CorrectoYNoMasLentoQueAMano) {
         const TConfiguracionPlan c;
         const TCodigoVLIW automatico = planificar(codigo, c);
         EXPECT_EQ(hallazgo(automatico, c), "");
-        const TFinal referencia = ejecutarVLIW(planificar(codigo, c, TModoPlan::UnaAUna), c, &contenido, 0, 20000000);
+        const TFinal referencia = resultadoEnOrden(codigo, c, contenido, 20000000);
         ASSERT_TRUE(referencia.terminado);
         const TFinal sinFallos = ejecutarVLIW(automatico, c, &contenido, 0, 20000000);
         ASSERT_TRUE(sinFallos.terminado);
@@ -166,7 +166,7 @@ TEST(PlanificadorTecnicas, CargasQueFallan) {
             contenido.gpr.valor[i] = i;
             contenido.fpr.valor[i] = 0.5f + static_cast<float>(i);
         }
-        const TFinal referencia = ejecutarVLIW(planificar(*c, conf, TModoPlan::UnaAUna), conf, &contenido, 0);
+        const TFinal referencia = resultadoEnOrden(*c, conf, contenido);
         TCodigoVLIW ingenuo;
         ASSERT_TRUE(ingenuo.cargarTexto(k.ingenuo, *c));
         EXPECT_EQ(hallazgo(ingenuo, conf), "");
@@ -193,7 +193,7 @@ TEST(PlanificadorTecnicas, DosCargasDeLaMismaPalabraEnVariasUnidades) {
     ASSERT_EQ(cargarContenidoTexto("#GPR\n[2] -10\n#MEM\n[0] 26\n[5] 17\n", contenido), 0);
     const TConfiguracionPlan conf;
     ASSERT_GT(conf.numUF[MEM], 1);
-    const TFinal referencia = ejecutarVLIW(planificar(*c, conf, TModoPlan::UnaAUna), conf, &contenido, 0);
+    const TFinal referencia = resultadoEnOrden(*c, conf, contenido);
     ASSERT_TRUE(referencia.terminado);
     EXPECT_EQ(referencia.fpr[2], 26.0f);
     const TCodigoVLIW v = planificar(*c, conf);
@@ -217,7 +217,7 @@ TEST(PlanificadorTecnicas, DosCargasDeR0EnVuelo) {
         SCOPED_TRACE(std::to_string(unidades) + " unidades de memoria");
         TConfiguracionPlan conf;
         conf.numUF[MEM] = unidades;
-        const TFinal referencia = ejecutarVLIW(planificar(*c, conf, TModoPlan::UnaAUna), conf, &contenido, 0);
+        const TFinal referencia = resultadoEnOrden(*c, conf, contenido);
         ASSERT_EQ(referencia.gpr[5], 10);
         const TCodigoVLIW v = planificar(*c, conf);
         EXPECT_EQ(hallazgo(v, conf), "");
@@ -251,7 +251,7 @@ TEST(PlanificadorTecnicas, MasSaltosQueParesDePredicados) {
     EXPECT_EQ(hallazgo(v, conf), "");
     TMaquina contenido;
     for (int i = 0; i < 8; ++i) contenido.gpr.valor[i] = i;
-    const TFinal referencia = ejecutarVLIW(planificar(*c, conf, TModoPlan::UnaAUna), conf, &contenido, 0);
+    const TFinal referencia = resultadoEnOrden(*c, conf, contenido);
     EXPECT_EQ(diferencia(ejecutarVLIW(v, conf, &contenido, 0), referencia), "");
 }
 
