@@ -1,8 +1,8 @@
 // Simulated cycles per second of the superscalar machine on a long loop, with
 // the default configuration and with the largest one the windows allow; a loop
-// that keeps every station and the reorder buffer full; and stores and loads of
-// one word by the hundred. The filas argument turns the timeline's rows on (1)
-// or off (0): the difference is what recording costs when nothing reads it.
+// that keeps every station and the reorder buffer full; a loop body of three
+// hundred instructions; and stores and loads of one word by the hundred. The filas argument turns the timeline's rows
+// on (1) or off (0): the difference is what recording costs when nothing reads it.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
@@ -68,6 +68,14 @@ void BM_CicloSuperLleno(benchmark::State& state) {
     medirCiclos(state, std::string(TAVEX_BENCH_DIR) + "/bucle_lleno.pla");
 }
 
+// A loop body of 300 instructions, with no dependence between iterations but the
+// counter: float loads, multiplications, additions and stores to distinct words,
+// and integer multiplications. At the largest configuration every station and the
+// reorder buffer stay busy, and every load waits for the older stores' addresses.
+void BM_CicloSuperCuerpoLargo(benchmark::State& state) {
+    medirCiclos(state, std::string(TAVEX_BENCH_DIR) + "/bucle_cuerpo_largo.pla");
+}
+
 // Hundreds of stores to one word, then as many loads of it, in a loop: every
 // load waits for older stores of its word. With range(3) == 1 the stores' base
 // comes from a multiplication, so their addresses stay unknown for its latency.
@@ -95,17 +103,25 @@ BENCHMARK(BM_CicloSuper)
     ->Args({0, 0, 1})
     ->Args({0, 0, 0})
     ->Args({1, 0, 1})
-    ->Args({0, 10, 1});
+    ->Args({1, 0, 0})
+    ->Args({0, 10, 1})
+    ->Args({0, 10, 0});
 BENCHMARK(BM_CicloSuperMemoria)
     ->ArgNames({"conf", "fallos", "filas"})
     ->Args({0, 0, 1})
+    ->Args({0, 0, 0})
     ->Args({1, 0, 1})
-    ->Args({0, 10, 1});
+    ->Args({1, 0, 0})
+    ->Args({0, 10, 1})
+    ->Args({0, 10, 0});
 BENCHMARK(BM_CicloSuperLleno)->ArgNames({"conf", "fallos", "filas"})->Args({1, 0, 1})->Args({1, 0, 0});
+BENCHMARK(BM_CicloSuperCuerpoLargo)->ArgNames({"conf", "fallos", "filas"})->Args({1, 0, 1})->Args({1, 0, 0});
 BENCHMARK(BM_CicloSuperAdversario)
     ->ArgNames({"conf", "fallos", "filas", "base_lenta"})
     ->Args({1, 0, 1, 0})
-    ->Args({1, 0, 1, 1});
+    ->Args({1, 0, 0, 0})
+    ->Args({1, 0, 1, 1})
+    ->Args({1, 0, 0, 1});
 
 }  // namespace
 
