@@ -444,3 +444,17 @@ TEST_F(Confianza, UnFicheroDeContenidoDiceLoQueNoHaLeido) {
     EXPECT_EQ(ventana->maqSuper->memoria.datos[2], 4.0f) << "read as before";
     dialogos.comprobarAgotado();
 }
+
+// Quitting asks too, by the same question: Cancel keeps the program open.
+TEST_F(Confianza, SalirPreguntaPorUnProgramaSinGuardar) {
+    TfrmInstVLIW* editor = cargarVLIW();
+    QTest::mouseClick(editor->butPlanificar, Qt::LeftButton);
+    dialogos.elecciones.push_back(TDialogos::TGuardar::CANCELAR);
+    elegirEnMenu(ventana->mnuArchivo, ventana->FileExitItem);
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_TRUE(ventana->frmInstVLIW);
+    dialogos.elecciones.push_back(TDialogos::TGuardar::DESCARTAR);
+    elegirEnMenu(ventana->mnuArchivo, ventana->FileExitItem);
+    EXPECT_FALSE(ventana->isVisible());
+    dialogos.comprobarAgotado();
+}

@@ -4,6 +4,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -114,6 +115,14 @@ TfrmPrincipal::TfrmPrincipal(QWidget* padre) : TTraducible<QMainWindow>(padre) {
     dlgIntervalo = new TdlgIntervalo(this);
     AboutBox = new TAboutBox(this);
     control_ = std::make_unique<TControlPrincipal>(*this);
+}
+
+void TfrmPrincipal::closeEvent(QCloseEvent* e) {
+    if (frmInstVLIW && !frmInstVLIW->soltarPrograma()) {
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
 }
 
 TfrmPrincipal::~TfrmPrincipal() {

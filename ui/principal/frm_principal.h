@@ -222,6 +222,8 @@ protected:
     virtual uint8_t cicloVLIW();
 
     bool event(QEvent* e) override;
+    // Quitting throws the VLIW program away: the editor asks first, as when it is closed.
+    void closeEvent(QCloseEvent* e) override;
     // No tool-bar pop-up: the tool bars are shown and hidden only through their menu entries.
     QMenu* createPopupMenu() override { return nullptr; }
     bool eventFilter(QObject* objeto, QEvent* e) override;
