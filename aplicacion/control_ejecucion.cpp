@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "generador.h"
+
 #include "instantanea_super.h"
 #include "instantanea_vliw.h"
 #include "maquina_super.h"
@@ -119,7 +121,17 @@ void TControlEjecucion::abrirEjecucion(TLado& l) {
     l.maquina->reiniciar(marco_.limpiarAlIniciar());
     m.ejecutando = true;
     m.enBreakpoint = false;
+    // Before the history's first checkpoint, which keeps the generator's position.
+    if (const auto s = marco_.semillaFallos()) generador().fijarSemilla(*s);
     if (l.historial) l.historial->abrir();
+}
+
+void TControlEjecucion::fijarRapido(TLado& l, bool rapido) {
+    if (l.rapido == rapido) return;
+    l.rapido = rapido;
+    // Back to the pace of the speed control for whatever runs on the timer next.
+    if (!rapido) l.temporizador->fijarIntervalo(intervalo());
+    marco_.ejecucionRapida(rapido);
 }
 
 void TControlEjecucion::cerrarHistorial(TLado& l) {
@@ -155,6 +167,7 @@ void TControlEjecucion::iniciar(int maquina) {
             return;
         }
     }
+    fijarRapido(l, false);
     abrirEjecucion(l);
     for (TVistaEjecucion* v : l.vistas) v->reiniciadaPorInicio();
     fijarModo(l, true);
@@ -185,11 +198,48 @@ void TControlEjecucion::paso(int maquina) {
 void TControlEjecucion::pausar(int maquina) {
     TLado& l = lado(maquina);
     if (l.temporizador->activo()) l.temporizador->detener();
+    if (l.rapido) {
+        fijarRapido(l, false);
+        // The cycle it stopped at, which the last steady refresh may not have shown.
+        refresco(l);
+    }
+}
+
+void TControlEjecucion::hastaElFinal(int maquina) {
+    TLado& l = lado(maquina);
+    if (!l.maquina->admiteEjecucion(dialogo_)) return;
+    TMaquina& m = l.maquina->estado();
+    if (!m.ejecutando) {
+        abrirEjecucion(l);
+        for (TVistaEjecucion* v : l.vistas) v->reiniciadaPorInicio();
+        fijarModo(l, true);
+        for (TVistaEjecucion* v : l.vistas) v->inicioListo();
+    }
+    m.enBreakpoint = false;
+    fijarRapido(l, true);
+    l.ultimoRefresco = std::chrono::steady_clock::now();
+    l.temporizador->fijarIntervalo(0);
+    l.temporizador->arrancar();
+}
+
+bool TControlEjecucion::enEjecucionRapida(int maquina) { return lado(maquina).rapido; }
+
+uint8_t TControlEjecucion::tanda(TLado& l) {
+    const auto fin = std::chrono::steady_clock::now() + duracionTanda;
+    for (;;) {
+        // The clock is read once every few hundred cycles: a cycle costs well under a microsecond.
+        for (int i = 0; i < 256; ++i) {
+            const uint8_t r = avanzar(l);
+            if (r == CICLO_FIN || r == CICLO_BREAKPOINT) return r;
+        }
+        if (std::chrono::steady_clock::now() >= fin) return CICLO_NORMAL;
+    }
 }
 
 void TControlEjecucion::parar(int maquina) {
     TLado& l = lado(maquina);
     l.temporizador->detener();
+    fijarRapido(l, false);
     l.maquina->estado().ejecutando = false;
     cerrarHistorial(l);
     for (TVistaEjecucion* v : l.vistas) v->parada();
@@ -202,6 +252,7 @@ void TControlEjecucion::terminarTodas() {
     for (TLado& l : lados_) habia = habia || l.maquina->estado().ejecutando;
     for (TLado& l : lados_) l.temporizador->detener();
     for (TLado& l : lados_) {
+        fijarRapido(l, false);
         l.maquina->estado().ejecutando = false;
         l.maquina->estado().enBreakpoint = false;
         l.modoAbierto = false;
@@ -218,6 +269,7 @@ bool TControlEjecucion::cerrarEjecucion(int maquina) {
     TMaquina& m = l.maquina->estado();
     if (!m.ejecutando && !l.modoAbierto && !(l.historial && l.historial->abierto())) return false;
     l.temporizador->detener();
+    fijarRapido(l, false);
     m.ejecutando = false;
     m.enBreakpoint = false;
     cerrarHistorial(l);
@@ -229,11 +281,22 @@ bool TControlEjecucion::cerrarEjecucion(int maquina) {
 void TControlEjecucion::tic(int maquina) {
     TLado& l = lado(maquina);
     try {
-        const uint8_t r = avanzar(l);
+        const uint8_t r = l.rapido ? tanda(l) : avanzar(l);
         // The timer stops before any message, so that no tick runs under it, and
         // the views show the cycle the message is about.
-        if (r == CICLO_FIN || r == CICLO_BREAKPOINT) l.temporizador->detener();
+        if (r == CICLO_FIN || r == CICLO_BREAKPOINT) {
+            l.temporizador->detener();
+            fijarRapido(l, false);
+        }
         if (r == CICLO_FIN) l.maquina->estado().ejecutando = false;
+        if (l.rapido) {
+            // Running to the end: the views at a steady rate, whatever a slice holds.
+            const auto ahora = std::chrono::steady_clock::now();
+            if (ahora - l.ultimoRefresco < periodoRefresco) return;
+            l.ultimoRefresco = ahora;
+            refresco(l);
+            return;
+        }
         refresco(l);
         if (r == CICLO_FIN) {
             dialogo_.avisar(TAvisoEjecucion::FIN);
@@ -245,6 +308,7 @@ void TControlEjecucion::tic(int maquina) {
         l.temporizador->fijarIntervalo(intervalo());
     } catch (...) {
         l.temporizador->detener();
+        fijarRapido(l, false);
         dialogo_.avisarExcepcion(l.manejador);
     }
 }

@@ -5,8 +5,10 @@
 // frame (the commands a run forbids, the cycle display, the reset option and
 // the speed); the views register to be refreshed after each cycle.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,10 @@ public:
     // Enables or disables the commands a run forbids.
     virtual void modoEjecucion(bool enEjecucion) = 0;
     virtual void mostrarCiclo(int32_t ciclo) = 0;
+    // The seed every new run draws its misses from; nothing for the clock's sequence.
+    virtual std::optional<uint64_t> semillaFallos() const { return std::nullopt; }
+    // A run to the end has started (true) or stopped, by its end, a breakpoint, Pause or Stop.
+    virtual void ejecucionRapida(bool enCurso) { (void)enCurso; }
 };
 
 // A view of a machine's run. Only refrescar is required; a view whose
@@ -152,8 +158,14 @@ public:
     void paso(int maquina);
     void pausar(int maquina);
     void parar(int maquina);
-    // One cycle of continuous execution.
+    // One cycle of continuous execution; during a run to the end, a slice of cycles.
     void tic(int maquina);
+    // Runs at full speed to the end or the next breakpoint: opens a run if there is
+    // none, resumes the one in course without asking. Slices of cycles on the
+    // machine's timer keep the front end responsive and Pause stops it at once;
+    // the views are refreshed every periodoRefresco, not after each cycle.
+    void hastaElFinal(int maquina);
+    bool enEjecucionRapida(int maquina);
 
     // Back one cycle: the whole state after the previous cycle of the run.
     void pasoAtras(int maquina);
@@ -177,6 +189,8 @@ public:
     bool cerrarEjecucion(int maquina);
 
     static int intervalo(int velocidad) { return 1100 - 100 * velocidad; }
+    static constexpr std::chrono::milliseconds duracionTanda{20};
+    static constexpr std::chrono::milliseconds periodoRefresco{100};
     int intervalo() const { return intervalo(marco_.velocidad()); }
 
 private:
@@ -187,7 +201,12 @@ private:
         std::vector<TVistaEjecucion*> vistas;
         std::unique_ptr<THistorialEjecucion> historial;
         bool modoAbierto = false;  // the frame shows this machine's run as open
+        bool rapido = false;       // running to the end
+        std::chrono::steady_clock::time_point ultimoRefresco{};
     };
+    // Cycles for about duracionTanda, up to the end or a breakpoint.
+    uint8_t tanda(TLado& l);
+    void fijarRapido(TLado& l, bool rapido);
     uint8_t avanzar(TLado& l);
     void fijarModo(TLado& l, bool enEjecucion);
     void cerrarHistorial(TLado& l);

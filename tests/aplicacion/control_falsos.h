@@ -4,6 +4,7 @@
 // shared log, so that tests see the order of effects.
 
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ public:
     int velocidadFijada = 5;
     bool enEjecucion = false;
     int32_t cicloMostrado = -1;
+    std::optional<uint64_t> semilla;
     bool limpiarAlIniciar() const override { return limpiar; }
     int velocidad() const override { return velocidadFijada; }
     void modoEjecucion(bool e) override {
@@ -30,6 +32,8 @@ public:
         cicloMostrado = c;
         r_.push_back("ciclo " + std::to_string(c));
     }
+    std::optional<uint64_t> semillaFallos() const override { return semilla; }
+    void ejecucionRapida(bool enCurso) override { r_.push_back(enCurso ? "rapida on" : "rapida off"); }
 
 private:
     TRegistro& r_;

@@ -4,24 +4,30 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <string>
 
 #include "codigo.h"
 #include "control_ejecucion.h"
 #include "control_falsos.h"
+#include "generador.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
 
 namespace {
 
 // R1 counts to 10 and goes to word 0; the branch is instruction 3 (long instruction 2).
-const char* const BUCLE =
-    "5\n"
-    "        ADD  R1 R0 R0\n"
-    "        ADDI R2 R0 #10\n"
-    "BUCLE:  ADDI R1 R1 #1\n"
-    "        BNE  R1 R2 BUCLE\n"
-    "        SW   R1 0(R0)\n";
+std::string bucle(int vueltas) {
+    return "5\n"
+           "        ADD  R1 R0 R0\n"
+           "        ADDI R2 R0 #" +
+           std::to_string(vueltas) +
+           "\n"
+           "BUCLE:  ADDI R1 R1 #1\n"
+           "        BNE  R1 R2 BUCLE\n"
+           "        SW   R1 0(R0)\n";
+}
 const char* const BUCLE_VLIW =
     "4\n"
     "2\t0 0 0 0\t1 0 1 0\n"
@@ -34,7 +40,7 @@ enum class TTipo { SUPER, VLIW };
 class ControlEjecucion : public ::testing::TestWithParam<TTipo> {
 protected:
     void SetUp() override {
-        ASSERT_EQ(codigo.cargarTexto(BUCLE), 0);
+        ASSERT_EQ(codigo.cargarTexto(bucle(vueltas)), 0);
         if (GetParam() == TTipo::SUPER) {
             super.codigo = &codigo;
             real = std::make_unique<TEjecutableSuper>(super);
@@ -70,6 +76,7 @@ protected:
         return t;
     }
 
+    int vueltas = 10;
     TRegistro r;
     TCodigo codigo;
     TMaquinaSuper super;
@@ -251,6 +258,126 @@ TEST_P(ControlEjecucion, TheIntervalFollowsTheSpeedFromTheNextTick) {
     control.tic(0);
     EXPECT_EQ(timer.intervalo, 200);
 }
+
+TEST_P(ControlEjecucion, RunningToTheEndOpensARunAndEndsItAsTheTimerDoesInOneRefresh) {
+    control.iniciar(0);
+    hastaQueSePare();
+    const int32_t ciclosConTimer = m().ciclo;
+    control.parar(0);
+    tomar();
+    exe.refrescos = 0;
+
+    control.hastaElFinal(0);
+    EXPECT_EQ(tomar(), TRegistro({"reset", "exe reiniciadaPorInicio", "otra reiniciadaPorInicio", "modo run",
+                                  "exe inicioListo", "otra inicioListo", "rapida on", "timer on"}));
+    EXPECT_EQ(timer.intervalo, 0);
+    control.tic(0);  // the small loop fits in one slice
+    EXPECT_FALSE(timer.enMarcha);
+    const TRegistro fin(r.end() - 8, r.end());
+    EXPECT_EQ(fin, TRegistro({"ejecutar 254", "timer off", "rapida off", "exe refrescar", "otra refrescar",
+                              "ciclo " + std::to_string(ciclosConTimer), "mensaje FIN", "modo libre"}));
+    EXPECT_EQ(exe.refrescos, 1) << "not after each cycle";
+    EXPECT_EQ(m().gpr.valor[1], 10);
+    EXPECT_FALSE(m().ejecutando);
+    EXPECT_EQ(timer.intervalo, 600) << "Start paces by the speed again";
+}
+
+TEST_P(ControlEjecucion, RunningToTheEndStopsWhereStartStopsAndGoesOnFromThere) {
+    ponerBreakpoint();
+    // The cycles the timer stops at, each resumed by Start.
+    std::vector<int32_t> conTimer;
+    control.iniciar(0);
+    for (int i = 0; i < 50; ++i) {
+        hastaQueSePare();
+        if (!m().enBreakpoint) break;
+        conTimer.push_back(m().ciclo);
+        control.iniciar(0);
+    }
+    control.parar(0);
+    ASSERT_GE(conTimer.size(), 10u) << "the branch at least once per turn";
+
+    std::vector<int32_t> rapidas;
+    dialogo.mensajes.clear();
+    control.hastaElFinal(0);
+    while (timer.enMarcha && rapidas.size() < 50) {
+        control.tic(0);
+        if (timer.enMarcha || !m().enBreakpoint) continue;
+        rapidas.push_back(m().ciclo);
+        EXPECT_TRUE(marco.enEjecucion);
+        tomar();
+        control.hastaElFinal(0);
+        EXPECT_EQ(tomar(), TRegistro({"rapida on", "timer on"})) << "no reset, no question";
+    }
+    EXPECT_EQ(rapidas, conTimer);
+    EXPECT_EQ(dialogo.mensajes.back(), "FIN");
+    EXPECT_EQ(m().gpr.valor[1], 10);
+}
+
+TEST_P(ControlEjecucion, PauseStopsARunToTheEndAndStartGoesOnAtTheChosenPace) {
+    control.hastaElFinal(0);
+    tomar();
+    control.pausar(0);
+    EXPECT_EQ(tomar(), TRegistro({"timer off", "rapida off", "exe refrescar", "otra refrescar", "ciclo 0"}));
+    EXPECT_FALSE(control.enEjecucionRapida(0));
+    EXPECT_TRUE(m().ejecutando);
+    EXPECT_EQ(timer.intervalo, 600);
+
+    dialogo.respuestas = {false};
+    control.iniciar(0);
+    EXPECT_TRUE(timer.enMarcha);
+    EXPECT_EQ(timer.intervalo, 600);
+    tomar();
+    control.tic(0);
+    EXPECT_EQ(anotada->ciclos, 1) << "one cycle per tick again";
+
+    // Stop ends a run to the end as well.
+    control.hastaElFinal(0);
+    tomar();
+    control.parar(0);
+    EXPECT_EQ(tomar().at(1), "rapida off");
+}
+
+TEST_P(ControlEjecucion, EveryRunDrawsFromTheSeedTheFrameGives) {
+    marco.semilla = 1234;
+    control.hastaElFinal(0);
+    const int32_t primero = generador().siguiente();
+    control.parar(0);
+    generador().siguiente();
+    control.iniciar(0);
+    EXPECT_EQ(generador().siguiente(), primero);
+    control.parar(0);
+    generador().liberarSemilla();
+}
+
+// A loop long enough to take many slices.
+class ControlLargo : public ControlEjecucion {
+protected:
+    void SetUp() override {
+        vueltas = 100000;
+        ControlEjecucion::SetUp();
+    }
+};
+
+TEST_P(ControlLargo, ARunToTheEndRefreshesTheViewsAtASteadyRate) {
+    const auto inicio = std::chrono::steady_clock::now();
+    control.hastaElFinal(0);
+    int tics = 0;
+    while (timer.enMarcha && tics < 100000) {
+        control.tic(0);
+        ++tics;
+    }
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio).count();
+    EXPECT_EQ(m().gpr.valor[1], vueltas);
+    EXPECT_EQ(dialogo.mensajes, std::vector<std::string>({"FIN"}));
+    EXPECT_LT(tics * 256, m().ciclo) << "slices of many cycles";
+    EXPECT_LE(exe.refrescos, ms / TControlEjecucion::periodoRefresco.count() + 2) << "at most one per period";
+}
+
+INSTANTIATE_TEST_SUITE_P(AmbasMaquinas, ControlLargo, ::testing::Values(TTipo::SUPER, TTipo::VLIW),
+                         [](const ::testing::TestParamInfo<TTipo>& i) {
+    return i.param == TTipo::SUPER ? std::string("Super") : std::string("VLIW");
+});
 
 INSTANTIATE_TEST_SUITE_P(AmbasMaquinas, ControlEjecucion, ::testing::Values(TTipo::SUPER, TTipo::VLIW),
                          [](const ::testing::TestParamInfo<TTipo>& i) {

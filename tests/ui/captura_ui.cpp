@@ -24,6 +24,9 @@ class Silencio : public TDialogos {
 public:
     void mensaje(QWidget*, const QString&, const QString&) override {}
     bool confirmar(QWidget*, const QString&, const QString&) override { return true; }
+    bool elegirAccion(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
+        return true;
+    }
     TGuardar preguntarGuardar(QWidget*, const QString&, const QString&) override { return TGuardar::DESCARTAR; }
     QString abrirFichero(QWidget*, const QString&, const QString&) override { return fichero; }
     QString guardarFichero(QWidget*, const QString&, const QString&, const QString&, bool) override { return {}; }

@@ -27,6 +27,12 @@ bool TDialogosGuion::confirmar(QWidget*, const QString& texto, const QString& ti
     return r;
 }
 
+bool TDialogosGuion::elegirAccion(QWidget* padre, const QString& texto, const QString& titulo, const QString& accion,
+                                  const QString& alternativa) {
+    botones.push_back({accion, alternativa});
+    return confirmar(padre, texto, titulo);
+}
+
 QString TDialogosGuion::abrirFichero(QWidget*, const QString& titulo, const QString& filtro) {
     llamadas.push_back({QStringLiteral("abrir"), titulo, QString()});
     filtros << filtro;

@@ -26,6 +26,8 @@ public:
 
     std::vector<Llamada> llamadas;
     std::deque<bool> respuestas;
+    // The buttons of each elegirAccion question: the action, then the common path.
+    std::vector<QStringList> botones;
     // Answers to the save, discard or cancel question.
     std::deque<TGuardar> elecciones;
     // Called as each message box is shown, with its text: what the windows show under it.
@@ -38,6 +40,9 @@ public:
 
     void mensaje(QWidget*, const QString& texto, const QString& titulo) override;
     bool confirmar(QWidget*, const QString& texto, const QString& titulo) override;
+    // Answered from respuestas as confirmar is; its buttons' texts go into botones.
+    bool elegirAccion(QWidget*, const QString& texto, const QString& titulo, const QString& accion,
+                      const QString& alternativa) override;
     TGuardar preguntarGuardar(QWidget*, const QString& texto, const QString& titulo) override;
     QString abrirFichero(QWidget*, const QString& titulo, const QString& filtro) override;
     QString guardarFichero(QWidget*, const QString& titulo, const QString& filtro, const QString&, bool) override;

@@ -50,6 +50,24 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
     }
 
+    // The same through a submenu of the menu.
+    void elegirEnSubmenu(QMenu* menu, QMenu* submenu, QAction* entrada) {
+        QMenuBar* barra = ventana->menuBar();
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(submenu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([submenu] { return submenu->isVisible(); }));
+        QTest::mouseClick(submenu, Qt::LeftButton, {}, submenu->actionGeometry(entrada).center());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
+    }
+
+    // A click on a command's button of the run tool bar.
+    void pulsarBotonEjecucion(QAction* a) {
+        QToolButton* b = botonDe(ventana->tobEjecucion, a);
+        ASSERT_NE(b, nullptr);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+
     // "Cargar Programa VLIW..." from its tool-bar button, the file chosen in the open dialog.
     void cargarVLIWConBoton(const QString& fichero) {
         dialogos.ficheros.push_back(fichero);

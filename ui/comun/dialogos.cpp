@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <algorithm>
 
@@ -45,6 +46,17 @@ public:
     bool confirmar(QWidget* padre, const QString& texto, const QString& titulo) override {
         QMessageBox caja(QMessageBox::Question, tituloCaja(titulo), texto, QMessageBox::Yes | QMessageBox::No, padre);
         return caja.exec() == QMessageBox::Yes;
+    }
+
+    bool elegirAccion(QWidget* padre, const QString& texto, const QString& titulo, const QString& accion,
+                      const QString& alternativa) override {
+        QMessageBox caja(QMessageBox::Question, tituloCaja(titulo), texto, QMessageBox::NoButton, padre);
+        QPushButton* si = caja.addButton(accion, QMessageBox::AcceptRole);
+        QPushButton* no = caja.addButton(alternativa, QMessageBox::RejectRole);
+        caja.setDefaultButton(no);
+        caja.setEscapeButton(no);
+        caja.exec();
+        return caja.clickedButton() == si;
     }
 
     TGuardar preguntarGuardar(QWidget* padre, const QString& texto, const QString& titulo) override {

@@ -19,6 +19,10 @@ public:
     virtual void mensaje(QWidget* padre, const QString& texto, const QString& titulo = QString()) = 0;
     // A modal question with Yes and No; true for Yes.
     virtual bool confirmar(QWidget* padre, const QString& texto, const QString& titulo = QString()) = 0;
+    // A question whose two buttons say what they do: true for accion. The other one,
+    // alternativa, is the common path: the default button, and Escape's answer.
+    virtual bool elegirAccion(QWidget* padre, const QString& texto, const QString& titulo, const QString& accion,
+                              const QString& alternativa) = 0;
     // Work about to be lost: a modal question with Save, Discard and Cancel.
     enum class TGuardar { GUARDAR, DESCARTAR, CANCELAR };
     virtual TGuardar preguntarGuardar(QWidget* padre, const QString& texto, const QString& titulo = QString()) = 0;

@@ -48,6 +48,15 @@ public:
                 figura.lineTo(13.5, 13.5);
                 figura.closeSubpath();
                 break;
+            case TIconoEjecucion::FINAL:
+                for (qreal x : {1.5, 6.5}) {
+                    figura.moveTo(x, 3);
+                    figura.lineTo(x + 5.5, 8);
+                    figura.lineTo(x, 13);
+                    figura.closeSubpath();
+                }
+                figura.addRect(QRectF(12.5, 3, 2, 10));
+                break;
             case TIconoEjecucion::PAUSA:
                 figura.addRect(QRectF(3.5, 2.5, 3, 11));
                 figura.addRect(QRectF(9.5, 2.5, 3, 11));
@@ -80,6 +89,7 @@ private:
     QColor color() const {
         switch (tipo_) {
             case TIconoEjecucion::INICIAR:
+            case TIconoEjecucion::FINAL:
                 return QColor(46, 160, 67);
             case TIconoEjecucion::PASO:
             case TIconoEjecucion::ATRAS:

@@ -10,6 +10,7 @@ enum class TIconoEjecucion {
     PAUSA,    // two bars
     PARAR,    // a square
     ATRAS,    // PASO mirrored: a bar, then a triangle pointing back
+    FINAL,    // two triangles against a bar: run to the end
 };
 
 QIcon iconoEjecucion(TIconoEjecucion tipo);

@@ -1,7 +1,11 @@
 #include "principal/control_principal.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QProgressBar>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "analisis/frm_cronograma.h"
@@ -175,7 +179,32 @@ int TControlPrincipal::velocidad() const { return principal_.spiVelocidad->value
 
 void TControlPrincipal::modoEjecucion(bool enEjecucion) { principal_.modoEjecucion(enEjecucion); }
 
-void TControlPrincipal::mostrarCiclo(int32_t ciclo) { principal_.txtCiclo->setText(QString::number(ciclo)); }
+void TControlPrincipal::mostrarCiclo(int32_t ciclo) {
+    principal_.txtCiclo->setText(QString::number(ciclo));
+    if (rapida_ && labRapida_)
+        labRapida_->setText(
+            QCoreApplication::translate("TControlPrincipal", "Ejecutando hasta el final: ciclo %1").arg(ciclo));
+}
+
+std::optional<uint64_t> TControlPrincipal::semillaFallos() const { return principal_.semillaFallos; }
+
+void TControlPrincipal::ejecucionRapida(bool enCurso) {
+    rapida_ = enCurso;
+    if (!labRapida_) {
+        labRapida_ = new QLabel(principal_.staPrincipal);
+        labRapida_->setObjectName(QStringLiteral("labRapida"));
+        barRapida_ = new QProgressBar(principal_.staPrincipal);
+        barRapida_->setObjectName(QStringLiteral("barRapida"));
+        barRapida_->setRange(0, 0);  // the end is not known before it comes
+        barRapida_->setMaximumWidth(120);
+        barRapida_->setTextVisible(false);
+        principal_.staPrincipal->addPermanentWidget(labRapida_);
+        principal_.staPrincipal->addPermanentWidget(barRapida_);
+    }
+    labRapida_->setVisible(enCurso);
+    barRapida_->setVisible(enCurso);
+    if (enCurso) mostrarCiclo(principal_.maquinaSeleccionada()->ciclo);
+}
 
 void TControlPrincipal::avisar(TAvisoEjecucion aviso) {
     Tavexconst::TMensaje m = Tavexconst::MsgFinEjecucion;
@@ -202,5 +231,7 @@ void TControlPrincipal::avisarExcepcion(const std::string& manejador) {
 }
 
 bool TControlPrincipal::confirmarReinicio() {
-    return dialogos().confirmar(&principal_, msg(Tavexconst::MsgReiniEjecucion), tituloMensaje(TAsunto::EJECUCION));
+    return dialogos().elegirAccion(&principal_, msg(Tavexconst::MsgReiniEjecucion), tituloMensaje(TAsunto::EJECUCION),
+                                   QCoreApplication::translate("TControlPrincipal", "&Reiniciar"),
+                                   QCoreApplication::translate("TControlPrincipal", "&Continuar"));
 }

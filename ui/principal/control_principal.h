@@ -12,6 +12,8 @@
 
 #include "control_ejecucion.h"
 
+class QLabel;
+class QProgressBar;
 class QTimer;
 class TfrmPrincipal;
 
@@ -75,6 +77,9 @@ public:
     int velocidad() const override;
     void modoEjecucion(bool enEjecucion) override;
     void mostrarCiclo(int32_t ciclo) override;
+    std::optional<uint64_t> semillaFallos() const override;
+    // A busy bar and the cycle reached in the status bar while a run goes to its end.
+    void ejecucionRapida(bool enCurso) override;
     // TDialogoEjecucion
     void avisar(TAvisoEjecucion aviso) override;
     void avisarExcepcion(const std::string& manejador) override;
@@ -91,4 +96,7 @@ private:
     TTemporizadorQt temSuper_;
     TTemporizadorQt temVLIW_;
     std::vector<std::unique_ptr<TVistaEjecucion>> vistas_;
+    QLabel* labRapida_ = nullptr;
+    QProgressBar* barRapida_ = nullptr;
+    bool rapida_ = false;
 };

@@ -272,6 +272,9 @@ void TfrmPrincipal::crearMenus() {
     actIni = accion(QStringLiteral("actIni"), mnuEjecutar);
     actIni->setShortcut(QKeySequence(Qt::Key_F9));
     actIni->setIcon(iconoEjecucion(TIconoEjecucion::INICIAR));
+    actHastaFinal = accion(QStringLiteral("actHastaFinal"), mnuEjecutar);
+    actHastaFinal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F9));
+    actHastaFinal->setIcon(iconoEjecucion(TIconoEjecucion::FINAL));
     actPausa = accion(QStringLiteral("actPausa"), mnuEjecutar);
     actPausa->setShortcut(QKeySequence(Qt::Key_F7));
     actPausa->setIcon(iconoEjecucion(TIconoEjecucion::PAUSA));
@@ -298,6 +301,7 @@ void TfrmPrincipal::crearMenus() {
     connect(actSelSuper, &QAction::triggered, this, [this] { seleccionarMaquina(0); });
     connect(actSelVLIW, &QAction::triggered, this, [this] { seleccionarMaquina(1); });
     connect(actIni, &QAction::triggered, this, &TfrmPrincipal::actIniExecute);
+    connect(actHastaFinal, &QAction::triggered, this, &TfrmPrincipal::actHastaFinalExecute);
     connect(actPausa, &QAction::triggered, this, &TfrmPrincipal::actPausaExecute);
     connect(actPaso, &QAction::triggered, this, &TfrmPrincipal::actPasoExecute);
     connect(actPasoAtras, &QAction::triggered, this, &TfrmPrincipal::actPasoAtrasExecute);
@@ -363,6 +367,7 @@ void TfrmPrincipal::crearBarras() {
     tobEjecucion->setProperty("contextoAyuda", 10);
     tobEjecucion->setMinimumHeight(28);
     tobEjecucion->addAction(actIni);
+    tobEjecucion->addAction(actHastaFinal);
     tobEjecucion->addAction(actPasoAtras);
     tobEjecucion->addAction(actPaso);
     tobEjecucion->addAction(actPausa);
@@ -445,6 +450,8 @@ void TfrmPrincipal::fijarTextos() {
         {actSelSuper, tr("Seleccionar Superescalar"), tr("Seleccionar Máquina Superescalar")},
         {actSelVLIW, tr("Seleccionar VLIW"), tr("Seleccionar Máquina VLIW")},
         {actIni, tr("Iniciar"), tr("Comenzar Ejecución Continua")},
+        {actHastaFinal, tr("Ejecutar hasta el final"),
+         tr("Ejecuta a toda velocidad hasta el final o el siguiente breakpoint")},
         {actPausa, tr("Pausa"), tr("Pausar la Ejecución")},
         {actPaso, tr("Paso a Paso"), tr("Ejecución Paso a Paso")},
         {actPasoAtras, tr("Paso Atrás"), tr("Vuelve al estado de la máquina tras el ciclo anterior")},

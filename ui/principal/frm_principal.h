@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "comun/accion.h"
 #include "comun/idioma.h"
@@ -105,10 +106,10 @@ public:
         *mnuLenguaje, *mnuEjecutar, *mnuSelMaquina, *mnuComponentes, *mnuVentana, *mnuAyuda;
     TAccion *actAbrir, *FileExitItem, *actVerBB, *actVerCodigo, *opcionBarEstandar, *opcionBarEjecucion, *actConfSuper,
         *actConfVLIW, *mnuSalvarMemoria, *mnuCargarMemoria, *actNuevoVLIW, *actCargarVLIW, *opcReset, *opcChkCodigoVLIW,
-        *actFalloCache, *opcEsp, *opcIng, *actSelSuper, *actSelVLIW, *actIni, *actPausa, *actPaso, *actPasoAtras,
-        *actIrCiclo, *actParar, *mnuCompMem, *mnuCompGPR, *mnuCompFPR, *actMosaico, *actCascada, *WindowArrangeItem,
-        *actContenidoAyuda, *actBuscarAyuda, *actComoAyuda, *HelpAboutItem, *actVerCronograma, *actVerEstadisticas,
-        *actComparar, *actDeshacer, *actRehacer;
+        *actFalloCache, *opcEsp, *opcIng, *actSelSuper, *actSelVLIW, *actIni, *actHastaFinal, *actPausa, *actPaso,
+        *actPasoAtras, *actIrCiclo, *actParar, *mnuCompMem, *mnuCompGPR, *mnuCompFPR, *actMosaico, *actCascada,
+        *WindowArrangeItem, *actContenidoAyuda, *actBuscarAyuda, *actComoAyuda, *HelpAboutItem, *actVerCronograma,
+        *actVerEstadisticas, *actComparar, *actDeshacer, *actRehacer;
 
     // ---- commands ----
     void seleccionarMaquina(int m);
@@ -125,6 +126,8 @@ public:
 
     // Run controller: forwards to TControlPrincipal.
     void actIniExecute();
+    // Full speed to the end or the next breakpoint.
+    void actHastaFinalExecute();
     void actPasoExecute();
     // Back one cycle, and to any cycle of the run, on the selected machine.
     void actPasoAtrasExecute();
@@ -168,6 +171,8 @@ public:
 
     // Other commands.
     void actFalloCacheExecute();
+    // The seed each new run of either machine draws its misses from; nothing for the clock.
+    std::optional<uint64_t> semillaFallos;
     // Contents files and VLIW programs, each in a class of its own; the menus reach them through these.
     TFicherosContenido ficherosContenido{*this, [this] {
                                              refrescarComponentes();

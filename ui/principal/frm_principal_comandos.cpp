@@ -13,7 +13,8 @@
 #include "comun/dialogos.h"
 #include "comun/textos.h"
 #include "configuracion.h"
-#include "dialogos/dlg_cantidad.h"
+#include "dialogos/dlg_fallos.h"
+#include "generador.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
 #include "principal/ayuda.h"
@@ -22,12 +23,17 @@
 #include "vliw/ventanas_vliw.h"
 
 void TfrmPrincipal::actFalloCacheExecute() {
-    TdlgCantidad dlg(this);
-    const int r = dlg.pedirCantidad(msg(Tavexconst::DlgFallosTitle), msg(Tavexconst::DlgFallosCaption),
-                                    PORCENTAJE_FALLOS_MIN, PORCENTAJE_FALLOS_MAX, maqSuper->memoria.porcentajeFallos);
-    if (r != QDialog::Accepted) return;
+    TdlgFallos dlg(this);
+    if (dlg.pedir(maqSuper->memoria.porcentajeFallos, semillaFallos) != QDialog::Accepted) return;
     fijarPorcentajeFallos(*maqSuper, dlg.spiCantidad->valor());
     fijarPorcentajeFallos(*maqVLIW, dlg.spiCantidad->valor());
+    const std::optional<uint64_t> semilla = dlg.semilla();
+    // A fixed seed is applied as each run opens; back to the clock, the draws stop repeating now.
+    if (semillaFallos && !semilla) {
+        generador().liberarSemilla();
+        generador().sembrarConReloj();
+    }
+    semillaFallos = semilla;
     valoresEditados();
 }
 

@@ -33,6 +33,11 @@ void TfrmPrincipal::actIniExecute() {
     control_->control().iniciar(maquinaSel);
     actualizarRetroceso();
 }
+void TfrmPrincipal::actHastaFinalExecute() {
+    if (!resolverValoresPendientes()) return;
+    control_->control().hastaElFinal(maquinaSel);
+    actualizarRetroceso();
+}
 void TfrmPrincipal::actPasoExecute() {
     if (resolverValoresPendientes()) control_->control().paso(maquinaSel);
 }

@@ -1,0 +1,277 @@
+// A lab session on the desktop program: a long run taken to its end at full
+// speed and paused, misses drawn from a seed the teacher hands out (the same
+// as the runner's), and the question after a pause answered by its buttons.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+#include "cronograma.h"
+#include "dialogos/dlg_fallos.h"
+#include "dialogos/dlg_mem_reg.h"
+#include "generador.h"
+#include "maquina_super.h"
+#include "maquina_vliw.h"
+#include "ventana_mostrada.h"
+
+namespace {
+
+// Where a user clicks a radio button: on its circle.
+QPoint enElCirculo(const QWidget* boton) { return QPoint(7, boton->height() / 2); }
+
+class Laboratorio : public ConVentanaMostrada {
+protected:
+    void TearDown() override {
+        generador().liberarSemilla();
+        ConVentanaMostrada::TearDown();
+    }
+
+    // The focus back on the main window once a box has closed, as the window manager gives it.
+    void volverALaVentana() {
+        ventana->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+    }
+    int32_t cicloMostrado() const { return ventana->txtCiclo->text().toInt(); }
+    QLabel* progreso() const { return ventana->findChild<QLabel*>(QStringLiteral("labRapida")); }
+    bool progresoVisible() const { return progreso() && progreso()->isVisible(); }
+
+    // Ctrl+F9, then the event loop until the end's message.
+    QString hastaElFinalConTeclado(int segundos = 60) {
+        const qsizetype antes = dialogos.mensajes().size();
+        tecla(Qt::Key_F9, Qt::ControlModifier);
+        const bool fin = QTest::qWaitFor([&] { return dialogos.mensajes().size() > antes; }, segundos * 1000);
+        return fin ? dialogos.mensajes().back() : QString();
+    }
+
+    // The miss dialog from its tool-bar button, answered with the keyboard.
+    void fallosConSemilla(int porcentaje, std::optional<int> semilla) {
+        dialogos.guiones.push_back([=](QDialog& d) {
+            auto& dlg = static_cast<TdlgFallos&>(d);
+            // On screen while the user answers it.
+            dlg.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+            dlg.spiCantidad->selectAll();
+            QTest::keyClicks(dlg.spiCantidad, QString::number(porcentaje));
+            if (semilla) {
+                QTest::mouseClick(dlg.radFija, Qt::LeftButton, {}, enElCirculo(dlg.radFija));
+                EXPECT_TRUE(dlg.spiSemilla->isEnabled());
+                dlg.spiSemilla->selectAll();
+                QTest::keyClicks(dlg.spiSemilla, QString::number(*semilla));
+            } else {
+                QTest::mouseClick(dlg.radAleatoria, Qt::LeftButton, {}, enElCirculo(dlg.radAleatoria));
+                EXPECT_FALSE(dlg.spiSemilla->isEnabled());
+            }
+            dlg.hide();
+            return int(QDialog::Accepted);
+        });
+        pulsarBoton(ventana->actFalloCache);
+        volverALaVentana();
+    }
+};
+
+// "Cycles: N (finished)" and the statistics' JSON keys and values of a runner's run.
+struct TResultadoRunner {
+    int64_t ciclos = -1;
+    QMap<QString, double> cifras;
+};
+
+TResultadoRunner ejecutarRunner(const QStringList& argumentos) {
+    QProcess p;
+    p.start(QStringLiteral(TAVEX_RUN_BIN), argumentos + QStringList{QStringLiteral("--json")});
+    TResultadoRunner r;
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "tavex-run " << argumentos.join(' ').toStdString() << ": "
+                      << p.readAllStandardError().toStdString();
+        return r;
+    }
+    const QJsonObject o = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    r.ciclos = o.value(QStringLiteral("cycles")).toInteger(-1);
+    const QJsonObject cifras = o.value(QStringLiteral("stats")).toObject();
+    for (auto it = cifras.begin(); it != cifras.end(); ++it) r.cifras[it.key()] = it.value().toDouble();
+    return r;
+}
+
+// The runner writes nine significant digits.
+void compararCifras(const std::vector<TCifra>& escritorio, const QMap<QString, double>& runner) {
+    EXPECT_EQ(static_cast<qsizetype>(escritorio.size()), runner.size());
+    for (const TCifra& c : escritorio) {
+        const QString clave = QString::fromLatin1(c.clave);
+        ASSERT_TRUE(runner.contains(clave)) << c.clave;
+        EXPECT_NEAR(c.valor, runner.value(clave), 1e-8 * std::max(1.0, std::abs(c.valor))) << c.clave;
+    }
+}
+
+TEST_F(Laboratorio, HastaElFinalConTeclaSePausaAlMomentoYSigue) {
+    abrirConTeclado(ejemplo("bucle_largo.pla"));
+    tecla(Qt::Key_F9, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return cicloMostrado() > 2000; }, 30000)) << "the cycle box follows the run";
+    EXPECT_TRUE(progresoVisible());
+    EXPECT_TRUE(progreso()->text().contains(QStringLiteral("Ejecutando hasta el final")))
+        << progreso()->text().toStdString();
+    EXPECT_TRUE(ventana->timSimulSuper->isActive());
+
+    tecla(Qt::Key_F7);
+    EXPECT_FALSE(ventana->timSimulSuper->isActive()) << "Pause stops it at once";
+    EXPECT_FALSE(progresoVisible());
+    const int32_t pausado = ventana->maqSuper->ciclo;
+    EXPECT_EQ(cicloMostrado(), pausado) << "the views show where it stopped";
+    EXPECT_LT(pausado, 1007036);
+    QTest::qWait(250);
+    EXPECT_EQ(ventana->maqSuper->ciclo, pausado);
+
+    // On from there, with no question: only Stop ends it here.
+    tecla(Qt::Key_F9, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cicloMostrado() > pausado; }, 30000));
+    tecla(Qt::Key_F6);
+    EXPECT_FALSE(ventana->timSimulSuper->isActive());
+    EXPECT_FALSE(progresoVisible());
+    EXPECT_TRUE(dialogos.mensajes().isEmpty());
+    dialogos.comprobarAgotado();
+}
+
+TEST_F(Laboratorio, HastaElFinalDesdeSuBotonLlegaAlMismoCicloQueElTemporizador) {
+    abrirConTeclado(ejemplo("suma_vector.pla"));
+    tecla(Qt::Key_F9);
+    hastaElFin(0);
+    ASSERT_EQ(dialogos.mensajes().value(0), QStringLiteral("Ejecución Completada"));
+    const int32_t conTemporizador = ventana->maqSuper->ciclo;
+    dialogos.olvidar();
+
+    pulsarBotonEjecucion(ventana->actHastaFinal);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dialogos.mensajes().size() == 1; }, 30000));
+    EXPECT_EQ(dialogos.mensajes().back(), QStringLiteral("Ejecución Completada"));
+    EXPECT_EQ(ventana->maqSuper->ciclo, conTemporizador);
+    EXPECT_EQ(cicloMostrado(), conTemporizador);
+    EXPECT_FALSE(progresoVisible());
+    dialogos.comprobarAgotado();
+}
+
+TEST_F(Laboratorio, UnaSemillaFijaDaLosFallosDelEjecutorEnLasDosMaquinas) {
+    const QString pla = ejemplo("suma_vector.pla");
+    const QString mem = ejemplo("suma_vector.mem");
+    abrirConTeclado(pla);
+    dialogos.ficheros.push_back(mem);
+    dialogos.guiones.push_back([](QDialog& d) {
+        static_cast<TdlgMemReg&>(d).chkSuper->setChecked(true);
+        static_cast<TdlgMemReg&>(d).chkVLIW->setChecked(true);
+        return int(QDialog::Accepted);
+    });
+    elegirEnSubmenu(ventana->mnuConfig, ventana->mnuMemReg, ventana->mnuCargarMemoria);
+    fallosConSemilla(40, 7);
+    ASSERT_EQ(ventana->semillaFallos, std::optional<uint64_t>(7));
+
+    const TResultadoRunner super =
+        ejecutarRunner({QStringLiteral("super"), pla, QStringLiteral("--mem"), mem, QStringLiteral("--miss-percent"),
+                        QStringLiteral("40"), QStringLiteral("--seed"), QStringLiteral("7")});
+    ASSERT_GT(super.cifras.value(QStringLiteral("cache_misses")), 0) << "the case draws misses";
+    // Twice: each run draws from the seed again.
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        ASSERT_EQ(hastaElFinalConTeclado(), QStringLiteral("Ejecución Completada"));
+        EXPECT_EQ(ventana->maqSuper->ciclo, super.ciclos);
+        compararCifras(ventana->maqSuper->cronograma.listaCifras(), super.cifras);
+    }
+
+    tecla(Qt::Key_F3);
+    cargarVLIWConBoton(ejemplo("suma_vector.vliw"));
+    const TResultadoRunner vliw = ejecutarRunner({QStringLiteral("vliw"), pla, ejemplo("suma_vector.vliw"),
+                                                  QStringLiteral("--mem"), mem, QStringLiteral("--miss-percent"),
+                                                  QStringLiteral("40"), QStringLiteral("--seed"), QStringLiteral("7")});
+    ASSERT_EQ(hastaElFinalConTeclado(), QStringLiteral("Ejecución Completada"));
+    EXPECT_EQ(ventana->maqVLIW->ciclo, vliw.ciclos);
+    compararCifras(ventana->maqVLIW->cronograma.listaCifras(), vliw.cifras);
+
+    // Back to the clock: the seed is forgotten.
+    fallosConSemilla(40, std::nullopt);
+    EXPECT_FALSE(ventana->semillaFallos);
+    dialogos.comprobarAgotado();
+}
+
+// The question's buttons as shown, without the mnemonics; then a key or click on one of them.
+struct TRespuesta {
+    QStringList botones;
+};
+
+void responderPregunta(TRespuesta& r, std::function<void(QMessageBox&)> accion) {
+    // Polls until the box is up: it is shown from inside the key's command.
+    auto* sondeo = new QTimer;
+    auto intentos = std::make_shared<int>(0);
+    QObject::connect(sondeo, &QTimer::timeout, [&r, accion, sondeo, intentos] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caja || !caja->isVisible()) {
+            if (++*intentos > 500) {
+                ADD_FAILURE() << "no question on screen";
+                sondeo->deleteLater();
+                sondeo->stop();
+            }
+            return;
+        }
+        sondeo->stop();
+        sondeo->deleteLater();
+        for (QAbstractButton* b : caja->buttons()) r.botones << b->text().remove(QLatin1Char('&'));
+        accion(*caja);
+    });
+    sondeo->start(10);
+}
+
+TEST_F(Laboratorio, TrasUnaPausaLaPreguntaOfreceContinuarOReiniciar) {
+    abrirConTeclado(ejemplo("bucle_largo.pla"));
+    // The program's own message boxes, as the user sees them.
+    fijarDialogos(nullptr);
+    tecla(Qt::Key_F9);
+    hastaElFin(0, 5);
+    tecla(Qt::Key_F7);
+    const int32_t pausado = ventana->maqSuper->ciclo;
+    ASSERT_GT(pausado, 0);
+
+    struct Caso {
+        const char* como;
+        std::function<void(QMessageBox&)> accion;
+        bool reinicia;
+    };
+    const Caso casos[] =
+        {
+            {"Enter", [](QMessageBox& c) { QTest::keyClick(&c, Qt::Key_Return); }, false},
+            {"Escape", [](QMessageBox& c) { QTest::keyClick(&c, Qt::Key_Escape); }, false},
+            {"Reiniciar",
+             [](QMessageBox& c) {
+        for (QAbstractButton* b : c.buttons())
+            if (b->text().remove(QLatin1Char('&')) == QStringLiteral("Reiniciar")) QTest::mouseClick(b, Qt::LeftButton);
+             },
+             true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        TRespuesta r;
+        responderPregunta(r, c.accion);
+        tecla(Qt::Key_F9);
+        volverALaVentana();
+        EXPECT_EQ(r.botones, QStringList({"Reiniciar", "Continuar"}));
+        EXPECT_TRUE(ventana->timSimulSuper->isActive());
+        EXPECT_EQ(ventana->maqSuper->ciclo, c.reinicia ? 0 : pausado);
+        tecla(Qt::Key_F7);
+    }
+
+    elegirEnSubmenu(ventana->mnuConfig, ventana->mnuLenguaje, ventana->opcIng);
+    TRespuesta r;
+    responderPregunta(r, [](QMessageBox& c) { QTest::keyClick(&c, Qt::Key_Return); });
+    tecla(Qt::Key_F9);
+    volverALaVentana();
+    EXPECT_EQ(r.botones, QStringList({"Restart", "Continue"}));
+    tecla(Qt::Key_F6);
+    fijarDialogos(&dialogos);
+}
+
+}  // namespace
