@@ -159,6 +159,7 @@ TEST_F(Analisis, SuperescalarLasMismasFilasQueElRunner) {
 
     // Pictures of the window.
     for (const char* nombre : {"c.png", "c.svg"}) {
+        dialogos.guiones.push_back([](QDialog&) { return int(QDialog::Accepted); });  // the whole run
         dialogos.ficheros.push_back(dir.filePath(QLatin1String(nombre)));
         QTest::mouseClick(cr->findChild<QToolBar*>()->widgetForAction(cr->actExportarImagen), Qt::LeftButton);
         EXPECT_GT(QFile(dir.filePath(QLatin1String(nombre))).size(), 100) << nombre;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -15,9 +16,13 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 #include <algorithm>
 #include <cmath>
 
+#include "analisis/dlg_imagen_cronograma.h"
+#include "analisis/frm_cronograma.h"
+#include "analisis/modelo_cronograma.h"
 #include "cronograma.h"
 #include "dialogos/dlg_fallos.h"
 #include "dialogos/dlg_mem_reg.h"
@@ -272,6 +277,121 @@ TEST_F(Laboratorio, TrasUnaPausaLaPreguntaOfreceContinuarOReiniciar) {
     EXPECT_EQ(r.botones, QStringList({"Restart", "Continue"}));
     tecla(Qt::Key_F6);
     fijarDialogos(&dialogos);
+}
+
+}  // namespace
+
+namespace {
+
+class ImagenCronograma : public Laboratorio {
+protected:
+    TfrmCronograma* abrirCronograma() {
+        elegirEnMenu(ventana->mnuVer, ventana->actVerCronograma);
+        return ventana->frmCronograma;
+    }
+    // The export button, the range typed into its dialog (nothing: as it opens), the file.
+    QImage exportar(TfrmCronograma& cr, const QString& nombre, std::optional<TIntervaloImagen> rango) {
+        dialogos.guiones.push_back([rango](QDialog& d) {
+            auto& dlg = static_cast<TdlgImagenCronograma&>(d);
+            dlg.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+            if (rango) {
+                teclear(dlg.spiFilaDesde, rango->filaDesde);
+                teclear(dlg.spiFilaHasta, rango->filaHasta);
+                teclear(dlg.spiCicloDesde, static_cast<int>(rango->cicloDesde));
+                teclear(dlg.spiCicloHasta, static_cast<int>(rango->cicloHasta));
+            }
+            EXPECT_TRUE(dlg.butAceptar->isEnabled()) << dlg.labTamano->text().toStdString();
+            dlg.hide();
+            return int(QDialog::Accepted);
+        });
+        const QString ruta = dir.filePath(nombre);
+        dialogos.ficheros.push_back(ruta);
+        QTest::mouseClick(cr.findChild<QToolBar*>()->widgetForAction(cr.actExportarImagen), Qt::LeftButton);
+        return QImage(ruta);
+    }
+    static void teclear(TCSpinEdit* s, int v) {
+        s->selectAll();
+        QTest::keyClicks(s, QString::number(v));
+    }
+};
+
+// Rows of the picture whose cells past the row headings hold some colour other than white and the grid's.
+int filasPintadas(const QImage& im, int desdeX) {
+    int n = 0;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = desdeX; x < im.width(); ++x) {
+            const QRgb c = im.pixel(x, y);
+            if (c != qRgb(255, 255, 255) && c != qRgb(0xd8, 0xd8, 0xd8) && c != qRgb(0xf0, 0xf0, 0xf0) &&
+                qRed(c) > 0x80) {
+                ++n;
+                break;
+            }
+        }
+    return n;
+}
+
+TEST_F(ImagenCronograma, LaImagenTieneTodoElCronogramaOElIntervaloElegido) {
+    abrirConTeclado(ejemplo("suma_vector.pla"));
+    ASSERT_EQ(hastaElFinalConTeclado(), QStringLiteral("Ejecución Completada"));
+    TfrmCronograma* cr = abrirCronograma();
+    ASSERT_TRUE(cr);
+    const int filas = cr->modelo()->rowCount();
+    const int ciclos = ventana->maqSuper->ciclo;
+    ASSERT_GT(filas, 50);
+
+    const QImage todo = exportar(*cr, QStringLiteral("todo.png"), std::nullopt);
+    ASSERT_FALSE(todo.isNull());
+    EXPECT_GT(todo.height(), cr->height()) << "every row, not the visible ones";
+    EXPECT_GT(todo.width(), cr->width()) << "every cycle, not the visible ones";
+
+    // Ten and twenty rows, ten and twenty cycles: the sizes of a row and of a cycle.
+    const QImage r10 = exportar(*cr, QStringLiteral("r10.png"), TIntervaloImagen{10, 19, 5, 14});
+    const QImage r20 = exportar(*cr, QStringLiteral("r20.png"), TIntervaloImagen{10, 29, 5, 24});
+    const int alto = (r20.height() - r10.height()) / 10;
+    const int ancho = (r20.width() - r10.width()) / 10;
+    ASSERT_GT(alto, 5);
+    ASSERT_GT(ancho, 5);
+    EXPECT_EQ(todo.height() - r10.height(), (filas - 10) * alto);
+    EXPECT_EQ(todo.width() - r10.width(), (ciclos - 10) * ancho);
+    // Every row of the run has its coloured stages, the last ones included.
+    const int cabeceraFilas = r10.width() - 10 * ancho;
+    EXPECT_GE(filasPintadas(todo, cabeceraFilas), (filas - 1) * (alto - 4));
+
+    // SVG: the same drawing, with its texts.
+    exportar(*cr, QStringLiteral("todo.svg"), std::nullopt);
+    QFile svg(dir.filePath(QStringLiteral("todo.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray xml = svg.readAll();
+    EXPECT_TRUE(xml.contains("<svg"));
+    EXPECT_TRUE(xml.contains(">" + QByteArray::number(ciclos) + "<")) << "the last cycle's number";
+    EXPECT_TRUE(xml.contains(cr->modelo()->textoFila(filas - 1).toUtf8().split(' ').first())) << "the last row";
+    dialogos.comprobarAgotado();
+}
+
+TEST_F(ImagenCronograma, UnIntervaloDemasiadoGrandeNoSeAcepta) {
+    abrirConTeclado(ejemplo("bucle_largo.pla"));
+    tecla(Qt::Key_F9, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return cicloMostrado() > 3000; }, 60000));
+    tecla(Qt::Key_F7);
+    TfrmCronograma* cr = abrirCronograma();
+    ASSERT_TRUE(cr);
+    bool aceptable = true;
+    QString nota;
+    dialogos.guiones.push_back([&](QDialog& d) {
+        auto& dlg = static_cast<TdlgImagenCronograma&>(d);
+        aceptable = dlg.butAceptar->isEnabled();
+        nota = dlg.labTamano->text();
+        teclear(dlg.spiFilaHasta, 99);
+        teclear(dlg.spiCicloHasta, 200);
+        EXPECT_TRUE(dlg.butAceptar->isEnabled()) << dlg.labTamano->text().toStdString();
+        return int(QDialog::Rejected);
+    });
+    QTest::mouseClick(cr->findChild<QToolBar*>()->widgetForAction(cr->actExportarImagen), Qt::LeftButton);
+    EXPECT_FALSE(aceptable);
+    EXPECT_TRUE(nota.startsWith(QStringLiteral("Demasiado grande"))) << nota.toStdString();
+    tecla(Qt::Key_F6);
+    dialogos.comprobarAgotado();
 }
 
 }  // namespace

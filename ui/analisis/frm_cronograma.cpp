@@ -3,15 +3,14 @@
 #include <QAction>
 #include <QEvent>
 #include <QHeaderView>
-#include <QPainter>
 #include <QSaveFile>
 #include <QStyledItemDelegate>
-#include <QSvgGenerator>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <sstream>
 
+#include "analisis/dlg_imagen_cronograma.h"
 #include "analisis/modelo_cronograma.h"
 #include "comun/dialogos.h"
 #include "cronograma_super.h"
@@ -19,17 +18,6 @@
 #include "maquina_vliw.h"
 
 namespace {
-
-// Stage colours: superscalar fetch .. squash, then VLIW issue, execution, completion, squash.
-QColor colorEtapa(bool super, int etapa) {
-    static const QColor superescalar[] = {QColor(0xcf, 0xe2, 0xf3), QColor(0xb4, 0xd3, 0xf0), QColor(0xff, 0xe0, 0x99),
-                                          QColor(0xb9, 0xe4, 0xa8), QColor(0x9f, 0xd6, 0xc9), QColor(0xf6, 0xc2, 0x8b),
-                                          QColor(0xc9, 0xb8, 0xe8), QColor(0xee, 0xa0, 0xa0)};
-    static const QColor vliw[] = {QColor(0xff, 0xe0, 0x99), QColor(0xb9, 0xe4, 0xa8), QColor(0xc9, 0xb8, 0xe8),
-                                  QColor(0xee, 0xa0, 0xa0)};
-    if (etapa < 0) return {};
-    return super ? superescalar[etapa % 8] : vliw[etapa % 4];
-}
 
 // Paints a cell: the stage colour (lighter between marks), the marks, the
 // instruction's own colour as a bar below, the current cycle framed.
@@ -43,30 +31,15 @@ public:
             QStyledItemDelegate::paint(p, opcion, i);
             return;
         }
-        const QRect r = opcion.rect;
         const bool actual = i.data(TModeloCronograma::RolCicloActual).toBool();
-        if (actual) p->fillRect(r, QColor(0xff, 0xf8, 0xc4));
-        const int etapa = i.data(TModeloCronograma::RolEtapa).toInt();
-        const QString marcas = i.data(Qt::DisplayRole).toString();
-        if (etapa >= 0) {
-            QColor c = colorEtapa(modelo_->esSuper(), etapa);
-            if (marcas.isEmpty()) c = c.lighter(118);  // waiting or in flight between two marks
-            p->fillRect(r.adjusted(0, 1, 0, -1), c);
-            const QColor propio = i.data(TModeloCronograma::RolColorInstruccion).value<QColor>();
-            if (propio.isValid()) p->fillRect(QRect(r.left(), r.bottom() - 2, r.width(), 3), propio);
-        }
-        if (!marcas.isEmpty()) {
-            p->setPen(opcion.palette.color(QPalette::Text));
-            QFont f = opcion.font;
-            f.setBold(true);
-            p->setFont(f);
-            p->drawText(r, Qt::AlignCenter, marcas);
-        }
-        if (actual) {
-            p->setPen(QColor(0xd0, 0x90, 0x00));
-            p->drawLine(r.topLeft(), r.bottomLeft());
-            p->drawLine(r.topRight(), r.bottomRight());
-        }
+        TCeldaCronograma celda;
+        celda.etapa = i.data(TModeloCronograma::RolEtapa).toInt();
+        celda.marcas = i.data(Qt::DisplayRole).toString();
+        QFont negrita = opcion.font;
+        negrita.setBold(true);
+        pintarCeldaCronograma(*p, opcion.rect, celda, modelo_->esSuper(),
+                              i.data(TModeloCronograma::RolColorInstruccion).value<QColor>(), actual,
+                              opcion.palette.color(QPalette::Text), negrita);
     }
 
 private:
@@ -155,20 +128,8 @@ bool TfrmCronograma::guardarCSV(const QString& fichero) const {
     return f.commit();
 }
 
-bool TfrmCronograma::guardarImagen(const QString& fichero) {
-    QWidget* w = widget();
-    if (fichero.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setFileName(fichero);
-        svg.setSize(w->size());
-        svg.setViewBox(QRect(QPoint(0, 0), w->size()));
-        svg.setTitle(windowTitle());
-        QPainter p;
-        if (!p.begin(&svg)) return false;
-        w->render(&p);
-        return p.end();
-    }
-    return w->grab().save(fichero, "PNG");
+bool TfrmCronograma::guardarImagen(const QString& fichero, const TIntervaloImagen& intervalo) const {
+    return guardarImagenCronograma(fichero, *modelo_, intervalo, grdCronograma->font(), windowTitle());
 }
 
 void TfrmCronograma::exportarCSV() {
@@ -179,10 +140,17 @@ void TfrmCronograma::exportarCSV() {
 }
 
 void TfrmCronograma::exportarImagen() {
+    modelo_->refrescar();
+    if (modelo_->rowCount() == 0 || modelo_->cicloActual() == 0) {
+        dialogos().mensaje(this, tr("El cronograma está vacío: no hay nada que exportar todavía."));
+        return;
+    }
+    TdlgImagenCronograma rango(this, *modelo_, grdCronograma->font());
+    if (dialogos().ejecutar(rango) != QDialog::Accepted) return;
     const QString f = dialogos().guardarFichero(this, tr("Exportar imagen del cronograma"),
                                                 tr("Imagen PNG|*.png|Imagen SVG|*.svg"), QStringLiteral("png"), true);
     if (f.isEmpty()) return;
-    if (!guardarImagen(f)) dialogos().mensaje(this, tr("No se pudo escribir el fichero %1").arg(f));
+    if (!guardarImagen(f, rango.intervalo())) dialogos().mensaje(this, tr("No se pudo escribir el fichero %1").arg(f));
 }
 
 void TfrmCronograma::fijarTextos() {
@@ -194,7 +162,8 @@ void TfrmCronograma::fijarTextos() {
     actExportarCSV->setText(tr("Exportar CSV..."));
     actExportarCSV->setToolTip(tr("Guarda las filas del cronograma como valores separados por comas"));
     actExportarImagen->setText(tr("Exportar imagen..."));
-    actExportarImagen->setToolTip(tr("Guarda la ventana como imagen PNG o SVG"));
+    actExportarImagen->setToolTip(
+        tr("Guarda el cronograma, entero o las filas y ciclos que elija, como imagen PNG o SVG"));
     // The headings of the table mode are texts of the model.
     emit modelo_->headerDataChanged(Qt::Horizontal, 0, qMax(0, modelo_->columnCount() - 1));
 }

@@ -6,6 +6,7 @@
 
 #include <QMdiSubWindow>
 
+#include "analisis/imagen_cronograma.h"
 #include "comun/traducible.h"
 
 class QAction;
@@ -25,9 +26,9 @@ public:
     void refrescar();
     void exportarCSV();
     void exportarImagen();
-    // Writes the CSV or the picture (by extension: .png or .svg); false when it cannot be written.
+    // Writes the CSV or the picture of a range (by extension: .png or .svg); false when it cannot be written.
     bool guardarCSV(const QString& fichero) const;
-    bool guardarImagen(const QString& fichero);
+    bool guardarImagen(const QString& fichero, const TIntervaloImagen& intervalo) const;
 
     TModeloCronograma* modelo() const { return modelo_; }
     QTableView* vista() const { return grdCronograma; }
