@@ -845,3 +845,88 @@ TEST_F(EditorVLIW, ConMuchasUnidadesLosNumerosQuedanALaVista) {
     QTest::mouseMove(n->viewport(), p);
     EXPECT_EQ(n->hint(), QStringLiteral("Instrucción Larga 2"));
 }
+
+// A row dragged by its number where the user grabs it, over the number column: the numbers stay
+// in line with their rows, after the move and after Ctrl+Z.
+TEST_F(EditorVLIW, TrasMoverUnaFilaLosNumerosSiguenEnSuSitio) {
+    nuevaMezcla();
+    ASSERT_TRUE(arrastrar(0, 1, 2));
+    QCoreApplication::processEvents();
+    TRejilla* n = editor->grdNumeros;
+    const auto enLinea = [&] {
+        for (int f = 0; f + 1 < g->numFilas(); ++f) {
+            const QRect a = n->visualRect(n->model()->index(f, 0));
+            const QRect b = g->visualRect(g->model()->index(f, 0));
+            if (a.top() != b.top())
+                return ::testing::AssertionFailure() << "row " << f << ": " << a.top() << " vs " << b.top();
+        }
+        return ::testing::AssertionSuccess();
+    };
+    ASSERT_TRUE(enLinea());
+    const auto punto = [&](int fila) { return n->visualRect(n->model()->index(fila - 1, 0)).center(); };
+    QTest::mousePress(n->viewport(), Qt::LeftButton, {}, punto(2));
+    for (int f = 3; f < g->numFilas(); ++f) QTest::mouseMove(n->viewport(), punto(f));
+    const QPoint abajo(punto(g->numFilas() - 1).x(), n->viewport()->height() + 10);
+    QTest::mouseMove(n->viewport(), abajo);
+    QTest::qWait(300);  // long enough for a view's scrolling during a drag
+    QTest::mouseRelease(n->viewport(), Qt::LeftButton, {}, abajo);
+    EXPECT_TRUE(editor->hayCambios()) << "the row moved";
+    EXPECT_TRUE(enLinea());
+    EXPECT_EQ(n->verticalScrollBar()->value(), g->verticalScrollBar()->value());
+    tecla(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(enLinea());
+}
+
+// An operation dragged from its slot to another of its type, with its parameters; a drop
+// refused says why in the status bar, for an instruction of the code and for an operation.
+TEST_F(EditorVLIW, UnaOperacionPasaDeUnaCeldaAOtraYUnRechazoDiceElMotivo) {
+    nuevaMezcla();
+    const int suma0 = columna(QStringLiteral("+Entera 0"));
+    const int suma1 = columna(QStringLiteral("+Entera 1"));
+    const int mem = columna(QStringLiteral("Mem 0"));
+    ASSERT_TRUE(arrastrar(0, suma0, 1));  // ADD
+    responderPredicado(5);
+    dobleClic(suma0, 1);
+    ASSERT_EQ(editor->modelo->operacion(suma0, 1)->predicado, 5);
+
+    EXPECT_FALSE(arrastrar(0, mem, 2));
+    EXPECT_EQ(ventana->statusBar()->currentMessage(), QStringLiteral("La unidad Mem no ejecuta ADD"));
+
+    // From slot to slot, as the editor's viewport hears a drag.
+    const auto moverDeA = [&](int col, int fila, int colHasta, int filaHasta) {
+        std::unique_ptr<QMimeData> datos(editor->datosOperacion(col, fila));
+        EXPECT_NE(datos, nullptr);
+        const QPoint p = centro(colHasta, filaHasta);
+        QDragEnterEvent entrar(p, Qt::MoveAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &entrar);
+        QDragMoveEvent mover(p, Qt::MoveAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &mover);
+        if (!mover.isAccepted()) {
+            QDragLeaveEvent salir;
+            const QString dicho = ventana->statusBar()->currentMessage();
+            QApplication::sendEvent(g->viewport(), &salir);
+            return dicho;
+        }
+        QDropEvent soltar(QPointF(p), Qt::MoveAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &soltar);
+        EXPECT_TRUE(soltar.isAccepted());
+        QCoreApplication::processEvents();
+        return QString();
+    };
+    EXPECT_EQ(moverDeA(suma0, 1, mem, 3), QStringLiteral("La unidad Mem no ejecuta ADD"));
+    EXPECT_TRUE(editor->modelo->operacion(suma0, 1)) << "a refused drop leaves it where it was";
+
+    EXPECT_EQ(moverDeA(suma0, 1, suma1, 3), QString());
+    EXPECT_FALSE(editor->modelo->operacion(suma0, 1));
+    const TOperacionVLIW* movida = editor->modelo->operacion(suma1, 3);
+    ASSERT_TRUE(movida);
+    EXPECT_EQ(movida->id, 0);
+    EXPECT_EQ(movida->predicado, 5) << "its parameters go with it";
+    EXPECT_EQ(movida->numUnidad, 1);
+    EXPECT_TRUE(editor->hayCambios());
+
+    tecla(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(editor->modelo->operacion(suma0, 1)) << "one step of the undo stack";
+    EXPECT_FALSE(editor->modelo->operacion(suma1, 3));
+    EXPECT_EQ(editor->modelo->operacion(suma0, 1)->numUnidad, 0);
+}

@@ -1,8 +1,10 @@
 #include "vliw/frm_inst_vliw.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDrag>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
@@ -14,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QUndoStack>
@@ -146,8 +149,14 @@ QWidget* TfrmInstVLIW::construirVentana() {
     grdNumeros->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdNumeros->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grdNumeros->viewport()->installEventFilter(this);
-    connect(grdNumeros->verticalScrollBar(), &QAbstractSlider::valueChanged, grdInstrucciones->verticalScrollBar(),
-            &QAbstractSlider::setValue);
+    // The grid leads: the column never scrolls where the grid cannot follow (it did, by a drag's
+    // autoscroll past the last row, leaving the numbers out of line with their rows).
+    grdNumeros->setAutoScroll(false);
+    connect(grdNumeros->verticalScrollBar(), &QAbstractSlider::valueChanged, this, [this](int v) {
+        QScrollBar* guia = grdInstrucciones->verticalScrollBar();
+        guia->setValue(v);
+        if (guia->value() != v) grdNumeros->verticalScrollBar()->setValue(guia->value());
+    });
     connect(grdInstrucciones->verticalScrollBar(), &QAbstractSlider::valueChanged, grdNumeros->verticalScrollBar(),
             &QAbstractSlider::setValue);
     connect(grdInstrucciones->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int seccion) {
@@ -413,6 +422,7 @@ void TfrmInstVLIW::editar(const std::function<void(TEstadoVLIW&)>& cambio, bool 
     else if (!hayCambios_)
         pasarBreakpoints();
     if (!mismoTamano) ajustarTamano();
+    colocarNumeros();
 }
 
 void TfrmInstVLIW::restaurar(const TEstadoVLIW& estado) {
@@ -423,6 +433,7 @@ void TfrmInstVLIW::restaurar(const TEstadoVLIW& estado) {
     fijarCambios(!aceptado_ || !mismoContenido(contenidoDe(estado), *aceptado_));
     if (!hayCambios_) pasarBreakpoints();
     if (!mismoTamano) ajustarTamano();
+    colocarNumeros();
 }
 
 void TfrmInstVLIW::pasarBreakpoints() {
@@ -446,6 +457,87 @@ bool TfrmInstVLIW::aceptaArrastre(int col, int fila, const QMimeData* datos) con
     const int id = datos->data(QLatin1String(MIME_INSTRUCCION)).toInt(&ok);
     if (!ok || id < 0 || id >= codigo_->numInstrucciones) return false;
     return codigo_->tipoUF(id) == modelo->columna(col).tipo;
+}
+
+namespace {
+
+// A drag from a slot of the editor: "col fila" of the cell it left.
+constexpr const char* MIME_OPERACION = "application/x-tavex-operacion-vliw";
+
+bool leerOrigen(const QMimeData* datos, int& col, int& fila) {
+    if (!datos || !datos->hasFormat(QLatin1String(MIME_OPERACION))) return false;
+    const QList<QByteArray> partes = datos->data(QLatin1String(MIME_OPERACION)).split(' ');
+    bool a = false, b = false;
+    if (partes.size() != 2) return false;
+    col = partes[0].toInt(&a);
+    fila = partes[1].toInt(&b);
+    return a && b;
+}
+
+}  // namespace
+
+QMimeData* TfrmInstVLIW::datosOperacion(int col, int fila) const {
+    if (!modelo->esCeldaUnidad(col, fila) || !modelo->operacion(col, fila)) return nullptr;
+    auto* datos = new QMimeData;
+    datos->setData(QLatin1String(MIME_OPERACION), QByteArray::number(col) + ' ' + QByteArray::number(fila));
+    return datos;
+}
+
+bool TfrmInstVLIW::aceptaOperacion(int col, int fila, const QMimeData* datos) const {
+    int colDesde = 0, filaDesde = 0;
+    if (bloqueado_ || !leerOrigen(datos, colDesde, filaDesde) || !modelo->esCeldaUnidad(col, fila)) return false;
+    if (!modelo->esCeldaUnidad(colDesde, filaDesde) || !modelo->operacion(colDesde, filaDesde)) return false;
+    if (col == colDesde && fila == filaDesde) return false;
+    return modelo->columna(colDesde).tipo == modelo->columna(col).tipo;
+}
+
+QString TfrmInstVLIW::motivoRechazo(int col, int fila, const QMimeData* datos) const {
+    if (bloqueado_ || !datos || !codigo_ || !modelo->esCeldaUnidad(col, fila)) return {};
+    int id = -1;
+    int colDesde = 0, filaDesde = 0;
+    if (datos->hasFormat(QLatin1String(MIME_INSTRUCCION))) {
+        bool ok = false;
+        id = datos->data(QLatin1String(MIME_INSTRUCCION)).toInt(&ok);
+        if (!ok) id = -1;
+    } else if (leerOrigen(datos, colDesde, filaDesde)) {
+        if (const TOperacionVLIW* op = modelo->operacion(colDesde, filaDesde)) id = op->id;
+    }
+    if (id < 0 || id >= codigo_->numInstrucciones) return {};
+    const TTipoUF tipo = modelo->columna(col).tipo;
+    if (codigo_->tipoUF(id) == tipo) return {};
+    return tr("La unidad %1 no ejecuta %2")
+        .arg(QString::fromStdString(nombreTipoUF(tipo)),
+             QString::fromStdString(codigo_->instrucciones[static_cast<size_t>(id)].textoOpcode));
+}
+
+void TfrmInstVLIW::avisarRechazo(const QString& motivo) {
+    if (motivo == ultimoRechazo_) return;
+    ultimoRechazo_ = motivo;
+    if (QStatusBar* barra = principal_.staPrincipal) {
+        if (motivo.isEmpty())
+            barra->clearMessage();
+        else
+            barra->showMessage(motivo, 6000);
+    }
+}
+
+void TfrmInstVLIW::moverOperacion(int colDesde, int filaDesde, int col, int fila) {
+    if (bloqueado_ || !modelo->esCeldaUnidad(colDesde, filaDesde) || !modelo->esCeldaUnidad(col, fila)) return;
+    if (col == colDesde && fila == filaDesde) return;
+    const TColumnaVLIW origen = modelo->columna(colDesde);
+    const TColumnaVLIW destino = modelo->columna(col);
+    if (origen.tipo != destino.tipo || !modelo->operacion(colDesde, filaDesde)) return;
+    const TZonaInfluencia& z = modelo->zona();
+    if (z.activa && ((z.col == col && z.fila == fila) || (z.col == colDesde && z.fila == filaDesde)))
+        modelo->apagarZona();
+    editar([&](TEstadoVLIW& e) {
+        auto& a = e.filas[static_cast<size_t>(filaDesde - 1)].celdas[static_cast<size_t>(colDesde - 1)];
+        auto& b = e.filas[static_cast<size_t>(fila - 1)].celdas[static_cast<size_t>(col - 1)];
+        std::swap(a, b);
+        if (a) a->numUnidad = origen.unidad;
+        if (b) b->numUnidad = destino.unidad;
+    });
+    grdInstrucciones->fijarCeldaActual(col, fila);
 }
 
 void TfrmInstVLIW::soltar(int col, int fila, int32_t id) {
@@ -748,15 +840,33 @@ bool TfrmInstVLIW::eventFilter(QObject* objeto, QEvent* e) {
                 return true;
             }
             filaArrastrada_ = col == 0 && modelo->esFilaInstruccion(fila) ? fila : 0;
+            const bool ocupada = !numeros && modelo->esCeldaUnidad(col, fila) && modelo->operacion(col, fila);
+            colOperacion_ = ocupada ? col : 0;
+            filaOperacion_ = ocupada ? fila : 0;
+            origenOperacion_ = m->position().toPoint();
             if (mdiArea()) mdiArea()->setActiveSubWindow(this);
             break;
         }
-        case QEvent::MouseMove:
+        case QEvent::MouseMove: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (colOperacion_ && (m->buttons() & Qt::LeftButton) &&
+                (m->position().toPoint() - origenOperacion_).manhattanLength() >= QApplication::startDragDistance()) {
+                const int c = colOperacion_, f = filaOperacion_;
+                colOperacion_ = filaOperacion_ = 0;
+                if (QMimeData* datos = datosOperacion(c, f)) {
+                    auto* arrastre = new QDrag(g);
+                    arrastre->setMimeData(datos);
+                    arrastre->exec(Qt::MoveAction);
+                }
+                return true;
+            }
             if (filaArrastrada_ && (static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton))
                 v->viewport()->setCursor(Qt::SizeVerCursor);
             break;
+        }
         case QEvent::MouseButtonRelease: {
             auto* m = static_cast<QMouseEvent*>(e);
+            colOperacion_ = filaOperacion_ = 0;
             if (m->button() != Qt::LeftButton || !filaArrastrada_) break;
             const int desde = filaArrastrada_;
             filaArrastrada_ = 0;
@@ -775,21 +885,37 @@ bool TfrmInstVLIW::eventFilter(QObject* objeto, QEvent* e) {
         case QEvent::DragMove: {
             auto* d = static_cast<QDragMoveEvent*>(e);
             v->celdaEn(d->position().toPoint() + origen, col, fila);
-            const bool formato = !bloqueado_ && d->mimeData()->hasFormat(QLatin1String(MIME_INSTRUCCION));
+            const QMimeData* datos = d->mimeData();
+            const bool operacion = datos->hasFormat(QLatin1String(MIME_OPERACION));
+            const bool formato = !bloqueado_ && (datos->hasFormat(QLatin1String(MIME_INSTRUCCION)) || operacion);
+            const bool acepta = operacion ? aceptaOperacion(col, fila, datos) : aceptaArrastre(col, fila, datos);
             // Entering is allowed for any instruction, so that the moves that follow are heard.
-            if (aceptaArrastre(col, fila, d->mimeData()) || (e->type() == QEvent::DragEnter && formato)) {
-                d->setDropAction(Qt::CopyAction);
+            if (acepta || (e->type() == QEvent::DragEnter && formato)) {
+                d->setDropAction(operacion ? Qt::MoveAction : Qt::CopyAction);
                 d->accept();
             } else {
                 d->ignore();
             }
-            if (aceptaArrastre(col, fila, d->mimeData())) g->fijarCeldaActual(col, fila);
+            if (acepta) g->fijarCeldaActual(col, fila);
+            avisarRechazo(motivoRechazo(col, fila, datos));
             return true;
         }
         case QEvent::Drop: {
             auto* d = static_cast<QDropEvent*>(e);
             v->celdaEn(d->position().toPoint() + origen, col, fila);
+            avisarRechazo(QString());
+            int colDesde = 0, filaDesde = 0;
+            if (aceptaOperacion(col, fila, d->mimeData()) && leerOrigen(d->mimeData(), colDesde, filaDesde)) {
+                d->setDropAction(Qt::MoveAction);
+                d->accept();
+                QTimer::singleShot(0, this, [this, colDesde, filaDesde, col, fila] {
+                    if (!bloqueado_) moverOperacion(colDesde, filaDesde, col, fila);
+                });
+                if (mdiArea()) mdiArea()->setActiveSubWindow(this);
+                return true;
+            }
             if (!aceptaArrastre(col, fila, d->mimeData())) {
+                avisarRechazo(motivoRechazo(col, fila, d->mimeData()));
                 d->ignore();
                 return true;
             }
@@ -804,6 +930,8 @@ bool TfrmInstVLIW::eventFilter(QObject* objeto, QEvent* e) {
             return true;
         }
         case QEvent::DragLeave:
+            // What a refusal said stays in view: the user lets go where it was refused.
+            ultimoRechazo_.clear();
             return true;
         default:
             break;

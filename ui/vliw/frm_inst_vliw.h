@@ -60,6 +60,16 @@ public:
     bool aceptaArrastre(int col, int fila, const QMimeData* datos) const;
     // Drops sequential instruction id on a slot cell (a branch asks for its parameters).
     void soltar(int col, int fila, int32_t id);
+    // Why a drag cannot be dropped on a cell ("La unidad Mem no ejecuta ADD"); empty when it can,
+    // or when the cell is no slot at all.
+    QString motivoRechazo(int col, int fila, const QMimeData* datos) const;
+    // What a drag from an occupied slot carries (owned by the caller); nullptr for an empty one.
+    QMimeData* datosOperacion(int col, int fila) const;
+    // Whether such a drag may be dropped on a cell: another slot of the same unit type.
+    bool aceptaOperacion(int col, int fila, const QMimeData* datos) const;
+    // The operation of one slot to another of its type, with its parameters; one there already
+    // takes the place it leaves.
+    void moverOperacion(int colDesde, int filaDesde, int col, int fila);
     // Double click or "Propiedades": a branch's parameters, or another operation's predicate.
     void editarParametros(int col, int fila);
     void alternarBreakpoint(int fila);
@@ -140,6 +150,12 @@ private:
     bool soltado_ = false;
     // A row being dragged by its number (0: none).
     int filaArrastrada_ = 0;
+    // The occupied slot pressed with the left button, and where: a drag of its operation may start.
+    int colOperacion_ = 0, filaOperacion_ = 0;
+    QPoint origenOperacion_;
+    // Says in the status bar why a drop is refused (once per cell), or clears what it said.
+    void avisarRechazo(const QString& motivo);
+    QString ultimoRechazo_;
     // Rows added last, offered again by "Añadir".
     int ultimoAnadir_ = 1;
     QAction* separadorMenu_;
