@@ -4,6 +4,7 @@
 
 #include "codigos_salida.h"
 #include "cronograma.h"
+#include "idioma.h"
 #include "maquina.h"
 
 namespace tavexrun {
@@ -20,7 +21,8 @@ int informarFinal(TMaquina& m, const TOpcionesMaquina& o, std::ostream& out, std
         std::ofstream f(o.cronograma, std::ios::binary);
         if (f) escribirCSV(*informe.cronograma, f);
         if (!f || !f.flush()) {
-            err << "tavex-run: " << o.cronograma << ": the timeline could not be written\n";
+            err << "tavex-run: " << o.cronograma << ": "
+                << TRADUCIBLE("tavexrun", "no se ha podido escribir el cronograma", "") << "\n";
             return SALIDA_FICHERO;
         }
     }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "generador.h"
+#include "idioma.h"
 #include "json_prueba.h"
 #include "principal.h"
 
@@ -45,11 +46,16 @@ protected:
         dir_ = fs::temp_directory_path() / (prefijo_ + std::to_string(::getpid()) + "_" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
+        enIngles();  // as tavex-run does under LANG=C; a test of the Spanish texts calls enEspanol()
     }
     void TearDown() override {
-        generador().liberarSemilla();  // --seed pins the shared generator
+        generador().liberarSemilla();                           // --seed pins the shared generator
+        tavexrun::fijarIdioma(traducciones::TIdioma::Espanol);  // the message table as built in
         fs::remove_all(dir_);
     }
+    // Every later text in Spanish, as under LANG=es_ES.UTF-8.
+    static void enEspanol() { tavexrun::fijarIdioma(traducciones::TIdioma::Espanol); }
+    static void enIngles() { tavexrun::fijarIdioma(traducciones::TIdioma::Ingles); }
     Resultado correr(const std::vector<std::string>& args) {
         std::ostringstream out, err;
         const int c = tavexrun::ejecutarTavexRun(args, out, err);

@@ -98,6 +98,7 @@ TEST_F(TavexRun, VersionGoesToStandardOutput) {
 }
 
 TEST_F(TavexRun, RejectedInputFilesGiveTheSystemsMessage) {
+    enEspanol();  // the message table's texts are checked as written
     struct Caso {
         std::vector<std::string> args;
         std::string mensaje;
@@ -226,6 +227,7 @@ TEST_F(TavexRun, MissPercentIsAppliedAfterTheContentsFile) {
 // What the contents file's lenient reading skipped or moved goes on standard error; the run is the
 // same as with the file written cleanly.
 TEST_F(TavexRun, ContentsNoticesGoToStandardErrorOnly) {
+    enEspanol();  // the message table's texts are checked as written
     const std::string p = ejemplo("suma_vector.pla");
     const std::string raro = fichero("raro.mem", "#MEM [0] 1 2 tres 4\n#GPR [70] 5\n");
     const std::string limpio = fichero("limpio.mem", "#MEM [0] 1 2 4\n#GPR [63] 5\n");
