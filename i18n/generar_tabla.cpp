@@ -67,6 +67,7 @@ public:
                 texto += textoHasta('<');
                 continue;
             }
+            const bool etiqueta = !empieza("<!--") && !empieza("<![CDATA[");
             if (empieza("<!--")) {
                 saltarHasta("-->");
             } else if (empieza("<![CDATA[")) {
@@ -116,7 +117,7 @@ public:
                 }
                 if (!vacio) abiertos.push_back(nombre);
             }
-            texto.clear();
+            if (etiqueta) texto.clear();  // comments and CDATA sit inside a text
         }
         if (!abiertos.empty()) throw TErrorTs(linea(), "<" + abiertos.back() + "> is not closed");
         return r;

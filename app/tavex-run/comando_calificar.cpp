@@ -169,10 +169,10 @@ int comandoGrade(const TArgumentos& args, std::ostream& out, std::ostream& err) 
     TBarraProgreso barra(err, entregas.size());
     // The rows go into the CSV and JSON files too, which stay the same in every language: the
     // messages they quote are the built-in ones.
-    const traducciones::TIdioma idioma = idiomaActual();
-    Tavexconst::fijarTraductor(nullptr);
-    const std::vector<TCalificacion> filas = calificarTodas(e, entregas, hilos, std::ref(barra));
-    fijarIdioma(idioma);
+    const std::vector<TCalificacion> filas = [&] {
+        const TTextosOriginales originales;
+        return calificarTodas(e, entregas, hilos, std::ref(barra));
+    }();
 
     escribirTablaCalificacion(filas, e, out);
     if (!csv.ruta.empty()) escribirCSVCalificacion(filas, e, csv.fichero);

@@ -22,6 +22,10 @@ void fijarIdioma(traducciones::TIdioma idioma) {
 
 traducciones::TIdioma idiomaActual() { return idioma_; }
 
+TTextosOriginales::TTextosOriginales() : anterior_(Tavexconst::traductor()) { Tavexconst::fijarTraductor(nullptr); }
+
+TTextosOriginales::~TTextosOriginales() { Tavexconst::fijarTraductor(anterior_); }
+
 const char* traducir(const char* contexto, const char* fuente, const char* desambiguacion) {
     return traducciones::traducir(idioma_, contexto, fuente, desambiguacion);
 }

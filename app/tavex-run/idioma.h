@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "mensajes.h"
 #include "traducciones.h"
 
 namespace tavexrun {
@@ -16,6 +17,19 @@ namespace tavexrun {
 // message table is left as the host program set it.
 void fijarIdioma(traducciones::TIdioma idioma);
 traducciones::TIdioma idiomaActual();
+
+// While it lives the message table gives its built-in texts, as the outputs for programs
+// (JSON, CSV, timelines) carry them in every language; then the hook in force before returns.
+class TTextosOriginales {
+public:
+    TTextosOriginales();
+    ~TTextosOriginales();
+    TTextosOriginales(const TTextosOriginales&) = delete;
+    TTextosOriginales& operator=(const TTextosOriginales&) = delete;
+
+private:
+    Tavexconst::TTraductor anterior_;
+};
 
 // A runner text in the language in force.
 const char* traducir(const char* contexto, const char* fuente, const char* desambiguacion);

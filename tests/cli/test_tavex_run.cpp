@@ -8,6 +8,7 @@
 #include "contenido.h"
 #include "informe.h"
 #include "maquina_super.h"
+#include "opciones_maquina.h"
 #include "prueba_tavex_run.h"
 
 namespace {
@@ -206,6 +207,36 @@ TEST_F(TavexRun, CycleLimitStopsTheRunWithCodeThree) {
     const Resultado t = correr({"super", ejemplo("bucle_largo.pla"), "--max-cycles=25"});
     EXPECT_EQ(t.codigo, 3);
     EXPECT_NE(t.out.find("Cycles: 25 (cycle limit reached)"), std::string::npos) << t.out;
+}
+
+// Without --max-cycles every example ends on both machines, the longest well past the
+// old limit of 1,000,000; --help says the limit.
+TEST_F(TavexRun, EveryExampleEndsWithinTheDefaultCycleLimit) {
+    int64_t mayor = 0;
+    for (const auto& e : fs::directory_iterator(TAVEX_EXAMPLES_DIR)) {
+        if (e.path().extension() != ".pla") continue;
+        const std::string pla = e.path().string();
+        fs::path mem = e.path(), vliw = e.path();
+        mem.replace_extension(".mem");
+        vliw.replace_extension(".vliw");
+        std::vector<std::vector<std::string>> ordenes{{"super", pla, "--json"}};
+        if (fs::exists(vliw)) ordenes.push_back({"vliw", pla, vliw.string(), "--json"});
+        for (auto& orden : ordenes) {
+            if (fs::exists(mem)) orden.insert(orden.end(), {"--mem", mem.string()});
+            const Resultado r = correr(orden);
+            EXPECT_EQ(r.codigo, 0) << orden[0] << " " << pla << "\n" << r.err;
+            const TValorJSON j = json(r);
+            EXPECT_TRUE(j["finished"].logico) << orden[0] << " " << pla;
+            mayor = std::max<int64_t>(mayor, static_cast<int64_t>(j["cycles"].numero));
+        }
+    }
+    EXPECT_GT(mayor, 1000000);
+    EXPECT_LE(mayor, tavexrun::MAX_CICLOS_OMISION);
+    const std::string limite = "(default " + std::to_string(tavexrun::MAX_CICLOS_OMISION) + ")";
+    for (const char* orden : {"super", "vliw", "compare", "grade"})
+        EXPECT_NE(correr({orden, "--help"}).out.find("--max-cycles N           give up after N cycles " + limite),
+                  std::string::npos)
+            << orden;
 }
 
 TEST_F(TavexRun, MissPercentIsAppliedAfterTheContentsFile) {
