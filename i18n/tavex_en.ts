@@ -2617,5 +2617,113 @@ Commands:
         <source>  predicados activos:</source>
         <translation>  predicates set:</translation>
     </message>
+    <message>
+        <source>Unidades %1, latencias %2, latencia de fallo %3, fallos %4 %</source>
+        <translation>Units %1, latencies %2, miss latency %3, misses %4 %</translation>
+    </message>
+    <message>
+        <source> (semilla %1)</source>
+        <translation> (seed %1)</translation>
+    </message>
+    <message>
+        <source>, límite de ciclos %1.</source>
+        <translation>, cycle limit %1.</translation>
+    </message>
+    <message>
+        <source>superescalar</source>
+        <translation>superscalar</translation>
+    </message>
+    <message>
+        <source>vliw automática</source>
+        <translation>vliw automatic</translation>
+    </message>
+    <message>
+        <source>histograma</source>
+        <translation>histogram</translation>
+    </message>
+    <message>
+        <source>%1 - %2: %3 correctas, %4 erróneas</source>
+        <translation>%1 - %2: %3 correct, %4 wrong</translation>
+    </message>
+    <message>
+        <source>ciclos / ciclos de la planificación automática (discontinua: 1.0)</source>
+        <translation>cycles / automatic schedule&apos;s cycles (dashed: 1.0)</translation>
+    </message>
+    <message>
+        <source>resultado erróneo. Se dejan fuera las entregas que no cargaron o no terminaron.</source>
+        <translation>wrong result. Submissions that did not load or did not end are left out.</translation>
+    </message>
+    <message>
+        <source>Notas: %1</source>
+        <translation>Grades: %1</translation>
+    </message>
+    <message>
+        <source>Planificaciones VLIW de %1</source>
+        <translation>VLIW schedules of %1</translation>
+    </message>
+    <message>
+        <source>. %1 entregas.</source>
+        <translation>. %1 submissions.</translation>
+    </message>
+    <message>
+        <source>hallazgos del comprobador: %1</source>
+        <translation>checker findings: %1</translation>
+    </message>
+    <message>
+        <source>Ciclos frente a la planificación automática</source>
+        <translation>Cycles against the automatic schedule</translation>
+    </message>
+    <message>
+        <source>Entregas</source>
+        <translation>Submissions</translation>
+    </message>
+    <message>
+        <source>Pulse el título de una columna para ordenar.</source>
+        <translation>Click a column title to sort.</translation>
+    </message>
+    <message>
+        <source>frente a la automática</source>
+        <translation>vs automatic</translation>
+    </message>
+    <message>
+        <source>Hallazgos</source>
+        <translation>Findings</translation>
+    </message>
+    <message>
+        <source>Sin calificar: %1</source>
+        <translation>Not graded: %1</translation>
+    </message>
+    <message>
+        <source>%1 ciclos</source>
+        <translation>%1 cycles</translation>
+    </message>
+    <message>
+        <source> (detenida en el límite de ciclos)</source>
+        <translation> (stopped at the cycle limit)</translation>
+    </message>
+    <message>
+        <source>, %1 &amp;times; la planificación automática</source>
+        <translation>, %1 &amp;times; the automatic schedule</translation>
+    </message>
+    <message>
+        <source>; %1 operaciones por ciclo; ranuras ocupadas %2 %.</source>
+        <translation>; %1 operations per cycle; slots filled %2 %.</translation>
+    </message>
+    <message>
+        <source>Comprobador: %1</source>
+        <translation>Checker: %1</translation>
+    </message>
+    <message>
+        <source>Los registros y la memoria son los del programa secuencial.</source>
+        <translation>Registers and memory equal the sequential program&apos;s.</translation>
+    </message>
+    <message>
+        <source>Valores distintos de los del programa secuencial (%1): %2</source>
+        <translation>Values unlike the sequential program&apos;s (%1): %2</translation>
+    </message>
+    <message>
+        <source>Instrucciones que deja fuera: %1</source>
+        <translation>Instructions left out: %1</translation>
+    </message>
 </context>
 </TS>

@@ -2618,5 +2618,113 @@ Códigos de salida: 0 OK, 1 fichero de entrada o configuración rechazados, 2 er
         <source>  predicados activos:</source>
         <translation>  predicados activos:</translation>
     </message>
+    <message>
+        <source>Unidades %1, latencias %2, latencia de fallo %3, fallos %4 %</source>
+        <translation>Unidades %1, latencias %2, latencia de fallo %3, fallos %4 %</translation>
+    </message>
+    <message>
+        <source> (semilla %1)</source>
+        <translation> (semilla %1)</translation>
+    </message>
+    <message>
+        <source>, límite de ciclos %1.</source>
+        <translation>, límite de ciclos %1.</translation>
+    </message>
+    <message>
+        <source>superescalar</source>
+        <translation>superescalar</translation>
+    </message>
+    <message>
+        <source>vliw automática</source>
+        <translation>vliw automática</translation>
+    </message>
+    <message>
+        <source>histograma</source>
+        <translation>histograma</translation>
+    </message>
+    <message>
+        <source>%1 - %2: %3 correctas, %4 erróneas</source>
+        <translation>%1 - %2: %3 correctas, %4 erróneas</translation>
+    </message>
+    <message>
+        <source>ciclos / ciclos de la planificación automática (discontinua: 1.0)</source>
+        <translation>ciclos / ciclos de la planificación automática (discontinua: 1.0)</translation>
+    </message>
+    <message>
+        <source>resultado erróneo. Se dejan fuera las entregas que no cargaron o no terminaron.</source>
+        <translation>resultado erróneo. Se dejan fuera las entregas que no cargaron o no terminaron.</translation>
+    </message>
+    <message>
+        <source>Notas: %1</source>
+        <translation>Notas: %1</translation>
+    </message>
+    <message>
+        <source>Planificaciones VLIW de %1</source>
+        <translation>Planificaciones VLIW de %1</translation>
+    </message>
+    <message>
+        <source>. %1 entregas.</source>
+        <translation>. %1 entregas.</translation>
+    </message>
+    <message>
+        <source>hallazgos del comprobador: %1</source>
+        <translation>hallazgos del comprobador: %1</translation>
+    </message>
+    <message>
+        <source>Ciclos frente a la planificación automática</source>
+        <translation>Ciclos frente a la planificación automática</translation>
+    </message>
+    <message>
+        <source>Entregas</source>
+        <translation>Entregas</translation>
+    </message>
+    <message>
+        <source>Pulse el título de una columna para ordenar.</source>
+        <translation>Pulse el título de una columna para ordenar.</translation>
+    </message>
+    <message>
+        <source>frente a la automática</source>
+        <translation>frente a la automática</translation>
+    </message>
+    <message>
+        <source>Hallazgos</source>
+        <translation>Hallazgos</translation>
+    </message>
+    <message>
+        <source>Sin calificar: %1</source>
+        <translation>Sin calificar: %1</translation>
+    </message>
+    <message>
+        <source>%1 ciclos</source>
+        <translation>%1 ciclos</translation>
+    </message>
+    <message>
+        <source> (detenida en el límite de ciclos)</source>
+        <translation> (detenida en el límite de ciclos)</translation>
+    </message>
+    <message>
+        <source>, %1 &amp;times; la planificación automática</source>
+        <translation>, %1 &amp;times; la planificación automática</translation>
+    </message>
+    <message>
+        <source>; %1 operaciones por ciclo; ranuras ocupadas %2 %.</source>
+        <translation>; %1 operaciones por ciclo; ranuras ocupadas %2 %.</translation>
+    </message>
+    <message>
+        <source>Comprobador: %1</source>
+        <translation>Comprobador: %1</translation>
+    </message>
+    <message>
+        <source>Los registros y la memoria son los del programa secuencial.</source>
+        <translation>Los registros y la memoria son los del programa secuencial.</translation>
+    </message>
+    <message>
+        <source>Valores distintos de los del programa secuencial (%1): %2</source>
+        <translation>Valores distintos de los del programa secuencial (%1): %2</translation>
+    </message>
+    <message>
+        <source>Instrucciones que deja fuera: %1</source>
+        <translation>Instrucciones que deja fuera: %1</translation>
+    </message>
 </context>
 </TS>

@@ -61,11 +61,13 @@ std::string listaSeis(const int32_t (&v)[NUM_TIPOS_UF]) {
 std::string textoConfiguracion(const TEntornoCalificacion& e) {
     TMaquinaVLIW m;
     aplicarConfiguracion(m, e.configuracion);
-    std::string s = "Units " + listaSeis(m.numUF) + ", latencies " + listaSeis(m.latencia) + ", miss latency " +
-                    std::to_string(m.latenciaFallo) + ", misses " +
-                    std::to_string(e.contenido.memoria.porcentajeFallos) + " %";
-    if (e.semilla) s += " (seed " + std::to_string(*e.semilla) + ")";
-    return s + ", cycle limit " + std::to_string(e.maxCiclos) + ".";
+    std::string s =
+        Tavexconst::rellenar(TRADUCIBLE("tavexrun", "Unidades %1, latencias %2, latencia de fallo %3, fallos %4 %", ""),
+                             {listaSeis(m.numUF), listaSeis(m.latencia), std::to_string(m.latenciaFallo),
+                              std::to_string(e.contenido.memoria.porcentajeFallos)});
+    if (e.semilla) s += Tavexconst::rellenar(TRADUCIBLE("tavexrun", " (semilla %1)", ""), {std::to_string(*e.semilla)});
+    return s +
+           Tavexconst::rellenar(TRADUCIBLE("tavexrun", ", límite de ciclos %1.", ""), {std::to_string(e.maxCiclos)});
 }
 
 // A bar on standard error, only when it is a terminal.

@@ -34,7 +34,8 @@ TConfiguracionPlan configuracionPedida(const TOpcionesMaquina& o) {
 
 // One machine's row, as the comparison reports it.
 struct TFila {
-    std::string nombre;  // JSON name and column title
+    std::string nombre;  // JSON name
+    std::string titulo;  // column title, in the language in force
     TFilaComparacion datos;
 };
 
@@ -47,10 +48,11 @@ std::string decimal(double v) {
 void escribirTabla(const std::vector<TFila>& filas, std::ostream& out) {
     auto columna = [&](const std::string& titulo, auto valor) {
         std::string linea = ajustarIzquierda(titulo, 34);
-        for (const TFila& f : filas) linea += ajustarDerecha(valor(f), std::max<size_t>(12, f.nombre.size()) + 2);
+        for (const TFila& f : filas)
+            linea += ajustarDerecha(valor(f), std::max<size_t>(12, anchoVisible(f.titulo)) + 2);
         out << linea << "\n";
     };
-    columna("", [](const TFila& f) { return f.nombre; });
+    columna("", [](const TFila& f) { return f.titulo; });
     // A run that ends with another result is marked, so its cycles are not read as the fastest.
     columna(TRADUCIBLE("tavexrun", "Ciclos", ""), [](const TFila& f) {
         return std::to_string(f.datos.ciclos) + (f.datos.terminado ? "" : "+") + (f.datos.coincide ? "" : " !");
@@ -193,10 +195,12 @@ int comandoCompare(const TArgumentos& args, std::ostream& out, std::ostream& err
     std::vector<TFila> filas;
     for (const TFilaComparacion& f :
          compararMaquinas(codigo, super, maquinaVLIW, o.maxCiclos, [&o] { aplicarSemilla(o); })) {
-        const char* nombre = f.maquina == TMaquinaComparada::Superescalar     ? "superscalar"
-                             : f.maquina == TMaquinaComparada::VLIWAutomatico ? "vliw automatic"
-                                                                              : nullptr;
-        filas.push_back({nombre ? nombre : "vliw " + vliw, f});
+        if (f.maquina == TMaquinaComparada::Superescalar)
+            filas.push_back({"superscalar", TRADUCIBLE("tavexrun", "superescalar", ""), f});
+        else if (f.maquina == TMaquinaComparada::VLIWAutomatico)
+            filas.push_back({"vliw automatic", TRADUCIBLE("tavexrun", "vliw automática", ""), f});
+        else
+            filas.push_back({"vliw " + vliw, "vliw " + vliw, f});
     }
     if (o.json)
         escribirJSONComparacion(o.programa, filas, out);

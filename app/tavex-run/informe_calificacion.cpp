@@ -30,7 +30,8 @@ std::string paraTerminal(const std::string& s) {
     return r;
 }
 
-// The verdict as the table shows it; the files carry nombreVeredicto.
+}  // namespace
+
 const char* veredictoEnIdioma(TVeredicto v) {
     switch (v) {
         case TVeredicto::Correcto:
@@ -44,8 +45,6 @@ const char* veredictoEnIdioma(TVeredicto v) {
     }
     return TRADUCIBLE("tavexrun", "no carga", "");
 }
-
-}  // namespace
 
 std::string textoDiferencias(const std::vector<TDiferenciaEstado>& d, size_t maximo, bool enIdioma) {
     // The files' words are part of their format: the same in every language.

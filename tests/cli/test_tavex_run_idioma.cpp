@@ -232,6 +232,36 @@ TEST_F(TavexRunIdioma, TablesLineUpWithAccentedTexts) {
     EXPECT_NE(notas.out.find("(esperado "), std::string::npos) << notas.out;
 }
 
+TEST_F(TavexRunIdioma, TheGradePageSpeaksTheLanguage) {
+    const auto pagina = [this] {
+        const std::string ruta = (dir_ / "notas.html").string();
+        Resultado r = correr({"grade", CALIFICAR + "/ejercicio.pla", "--mem", CALIFICAR + "/ejercicio.mem",
+                              CALIFICAR + "/entregas", "--max-cycles", "500", "--html", ruta});
+        r.out = leer(ruta);
+        return r;
+    };
+    const auto [en, es] = enAmbos(pagina);
+    ASSERT_EQ(es.codigo, 0) << es.err;
+    for (const char* texto :
+         {"<html lang=\"es\">", "<title>Notas: ", "<h2>Entregas</h2>", "<th>Veredicto</th>", ">correcta</span>",
+          "límite de ciclos 500.</p>", "Instrucciones que deja fuera: 0 1 2 4 5", "1 correctas, 0 erróneas</title>",
+          "(esperado "})
+        EXPECT_NE(es.out.find(texto), std::string::npos) << texto;
+    for (const char* texto : {"Submission", "Findings", "cycles / automatic", "expected", "lang=\"en\""})
+        EXPECT_EQ(es.out.find(texto), std::string::npos) << texto;
+    EXPECT_NE(en.out.find("<html lang=\"en\">"), std::string::npos);
+    // The same page: rows, findings and bars.
+    const auto cuenta = [](const std::string& texto, const std::string& trozo) {
+        size_t n = 0;
+        for (size_t p = texto.find(trozo); p != std::string::npos; p = texto.find(trozo, p + 1)) ++n;
+        return n;
+    };
+    for (const char* marca : {"<tr><td", "<section class=\"sub\"", "<rect"}) {
+        EXPECT_GT(cuenta(en.out, marca), 0u) << marca;
+        EXPECT_EQ(cuenta(es.out, marca), cuenta(en.out, marca)) << marca;
+    }
+}
+
 TEST(TavexRunAnchoVisible, CountsCharactersNotBytes) {
     EXPECT_EQ(tavexrun::anchoVisible(""), 0u);
     EXPECT_EQ(tavexrun::anchoVisible("Ciclos"), 6u);
