@@ -2,11 +2,14 @@
 // it writes for people, and without effect on what it writes for programs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 
 #include "idioma.h"
+#include "mensajes.h"
 #include "opciones_maquina.h"
 #include "prueba_tavex_run.h"
 
@@ -260,6 +263,28 @@ TEST_F(TavexRunIdioma, TheGradePageSpeaksTheLanguage) {
         EXPECT_GT(cuenta(en.out, marca), 0u) << marca;
         EXPECT_EQ(cuenta(es.out, marca), cuenta(en.out, marca)) << marca;
     }
+}
+
+// The desktop program and its tests run the runner in-process with their own translation of the
+// message table in force: the runner keeps it, and its JSON still carries the built-in names.
+std::string traductorAjeno(Tavexconst::TMensaje id) { return "<" + std::string(Tavexconst::nombreMensaje(id)) + ">"; }
+
+TEST_F(TavexRunIdioma, AHostsTranslationOfTheMessageTableIsKept) {
+    Tavexconst::fijarTraductor(&traductorAjeno);
+    const std::string p = ejemplo("suma_vector.pla");
+    const Resultado r =
+        correr({"vliw", p, ejemplo("suma_vector.vliw"), "--json", "--timeline", (dir_ / "t.csv").string()});
+    const Resultado malo = correr({"super", (dir_ / "no_existe.pla").string()});
+    const Resultado notas = correr({"grade", CALIFICAR + "/ejercicio.pla", "--mem", CALIFICAR + "/ejercicio.mem",
+                                    CALIFICAR + "/entregas", "--max-cycles", "500"});
+    EXPECT_EQ(Tavexconst::traductor(), &traductorAjeno);
+    Tavexconst::fijarTraductor(nullptr);
+    ASSERT_EQ(r.codigo, 0) << r.err;
+    EXPECT_NE(r.out.find("\"unit\":\"+Entera 0\""), std::string::npos);
+    EXPECT_NE(leer(dir_ / "t.csv").find(",+Entera 0,"), std::string::npos);
+    EXPECT_NE(malo.err.find(": <_ErrFicheroCod>\n"), std::string::npos) << malo.err;  // errors for people: the host's
+    // Grading quotes the built-in texts, as its files do.
+    EXPECT_NE(notas.out.find("  checker: Dependencia verdadera"), std::string::npos) << notas.out;
 }
 
 TEST(TavexRunAnchoVisible, CountsCharactersNotBytes) {
