@@ -30,6 +30,13 @@ struct Resultado {
     std::string out, err;
 };
 
+// How many times trozo appears in texto.
+inline size_t cuenta(const std::string& texto, const std::string& trozo) {
+    size_t n = 0;
+    for (size_t p = texto.find(trozo); p != std::string::npos; p = texto.find(trozo, p + 1)) ++n;
+    return n;
+}
+
 inline std::string ejemplo(const std::string& nombre) { return (fs::path(TAVEX_EXAMPLES_DIR) / nombre).string(); }
 
 // The built program, through the shell.

@@ -254,11 +254,6 @@ TEST_F(TavexRunIdioma, TheGradePageSpeaksTheLanguage) {
         EXPECT_EQ(es.out.find(texto), std::string::npos) << texto;
     EXPECT_NE(en.out.find("<html lang=\"en\">"), std::string::npos);
     // The same page: rows, findings and bars.
-    const auto cuenta = [](const std::string& texto, const std::string& trozo) {
-        size_t n = 0;
-        for (size_t p = texto.find(trozo); p != std::string::npos; p = texto.find(trozo, p + 1)) ++n;
-        return n;
-    };
     for (const char* marca : {"<tr><td", "<section class=\"sub\"", "<rect"}) {
         EXPECT_GT(cuenta(en.out, marca), 0u) << marca;
         EXPECT_EQ(cuenta(es.out, marca), cuenta(en.out, marca)) << marca;
