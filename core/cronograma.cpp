@@ -1,5 +1,7 @@
 #include "cronograma.h"
 
+#include "traducible.h"
+
 namespace {
 
 std::string campoCSV(const std::string& s) {
@@ -45,9 +47,14 @@ std::string textoJSON(const std::string& s) {
 }  // namespace
 
 const char* const ClaveUsoUF[6] = {"use_int_add", "use_int_mul", "use_fp_add", "use_fp_mul", "use_mem", "use_branch"};
-const char* const EtiquetaUsoUF[6] = {"Use of +Entera units (%)",   "Use of xEntera units (%)",
-                                      "Use of +Flotante units (%)", "Use of xFlotante units (%)",
-                                      "Use of Mem units (%)",       "Use of Salto units (%)"};
+const char* const EtiquetaUsoUF[6] = {
+    TRADUCIBLE("Cifras", "Uso de las unidades +Entera (%)", ""),
+    TRADUCIBLE("Cifras", "Uso de las unidades xEntera (%)", ""),
+    TRADUCIBLE("Cifras", "Uso de las unidades +Flotante (%)", ""),
+    TRADUCIBLE("Cifras", "Uso de las unidades xFlotante (%)", ""),
+    TRADUCIBLE("Cifras", "Uso de las unidades Mem (%)", ""),
+    TRADUCIBLE("Cifras", "Uso de las unidades Salto (%)", ""),
+};
 
 void escribirCSV(const TTablaCronograma& tabla, std::ostream& out) {
     const std::vector<std::string>& columnas = tabla.columnas();

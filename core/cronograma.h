@@ -42,12 +42,12 @@ void escribirJSONCronograma(const TTablaCronograma& tabla, std::ostream& out);
 // One figure of a run's statistics, under the name the runner and the statistics window share.
 struct TCifra {
     const char* clave;     // JSON key and the window's row identifier
-    const char* etiqueta;  // English label of the runner's summary
+    const char* etiqueta;  // Spanish label of the runner's summary, translated in context "Cifras"
     double valor;
     bool entera;  // printed without decimals
 };
 
-// The use of each unit type, by type: the figure's key and English label.
+// The use of each unit type, by type: the figure's key and Spanish label.
 extern const char* const ClaveUsoUF[6];
 extern const char* const EtiquetaUsoUF[6];
 

@@ -4,13 +4,23 @@
 
 const char* const NombreEtapa[4] = {"ISSUE", "EXEC", "WRITE", "COMMIT"};
 
+namespace {
+
+constexpr Tavexconst::TMensaje EtiquetasTipoUF[NUM_TIPOS_UF] = {
+    Tavexconst::SUFSumEnt, Tavexconst::SUFMulEnt, Tavexconst::SUFSumFlo,
+    Tavexconst::SUFMulFlo, Tavexconst::SUFMem,    Tavexconst::SUFSal,
+};
+
+}  // namespace
+
 std::string nombreTipoUF(int t) {
-    static constexpr Tavexconst::TMensaje etiquetas[NUM_TIPOS_UF] = {
-        Tavexconst::SUFSumEnt, Tavexconst::SUFMulEnt, Tavexconst::SUFSumFlo,
-        Tavexconst::SUFMulFlo, Tavexconst::SUFMem,    Tavexconst::SUFSal,
-    };
     if (t < 0 || t >= NUM_TIPOS_UF) return {};
-    return Tavexconst::mensaje(etiquetas[t]);
+    return Tavexconst::mensaje(EtiquetasTipoUF[t]);
+}
+
+const char* nombreTipoUFFijo(int t) {
+    if (t < 0 || t >= NUM_TIPOS_UF) return "";
+    return Tavexconst::textoMensaje(EtiquetasTipoUF[t]);
 }
 
 std::string TInstruccion::textoInstruccion() const {

@@ -19,6 +19,8 @@ extern const char* const NombreEtapa[4];
 
 // Display label of a unit type in the language in force; "" outside 0..5.
 std::string nombreTipoUF(int t);
+// The built-in label, the same in every language: the name the runner's options and traces use.
+const char* nombreTipoUFFijo(int t);
 
 // Colours are 0x00RRGGBB; the window background colour is a reserved value
 // outside that range and means "not highlighted".

@@ -155,6 +155,8 @@ const char* textoMensaje(TMensaje id) {
 
 void fijarTraductor(TTraductor traductor) { traductorActual = traductor; }
 
+TTraductor traductor() { return traductorActual; }
+
 std::string mensaje(TMensaje id) {
     if (traductorActual) return traductorActual(id);
     return textoMensaje(id);

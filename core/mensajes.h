@@ -110,6 +110,8 @@ const char* textoMensaje(TMensaje id);
 // force. Without a hook, textoMensaje is used.
 using TTraductor = std::string (*)(TMensaje id);
 void fijarTraductor(TTraductor traductor);
+// The hook in force; nullptr when the built-in texts are.
+TTraductor traductor();
 
 // The text in force for id: the translator's when one is set, else the built-in one.
 std::string mensaje(TMensaje id);

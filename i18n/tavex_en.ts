@@ -2,6 +2,145 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="es">
 <context>
+    <name>Cifras</name>
+    <message>
+        <source>Uso de las unidades +Entera (%)</source>
+        <translation>Use of +Entera units (%)</translation>
+    </message>
+    <message>
+        <source>Uso de las unidades xEntera (%)</source>
+        <translation>Use of xEntera units (%)</translation>
+    </message>
+    <message>
+        <source>Uso de las unidades +Flotante (%)</source>
+        <translation>Use of +Flotante units (%)</translation>
+    </message>
+    <message>
+        <source>Uso de las unidades xFlotante (%)</source>
+        <translation>Use of xFlotante units (%)</translation>
+    </message>
+    <message>
+        <source>Uso de las unidades Mem (%)</source>
+        <translation>Use of Mem units (%)</translation>
+    </message>
+    <message>
+        <source>Uso de las unidades Salto (%)</source>
+        <translation>Use of Salto units (%)</translation>
+    </message>
+    <message>
+        <source>Instrucciones confirmadas</source>
+        <translation>Instructions committed</translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation>IPC</translation>
+    </message>
+    <message>
+        <source>Saltos confirmados</source>
+        <translation>Branches committed</translation>
+    </message>
+    <message>
+        <source>Predicciones fallidas</source>
+        <translation>Mispredictions</translation>
+    </message>
+    <message>
+        <source>Vaciados del cauce</source>
+        <translation>Flushes</translation>
+    </message>
+    <message>
+        <source>Cargas confirmadas</source>
+        <translation>Loads committed</translation>
+    </message>
+    <message>
+        <source>Almacenamientos confirmados</source>
+        <translation>Stores committed</translation>
+    </message>
+    <message>
+        <source>Fallos de caché</source>
+        <translation>Cache misses</translation>
+    </message>
+    <message>
+        <source>Instrucciones buscadas</source>
+        <translation>Instructions fetched</translation>
+    </message>
+    <message>
+        <source>Instrucciones anuladas</source>
+        <translation>Instructions squashed</translation>
+    </message>
+    <message>
+        <source>Predicciones acertadas</source>
+        <translation>Predictions right</translation>
+    </message>
+    <message>
+        <source>Acierto de predicción (%)</source>
+        <translation>Prediction accuracy (%)</translation>
+    </message>
+    <message>
+        <source>Accesos de carga</source>
+        <translation>Load accesses</translation>
+    </message>
+    <message>
+        <source>Tasa de fallos (%)</source>
+        <translation>Miss rate (%)</translation>
+    </message>
+    <message>
+        <source>Despacho detenido: buffer de reordenamiento lleno</source>
+        <translation>Dispatch stalls: reorder buffer full</translation>
+    </message>
+    <message>
+        <source>Despacho detenido: estación llena</source>
+        <translation>Dispatch stalls: station full</translation>
+    </message>
+    <message>
+        <source>Despacho detenido: nada que despachar</source>
+        <translation>Dispatch stalls: nothing to dispatch</translation>
+    </message>
+    <message>
+        <source>Instrucciones largas emitidas</source>
+        <translation>Long instructions issued</translation>
+    </message>
+    <message>
+        <source>Operaciones ejecutadas</source>
+        <translation>Operations executed</translation>
+    </message>
+    <message>
+        <source>Operaciones por ciclo</source>
+        <translation>Operations per cycle</translation>
+    </message>
+    <message>
+        <source>Operaciones anuladas por un predicado falso</source>
+        <translation>Operations squashed by a false predicate</translation>
+    </message>
+    <message>
+        <source>Ciclos detenidos por NaT</source>
+        <translation>NaT stall cycles</translation>
+    </message>
+    <message>
+        <source>Ciclos detenidos por unidad ocupada</source>
+        <translation>Busy-unit stall cycles</translation>
+    </message>
+    <message>
+        <source>Saltos tomados</source>
+        <translation>Branches taken</translation>
+    </message>
+    <message>
+        <source>Saltos no tomados</source>
+        <translation>Branches not taken</translation>
+    </message>
+    <message>
+        <source>Cargas completadas</source>
+        <translation>Loads completed</translation>
+    </message>
+    <message>
+        <source>Operaciones emitidas</source>
+        <translation>Operations issued</translation>
+    </message>
+    <message>
+        <source>Ocupación de las ranuras (%)</source>
+        <translation>Slot fill rate (%)</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Acerca de...</source>
@@ -1929,6 +2068,662 @@
     <message>
         <source>Valor sin aplicar: pulse ✓ para escribirlo o ✗ para descartarlo</source>
         <translation>Value not yet applied: press ✓ to write it or ✗ to discard it</translation>
+    </message>
+</context>
+<context>
+    <name>tavexrun</name>
+    <message>
+        <source>opción %1: %2 está fuera del rango %3</source>
+        <translation>option %1: %2 is out of range %3</translation>
+    </message>
+    <message>
+        <source>la opción %1 necesita un nombre de fichero</source>
+        <translation>option %1 needs a file name</translation>
+    </message>
+    <message>
+        <source>la opción %1 necesita un número entero, no &apos;%2&apos;</source>
+        <translation>option %1 needs a whole number, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>la opción %1 necesita un número entero sin signo, no &apos;%2&apos;</source>
+        <translation>option %1 needs an unsigned whole number, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>la opción %1 necesita %2 números enteros separados por comas, no &apos;%3&apos;</source>
+        <translation>option %1 needs %2 comma-separated whole numbers, not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>la opción %1 necesita %2 valores separados por comas, no %3</source>
+        <translation>option %1 needs %2 comma-separated values, got %3</translation>
+    </message>
+    <message>
+        <source>opción desconocida %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>la opción %1 no lleva valor</source>
+        <translation>option %1 takes no value</translation>
+    </message>
+    <message>
+        <source>la opción %1 necesita un valor</source>
+        <translation>option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>argumento inesperado &apos;%1&apos;</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>falta %1</source>
+        <translation>missing %1</translation>
+    </message>
+    <message>
+        <source>la opción --issue solo se aplica a la máquina superescalar</source>
+        <translation>option --issue applies only to the superscalar machine</translation>
+    </message>
+    <message>
+        <source>no se puede escribir este fichero</source>
+        <translation>cannot write this file</translation>
+    </message>
+    <message>
+        <source>no se ha podido escribir el informe completo</source>
+        <translation>the report could not be written completely</translation>
+    </message>
+    <message>
+        <source>uso: tavex-run grade PROG.pla [opciones] ENTREGA...
+Califica las planificaciones VLIW de una clase (ficheros .vliw, o carpetas donde buscarlos)
+de un programa secuencial, todas con la misma configuración y el mismo contenido. De cada
+una: si carga (y si no, por qué), el hallazgo del comprobador, si termina dentro del límite
+de ciclos, si sus registros y su memoria son los de ejecutar las instrucciones de una en una
+(y qué valores difieren), sus ciclos, operaciones por ciclo y ocupación de las ranuras, sus
+ciclos entre los de la planificación automática y las instrucciones que deja fuera. La tabla
+va a la salida estándar; una barra de progreso a la salida de error cuando es un terminal.
+Opciones:
+</source>
+        <translation>usage: tavex-run grade PROG.pla [options] SUBMISSION...
+Grades a class&apos;s VLIW schedules (.vliw files, or folders searched for them) of one
+sequential program, all on the same configuration and contents. For each: whether it
+loads (and why not), the checker&apos;s finding, whether it ends within the cycle limit,
+whether its registers and memory equal running the instructions one at a time (and
+which values differ), its cycles, operations per cycle and slot fill, its cycles over
+the automatic schedule&apos;s, and the instructions it leaves out. A table goes to standard
+output; a progress bar to standard error when it is a terminal.
+Options:
+</translation>
+    </message>
+    <message>
+        <source>  --csv FICHERO            escribe una fila por entrega en CSV
+  --json FICHERO           escribe las mismas filas, con los mismos nombres, en JSON
+  --html FICHERO           escribe una página autónoma: tabla ordenable, histograma, hallazgos
+  --jobs N                 califica con N hilos (por omisión, uno por núcleo)
+  --help                   escribe esta ayuda
+Códigos de salida: 0 todas las entregas calificadas (sean cuales sean las notas), 1 programa,
+fichero de contenido o fichero de salida rechazados, 2 error de uso, 3 el propio programa no
+termina dentro del límite.
+</source>
+        <translation>  --csv FILE               write one row per submission as CSV
+  --json FILE              write the same rows, under the same names, as JSON
+  --html FILE              write a self-contained page: sortable table, histogram, findings
+  --jobs N                 grade on N threads (default: one per core)
+  --help                   print this help
+Exit codes: 0 every submission graded (whatever the grades), 1 program, contents file or
+output file rejected, 2 usage error, 3 the program itself does not end within the limit.
+</translation>
+    </message>
+    <message>
+        <source>el fichero del programa (PROG.pla)</source>
+        <translation>program file (PROG.pla)</translation>
+    </message>
+    <message>
+        <source>una entrega (fichero .vliw o carpeta)</source>
+        <translation>submission (.vliw file or folder)</translation>
+    </message>
+    <message>
+        <source>no hay ficheros .vliw en las carpetas dadas</source>
+        <translation>no .vliw files in the folders given</translation>
+    </message>
+    <message>
+        <source>ejecutado de instrucción en instrucción, el programa no termina en %1 ciclos; no hay resultado con el que calificar</source>
+        <translation>run one instruction at a time, the program does not end within %1 cycles; there is no result to grade against</translation>
+    </message>
+    <message>
+        <source>nota: sin --seed cada entrega sortea sus fallos de otra manera</source>
+        <translation>note: without --seed each submission draws its misses differently</translation>
+    </message>
+    <message>
+        <source>Ciclos</source>
+        <translation>Cycles</translation>
+    </message>
+    <message>
+        <source>Instrucciones / operaciones</source>
+        <translation>Instructions / operations</translation>
+    </message>
+    <message>
+        <source>IPC / operaciones por ciclo</source>
+        <translation>IPC / operations per cycle</translation>
+    </message>
+    <message>
+        <source>Ocupación de las ranuras</source>
+        <translation>Slot fill rate</translation>
+    </message>
+    <message>
+        <source>Igual al resultado secuencial</source>
+        <translation>Agrees with sequential result</translation>
+    </message>
+    <message>
+        <source>sí</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>! otro resultado que ejecutar las instrucciones de una en una: sus ciclos no se comparan
+</source>
+        <translation>! another result than running the instructions one at a time: its cycles do not compare
+</translation>
+    </message>
+    <message>
+        <source>uso: tavex-run schedule PROG.pla [opciones]
+Construye una planificación VLIW de un programa secuencial para la configuración de la
+máquina VLIW, como lo haría un compilador, y la escribe como fichero .vliw (en la salida
+estándar sin --out). La planificación pasa el comprobador y deja los registros y la memoria
+que deja ejecutar las instrucciones de una en una, también cuando las cargas fallan en la caché.
+Opciones:
+  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión 2,2,2,2,2,1; Salto siempre es 1)
+  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 cada una; por omisión 1,2,4,6,4,2)
+  --miss-latency N         latencia total de una carga que falla (0..100; por omisión 9)
+  --out FICHERO            escribe la planificación en FICHERO en lugar de la salida estándar
+  --help                   escribe esta ayuda
+Códigos de salida: 0 escrita, 1 programa rechazado o fichero de salida no escrito, 2 error de uso.
+</source>
+        <translation>usage: tavex-run schedule PROG.pla [options]
+Builds a VLIW schedule of a sequential program for the VLIW machine&apos;s configuration,
+the way a compiler would, and writes it as a .vliw file (on standard output without
+--out). The schedule passes the checker and leaves the registers and memory that
+running the instructions one at a time leaves, also when loads miss the cache.
+Options:
+  --units a,b,c,d,e,f      units per type, in the order +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 each; default 2,2,2,2,2,1; Salto is always 1)
+  --latencies a,b,c,d,e,f  latency per type, same order (1..100 each; default 1,2,4,6,4,2)
+  --miss-latency N         total latency of a load that misses (0..100; default 9)
+  --out FILE               write the schedule to FILE instead of standard output
+  --help                   print this help
+Exit codes: 0 written, 1 program rejected or output file not written, 2 usage error.
+</translation>
+    </message>
+    <message>
+        <source>no se puede escribir la planificación</source>
+        <translation>cannot write the schedule</translation>
+    </message>
+    <message>
+        <source>uso: tavex-run compare PROG.pla [opciones]
+Ejecuta un programa secuencial en la máquina superescalar, en la máquina VLIW con la
+planificación automática y, con --vliw, con una planificación propia, todas desde el mismo
+contenido y la misma configuración, y las muestra lado a lado: ciclos, instrucciones
+confirmadas u operaciones ejecutadas, IPC u operaciones por ciclo, ocupación de las ranuras
+(ranuras de emisión usadas por ciclo en la máquina superescalar, operaciones por instrucción
+larga emitida en la VLIW) y si los registros y la memoria finales coinciden con ejecutar las
+instrucciones de una en una. Unos ciclos terminados en + alcanzaron --max-cycles; unos
+terminados en ! son de una ejecución con otro resultado, así que no se comparan.
+Opciones:
+  --vliw FICHERO           ejecuta también esta planificación (.vliw) del programa
+  --issue N                anchura de emisión superescalar (2..16; por omisión 4)
+</source>
+        <translation>usage: tavex-run compare PROG.pla [options]
+Runs a sequential program on the superscalar machine, on the VLIW machine with the
+automatic schedule and, with --vliw, with a schedule of your own, all from the same
+contents and configuration, and reports them side by side: cycles, instructions
+committed or operations executed, IPC or operations per cycle, slot fill rate (issue
+slots used per cycle on the superscalar machine, operations per long instruction
+issued on the VLIW machine), and whether the final registers and memory agree with
+running the instructions one at a time. A cycle count ending in + hit --max-cycles;
+one ending in ! belongs to a run whose result differs, so it does not compare.
+Options:
+  --vliw FILE              also run this schedule (.vliw) of the program
+  --issue N                superscalar issue width (2..16; default 4)
+</translation>
+    </message>
+    <message>
+        <source>Códigos de salida: 0 todas las ejecuciones terminaron, 1 fichero de entrada o configuración
+rechazados, 2 error de uso, 3 una ejecución alcanzó el límite de ciclos.
+</source>
+        <translation>Exit codes: 0 every run finished, 1 input file or configuration rejected, 2 usage error,
+3 a run reached the cycle limit.
+</translation>
+    </message>
+    <message>
+        <source>la opción %1 no se aplica a compare</source>
+        <translation>option %1 does not apply to compare</translation>
+    </message>
+    <message>
+        <source>uso: tavex-run super PROG.pla [opciones]
+Ejecuta un programa secuencial en la máquina superescalar hasta que termina y después
+informa de los ciclos, las estadísticas y los registros y la memoria finales.
+Opciones:
+  --issue N                anchura de emisión (2..16; por omisión 4)
+</source>
+        <translation>usage: tavex-run super PROG.pla [options]
+Runs a sequential program on the superscalar machine until it ends, then reports
+the cycles, the statistics and the final registers and memory.
+Options:
+  --issue N                issue width (2..16; default 4)
+</translation>
+    </message>
+    <message>
+        <source>Códigos de salida: 0 terminado, 1 fichero de entrada rechazado, 2 error de uso, 3 límite de ciclos alcanzado.
+</source>
+        <translation>Exit codes: 0 finished, 1 input file rejected, 2 usage error, 3 cycle limit reached.
+</translation>
+    </message>
+    <message>
+        <source>uso: tavex-run vliw PROG.pla PROG.vliw [opciones]
+Ejecuta una planificación VLIW (.vliw), leída frente a su programa secuencial (.pla), en
+la máquina VLIW hasta que termina y después informa de los ciclos, las estadísticas y los
+registros y la memoria finales. Un hallazgo del comprobador se escribe en la salida de error
+como aviso, y también las instrucciones secuenciales que no aparecen en ninguna operación.
+La máquina tiene una unidad de salto: el último valor de --units se guarda como 1.
+Opciones:
+</source>
+        <translation>usage: tavex-run vliw PROG.pla PROG.vliw [options]
+Runs a VLIW schedule (.vliw), read against its sequential program (.pla), on the
+VLIW machine until it ends, then reports the cycles, the statistics and the final
+registers and memory. A checker finding is printed on standard error as a warning,
+and so are the sequential instructions that appear in no operation of the schedule.
+The machine has one branch unit: the last --units value is stored as 1.
+Options:
+</translation>
+    </message>
+    <message>
+        <source>Códigos de salida: 0 terminado, 1 fichero de entrada o configuración rechazados, 2 error de uso,
+3 límite de ciclos alcanzado.
+</source>
+        <translation>Exit codes: 0 finished, 1 input file or configuration rejected, 2 usage error,
+3 cycle limit reached.
+</translation>
+    </message>
+    <message>
+        <source>la planificación VLIW (PROG.vliw)</source>
+        <translation>VLIW schedule (PROG.vliw)</translation>
+    </message>
+    <message>
+        <source>aviso: %1</source>
+        <translation>warning: %1</translation>
+    </message>
+    <message>
+        <source>uso: tavex-run check PROG.pla PROG.vliw [opciones]
+Carga una planificación VLIW frente a su programa secuencial, comprueba que la configuración
+tiene todas las unidades que nombra y después pasa el comprobador de programas. Escribe OK,
+o el mensaje del comprobador tal como lo muestra el programa de escritorio. Las instrucciones
+secuenciales que no aparecen en ninguna operación se nombran en la salida de error; no
+cambian ni el veredicto ni el código de salida.
+Opciones:
+  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión 2,2,2,2,2,1; Salto siempre es 1)
+  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 cada una; por omisión 1,2,4,6,4,2)
+  --help                   escribe esta ayuda
+Códigos de salida: 0 OK, 1 fichero de entrada o configuración rechazados, 2 error de uso, 4 hallazgo del comprobador.
+</source>
+        <translation>usage: tavex-run check PROG.pla PROG.vliw [options]
+Loads a VLIW schedule against its sequential program, checks that the configuration
+has every unit it names, then runs the program checker. Prints OK, or the checker&apos;s
+message as the desktop program shows it. The sequential instructions that appear in no
+operation of the schedule are named on standard error; they change neither the verdict
+nor the exit code.
+Options:
+  --units a,b,c,d,e,f      units per type, in the order +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 each; default 2,2,2,2,2,1; Salto is always 1)
+  --latencies a,b,c,d,e,f  latency per type, same order (1..100 each; default 1,2,4,6,4,2)
+  --help                   print this help
+Exit codes: 0 OK, 1 input file or configuration rejected, 2 usage error, 4 checker finding.
+</translation>
+    </message>
+    <message>
+        <source>no se ha podido escribir el cronograma</source>
+        <translation>the timeline could not be written</translation>
+    </message>
+    <message>
+        <source>Máquina: </source>
+        <translation>Machine: </translation>
+    </message>
+    <message>
+        <source>Ciclos: </source>
+        <translation>Cycles: </translation>
+    </message>
+    <message>
+        <source> (terminado)</source>
+        <translation> (finished)</translation>
+    </message>
+    <message>
+        <source> (límite de ciclos alcanzado)</source>
+        <translation> (cycle limit reached)</translation>
+    </message>
+    <message>
+        <source> ninguno
+</source>
+        <translation> none
+</translation>
+    </message>
+    <message>
+        <source>Registros no nulos:</source>
+        <translation>Non-zero registers:</translation>
+    </message>
+    <message>
+        <source>Palabras de memoria no nulas:</source>
+        <translation>Non-zero memory words:</translation>
+    </message>
+    <message>
+        <source>correcta</source>
+        <translation>correct</translation>
+    </message>
+    <message>
+        <source>errónea</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>límite de ciclos</source>
+        <translation>cycle limit</translation>
+    </message>
+    <message>
+        <source>no carga</source>
+        <translation>not loaded</translation>
+    </message>
+    <message>
+        <source> (esperado %1)</source>
+        <translation> (expected %1)</translation>
+    </message>
+    <message>
+        <source>; y %1 más</source>
+        <translation>; and %1 more</translation>
+    </message>
+    <message>
+        <source>Entrega</source>
+        <translation>Submission</translation>
+    </message>
+    <message>
+        <source>Veredicto</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>frente a auto</source>
+        <translation>vs auto</translation>
+    </message>
+    <message>
+        <source>Ops/ciclo</source>
+        <translation>Ops/cycle</translation>
+    </message>
+    <message>
+        <source>Ocupación</source>
+        <translation>Slot fill</translation>
+    </message>
+    <message>
+        <source>Comprobador</source>
+        <translation>Checker</translation>
+    </message>
+    <message>
+        <source>Fuera</source>
+        <translation>Left out</translation>
+    </message>
+    <message>
+        <source>hallazgo</source>
+        <translation>finding</translation>
+    </message>
+    <message>
+        <source>Planificación automática: %1 ciclos</source>
+        <translation>Automatic schedule: %1 cycles</translation>
+    </message>
+    <message>
+        <source> (límite de ciclos)</source>
+        <translation> (cycle limit)</translation>
+    </message>
+    <message>
+        <source>comprobador: %1</source>
+        <translation>checker: %1</translation>
+    </message>
+    <message>
+        <source>no terminó dentro del límite de ciclos</source>
+        <translation>did not end within the cycle limit</translation>
+    </message>
+    <message>
+        <source>difiere: %1</source>
+        <translation>differs: %1</translation>
+    </message>
+    <message>
+        <source>Hallazgos:</source>
+        <translation>Findings:</translation>
+    </message>
+    <message>
+        <source>  --save-mem FICHERO       escribe los registros y la memoria finales como fichero de contenido
+  --timeline FICHERO       escribe el cronograma de la ejecución, una fila por instrucción, en CSV
+  --json                   escribe un objeto JSON en lugar del resumen (con el cronograma como
+                           &quot;timeline&quot; solo cuando también se da --timeline)
+  --trace                  escribe lo que pasa en cada ciclo (en la salida de error con --json)
+  --help                   escribe esta ayuda
+</source>
+        <translation>  --save-mem FILE          write the final registers and memory as a contents file
+  --timeline FILE          write the timeline of the run, one row per instruction, as CSV
+  --json                   print one JSON object instead of the summary (with the timeline as
+                           &quot;timeline&quot; only when --timeline is also given)
+  --trace                  print an account of every cycle (on standard error with --json)
+  --help                   print this help
+</translation>
+    </message>
+    <message>
+        <source>  --mem FICHERO            carga los registros y la memoria de un fichero de contenido (.mem)
+  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión 2,2,2,2,2,1)
+  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 cada una; por omisión 1,2,4,6,4,2)
+  --miss-latency N         latencia total de una carga que falla en la caché de datos (0..100; por omisión 9)
+  --miss-percent N         porcentaje de fallos de la caché de datos (0..100; por omisión 0, o el que deje --mem)
+  --seed N                 semilla del sorteo de fallos, para repetir una ejecución exactamente
+  --max-cycles N           abandona tras N ciclos (por omisión %1)
+</source>
+        <translation>  --mem FILE               load registers and memory from a contents file (.mem)
+  --units a,b,c,d,e,f      units per type, in the order +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 each; default 2,2,2,2,2,1)
+  --latencies a,b,c,d,e,f  latency per type, same order (1..100 each; default 1,2,4,6,4,2)
+  --miss-latency N         total latency of a load that misses the data cache (0..100; default 9)
+  --miss-percent N         data-cache miss percentage (0..100; default 0, or as --mem leaves it)
+  --seed N                 seed of the miss draws, so a run can be repeated exactly
+  --max-cycles N           give up after N cycles (default %1)
+</translation>
+    </message>
+    <message>
+        <source>no se ha podido escribir el fichero de contenido</source>
+        <translation>the contents file could not be written</translation>
+    </message>
+    <message>
+        <source>uso: tavex-run ORDEN [opciones]
+Órdenes:
+</source>
+        <translation>usage: tavex-run COMMAND [options]
+Commands:
+</translation>
+    </message>
+    <message>
+        <source>&apos;tavex-run ORDEN --help&apos; da las opciones de una orden; &apos;tavex-run --version&apos;, la versión.
+</source>
+        <translation>Run &apos;tavex-run COMMAND --help&apos; for the options of a command, &apos;tavex-run --version&apos; for the version.
+</translation>
+    </message>
+    <message>
+        <source>falta la orden</source>
+        <translation>missing command</translation>
+    </message>
+    <message>
+        <source>orden desconocida &apos;%1&apos;</source>
+        <translation>unknown command &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>ejecuta un programa secuencial (.pla) en la máquina superescalar</source>
+        <translation>run a sequential program (.pla) on the superscalar machine</translation>
+    </message>
+    <message>
+        <source>ejecuta una planificación VLIW (.vliw) de un programa secuencial en la máquina VLIW</source>
+        <translation>run a VLIW schedule (.vliw) of a sequential program on the VLIW machine</translation>
+    </message>
+    <message>
+        <source>comprueba una planificación VLIW frente a la configuración y sus dependencias inseguras</source>
+        <translation>check a VLIW schedule against the configuration and for unsafe dependences</translation>
+    </message>
+    <message>
+        <source>construye automáticamente una planificación VLIW (.vliw) de un programa secuencial</source>
+        <translation>build a VLIW schedule (.vliw) of a sequential program automatically</translation>
+    </message>
+    <message>
+        <source>ejecuta un programa en ambas máquinas, con la planificación automática, lado a lado</source>
+        <translation>run a program on both machines, with the automatic schedule, side by side</translation>
+    </message>
+    <message>
+        <source>califica las planificaciones VLIW de una clase para un programa: resultado, ciclos, hallazgos</source>
+        <translation>grade a class&apos;s VLIW schedules of one program: result, cycles, findings</translation>
+    </message>
+    <message>
+        <source>fin</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>vaciando</source>
+        <translation>draining</translation>
+    </message>
+    <message>
+        <source>breakpoint</source>
+        <translation>breakpoint</translation>
+    </message>
+    <message>
+        <source>en marcha</source>
+        <translation>running</translation>
+    </message>
+    <message>
+        <source> (congelada %1)</source>
+        <translation> (frozen %1)</translation>
+    </message>
+    <message>
+        <source>ciclo %1: %2, pc %3, confirmadas %4</source>
+        <translation>cycle %1: %2, pc %3, committed %4</translation>
+    </message>
+    <message>
+        <source>ciclo %1: %2, pc %3</source>
+        <translation>cycle %1: %2, pc %3</translation>
+    </message>
+    <message>
+        <source>, emitida la instrucción larga %1</source>
+        <translation>, issued long instruction %1</translation>
+    </message>
+    <message>
+        <source>, detenida por un bit NaT</source>
+        <translation>, stalled on a NaT bit</translation>
+    </message>
+    <message>
+        <source>, detenida por una unidad ocupada</source>
+        <translation>, stalled on a busy unit</translation>
+    </message>
+    <message>
+        <source>  predicados activos:</source>
+        <translation>  predicates set:</translation>
+    </message>
+    <message>
+        <source>Unidades %1, latencias %2, latencia de fallo %3, fallos %4 %</source>
+        <translation>Units %1, latencies %2, miss latency %3, misses %4 %</translation>
+    </message>
+    <message>
+        <source> (semilla %1)</source>
+        <translation> (seed %1)</translation>
+    </message>
+    <message>
+        <source>, límite de ciclos %1.</source>
+        <translation>, cycle limit %1.</translation>
+    </message>
+    <message>
+        <source>superescalar</source>
+        <translation>superscalar</translation>
+    </message>
+    <message>
+        <source>vliw automática</source>
+        <translation>vliw automatic</translation>
+    </message>
+    <message>
+        <source>histograma</source>
+        <translation>histogram</translation>
+    </message>
+    <message>
+        <source>%1 - %2: %3 correctas, %4 erróneas</source>
+        <translation>%1 - %2: %3 correct, %4 wrong</translation>
+    </message>
+    <message>
+        <source>ciclos / ciclos de la planificación automática (discontinua: 1.0)</source>
+        <translation>cycles / automatic schedule&apos;s cycles (dashed: 1.0)</translation>
+    </message>
+    <message>
+        <source>resultado erróneo. Se dejan fuera las entregas que no cargaron o no terminaron.</source>
+        <translation>wrong result. Submissions that did not load or did not end are left out.</translation>
+    </message>
+    <message>
+        <source>Notas: %1</source>
+        <translation>Grades: %1</translation>
+    </message>
+    <message>
+        <source>Planificaciones VLIW de %1</source>
+        <translation>VLIW schedules of %1</translation>
+    </message>
+    <message>
+        <source>. %1 entregas.</source>
+        <translation>. %1 submissions.</translation>
+    </message>
+    <message>
+        <source>hallazgos del comprobador: %1</source>
+        <translation>checker findings: %1</translation>
+    </message>
+    <message>
+        <source>Ciclos frente a la planificación automática</source>
+        <translation>Cycles against the automatic schedule</translation>
+    </message>
+    <message>
+        <source>Entregas</source>
+        <translation>Submissions</translation>
+    </message>
+    <message>
+        <source>Pulse el título de una columna para ordenar.</source>
+        <translation>Click a column title to sort.</translation>
+    </message>
+    <message>
+        <source>frente a la automática</source>
+        <translation>vs automatic</translation>
+    </message>
+    <message>
+        <source>Hallazgos</source>
+        <translation>Findings</translation>
+    </message>
+    <message>
+        <source>Sin calificar: %1</source>
+        <translation>Not graded: %1</translation>
+    </message>
+    <message>
+        <source>%1 ciclos</source>
+        <translation>%1 cycles</translation>
+    </message>
+    <message>
+        <source> (detenida en el límite de ciclos)</source>
+        <translation> (stopped at the cycle limit)</translation>
+    </message>
+    <message>
+        <source>, %1 &amp;times; la planificación automática</source>
+        <translation>, %1 &amp;times; the automatic schedule</translation>
+    </message>
+    <message>
+        <source>; %1 operaciones por ciclo; ranuras ocupadas %2 %.</source>
+        <translation>; %1 operations per cycle; slots filled %2 %.</translation>
+    </message>
+    <message>
+        <source>Comprobador: %1</source>
+        <translation>Checker: %1</translation>
+    </message>
+    <message>
+        <source>Los registros y la memoria son los del programa secuencial.</source>
+        <translation>Registers and memory equal the sequential program&apos;s.</translation>
+    </message>
+    <message>
+        <source>Valores distintos de los del programa secuencial (%1): %2</source>
+        <translation>Values unlike the sequential program&apos;s (%1): %2</translation>
+    </message>
+    <message>
+        <source>Instrucciones que deja fuera: %1</source>
+        <translation>Instructions left out: %1</translation>
     </message>
 </context>
 </TS>

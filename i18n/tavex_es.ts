@@ -2,6 +2,145 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="es">
 <context>
+    <name>Cifras</name>
+    <message>
+        <source>Uso de las unidades +Entera (%)</source>
+        <translation>Uso de las unidades +Entera (%)</translation>
+    </message>
+    <message>
+        <source>Uso de las unidades xEntera (%)</source>
+        <translation>Uso de las unidades xEntera (%)</translation>
+    </message>
+    <message>
+        <source>Uso de las unidades +Flotante (%)</source>
+        <translation>Uso de las unidades +Flotante (%)</translation>
+    </message>
+    <message>
+        <source>Uso de las unidades xFlotante (%)</source>
+        <translation>Uso de las unidades xFlotante (%)</translation>
+    </message>
+    <message>
+        <source>Uso de las unidades Mem (%)</source>
+        <translation>Uso de las unidades Mem (%)</translation>
+    </message>
+    <message>
+        <source>Uso de las unidades Salto (%)</source>
+        <translation>Uso de las unidades Salto (%)</translation>
+    </message>
+    <message>
+        <source>Instrucciones confirmadas</source>
+        <translation>Instrucciones confirmadas</translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation>IPC</translation>
+    </message>
+    <message>
+        <source>Saltos confirmados</source>
+        <translation>Saltos confirmados</translation>
+    </message>
+    <message>
+        <source>Predicciones fallidas</source>
+        <translation>Predicciones fallidas</translation>
+    </message>
+    <message>
+        <source>Vaciados del cauce</source>
+        <translation>Vaciados del cauce</translation>
+    </message>
+    <message>
+        <source>Cargas confirmadas</source>
+        <translation>Cargas confirmadas</translation>
+    </message>
+    <message>
+        <source>Almacenamientos confirmados</source>
+        <translation>Almacenamientos confirmados</translation>
+    </message>
+    <message>
+        <source>Fallos de caché</source>
+        <translation>Fallos de caché</translation>
+    </message>
+    <message>
+        <source>Instrucciones buscadas</source>
+        <translation>Instrucciones buscadas</translation>
+    </message>
+    <message>
+        <source>Instrucciones anuladas</source>
+        <translation>Instrucciones anuladas</translation>
+    </message>
+    <message>
+        <source>Predicciones acertadas</source>
+        <translation>Predicciones acertadas</translation>
+    </message>
+    <message>
+        <source>Acierto de predicción (%)</source>
+        <translation>Acierto de predicción (%)</translation>
+    </message>
+    <message>
+        <source>Accesos de carga</source>
+        <translation>Accesos de carga</translation>
+    </message>
+    <message>
+        <source>Tasa de fallos (%)</source>
+        <translation>Tasa de fallos (%)</translation>
+    </message>
+    <message>
+        <source>Despacho detenido: buffer de reordenamiento lleno</source>
+        <translation>Despacho detenido: buffer de reordenamiento lleno</translation>
+    </message>
+    <message>
+        <source>Despacho detenido: estación llena</source>
+        <translation>Despacho detenido: estación llena</translation>
+    </message>
+    <message>
+        <source>Despacho detenido: nada que despachar</source>
+        <translation>Despacho detenido: nada que despachar</translation>
+    </message>
+    <message>
+        <source>Instrucciones largas emitidas</source>
+        <translation>Instrucciones largas emitidas</translation>
+    </message>
+    <message>
+        <source>Operaciones ejecutadas</source>
+        <translation>Operaciones ejecutadas</translation>
+    </message>
+    <message>
+        <source>Operaciones por ciclo</source>
+        <translation>Operaciones por ciclo</translation>
+    </message>
+    <message>
+        <source>Operaciones anuladas por un predicado falso</source>
+        <translation>Operaciones anuladas por un predicado falso</translation>
+    </message>
+    <message>
+        <source>Ciclos detenidos por NaT</source>
+        <translation>Ciclos detenidos por NaT</translation>
+    </message>
+    <message>
+        <source>Ciclos detenidos por unidad ocupada</source>
+        <translation>Ciclos detenidos por unidad ocupada</translation>
+    </message>
+    <message>
+        <source>Saltos tomados</source>
+        <translation>Saltos tomados</translation>
+    </message>
+    <message>
+        <source>Saltos no tomados</source>
+        <translation>Saltos no tomados</translation>
+    </message>
+    <message>
+        <source>Cargas completadas</source>
+        <translation>Cargas completadas</translation>
+    </message>
+    <message>
+        <source>Operaciones emitidas</source>
+        <translation>Operaciones emitidas</translation>
+    </message>
+    <message>
+        <source>Ocupación de las ranuras (%)</source>
+        <translation>Ocupación de las ranuras (%)</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Acerca de...</source>
@@ -1929,6 +2068,663 @@
     <message>
         <source>Valor sin aplicar: pulse ✓ para escribirlo o ✗ para descartarlo</source>
         <translation>Valor sin aplicar: pulse ✓ para escribirlo o ✗ para descartarlo</translation>
+    </message>
+</context>
+<context>
+    <name>tavexrun</name>
+    <message>
+        <source>opción %1: %2 está fuera del rango %3</source>
+        <translation>opción %1: %2 está fuera del rango %3</translation>
+    </message>
+    <message>
+        <source>la opción %1 necesita un nombre de fichero</source>
+        <translation>la opción %1 necesita un nombre de fichero</translation>
+    </message>
+    <message>
+        <source>la opción %1 necesita un número entero, no &apos;%2&apos;</source>
+        <translation>la opción %1 necesita un número entero, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>la opción %1 necesita un número entero sin signo, no &apos;%2&apos;</source>
+        <translation>la opción %1 necesita un número entero sin signo, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>la opción %1 necesita %2 números enteros separados por comas, no &apos;%3&apos;</source>
+        <translation>la opción %1 necesita %2 números enteros separados por comas, no &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>la opción %1 necesita %2 valores separados por comas, no %3</source>
+        <translation>la opción %1 necesita %2 valores separados por comas, no %3</translation>
+    </message>
+    <message>
+        <source>opción desconocida %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>la opción %1 no lleva valor</source>
+        <translation>la opción %1 no lleva valor</translation>
+    </message>
+    <message>
+        <source>la opción %1 necesita un valor</source>
+        <translation>la opción %1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>argumento inesperado &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>falta %1</source>
+        <translation>falta %1</translation>
+    </message>
+    <message>
+        <source>la opción --issue solo se aplica a la máquina superescalar</source>
+        <translation>la opción --issue solo se aplica a la máquina superescalar</translation>
+    </message>
+    <message>
+        <source>no se puede escribir este fichero</source>
+        <translation>no se puede escribir este fichero</translation>
+    </message>
+    <message>
+        <source>no se ha podido escribir el informe completo</source>
+        <translation>no se ha podido escribir el informe completo</translation>
+    </message>
+    <message>
+        <source>uso: tavex-run grade PROG.pla [opciones] ENTREGA...
+Califica las planificaciones VLIW de una clase (ficheros .vliw, o carpetas donde buscarlos)
+de un programa secuencial, todas con la misma configuración y el mismo contenido. De cada
+una: si carga (y si no, por qué), el hallazgo del comprobador, si termina dentro del límite
+de ciclos, si sus registros y su memoria son los de ejecutar las instrucciones de una en una
+(y qué valores difieren), sus ciclos, operaciones por ciclo y ocupación de las ranuras, sus
+ciclos entre los de la planificación automática y las instrucciones que deja fuera. La tabla
+va a la salida estándar; una barra de progreso a la salida de error cuando es un terminal.
+Opciones:
+</source>
+        <translation>uso: tavex-run grade PROG.pla [opciones] ENTREGA...
+Califica las planificaciones VLIW de una clase (ficheros .vliw, o carpetas donde buscarlos)
+de un programa secuencial, todas con la misma configuración y el mismo contenido. De cada
+una: si carga (y si no, por qué), el hallazgo del comprobador, si termina dentro del límite
+de ciclos, si sus registros y su memoria son los de ejecutar las instrucciones de una en una
+(y qué valores difieren), sus ciclos, operaciones por ciclo y ocupación de las ranuras, sus
+ciclos entre los de la planificación automática y las instrucciones que deja fuera. La tabla
+va a la salida estándar; una barra de progreso a la salida de error cuando es un terminal.
+Opciones:
+</translation>
+    </message>
+    <message>
+        <source>  --csv FICHERO            escribe una fila por entrega en CSV
+  --json FICHERO           escribe las mismas filas, con los mismos nombres, en JSON
+  --html FICHERO           escribe una página autónoma: tabla ordenable, histograma, hallazgos
+  --jobs N                 califica con N hilos (por omisión, uno por núcleo)
+  --help                   escribe esta ayuda
+Códigos de salida: 0 todas las entregas calificadas (sean cuales sean las notas), 1 programa,
+fichero de contenido o fichero de salida rechazados, 2 error de uso, 3 el propio programa no
+termina dentro del límite.
+</source>
+        <translation>  --csv FICHERO            escribe una fila por entrega en CSV
+  --json FICHERO           escribe las mismas filas, con los mismos nombres, en JSON
+  --html FICHERO           escribe una página autónoma: tabla ordenable, histograma, hallazgos
+  --jobs N                 califica con N hilos (por omisión, uno por núcleo)
+  --help                   escribe esta ayuda
+Códigos de salida: 0 todas las entregas calificadas (sean cuales sean las notas), 1 programa,
+fichero de contenido o fichero de salida rechazados, 2 error de uso, 3 el propio programa no
+termina dentro del límite.
+</translation>
+    </message>
+    <message>
+        <source>el fichero del programa (PROG.pla)</source>
+        <translation>el fichero del programa (PROG.pla)</translation>
+    </message>
+    <message>
+        <source>una entrega (fichero .vliw o carpeta)</source>
+        <translation>una entrega (fichero .vliw o carpeta)</translation>
+    </message>
+    <message>
+        <source>no hay ficheros .vliw en las carpetas dadas</source>
+        <translation>no hay ficheros .vliw en las carpetas dadas</translation>
+    </message>
+    <message>
+        <source>ejecutado de instrucción en instrucción, el programa no termina en %1 ciclos; no hay resultado con el que calificar</source>
+        <translation>ejecutado de instrucción en instrucción, el programa no termina en %1 ciclos; no hay resultado con el que calificar</translation>
+    </message>
+    <message>
+        <source>nota: sin --seed cada entrega sortea sus fallos de otra manera</source>
+        <translation>nota: sin --seed cada entrega sortea sus fallos de otra manera</translation>
+    </message>
+    <message>
+        <source>Ciclos</source>
+        <translation>Ciclos</translation>
+    </message>
+    <message>
+        <source>Instrucciones / operaciones</source>
+        <translation>Instrucciones / operaciones</translation>
+    </message>
+    <message>
+        <source>IPC / operaciones por ciclo</source>
+        <translation>IPC / operaciones por ciclo</translation>
+    </message>
+    <message>
+        <source>Ocupación de las ranuras</source>
+        <translation>Ocupación de las ranuras</translation>
+    </message>
+    <message>
+        <source>Igual al resultado secuencial</source>
+        <translation>Igual al resultado secuencial</translation>
+    </message>
+    <message>
+        <source>sí</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>! otro resultado que ejecutar las instrucciones de una en una: sus ciclos no se comparan
+</source>
+        <translation>! otro resultado que ejecutar las instrucciones de una en una: sus ciclos no se comparan
+</translation>
+    </message>
+    <message>
+        <source>uso: tavex-run schedule PROG.pla [opciones]
+Construye una planificación VLIW de un programa secuencial para la configuración de la
+máquina VLIW, como lo haría un compilador, y la escribe como fichero .vliw (en la salida
+estándar sin --out). La planificación pasa el comprobador y deja los registros y la memoria
+que deja ejecutar las instrucciones de una en una, también cuando las cargas fallan en la caché.
+Opciones:
+  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión 2,2,2,2,2,1; Salto siempre es 1)
+  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 cada una; por omisión 1,2,4,6,4,2)
+  --miss-latency N         latencia total de una carga que falla (0..100; por omisión 9)
+  --out FICHERO            escribe la planificación en FICHERO en lugar de la salida estándar
+  --help                   escribe esta ayuda
+Códigos de salida: 0 escrita, 1 programa rechazado o fichero de salida no escrito, 2 error de uso.
+</source>
+        <translation>uso: tavex-run schedule PROG.pla [opciones]
+Construye una planificación VLIW de un programa secuencial para la configuración de la
+máquina VLIW, como lo haría un compilador, y la escribe como fichero .vliw (en la salida
+estándar sin --out). La planificación pasa el comprobador y deja los registros y la memoria
+que deja ejecutar las instrucciones de una en una, también cuando las cargas fallan en la caché.
+Opciones:
+  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión 2,2,2,2,2,1; Salto siempre es 1)
+  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 cada una; por omisión 1,2,4,6,4,2)
+  --miss-latency N         latencia total de una carga que falla (0..100; por omisión 9)
+  --out FICHERO            escribe la planificación en FICHERO en lugar de la salida estándar
+  --help                   escribe esta ayuda
+Códigos de salida: 0 escrita, 1 programa rechazado o fichero de salida no escrito, 2 error de uso.
+</translation>
+    </message>
+    <message>
+        <source>no se puede escribir la planificación</source>
+        <translation>no se puede escribir la planificación</translation>
+    </message>
+    <message>
+        <source>uso: tavex-run compare PROG.pla [opciones]
+Ejecuta un programa secuencial en la máquina superescalar, en la máquina VLIW con la
+planificación automática y, con --vliw, con una planificación propia, todas desde el mismo
+contenido y la misma configuración, y las muestra lado a lado: ciclos, instrucciones
+confirmadas u operaciones ejecutadas, IPC u operaciones por ciclo, ocupación de las ranuras
+(ranuras de emisión usadas por ciclo en la máquina superescalar, operaciones por instrucción
+larga emitida en la VLIW) y si los registros y la memoria finales coinciden con ejecutar las
+instrucciones de una en una. Unos ciclos terminados en + alcanzaron --max-cycles; unos
+terminados en ! son de una ejecución con otro resultado, así que no se comparan.
+Opciones:
+  --vliw FICHERO           ejecuta también esta planificación (.vliw) del programa
+  --issue N                anchura de emisión superescalar (2..16; por omisión 4)
+</source>
+        <translation>uso: tavex-run compare PROG.pla [opciones]
+Ejecuta un programa secuencial en la máquina superescalar, en la máquina VLIW con la
+planificación automática y, con --vliw, con una planificación propia, todas desde el mismo
+contenido y la misma configuración, y las muestra lado a lado: ciclos, instrucciones
+confirmadas u operaciones ejecutadas, IPC u operaciones por ciclo, ocupación de las ranuras
+(ranuras de emisión usadas por ciclo en la máquina superescalar, operaciones por instrucción
+larga emitida en la VLIW) y si los registros y la memoria finales coinciden con ejecutar las
+instrucciones de una en una. Unos ciclos terminados en + alcanzaron --max-cycles; unos
+terminados en ! son de una ejecución con otro resultado, así que no se comparan.
+Opciones:
+  --vliw FICHERO           ejecuta también esta planificación (.vliw) del programa
+  --issue N                anchura de emisión superescalar (2..16; por omisión 4)
+</translation>
+    </message>
+    <message>
+        <source>Códigos de salida: 0 todas las ejecuciones terminaron, 1 fichero de entrada o configuración
+rechazados, 2 error de uso, 3 una ejecución alcanzó el límite de ciclos.
+</source>
+        <translation>Códigos de salida: 0 todas las ejecuciones terminaron, 1 fichero de entrada o configuración
+rechazados, 2 error de uso, 3 una ejecución alcanzó el límite de ciclos.
+</translation>
+    </message>
+    <message>
+        <source>la opción %1 no se aplica a compare</source>
+        <translation>la opción %1 no se aplica a compare</translation>
+    </message>
+    <message>
+        <source>uso: tavex-run super PROG.pla [opciones]
+Ejecuta un programa secuencial en la máquina superescalar hasta que termina y después
+informa de los ciclos, las estadísticas y los registros y la memoria finales.
+Opciones:
+  --issue N                anchura de emisión (2..16; por omisión 4)
+</source>
+        <translation>uso: tavex-run super PROG.pla [opciones]
+Ejecuta un programa secuencial en la máquina superescalar hasta que termina y después
+informa de los ciclos, las estadísticas y los registros y la memoria finales.
+Opciones:
+  --issue N                anchura de emisión (2..16; por omisión 4)
+</translation>
+    </message>
+    <message>
+        <source>Códigos de salida: 0 terminado, 1 fichero de entrada rechazado, 2 error de uso, 3 límite de ciclos alcanzado.
+</source>
+        <translation>Códigos de salida: 0 terminado, 1 fichero de entrada rechazado, 2 error de uso, 3 límite de ciclos alcanzado.
+</translation>
+    </message>
+    <message>
+        <source>uso: tavex-run vliw PROG.pla PROG.vliw [opciones]
+Ejecuta una planificación VLIW (.vliw), leída frente a su programa secuencial (.pla), en
+la máquina VLIW hasta que termina y después informa de los ciclos, las estadísticas y los
+registros y la memoria finales. Un hallazgo del comprobador se escribe en la salida de error
+como aviso, y también las instrucciones secuenciales que no aparecen en ninguna operación.
+La máquina tiene una unidad de salto: el último valor de --units se guarda como 1.
+Opciones:
+</source>
+        <translation>uso: tavex-run vliw PROG.pla PROG.vliw [opciones]
+Ejecuta una planificación VLIW (.vliw), leída frente a su programa secuencial (.pla), en
+la máquina VLIW hasta que termina y después informa de los ciclos, las estadísticas y los
+registros y la memoria finales. Un hallazgo del comprobador se escribe en la salida de error
+como aviso, y también las instrucciones secuenciales que no aparecen en ninguna operación.
+La máquina tiene una unidad de salto: el último valor de --units se guarda como 1.
+Opciones:
+</translation>
+    </message>
+    <message>
+        <source>Códigos de salida: 0 terminado, 1 fichero de entrada o configuración rechazados, 2 error de uso,
+3 límite de ciclos alcanzado.
+</source>
+        <translation>Códigos de salida: 0 terminado, 1 fichero de entrada o configuración rechazados, 2 error de uso,
+3 límite de ciclos alcanzado.
+</translation>
+    </message>
+    <message>
+        <source>la planificación VLIW (PROG.vliw)</source>
+        <translation>la planificación VLIW (PROG.vliw)</translation>
+    </message>
+    <message>
+        <source>aviso: %1</source>
+        <translation>aviso: %1</translation>
+    </message>
+    <message>
+        <source>uso: tavex-run check PROG.pla PROG.vliw [opciones]
+Carga una planificación VLIW frente a su programa secuencial, comprueba que la configuración
+tiene todas las unidades que nombra y después pasa el comprobador de programas. Escribe OK,
+o el mensaje del comprobador tal como lo muestra el programa de escritorio. Las instrucciones
+secuenciales que no aparecen en ninguna operación se nombran en la salida de error; no
+cambian ni el veredicto ni el código de salida.
+Opciones:
+  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión 2,2,2,2,2,1; Salto siempre es 1)
+  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 cada una; por omisión 1,2,4,6,4,2)
+  --help                   escribe esta ayuda
+Códigos de salida: 0 OK, 1 fichero de entrada o configuración rechazados, 2 error de uso, 4 hallazgo del comprobador.
+</source>
+        <translation>uso: tavex-run check PROG.pla PROG.vliw [opciones]
+Carga una planificación VLIW frente a su programa secuencial, comprueba que la configuración
+tiene todas las unidades que nombra y después pasa el comprobador de programas. Escribe OK,
+o el mensaje del comprobador tal como lo muestra el programa de escritorio. Las instrucciones
+secuenciales que no aparecen en ninguna operación se nombran en la salida de error; no
+cambian ni el veredicto ni el código de salida.
+Opciones:
+  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión 2,2,2,2,2,1; Salto siempre es 1)
+  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 cada una; por omisión 1,2,4,6,4,2)
+  --help                   escribe esta ayuda
+Códigos de salida: 0 OK, 1 fichero de entrada o configuración rechazados, 2 error de uso, 4 hallazgo del comprobador.
+</translation>
+    </message>
+    <message>
+        <source>no se ha podido escribir el cronograma</source>
+        <translation>no se ha podido escribir el cronograma</translation>
+    </message>
+    <message>
+        <source>Máquina: </source>
+        <translation>Máquina: </translation>
+    </message>
+    <message>
+        <source>Ciclos: </source>
+        <translation>Ciclos: </translation>
+    </message>
+    <message>
+        <source> (terminado)</source>
+        <translation> (terminado)</translation>
+    </message>
+    <message>
+        <source> (límite de ciclos alcanzado)</source>
+        <translation> (límite de ciclos alcanzado)</translation>
+    </message>
+    <message>
+        <source> ninguno
+</source>
+        <translation> ninguno
+</translation>
+    </message>
+    <message>
+        <source>Registros no nulos:</source>
+        <translation>Registros no nulos:</translation>
+    </message>
+    <message>
+        <source>Palabras de memoria no nulas:</source>
+        <translation>Palabras de memoria no nulas:</translation>
+    </message>
+    <message>
+        <source>correcta</source>
+        <translation>correcta</translation>
+    </message>
+    <message>
+        <source>errónea</source>
+        <translation>errónea</translation>
+    </message>
+    <message>
+        <source>límite de ciclos</source>
+        <translation>límite de ciclos</translation>
+    </message>
+    <message>
+        <source>no carga</source>
+        <translation>no carga</translation>
+    </message>
+    <message>
+        <source> (esperado %1)</source>
+        <translation> (esperado %1)</translation>
+    </message>
+    <message>
+        <source>; y %1 más</source>
+        <translation>; y %1 más</translation>
+    </message>
+    <message>
+        <source>Entrega</source>
+        <translation>Entrega</translation>
+    </message>
+    <message>
+        <source>Veredicto</source>
+        <translation>Veredicto</translation>
+    </message>
+    <message>
+        <source>frente a auto</source>
+        <translation>frente a auto</translation>
+    </message>
+    <message>
+        <source>Ops/ciclo</source>
+        <translation>Ops/ciclo</translation>
+    </message>
+    <message>
+        <source>Ocupación</source>
+        <translation>Ocupación</translation>
+    </message>
+    <message>
+        <source>Comprobador</source>
+        <translation>Comprobador</translation>
+    </message>
+    <message>
+        <source>Fuera</source>
+        <translation>Fuera</translation>
+    </message>
+    <message>
+        <source>hallazgo</source>
+        <translation>hallazgo</translation>
+    </message>
+    <message>
+        <source>Planificación automática: %1 ciclos</source>
+        <translation>Planificación automática: %1 ciclos</translation>
+    </message>
+    <message>
+        <source> (límite de ciclos)</source>
+        <translation> (límite de ciclos)</translation>
+    </message>
+    <message>
+        <source>comprobador: %1</source>
+        <translation>comprobador: %1</translation>
+    </message>
+    <message>
+        <source>no terminó dentro del límite de ciclos</source>
+        <translation>no terminó dentro del límite de ciclos</translation>
+    </message>
+    <message>
+        <source>difiere: %1</source>
+        <translation>difiere: %1</translation>
+    </message>
+    <message>
+        <source>Hallazgos:</source>
+        <translation>Hallazgos:</translation>
+    </message>
+    <message>
+        <source>  --save-mem FICHERO       escribe los registros y la memoria finales como fichero de contenido
+  --timeline FICHERO       escribe el cronograma de la ejecución, una fila por instrucción, en CSV
+  --json                   escribe un objeto JSON en lugar del resumen (con el cronograma como
+                           &quot;timeline&quot; solo cuando también se da --timeline)
+  --trace                  escribe lo que pasa en cada ciclo (en la salida de error con --json)
+  --help                   escribe esta ayuda
+</source>
+        <translation>  --save-mem FICHERO       escribe los registros y la memoria finales como fichero de contenido
+  --timeline FICHERO       escribe el cronograma de la ejecución, una fila por instrucción, en CSV
+  --json                   escribe un objeto JSON en lugar del resumen (con el cronograma como
+                           &quot;timeline&quot; solo cuando también se da --timeline)
+  --trace                  escribe lo que pasa en cada ciclo (en la salida de error con --json)
+  --help                   escribe esta ayuda
+</translation>
+    </message>
+    <message>
+        <source>  --mem FICHERO            carga los registros y la memoria de un fichero de contenido (.mem)
+  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión 2,2,2,2,2,1)
+  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 cada una; por omisión 1,2,4,6,4,2)
+  --miss-latency N         latencia total de una carga que falla en la caché de datos (0..100; por omisión 9)
+  --miss-percent N         porcentaje de fallos de la caché de datos (0..100; por omisión 0, o el que deje --mem)
+  --seed N                 semilla del sorteo de fallos, para repetir una ejecución exactamente
+  --max-cycles N           abandona tras N ciclos (por omisión %1)
+</source>
+        <translation>  --mem FICHERO            carga los registros y la memoria de un fichero de contenido (.mem)
+  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión 2,2,2,2,2,1)
+  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 cada una; por omisión 1,2,4,6,4,2)
+  --miss-latency N         latencia total de una carga que falla en la caché de datos (0..100; por omisión 9)
+  --miss-percent N         porcentaje de fallos de la caché de datos (0..100; por omisión 0, o el que deje --mem)
+  --seed N                 semilla del sorteo de fallos, para repetir una ejecución exactamente
+  --max-cycles N           abandona tras N ciclos (por omisión %1)
+</translation>
+    </message>
+    <message>
+        <source>no se ha podido escribir el fichero de contenido</source>
+        <translation>no se ha podido escribir el fichero de contenido</translation>
+    </message>
+    <message>
+        <source>uso: tavex-run ORDEN [opciones]
+Órdenes:
+</source>
+        <translation>uso: tavex-run ORDEN [opciones]
+Órdenes:
+</translation>
+    </message>
+    <message>
+        <source>&apos;tavex-run ORDEN --help&apos; da las opciones de una orden; &apos;tavex-run --version&apos;, la versión.
+</source>
+        <translation>&apos;tavex-run ORDEN --help&apos; da las opciones de una orden; &apos;tavex-run --version&apos;, la versión.
+</translation>
+    </message>
+    <message>
+        <source>falta la orden</source>
+        <translation>falta la orden</translation>
+    </message>
+    <message>
+        <source>orden desconocida &apos;%1&apos;</source>
+        <translation>orden desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>ejecuta un programa secuencial (.pla) en la máquina superescalar</source>
+        <translation>ejecuta un programa secuencial (.pla) en la máquina superescalar</translation>
+    </message>
+    <message>
+        <source>ejecuta una planificación VLIW (.vliw) de un programa secuencial en la máquina VLIW</source>
+        <translation>ejecuta una planificación VLIW (.vliw) de un programa secuencial en la máquina VLIW</translation>
+    </message>
+    <message>
+        <source>comprueba una planificación VLIW frente a la configuración y sus dependencias inseguras</source>
+        <translation>comprueba una planificación VLIW frente a la configuración y sus dependencias inseguras</translation>
+    </message>
+    <message>
+        <source>construye automáticamente una planificación VLIW (.vliw) de un programa secuencial</source>
+        <translation>construye automáticamente una planificación VLIW (.vliw) de un programa secuencial</translation>
+    </message>
+    <message>
+        <source>ejecuta un programa en ambas máquinas, con la planificación automática, lado a lado</source>
+        <translation>ejecuta un programa en ambas máquinas, con la planificación automática, lado a lado</translation>
+    </message>
+    <message>
+        <source>califica las planificaciones VLIW de una clase para un programa: resultado, ciclos, hallazgos</source>
+        <translation>califica las planificaciones VLIW de una clase para un programa: resultado, ciclos, hallazgos</translation>
+    </message>
+    <message>
+        <source>fin</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>vaciando</source>
+        <translation>vaciando</translation>
+    </message>
+    <message>
+        <source>breakpoint</source>
+        <translation>breakpoint</translation>
+    </message>
+    <message>
+        <source>en marcha</source>
+        <translation>en marcha</translation>
+    </message>
+    <message>
+        <source> (congelada %1)</source>
+        <translation> (congelada %1)</translation>
+    </message>
+    <message>
+        <source>ciclo %1: %2, pc %3, confirmadas %4</source>
+        <translation>ciclo %1: %2, pc %3, confirmadas %4</translation>
+    </message>
+    <message>
+        <source>ciclo %1: %2, pc %3</source>
+        <translation>ciclo %1: %2, pc %3</translation>
+    </message>
+    <message>
+        <source>, emitida la instrucción larga %1</source>
+        <translation>, emitida la instrucción larga %1</translation>
+    </message>
+    <message>
+        <source>, detenida por un bit NaT</source>
+        <translation>, detenida por un bit NaT</translation>
+    </message>
+    <message>
+        <source>, detenida por una unidad ocupada</source>
+        <translation>, detenida por una unidad ocupada</translation>
+    </message>
+    <message>
+        <source>  predicados activos:</source>
+        <translation>  predicados activos:</translation>
+    </message>
+    <message>
+        <source>Unidades %1, latencias %2, latencia de fallo %3, fallos %4 %</source>
+        <translation>Unidades %1, latencias %2, latencia de fallo %3, fallos %4 %</translation>
+    </message>
+    <message>
+        <source> (semilla %1)</source>
+        <translation> (semilla %1)</translation>
+    </message>
+    <message>
+        <source>, límite de ciclos %1.</source>
+        <translation>, límite de ciclos %1.</translation>
+    </message>
+    <message>
+        <source>superescalar</source>
+        <translation>superescalar</translation>
+    </message>
+    <message>
+        <source>vliw automática</source>
+        <translation>vliw automática</translation>
+    </message>
+    <message>
+        <source>histograma</source>
+        <translation>histograma</translation>
+    </message>
+    <message>
+        <source>%1 - %2: %3 correctas, %4 erróneas</source>
+        <translation>%1 - %2: %3 correctas, %4 erróneas</translation>
+    </message>
+    <message>
+        <source>ciclos / ciclos de la planificación automática (discontinua: 1.0)</source>
+        <translation>ciclos / ciclos de la planificación automática (discontinua: 1.0)</translation>
+    </message>
+    <message>
+        <source>resultado erróneo. Se dejan fuera las entregas que no cargaron o no terminaron.</source>
+        <translation>resultado erróneo. Se dejan fuera las entregas que no cargaron o no terminaron.</translation>
+    </message>
+    <message>
+        <source>Notas: %1</source>
+        <translation>Notas: %1</translation>
+    </message>
+    <message>
+        <source>Planificaciones VLIW de %1</source>
+        <translation>Planificaciones VLIW de %1</translation>
+    </message>
+    <message>
+        <source>. %1 entregas.</source>
+        <translation>. %1 entregas.</translation>
+    </message>
+    <message>
+        <source>hallazgos del comprobador: %1</source>
+        <translation>hallazgos del comprobador: %1</translation>
+    </message>
+    <message>
+        <source>Ciclos frente a la planificación automática</source>
+        <translation>Ciclos frente a la planificación automática</translation>
+    </message>
+    <message>
+        <source>Entregas</source>
+        <translation>Entregas</translation>
+    </message>
+    <message>
+        <source>Pulse el título de una columna para ordenar.</source>
+        <translation>Pulse el título de una columna para ordenar.</translation>
+    </message>
+    <message>
+        <source>frente a la automática</source>
+        <translation>frente a la automática</translation>
+    </message>
+    <message>
+        <source>Hallazgos</source>
+        <translation>Hallazgos</translation>
+    </message>
+    <message>
+        <source>Sin calificar: %1</source>
+        <translation>Sin calificar: %1</translation>
+    </message>
+    <message>
+        <source>%1 ciclos</source>
+        <translation>%1 ciclos</translation>
+    </message>
+    <message>
+        <source> (detenida en el límite de ciclos)</source>
+        <translation> (detenida en el límite de ciclos)</translation>
+    </message>
+    <message>
+        <source>, %1 &amp;times; la planificación automática</source>
+        <translation>, %1 &amp;times; la planificación automática</translation>
+    </message>
+    <message>
+        <source>; %1 operaciones por ciclo; ranuras ocupadas %2 %.</source>
+        <translation>; %1 operaciones por ciclo; ranuras ocupadas %2 %.</translation>
+    </message>
+    <message>
+        <source>Comprobador: %1</source>
+        <translation>Comprobador: %1</translation>
+    </message>
+    <message>
+        <source>Los registros y la memoria son los del programa secuencial.</source>
+        <translation>Los registros y la memoria son los del programa secuencial.</translation>
+    </message>
+    <message>
+        <source>Valores distintos de los del programa secuencial (%1): %2</source>
+        <translation>Valores distintos de los del programa secuencial (%1): %2</translation>
+    </message>
+    <message>
+        <source>Instrucciones que deja fuera: %1</source>
+        <translation>Instrucciones que deja fuera: %1</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "traducible.h"
+
 void TCronogramaSuper::reiniciar(const TCodigo* codigo, const int32_t numUF[NUM_TIPOS_UF]) {
     codigo_ = codigo;
     ++ejecucion_;
@@ -167,23 +169,27 @@ std::vector<TCifra> TCronogramaSuper::listaCifras() const {
     const double ipc = e.ciclos > 0 ? n(e.instruccionesConfirmadas) / ciclos : 0.0;
     const int64_t aciertos = e.saltosConfirmados - e.fallosPrediccion;
     std::vector<TCifra> r = {
-        {"committed", "Instructions committed", n(e.instruccionesConfirmadas), true},
-        {"ipc", "IPC", ipc, false},
-        {"branches", "Branches committed", n(e.saltosConfirmados), true},
-        {"mispredictions", "Mispredictions", n(e.fallosPrediccion), true},
-        {"flushes", "Flushes", n(e.fallosPrediccion), true},
-        {"loads", "Loads committed", n(e.cargasConfirmadas), true},
-        {"stores", "Stores committed", n(e.almacenamientosConfirmados), true},
-        {"cache_misses", "Cache misses", n(e.fallosCache), true},
-        {"fetched", "Instructions fetched", n(e.instruccionesCaptadas), true},
-        {"squashed", "Instructions squashed", n(e.instruccionesAnuladas), true},
-        {"predictions_right", "Predictions right", n(aciertos), true},
-        {"prediction_accuracy", "Prediction accuracy (%)", porcentaje(n(aciertos), n(e.saltosConfirmados)), false},
-        {"load_accesses", "Load accesses", n(e.accesosCarga), true},
-        {"miss_rate", "Miss rate (%)", porcentaje(n(e.fallosCache), n(e.accesosCarga)), false},
-        {"stalls_rob_full", "Dispatch stalls: reorder buffer full", n(e.paradasROB), true},
-        {"stalls_station_full", "Dispatch stalls: station full", n(e.paradasER), true},
-        {"stalls_nothing_to_dispatch", "Dispatch stalls: nothing to dispatch", n(e.paradasVacio), true},
+        {"committed", TRADUCIBLE("Cifras", "Instrucciones confirmadas", ""), n(e.instruccionesConfirmadas), true},
+        {"ipc", TRADUCIBLE("Cifras", "IPC", ""), ipc, false},
+        {"branches", TRADUCIBLE("Cifras", "Saltos confirmados", ""), n(e.saltosConfirmados), true},
+        {"mispredictions", TRADUCIBLE("Cifras", "Predicciones fallidas", ""), n(e.fallosPrediccion), true},
+        {"flushes", TRADUCIBLE("Cifras", "Vaciados del cauce", ""), n(e.fallosPrediccion), true},
+        {"loads", TRADUCIBLE("Cifras", "Cargas confirmadas", ""), n(e.cargasConfirmadas), true},
+        {"stores", TRADUCIBLE("Cifras", "Almacenamientos confirmados", ""), n(e.almacenamientosConfirmados), true},
+        {"cache_misses", TRADUCIBLE("Cifras", "Fallos de caché", ""), n(e.fallosCache), true},
+        {"fetched", TRADUCIBLE("Cifras", "Instrucciones buscadas", ""), n(e.instruccionesCaptadas), true},
+        {"squashed", TRADUCIBLE("Cifras", "Instrucciones anuladas", ""), n(e.instruccionesAnuladas), true},
+        {"predictions_right", TRADUCIBLE("Cifras", "Predicciones acertadas", ""), n(aciertos), true},
+        {"prediction_accuracy", TRADUCIBLE("Cifras", "Acierto de predicción (%)", ""),
+         porcentaje(n(aciertos), n(e.saltosConfirmados)), false},
+        {"load_accesses", TRADUCIBLE("Cifras", "Accesos de carga", ""), n(e.accesosCarga), true},
+        {"miss_rate", TRADUCIBLE("Cifras", "Tasa de fallos (%)", ""), porcentaje(n(e.fallosCache), n(e.accesosCarga)),
+         false},
+        {"stalls_rob_full", TRADUCIBLE("Cifras", "Despacho detenido: buffer de reordenamiento lleno", ""),
+         n(e.paradasROB), true},
+        {"stalls_station_full", TRADUCIBLE("Cifras", "Despacho detenido: estación llena", ""), n(e.paradasER), true},
+        {"stalls_nothing_to_dispatch", TRADUCIBLE("Cifras", "Despacho detenido: nada que despachar", ""),
+         n(e.paradasVacio), true},
     };
     for (int t = 0; t < NUM_TIPOS_UF; ++t)
         r.push_back({ClaveUsoUF[t], EtiquetaUsoUF[t], porcentaje(n(e.inicios[t]), ciclos * e.numUF[t]), false});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "codigo_vliw.h"
+#include "traducible.h"
 
 void TCronogramaVLIW::reiniciar(const TCodigoVLIW* codigo, const int32_t numUF[NUM_TIPOS_UF],
                                 const int32_t latencia[NUM_TIPOS_UF]) {
@@ -199,19 +200,22 @@ std::vector<TCifra> TCronogramaVLIW::listaCifras() const {
     int64_t ranuras = 0;
     for (int t = 0; t < NUM_TIPOS_UF; ++t) ranuras += e.numUF[t];
     std::vector<TCifra> r = {
-        {"long_instructions", "Long instructions issued", n(e.instruccionesEmitidas), true},
-        {"operations", "Operations executed", n(e.operacionesEjecutadas), true},
-        {"operations_per_cycle", "Operations per cycle", porCiclo, false},
-        {"squashed", "Operations squashed by a false predicate", n(e.operacionesAnuladas), true},
-        {"nat_stalls", "NaT stall cycles", n(e.ciclosBloqueoNaT), true},
-        {"unit_stalls", "Busy-unit stall cycles", n(e.ciclosBloqueoUnidad), true},
-        {"branches_taken", "Branches taken", n(e.saltosTomados), true},
-        {"branches_not_taken", "Branches not taken", n(e.saltosNoTomados), true},
-        {"loads", "Loads completed", n(e.cargas), true},
-        {"cache_misses", "Cache misses", n(e.fallosCache), true},
-        {"operations_issued", "Operations issued", n(e.operacionesEmitidas), true},
-        {"miss_rate", "Miss rate (%)", porcentaje(n(e.fallosCache), n(e.cargas)), false},
-        {"slot_fill", "Slot fill rate (%)",
+        {"long_instructions", TRADUCIBLE("Cifras", "Instrucciones largas emitidas", ""), n(e.instruccionesEmitidas),
+         true},
+        {"operations", TRADUCIBLE("Cifras", "Operaciones ejecutadas", ""), n(e.operacionesEjecutadas), true},
+        {"operations_per_cycle", TRADUCIBLE("Cifras", "Operaciones por ciclo", ""), porCiclo, false},
+        {"squashed", TRADUCIBLE("Cifras", "Operaciones anuladas por un predicado falso", ""), n(e.operacionesAnuladas),
+         true},
+        {"nat_stalls", TRADUCIBLE("Cifras", "Ciclos detenidos por NaT", ""), n(e.ciclosBloqueoNaT), true},
+        {"unit_stalls", TRADUCIBLE("Cifras", "Ciclos detenidos por unidad ocupada", ""), n(e.ciclosBloqueoUnidad),
+         true},
+        {"branches_taken", TRADUCIBLE("Cifras", "Saltos tomados", ""), n(e.saltosTomados), true},
+        {"branches_not_taken", TRADUCIBLE("Cifras", "Saltos no tomados", ""), n(e.saltosNoTomados), true},
+        {"loads", TRADUCIBLE("Cifras", "Cargas completadas", ""), n(e.cargas), true},
+        {"cache_misses", TRADUCIBLE("Cifras", "Fallos de caché", ""), n(e.fallosCache), true},
+        {"operations_issued", TRADUCIBLE("Cifras", "Operaciones emitidas", ""), n(e.operacionesEmitidas), true},
+        {"miss_rate", TRADUCIBLE("Cifras", "Tasa de fallos (%)", ""), porcentaje(n(e.fallosCache), n(e.cargas)), false},
+        {"slot_fill", TRADUCIBLE("Cifras", "Ocupación de las ranuras (%)", ""),
          porcentaje(n(e.operacionesEmitidas), n(e.instruccionesEmitidas) * n(ranuras)), false},
     };
     for (int t = 0; t < NUM_TIPOS_UF; ++t)

@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "idioma.h"
+#include "mensajes.h"
+
 namespace tavexrun {
 
 namespace {
@@ -14,7 +17,10 @@ bool leerEntero64(const std::string& texto, int64_t& v) {
     return inicio != fin && r.ec == std::errc() && r.ptr == fin;
 }
 
-std::string rango(int64_t minimo, int64_t maximo) { return std::to_string(minimo) + ".." + std::to_string(maximo); }
+std::string fueraDeRango(const std::string& nombre, const std::string& valor, int64_t minimo, int64_t maximo) {
+    return Tavexconst::rellenar(TRADUCIBLE("tavexrun", "opción %1: %2 está fuera del rango %3", ""),
+                                {nombre, valor, std::to_string(minimo) + ".." + std::to_string(maximo)});
+}
 
 }  // namespace
 
@@ -28,7 +34,9 @@ void TAnalizadorOpciones::bandera(const std::string& nombre, bool& destino) {
 void TAnalizadorOpciones::texto(const std::string& nombre, std::string& destino) {
     opciones_.push_back({nombre, true, [&destino, nombre](const std::string& v, std::string& error) {
                              if (v.empty()) {
-                                 error = "option " + nombre + " needs a file name";
+                                 error = Tavexconst::rellenar(
+                                     TRADUCIBLE("tavexrun", "la opción %1 necesita un nombre de fichero", ""),
+                                     {nombre});
                                  return false;
                              }
                              destino = v;
@@ -41,11 +49,13 @@ void TAnalizadorOpciones::entero(const std::string& nombre, int64_t minimo, int6
     opciones_.push_back({nombre, true, [=, fijar = std::move(fijar)](const std::string& v, std::string& error) {
                              int64_t n = 0;
                              if (!leerEntero64(v, n)) {
-                                 error = "option " + nombre + " needs a whole number, not '" + v + "'";
+                                 error = Tavexconst::rellenar(
+                                     TRADUCIBLE("tavexrun", "la opción %1 necesita un número entero, no '%2'", ""),
+                                     {nombre, v});
                                  return false;
                              }
                              if (n < minimo || n > maximo) {
-                                 error = "option " + nombre + ": " + v + " is out of range " + rango(minimo, maximo);
+                                 error = fueraDeRango(nombre, v, minimo, maximo);
                                  return false;
                              }
                              fijar(n);
@@ -54,15 +64,17 @@ void TAnalizadorOpciones::entero(const std::string& nombre, int64_t minimo, int6
 }
 
 void TAnalizadorOpciones::natural64(const std::string& nombre, std::function<void(uint64_t)> fijar) {
-    opciones_.push_back({nombre, true, [=, fijar = std::move(fijar)](const std::string& v, std::string& error) {
-                             uint64_t n = 0;
-                             const auto r = std::from_chars(v.data(), v.data() + v.size(), n);
-                             if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size()) {
-                                 error = "option " + nombre + " needs an unsigned whole number, not '" + v + "'";
-                                 return false;
-                             }
-                             fijar(n);
-                             return true;
+    opciones_.push_back({nombre, true,
+                         [=, fijar = std::move(fijar)](const std::string& v, std::string& error) {
+        uint64_t n = 0;
+        const auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+        if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size()) {
+            error = Tavexconst::rellenar(
+                TRADUCIBLE("tavexrun", "la opción %1 necesita un número entero sin signo, no '%2'", ""), {nombre, v});
+            return false;
+        }
+        fijar(n);
+        return true;
                          }});
 }
 
@@ -77,12 +89,13 @@ void TAnalizadorOpciones::lista(const std::string& nombre, int cuantos, int64_t 
             const std::string parte = v.substr(inicio, coma == std::string::npos ? std::string::npos : coma - inicio);
             int64_t n = 0;
             if (!leerEntero64(parte, n)) {
-                error = "option " + nombre + " needs " + std::to_string(cuantos) +
-                        " comma-separated whole numbers, not '" + v + "'";
+                error = Tavexconst::rellenar(
+                    TRADUCIBLE("tavexrun", "la opción %1 necesita %2 números enteros separados por comas, no '%3'", ""),
+                    {nombre, std::to_string(cuantos), v});
                 return false;
             }
             if (n < minimo || n > maximo) {
-                error = "option " + nombre + ": " + parte + " is out of range " + rango(minimo, maximo);
+                error = fueraDeRango(nombre, parte, minimo, maximo);
                 return false;
             }
             valores.push_back(n);
@@ -90,8 +103,9 @@ void TAnalizadorOpciones::lista(const std::string& nombre, int cuantos, int64_t 
             inicio = coma + 1;
         }
         if (static_cast<int>(valores.size()) != cuantos) {
-            error = "option " + nombre + " needs " + std::to_string(cuantos) + " comma-separated values, got " +
-                    std::to_string(valores.size());
+            error = Tavexconst::rellenar(
+                TRADUCIBLE("tavexrun", "la opción %1 necesita %2 valores separados por comas, no %3", ""),
+                {nombre, std::to_string(cuantos), std::to_string(valores.size())});
             return false;
         }
         fijar(valores);
@@ -123,19 +137,20 @@ bool TAnalizadorOpciones::analizar(const std::vector<std::string>& args, std::st
             const std::string nombre = a.substr(0, igual);
             const TOpcion* o = buscar(nombre);
             if (!o) {
-                error = "unknown option " + nombre;
+                error = Tavexconst::rellenar(TRADUCIBLE("tavexrun", "opción desconocida %1", ""), {nombre});
                 return false;
             }
             std::string valor;
             if (igual != std::string::npos) {
                 if (!o->conValor) {
-                    error = "option " + nombre + " takes no value";
+                    error = Tavexconst::rellenar(TRADUCIBLE("tavexrun", "la opción %1 no lleva valor", ""), {nombre});
                     return false;
                 }
                 valor = a.substr(igual + 1);
             } else if (o->conValor) {
                 if (i + 1 == args.size()) {
-                    error = "option " + nombre + " needs a value";
+                    error =
+                        Tavexconst::rellenar(TRADUCIBLE("tavexrun", "la opción %1 necesita un valor", ""), {nombre});
                     return false;
                 }
                 valor = args[++i];
@@ -144,7 +159,7 @@ bool TAnalizadorOpciones::analizar(const std::vector<std::string>& args, std::st
             continue;
         }
         if (a.size() > 1 && a[0] == '-') {
-            error = "unknown option " + a;
+            error = Tavexconst::rellenar(TRADUCIBLE("tavexrun", "opción desconocida %1", ""), {a});
             return false;
         }
         if (siguientePosicional == posicionales_.size() && resto_) {
@@ -152,17 +167,18 @@ bool TAnalizadorOpciones::analizar(const std::vector<std::string>& args, std::st
             continue;
         }
         if (siguientePosicional == posicionales_.size()) {
-            error = "unexpected argument '" + a + "'";
+            error = Tavexconst::rellenar(TRADUCIBLE("tavexrun", "argumento inesperado '%1'", ""), {a});
             return false;
         }
         *posicionales_[siguientePosicional++].destino = a;
     }
     if (siguientePosicional < posicionales_.size()) {
-        error = "missing " + posicionales_[siguientePosicional].nombre;
+        error =
+            Tavexconst::rellenar(TRADUCIBLE("tavexrun", "falta %1", ""), {posicionales_[siguientePosicional].nombre});
         return false;
     }
     if (resto_ && resto_->empty()) {
-        error = "missing " + nombreResto_;
+        error = Tavexconst::rellenar(TRADUCIBLE("tavexrun", "falta %1", ""), {nombreResto_});
         return false;
     }
     return true;

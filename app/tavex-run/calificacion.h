@@ -13,6 +13,7 @@
 #include "codigo.h"
 #include "configuracion.h"
 #include "maquina.h"
+#include "opciones_maquina.h"
 #include "secuencial.h"
 
 namespace tavexrun {
@@ -23,7 +24,7 @@ struct TEntornoCalificacion {
     TConfiguracion configuracion;
     TMaquina contenido;  // registers, memory and miss percentage every run starts from
     std::optional<uint64_t> semilla;
-    int32_t maxCiclos = 1000000;
+    int32_t maxCiclos = MAX_CICLOS_OMISION;
     TResultadoSecuencial secuencial;  // the result every schedule must leave
     int64_t ciclosAutomatico = 0;     // the automatic schedule's cycles
     bool automaticoTerminado = false;

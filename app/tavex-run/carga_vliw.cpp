@@ -4,6 +4,7 @@
 
 #include "carga_programas.h"
 #include "codigo.h"
+#include "idioma.h"
 #include "maquina_vliw.h"
 #include "mensajes.h"
 #include "opciones_maquina.h"
@@ -13,6 +14,10 @@ namespace tavexrun {
 bool pideEmision(const TArgumentos& args) {
     return std::any_of(args.begin(), args.end(),
                        [](const std::string& a) { return a == "--issue" || a.rfind("--issue=", 0) == 0; });
+}
+
+const char* mensajeEmision() {
+    return TRADUCIBLE("tavexrun", "la opción --issue solo se aplica a la máquina superescalar", "");
 }
 
 bool cargarProgramasVLIW(const std::string& pla, const std::string& vliw, TCodigo& codigo, TMaquinaVLIW& m,

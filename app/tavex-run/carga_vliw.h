@@ -17,7 +17,8 @@ namespace tavexrun {
 
 // The superscalar machine's own option, refused by the VLIW subcommands with a clear line.
 bool pideEmision(const TArgumentos& args);
-constexpr const char* MENSAJE_EMISION = "option --issue applies only to the superscalar machine";
+// The line that refuses it, in the language in force.
+const char* mensajeEmision();
 
 // Loads pla into codigo and vliw into m's program, then runs the configuration
 // check and, when hallazgo is given, the checker, whose finding goes there.

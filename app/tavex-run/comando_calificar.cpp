@@ -11,9 +11,11 @@
 #include "calificacion.h"
 #include "carga_vliw.h"
 #include "codigos_salida.h"
+#include "idioma.h"
 #include "informe_calificacion.h"
 #include "informe_html.h"
 #include "maquina_vliw.h"
+#include "mensajes.h"
 #include "opciones_maquina.h"
 #include "uso.h"
 
@@ -32,7 +34,8 @@ bool abrirSalidas(std::vector<TSalida*> salidas, std::ostream& err) {
         if (s->ruta.empty()) continue;
         s->fichero.open(s->ruta, std::ios::binary | std::ios::trunc);
         if (!s->fichero) {
-            err << "tavex-run: " << s->ruta << ": cannot write this file\n";
+            err << "tavex-run: " << s->ruta << ": " << TRADUCIBLE("tavexrun", "no se puede escribir este fichero", "")
+                << "\n";
             return false;
         }
     }
@@ -43,7 +46,8 @@ bool cerrarSalida(TSalida& s, std::ostream& err) {
     if (s.ruta.empty()) return true;
     s.fichero.close();
     if (s.fichero) return true;
-    err << "tavex-run: " << s.ruta << ": the report could not be written completely\n";
+    err << "tavex-run: " << s.ruta << ": " << TRADUCIBLE("tavexrun", "no se ha podido escribir el informe completo", "")
+        << "\n";
     return false;
 }
 
@@ -57,11 +61,13 @@ std::string listaSeis(const int32_t (&v)[NUM_TIPOS_UF]) {
 std::string textoConfiguracion(const TEntornoCalificacion& e) {
     TMaquinaVLIW m;
     aplicarConfiguracion(m, e.configuracion);
-    std::string s = "Units " + listaSeis(m.numUF) + ", latencies " + listaSeis(m.latencia) + ", miss latency " +
-                    std::to_string(m.latenciaFallo) + ", misses " +
-                    std::to_string(e.contenido.memoria.porcentajeFallos) + " %";
-    if (e.semilla) s += " (seed " + std::to_string(*e.semilla) + ")";
-    return s + ", cycle limit " + std::to_string(e.maxCiclos) + ".";
+    std::string s =
+        Tavexconst::rellenar(TRADUCIBLE("tavexrun", "Unidades %1, latencias %2, latencia de fallo %3, fallos %4 %", ""),
+                             {listaSeis(m.numUF), listaSeis(m.latencia), std::to_string(m.latenciaFallo),
+                              std::to_string(e.contenido.memoria.porcentajeFallos)});
+    if (e.semilla) s += Tavexconst::rellenar(TRADUCIBLE("tavexrun", " (semilla %1)", ""), {std::to_string(*e.semilla)});
+    return s +
+           Tavexconst::rellenar(TRADUCIBLE("tavexrun", ", límite de ciclos %1.", ""), {std::to_string(e.maxCiclos)});
 }
 
 // A bar on standard error, only when it is a terminal.
@@ -87,23 +93,28 @@ private:
 }  // namespace
 
 void escribirUsoGrade(std::ostream& out) {
-    out << "usage: tavex-run grade PROG.pla [options] SUBMISSION...\n"
-           "Grades a class's VLIW schedules (.vliw files, or folders searched for them) of one\n"
-           "sequential program, all on the same configuration and contents. For each: whether it\n"
-           "loads (and why not), the checker's finding, whether it ends within the cycle limit,\n"
-           "whether its registers and memory equal running the instructions one at a time (and\n"
-           "which values differ), its cycles, operations per cycle and slot fill, its cycles over\n"
-           "the automatic schedule's, and the instructions it leaves out. A table goes to standard\n"
-           "output; a progress bar to standard error when it is a terminal.\n"
-           "Options:\n";
+    out << TRADUCIBLE("tavexrun",
+                      "uso: tavex-run grade PROG.pla [opciones] ENTREGA...\n"
+                      "Califica las planificaciones VLIW de una clase (ficheros .vliw, o carpetas donde buscarlos)\n"
+                      "de un programa secuencial, todas con la misma configuración y el mismo contenido. De cada\n"
+                      "una: si carga (y si no, por qué), el hallazgo del comprobador, si termina dentro del límite\n"
+                      "de ciclos, si sus registros y su memoria son los de ejecutar las instrucciones de una en una\n"
+                      "(y qué valores difieren), sus ciclos, operaciones por ciclo y ocupación de las ranuras, sus\n"
+                      "ciclos entre los de la planificación automática y las instrucciones que deja fuera. La tabla\n"
+                      "va a la salida estándar; una barra de progreso a la salida de error cuando es un terminal.\n"
+                      "Opciones:\n",
+                      "");
     escribirAyudaConfiguracionYContenido(out);
-    out << "  --csv FILE               write one row per submission as CSV\n"
-           "  --json FILE              write the same rows, under the same names, as JSON\n"
-           "  --html FILE              write a self-contained page: sortable table, histogram, findings\n"
-           "  --jobs N                 grade on N threads (default: one per core)\n"
-           "  --help                   print this help\n"
-           "Exit codes: 0 every submission graded (whatever the grades), 1 program, contents file or\n"
-           "output file rejected, 2 usage error, 3 the program itself does not end within the limit.\n";
+    out << TRADUCIBLE("tavexrun",
+                      "  --csv FICHERO            escribe una fila por entrega en CSV\n"
+                      "  --json FICHERO           escribe las mismas filas, con los mismos nombres, en JSON\n"
+                      "  --html FICHERO           escribe una página autónoma: tabla ordenable, histograma, hallazgos\n"
+                      "  --jobs N                 califica con N hilos (por omisión, uno por núcleo)\n"
+                      "  --help                   escribe esta ayuda\n"
+                      "Códigos de salida: 0 todas las entregas calificadas (sean cuales sean las notas), 1 programa,\n"
+                      "fichero de contenido o fichero de salida rechazados, 2 error de uso, 3 el propio programa no\n"
+                      "termina dentro del límite.\n",
+                      "");
 }
 
 int comandoGrade(const TArgumentos& args, std::ostream& out, std::ostream& err) {
@@ -111,14 +122,14 @@ int comandoGrade(const TArgumentos& args, std::ostream& out, std::ostream& err) 
         escribirUsoGrade(out);
         return SALIDA_TERMINADO;
     }
-    if (pideEmision(args)) return errorUso(err, MENSAJE_EMISION, escribirUsoGrade);
+    if (pideEmision(args)) return errorUso(err, mensajeEmision(), escribirUsoGrade);
     TOpcionesMaquina o;
     std::vector<std::string> rutas;
     TSalida csv, json, html;
     unsigned hilos = std::max(1u, std::thread::hardware_concurrency());
     TAnalizadorOpciones analizador;
-    analizador.posicional("program file (PROG.pla)", o.programa);
-    analizador.resto("submission (.vliw file or folder)", rutas);
+    analizador.posicional(TRADUCIBLE("tavexrun", "el fichero del programa (PROG.pla)", ""), o.programa);
+    analizador.resto(TRADUCIBLE("tavexrun", "una entrega (fichero .vliw o carpeta)", ""), rutas);
     declararConfiguracionYContenido(analizador, o);
     analizador.texto("--csv", csv.ruta);
     analizador.texto("--json", json.ruta);
@@ -127,7 +138,9 @@ int comandoGrade(const TArgumentos& args, std::ostream& out, std::ostream& err) 
     std::string error;
     if (!analizador.analizar(args, error)) return errorUso(err, error, escribirUsoGrade);
     const std::vector<std::string> entregas = reunirEntregas(rutas);
-    if (entregas.empty()) return errorUso(err, "no .vliw files in the folders given", escribirUsoGrade);
+    if (entregas.empty())
+        return errorUso(err, TRADUCIBLE("tavexrun", "no hay ficheros .vliw en las carpetas dadas", ""),
+                        escribirUsoGrade);
 
     TCodigo codigo;
     if (!cargarPrograma(o.programa, codigo, err)) return SALIDA_FICHERO;
@@ -142,15 +155,26 @@ int comandoGrade(const TArgumentos& args, std::ostream& out, std::ostream& err) 
     if (!abrirSalidas({&csv, &json, &html}, err)) return SALIDA_FICHERO;
     prepararEntorno(e);
     if (!e.secuencial.terminado) {
-        err << "tavex-run: " << o.programa << ": run one instruction at a time, the program does not end within "
-            << e.secuencial.ciclos << " cycles; there is no result to grade against\n";
+        err << "tavex-run: " << o.programa << ": "
+            << Tavexconst::rellenar(TRADUCIBLE("tavexrun",
+                                               "ejecutado de instrucción en instrucción, el programa no termina en %1 "
+                                               "ciclos; no hay resultado con el que calificar",
+                                               ""),
+                                    {std::to_string(e.secuencial.ciclos)})
+            << "\n";
         return SALIDA_LIMITE;
     }
     if (e.contenido.memoria.porcentajeFallos > 0 && !e.semilla)
-        err << "tavex-run: note: without --seed each submission draws its misses differently\n";
+        err << "tavex-run: "
+            << TRADUCIBLE("tavexrun", "nota: sin --seed cada entrega sortea sus fallos de otra manera", "") << "\n";
 
     TBarraProgreso barra(err, entregas.size());
-    const std::vector<TCalificacion> filas = calificarTodas(e, entregas, hilos, std::ref(barra));
+    // The rows go into the CSV and JSON files too, which stay the same in every language: the
+    // messages they quote are the built-in ones.
+    const std::vector<TCalificacion> filas = [&] {
+        const TTextosOriginales originales;
+        return calificarTodas(e, entregas, hilos, std::ref(barra));
+    }();
 
     escribirTablaCalificacion(filas, e, out);
     if (!csv.ruta.empty()) escribirCSVCalificacion(filas, e, csv.fichero);

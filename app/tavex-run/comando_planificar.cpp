@@ -12,9 +12,11 @@
 #include "codigo.h"
 #include "codigos_salida.h"
 #include "comparacion.h"
+#include "idioma.h"
 #include "json.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
+#include "mensajes.h"
 #include "opciones_maquina.h"
 #include "planificador.h"
 #include "uso.h"
@@ -32,7 +34,8 @@ TConfiguracionPlan configuracionPedida(const TOpcionesMaquina& o) {
 
 // One machine's row, as the comparison reports it.
 struct TFila {
-    std::string nombre;  // JSON name and column title
+    std::string nombre;  // JSON name
+    std::string titulo;  // column title, in the language in force
     TFilaComparacion datos;
 };
 
@@ -43,29 +46,30 @@ std::string decimal(double v) {
 }
 
 void escribirTabla(const std::vector<TFila>& filas, std::ostream& out) {
-    auto columna = [&](const char* titulo, auto valor) {
-        std::string linea = titulo;
-        linea.resize(34, ' ');
-        for (const TFila& f : filas) {
-            std::string v = valor(f);
-            const size_t ancho = std::max<size_t>(12, f.nombre.size()) + 2;
-            if (v.size() < ancho) v.insert(0, ancho - v.size(), ' ');
-            linea += v;
-        }
+    auto columna = [&](const std::string& titulo, auto valor) {
+        std::string linea = ajustarIzquierda(titulo, 34);
+        for (const TFila& f : filas)
+            linea += ajustarDerecha(valor(f), std::max<size_t>(12, anchoVisible(f.titulo)) + 2);
         out << linea << "\n";
     };
-    columna("", [](const TFila& f) { return f.nombre; });
+    columna("", [](const TFila& f) { return f.titulo; });
     // A run that ends with another result is marked, so its cycles are not read as the fastest.
-    columna("Cycles", [](const TFila& f) {
+    columna(TRADUCIBLE("tavexrun", "Ciclos", ""), [](const TFila& f) {
         return std::to_string(f.datos.ciclos) + (f.datos.terminado ? "" : "+") + (f.datos.coincide ? "" : " !");
     });
-    columna("Instructions / operations", [](const TFila& f) { return std::to_string(f.datos.ejecutadas); });
-    columna("IPC / operations per cycle", [](const TFila& f) { return textoFijo(f.datos.porCiclo, 3); });
-    columna("Slot fill rate", [](const TFila& f) { return textoFijo(100.0 * f.datos.ocupacion, 1) + " %"; });
-    columna("Agrees with sequential result",
-            [](const TFila& f) { return std::string(f.datos.coincide ? "yes" : "NO"); });
+    columna(TRADUCIBLE("tavexrun", "Instrucciones / operaciones", ""),
+            [](const TFila& f) { return std::to_string(f.datos.ejecutadas); });
+    columna(TRADUCIBLE("tavexrun", "IPC / operaciones por ciclo", ""),
+            [](const TFila& f) { return textoFijo(f.datos.porCiclo, 3); });
+    columna(TRADUCIBLE("tavexrun", "Ocupación de las ranuras", ""),
+            [](const TFila& f) { return textoFijo(100.0 * f.datos.ocupacion, 1) + " %"; });
+    columna(TRADUCIBLE("tavexrun", "Igual al resultado secuencial", ""), [](const TFila& f) {
+        return std::string(f.datos.coincide ? TRADUCIBLE("tavexrun", "sí", "") : TRADUCIBLE("tavexrun", "NO", ""));
+    });
     if (std::any_of(filas.begin(), filas.end(), [](const TFila& f) { return !f.datos.coincide; }))
-        out << "! another result than running the instructions one at a time: its cycles do not compare\n";
+        out << TRADUCIBLE("tavexrun",
+                          "! otro resultado que ejecutar las instrucciones de una en una: sus ciclos no se comparan\n",
+                          "");
 }
 
 void escribirJSONComparacion(const std::string& programa, const std::vector<TFila>& filas, std::ostream& out) {
@@ -83,19 +87,22 @@ void escribirJSONComparacion(const std::string& programa, const std::vector<TFil
 }  // namespace
 
 void escribirUsoSchedule(std::ostream& out) {
-    out << "usage: tavex-run schedule PROG.pla [options]\n"
-           "Builds a VLIW schedule of a sequential program for the VLIW machine's configuration,\n"
-           "the way a compiler would, and writes it as a .vliw file (on standard output without\n"
-           "--out). The schedule passes the checker and leaves the registers and memory that\n"
-           "running the instructions one at a time leaves, also when loads miss the cache.\n"
-           "Options:\n"
-           "  --units a,b,c,d,e,f      units per type, in the order +Entera,xEntera,+Flotante,xFlotante,Mem,Salto"
-           " (1..10 each; default 2,2,2,2,2,1; Salto is always 1)\n"
-           "  --latencies a,b,c,d,e,f  latency per type, same order (1..100 each; default 1,2,4,6,4,2)\n"
-           "  --miss-latency N         total latency of a load that misses (0..100; default 9)\n"
-           "  --out FILE               write the schedule to FILE instead of standard output\n"
-           "  --help                   print this help\n"
-           "Exit codes: 0 written, 1 program rejected or output file not written, 2 usage error.\n";
+    out << TRADUCIBLE(
+        "tavexrun",
+        "uso: tavex-run schedule PROG.pla [opciones]\n"
+        "Construye una planificación VLIW de un programa secuencial para la configuración de la\n"
+        "máquina VLIW, como lo haría un compilador, y la escribe como fichero .vliw (en la salida\n"
+        "estándar sin --out). La planificación pasa el comprobador y deja los registros y la memoria\n"
+        "que deja ejecutar las instrucciones de una en una, también cuando las cargas fallan en la caché.\n"
+        "Opciones:\n"
+        "  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto "
+        "(1..10 cada una; por omisión 2,2,2,2,2,1; Salto siempre es 1)\n"
+        "  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 cada una; por omisión 1,2,4,6,4,2)\n"
+        "  --miss-latency N         latencia total de una carga que falla (0..100; por omisión 9)\n"
+        "  --out FICHERO            escribe la planificación en FICHERO en lugar de la salida estándar\n"
+        "  --help                   escribe esta ayuda\n"
+        "Códigos de salida: 0 escrita, 1 programa rechazado o fichero de salida no escrito, 2 error de uso.\n",
+        "");
 }
 
 int comandoSchedule(const TArgumentos& args, std::ostream& out, std::ostream& err) {
@@ -103,11 +110,11 @@ int comandoSchedule(const TArgumentos& args, std::ostream& out, std::ostream& er
         escribirUsoSchedule(out);
         return SALIDA_TERMINADO;
     }
-    if (pideEmision(args)) return errorUso(err, MENSAJE_EMISION, escribirUsoSchedule);
+    if (pideEmision(args)) return errorUso(err, mensajeEmision(), escribirUsoSchedule);
     TOpcionesMaquina o;
     std::string salida;
     TAnalizadorOpciones analizador;
-    analizador.posicional("program file (PROG.pla)", o.programa);
+    analizador.posicional(TRADUCIBLE("tavexrun", "el fichero del programa (PROG.pla)", ""), o.programa);
     declararUnidadesYLatencias(analizador, o);
     analizador.entero("--miss-latency", LATENCIA_FALLO_MIN, LATENCIA_FALLO_MAX,
                       [&o](int64_t v) { o.configuracion.latenciaFallo = static_cast<int32_t>(v); });
@@ -123,28 +130,33 @@ int comandoSchedule(const TArgumentos& args, std::ostream& out, std::ostream& er
         return SALIDA_TERMINADO;
     }
     if (!vliw.guardar(salida)) {
-        err << "tavex-run: " << salida << ": cannot write the schedule\n";
+        err << "tavex-run: " << salida << ": " << TRADUCIBLE("tavexrun", "no se puede escribir la planificación", "")
+            << "\n";
         return SALIDA_FICHERO;
     }
     return SALIDA_TERMINADO;
 }
 
 void escribirUsoCompare(std::ostream& out) {
-    out << "usage: tavex-run compare PROG.pla [options]\n"
-           "Runs a sequential program on the superscalar machine, on the VLIW machine with the\n"
-           "automatic schedule and, with --vliw, with a schedule of your own, all from the same\n"
-           "contents and configuration, and reports them side by side: cycles, instructions\n"
-           "committed or operations executed, IPC or operations per cycle, slot fill rate (issue\n"
-           "slots used per cycle on the superscalar machine, operations per long instruction\n"
-           "issued on the VLIW machine), and whether the final registers and memory agree with\n"
-           "running the instructions one at a time. A cycle count ending in + hit --max-cycles;\n"
-           "one ending in ! belongs to a run whose result differs, so it does not compare.\n"
-           "Options:\n"
-           "  --vliw FILE              also run this schedule (.vliw) of the program\n"
-           "  --issue N                superscalar issue width (2..16; default 4)\n";
+    out << TRADUCIBLE("tavexrun",
+                      "uso: tavex-run compare PROG.pla [opciones]\n"
+                      "Ejecuta un programa secuencial en la máquina superescalar, en la máquina VLIW con la\n"
+                      "planificación automática y, con --vliw, con una planificación propia, todas desde el mismo\n"
+                      "contenido y la misma configuración, y las muestra lado a lado: ciclos, instrucciones\n"
+                      "confirmadas u operaciones ejecutadas, IPC u operaciones por ciclo, ocupación de las ranuras\n"
+                      "(ranuras de emisión usadas por ciclo en la máquina superescalar, operaciones por instrucción\n"
+                      "larga emitida en la VLIW) y si los registros y la memoria finales coinciden con ejecutar las\n"
+                      "instrucciones de una en una. Unos ciclos terminados en + alcanzaron --max-cycles; unos\n"
+                      "terminados en ! son de una ejecución con otro resultado, así que no se comparan.\n"
+                      "Opciones:\n"
+                      "  --vliw FICHERO           ejecuta también esta planificación (.vliw) del programa\n"
+                      "  --issue N                anchura de emisión superescalar (2..16; por omisión 4)\n",
+                      "");
     escribirAyudaOpcionesMaquina(out);
-    out << "Exit codes: 0 every run finished, 1 input file or configuration rejected, 2 usage error,\n"
-           "3 a run reached the cycle limit.\n";
+    out << TRADUCIBLE("tavexrun",
+                      "Códigos de salida: 0 todas las ejecuciones terminaron, 1 fichero de entrada o configuración\n"
+                      "rechazados, 2 error de uso, 3 una ejecución alcanzó el límite de ciclos.\n",
+                      "");
 }
 
 int comandoCompare(const TArgumentos& args, std::ostream& out, std::ostream& err) {
@@ -155,15 +167,16 @@ int comandoCompare(const TArgumentos& args, std::ostream& out, std::ostream& err
     TOpcionesMaquina o;
     std::string vliw;
     TAnalizadorOpciones analizador;
-    analizador.posicional("program file (PROG.pla)", o.programa);
+    analizador.posicional(TRADUCIBLE("tavexrun", "el fichero del programa (PROG.pla)", ""), o.programa);
     declararOpcionesMaquina(analizador, o);
     analizador.texto("--vliw", vliw);
     analizador.entero("--issue", EMISION_MIN, EMISION_MAX,
                       [&o](int64_t v) { o.configuracion.emision = static_cast<int32_t>(v); });
     std::string error;
     if (!analizador.analizar(args, error)) return errorUso(err, error, escribirUsoCompare);
-    if (o.traza) return errorUso(err, "option --trace does not apply to compare", escribirUsoCompare);
-    if (!o.saveMem.empty()) return errorUso(err, "option --save-mem does not apply to compare", escribirUsoCompare);
+    const char* noSeAplica = TRADUCIBLE("tavexrun", "la opción %1 no se aplica a compare", "");
+    if (o.traza) return errorUso(err, Tavexconst::rellenar(noSeAplica, {"--trace"}), escribirUsoCompare);
+    if (!o.saveMem.empty()) return errorUso(err, Tavexconst::rellenar(noSeAplica, {"--save-mem"}), escribirUsoCompare);
 
     // The machines as tavex-run super and tavex-run vliw set them up; each run
     // starts from the seed again, as a run of its own would.
@@ -182,10 +195,12 @@ int comandoCompare(const TArgumentos& args, std::ostream& out, std::ostream& err
     std::vector<TFila> filas;
     for (const TFilaComparacion& f :
          compararMaquinas(codigo, super, maquinaVLIW, o.maxCiclos, [&o] { aplicarSemilla(o); })) {
-        const char* nombre = f.maquina == TMaquinaComparada::Superescalar     ? "superscalar"
-                             : f.maquina == TMaquinaComparada::VLIWAutomatico ? "vliw automatic"
-                                                                              : nullptr;
-        filas.push_back({nombre ? nombre : "vliw " + vliw, f});
+        if (f.maquina == TMaquinaComparada::Superescalar)
+            filas.push_back({"superscalar", TRADUCIBLE("tavexrun", "superescalar", ""), f});
+        else if (f.maquina == TMaquinaComparada::VLIWAutomatico)
+            filas.push_back({"vliw automatic", TRADUCIBLE("tavexrun", "vliw automática", ""), f});
+        else
+            filas.push_back({"vliw " + vliw, "vliw " + vliw, f});
     }
     if (o.json)
         escribirJSONComparacion(o.programa, filas, out);

@@ -3,6 +3,7 @@
 #include "codigo.h"
 #include "codigos_salida.h"
 #include "ejecucion.h"
+#include "idioma.h"
 #include "informe.h"
 #include "maquina_super.h"
 #include "opciones_maquina.h"
@@ -20,13 +21,18 @@ TInforme informeSuper(const TMaquinaSuper& m, bool terminado) {
 }  // namespace
 
 void escribirUsoSuper(std::ostream& out) {
-    out << "usage: tavex-run super PROG.pla [options]\n"
-           "Runs a sequential program on the superscalar machine until it ends, then reports\n"
-           "the cycles, the statistics and the final registers and memory.\n"
-           "Options:\n"
-           "  --issue N                issue width (2..16; default 4)\n";
+    out << TRADUCIBLE("tavexrun",
+                      "uso: tavex-run super PROG.pla [opciones]\n"
+                      "Ejecuta un programa secuencial en la máquina superescalar hasta que termina y después\n"
+                      "informa de los ciclos, las estadísticas y los registros y la memoria finales.\n"
+                      "Opciones:\n"
+                      "  --issue N                anchura de emisión (2..16; por omisión 4)\n",
+                      "");
     escribirAyudaOpcionesMaquina(out);
-    out << "Exit codes: 0 finished, 1 input file rejected, 2 usage error, 3 cycle limit reached.\n";
+    out << TRADUCIBLE("tavexrun",
+                      "Códigos de salida: 0 terminado, 1 fichero de entrada rechazado, 2 error de uso, 3 límite de "
+                      "ciclos alcanzado.\n",
+                      "");
 }
 
 int comandoSuper(const TArgumentos& args, std::ostream& out, std::ostream& err) {
@@ -36,7 +42,7 @@ int comandoSuper(const TArgumentos& args, std::ostream& out, std::ostream& err) 
     }
     TOpcionesMaquina o;
     TAnalizadorOpciones analizador;
-    analizador.posicional("program file (PROG.pla)", o.programa);
+    analizador.posicional(TRADUCIBLE("tavexrun", "el fichero del programa (PROG.pla)", ""), o.programa);
     declararOpcionesMaquina(analizador, o);
     analizador.entero("--issue", EMISION_MIN, EMISION_MAX,
                       [&o](int64_t v) { o.configuracion.emision = static_cast<int32_t>(v); });

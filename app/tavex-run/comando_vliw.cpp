@@ -4,6 +4,7 @@
 #include "codigo.h"
 #include "codigos_salida.h"
 #include "ejecucion.h"
+#include "idioma.h"
 #include "informe.h"
 #include "maquina_vliw.h"
 #include "mensajes.h"
@@ -22,16 +23,21 @@ TInforme informeVLIW(const TMaquinaVLIW& m, bool terminado) {
 }  // namespace
 
 void escribirUsoVLIW(std::ostream& out) {
-    out << "usage: tavex-run vliw PROG.pla PROG.vliw [options]\n"
-           "Runs a VLIW schedule (.vliw), read against its sequential program (.pla), on the\n"
-           "VLIW machine until it ends, then reports the cycles, the statistics and the final\n"
-           "registers and memory. A checker finding is printed on standard error as a warning,\n"
-           "and so are the sequential instructions that appear in no operation of the schedule.\n"
-           "The machine has one branch unit: the last --units value is stored as 1.\n"
-           "Options:\n";
+    out << TRADUCIBLE("tavexrun",
+                      "uso: tavex-run vliw PROG.pla PROG.vliw [opciones]\n"
+                      "Ejecuta una planificación VLIW (.vliw), leída frente a su programa secuencial (.pla), en\n"
+                      "la máquina VLIW hasta que termina y después informa de los ciclos, las estadísticas y los\n"
+                      "registros y la memoria finales. Un hallazgo del comprobador se escribe en la salida de error\n"
+                      "como aviso, y también las instrucciones secuenciales que no aparecen en ninguna operación.\n"
+                      "La máquina tiene una unidad de salto: el último valor de --units se guarda como 1.\n"
+                      "Opciones:\n",
+                      "");
     escribirAyudaOpcionesMaquina(out);
-    out << "Exit codes: 0 finished, 1 input file or configuration rejected, 2 usage error,\n"
-           "3 cycle limit reached.\n";
+    out << TRADUCIBLE(
+        "tavexrun",
+        "Códigos de salida: 0 terminado, 1 fichero de entrada o configuración rechazados, 2 error de uso,\n"
+        "3 límite de ciclos alcanzado.\n",
+        "");
 }
 
 int comandoVLIW(const TArgumentos& args, std::ostream& out, std::ostream& err) {
@@ -39,12 +45,12 @@ int comandoVLIW(const TArgumentos& args, std::ostream& out, std::ostream& err) {
         escribirUsoVLIW(out);
         return SALIDA_TERMINADO;
     }
-    if (pideEmision(args)) return errorUso(err, MENSAJE_EMISION, escribirUsoVLIW);
+    if (pideEmision(args)) return errorUso(err, mensajeEmision(), escribirUsoVLIW);
     TOpcionesMaquina o;
     std::string vliw;
     TAnalizadorOpciones analizador;
-    analizador.posicional("program file (PROG.pla)", o.programa);
-    analizador.posicional("VLIW schedule (PROG.vliw)", vliw);
+    analizador.posicional(TRADUCIBLE("tavexrun", "el fichero del programa (PROG.pla)", ""), o.programa);
+    analizador.posicional(TRADUCIBLE("tavexrun", "la planificación VLIW (PROG.vliw)", ""), vliw);
     declararOpcionesMaquina(analizador, o);
     std::string error;
     if (!analizador.analizar(args, error)) return errorUso(err, error, escribirUsoVLIW);
@@ -60,7 +66,9 @@ int comandoVLIW(const TArgumentos& args, std::ostream& out, std::ostream& err) {
         err << "tavex-run: " << vliw << ": " << Tavexconst::mensaje(*impedimento) << "\n";
         return SALIDA_FICHERO;
     }
-    if (hallazgo.hay()) err << "tavex-run: warning: " << hallazgo.texto() << "\n";
+    if (hallazgo.hay())
+        err << "tavex-run: " << Tavexconst::rellenar(TRADUCIBLE("tavexrun", "aviso: %1", ""), {hallazgo.texto()})
+            << "\n";
     // Rows only when an output shows them; the figures are always counted.
     m.cronograma.grabarFilas(!o.cronograma.empty());
     m.reiniciar(false);
@@ -78,18 +86,22 @@ int comandoVLIW(const TArgumentos& args, std::ostream& out, std::ostream& err) {
 }
 
 void escribirUsoCheck(std::ostream& out) {
-    out << "usage: tavex-run check PROG.pla PROG.vliw [options]\n"
-           "Loads a VLIW schedule against its sequential program, checks that the configuration\n"
-           "has every unit it names, then runs the program checker. Prints OK, or the checker's\n"
-           "message as the desktop program shows it. The sequential instructions that appear in no\n"
-           "operation of the schedule are named on standard error; they change neither the verdict\n"
-           "nor the exit code.\n"
-           "Options:\n"
-           "  --units a,b,c,d,e,f      units per type, in the order +Entera,xEntera,+Flotante,xFlotante,Mem,Salto"
-           " (1..10 each; default 2,2,2,2,2,1; Salto is always 1)\n"
-           "  --latencies a,b,c,d,e,f  latency per type, same order (1..100 each; default 1,2,4,6,4,2)\n"
-           "  --help                   print this help\n"
-           "Exit codes: 0 OK, 1 input file or configuration rejected, 2 usage error, 4 checker finding.\n";
+    out << TRADUCIBLE(
+        "tavexrun",
+        "uso: tavex-run check PROG.pla PROG.vliw [opciones]\n"
+        "Carga una planificación VLIW frente a su programa secuencial, comprueba que la configuración\n"
+        "tiene todas las unidades que nombra y después pasa el comprobador de programas. Escribe OK,\n"
+        "o el mensaje del comprobador tal como lo muestra el programa de escritorio. Las instrucciones\n"
+        "secuenciales que no aparecen en ninguna operación se nombran en la salida de error; no\n"
+        "cambian ni el veredicto ni el código de salida.\n"
+        "Opciones:\n"
+        "  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto "
+        "(1..10 cada una; por omisión 2,2,2,2,2,1; Salto siempre es 1)\n"
+        "  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 cada una; por omisión 1,2,4,6,4,2)\n"
+        "  --help                   escribe esta ayuda\n"
+        "Códigos de salida: 0 OK, 1 fichero de entrada o configuración rechazados, 2 error de uso, 4 hallazgo del "
+        "comprobador.\n",
+        "");
 }
 
 int comandoCheck(const TArgumentos& args, std::ostream& out, std::ostream& err) {
@@ -97,12 +109,12 @@ int comandoCheck(const TArgumentos& args, std::ostream& out, std::ostream& err) 
         escribirUsoCheck(out);
         return SALIDA_TERMINADO;
     }
-    if (pideEmision(args)) return errorUso(err, MENSAJE_EMISION, escribirUsoCheck);
+    if (pideEmision(args)) return errorUso(err, mensajeEmision(), escribirUsoCheck);
     TOpcionesMaquina o;
     std::string vliw;
     TAnalizadorOpciones analizador;
-    analizador.posicional("program file (PROG.pla)", o.programa);
-    analizador.posicional("VLIW schedule (PROG.vliw)", vliw);
+    analizador.posicional(TRADUCIBLE("tavexrun", "el fichero del programa (PROG.pla)", ""), o.programa);
+    analizador.posicional(TRADUCIBLE("tavexrun", "la planificación VLIW (PROG.vliw)", ""), vliw);
     declararUnidadesYLatencias(analizador, o);
     std::string error;
     if (!analizador.analizar(args, error)) return errorUso(err, error, escribirUsoCheck);

@@ -4,6 +4,7 @@
 
 #include "codigos_salida.h"
 #include "cronograma.h"
+#include "idioma.h"
 #include "maquina.h"
 
 namespace tavexrun {
@@ -11,16 +12,22 @@ namespace tavexrun {
 int informarFinal(TMaquina& m, const TOpcionesMaquina& o, std::ostream& out, std::ostream& err, bool terminado,
                   const THacerInforme& hacerInforme) {
     const TInforme informe = hacerInforme(terminado);
-    if (o.json)
+    if (o.json) {
+        const TTextosOriginales originales;                 // the timeline names units as built in
         escribirJSON(informe, out, !o.cronograma.empty());  // the summary alone stays small
-    else
+    } else {
         escribirResumen(informe, out);
+    }
     if (!guardarContenidoFinal(m, o, err)) return SALIDA_FICHERO;
     if (!o.cronograma.empty() && informe.cronograma) {
         std::ofstream f(o.cronograma, std::ios::binary);
-        if (f) escribirCSV(*informe.cronograma, f);
+        if (f) {
+            const TTextosOriginales originales;
+            escribirCSV(*informe.cronograma, f);
+        }
         if (!f || !f.flush()) {
-            err << "tavex-run: " << o.cronograma << ": the timeline could not be written\n";
+            err << "tavex-run: " << o.cronograma << ": "
+                << TRADUCIBLE("tavexrun", "no se ha podido escribir el cronograma", "") << "\n";
             return SALIDA_FICHERO;
         }
     }

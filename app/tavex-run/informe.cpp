@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cronograma.h"
+#include "idioma.h"
 #include "json.h"
 #include "maquina.h"
 
@@ -55,10 +56,16 @@ void escribirJSON(const TInforme& informe, std::ostream& out, bool conCronograma
 
 void escribirResumen(const TInforme& informe, std::ostream& out) {
     const TMaquina& m = *informe.estado;
-    out << "Machine: " << informe.maquina << "\n";
-    out << "Cycles: " << informe.ciclos << (informe.terminado ? " (finished)" : " (cycle limit reached)") << "\n";
-    for (const TEstadistica& e : informe.estadisticas) out << e.etiqueta << ": " << numero(e) << "\n";
-    out << "Non-zero registers:";
+    out << TRADUCIBLE("tavexrun", "Máquina: ", "") << informe.maquina << "\n";
+    out << TRADUCIBLE("tavexrun", "Ciclos: ", "") << informe.ciclos
+        << (informe.terminado ? TRADUCIBLE("tavexrun", " (terminado)", "")
+                              : TRADUCIBLE("tavexrun", " (límite de ciclos alcanzado)", ""))
+        << "\n";
+    // The labels come from the figures' own table, in Spanish; the numbers keep their decimal point.
+    for (const TEstadistica& e : informe.estadisticas)
+        out << traducir("Cifras", e.etiqueta.c_str(), "") << ": " << numero(e) << "\n";
+    const char* ninguno = TRADUCIBLE("tavexrun", " ninguno\n", "");
+    out << TRADUCIBLE("tavexrun", "Registros no nulos:", "");
     bool alguno = false;
     for (int i = 0; i < NUM_REGISTROS; ++i) {
         if (m.gpr.valor[i] == 0) continue;
@@ -70,15 +77,15 @@ void escribirResumen(const TInforme& informe, std::ostream& out) {
         out << (alguno ? "" : "\n") << "  F" << i << " = " << textoFlotante(m.fpr.valor[i]) << "\n";
         alguno = true;
     }
-    if (!alguno) out << " none\n";
-    out << "Non-zero memory words:";
+    if (!alguno) out << ninguno;
+    out << TRADUCIBLE("tavexrun", "Palabras de memoria no nulas:", "");
     alguno = false;
     for (int a = 0; a < TAM_MEMORIA; ++a) {
         if (m.memoria.datos[a] == 0.0f) continue;
         out << (alguno ? "" : "\n") << "  M[" << a << "] = " << textoFlotante(m.memoria.datos[a]) << "\n";
         alguno = true;
     }
-    if (!alguno) out << " none\n";
+    if (!alguno) out << ninguno;
 }
 
 }  // namespace tavexrun

@@ -14,7 +14,7 @@ namespace tavexrun {
 
 struct TEstadistica {
     std::string clave;     // JSON key
-    std::string etiqueta;  // label in the summary
+    std::string etiqueta;  // label in the summary: the Spanish source, translated in context "Cifras"
     double valor = 0.0;
     bool entera = true;  // printed without decimals
 };

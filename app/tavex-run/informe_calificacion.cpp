@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "idioma.h"
 #include "json.h"
+#include "mensajes.h"
 
 namespace tavexrun {
 
@@ -30,22 +32,39 @@ std::string paraTerminal(const std::string& s) {
 
 }  // namespace
 
-std::string textoDiferencias(const std::vector<TDiferenciaEstado>& d, size_t maximo) {
+const char* veredictoEnIdioma(TVeredicto v) {
+    switch (v) {
+        case TVeredicto::Correcto:
+            return TRADUCIBLE("tavexrun", "correcta", "");
+        case TVeredicto::Incorrecto:
+            return TRADUCIBLE("tavexrun", "errónea", "");
+        case TVeredicto::Limite:
+            return TRADUCIBLE("tavexrun", "límite de ciclos", "");
+        case TVeredicto::NoCarga:
+            break;
+    }
+    return TRADUCIBLE("tavexrun", "no carga", "");
+}
+
+std::string textoDiferencias(const std::vector<TDiferenciaEstado>& d, size_t maximo, bool enIdioma) {
+    // The files' words are part of their format: the same in every language.
+    const std::string esperado = enIdioma ? TRADUCIBLE("tavexrun", " (esperado %1)", "") : " (expected %1)";
+    const std::string mas = enIdioma ? TRADUCIBLE("tavexrun", "; y %1 más", "") : "; and %1 more";
     std::string s;
     for (size_t i = 0; i < d.size() && i < maximo; ++i) {
         const TDiferenciaEstado& x = d[i];
         if (i) s += "; ";
         if (x.banco == 'R')
-            s += "R" + std::to_string(x.indice) + "=" + std::to_string(x.enteroObtenido) + " (expected " +
-                 std::to_string(x.enteroEsperado) + ")";
+            s += "R" + std::to_string(x.indice) + "=" + std::to_string(x.enteroObtenido) +
+                 Tavexconst::rellenar(esperado, {std::to_string(x.enteroEsperado)});
         else if (x.banco == 'F')
-            s += "F" + std::to_string(x.indice) + "=" + textoFlotante(x.obtenido) + " (expected " +
-                 textoFlotante(x.esperado) + ")";
+            s += "F" + std::to_string(x.indice) + "=" + textoFlotante(x.obtenido) +
+                 Tavexconst::rellenar(esperado, {textoFlotante(x.esperado)});
         else
-            s += "M[" + std::to_string(x.indice) + "]=" + textoFlotante(x.obtenido) + " (expected " +
-                 textoFlotante(x.esperado) + ")";
+            s += "M[" + std::to_string(x.indice) + "]=" + textoFlotante(x.obtenido) +
+                 Tavexconst::rellenar(esperado, {textoFlotante(x.esperado)});
     }
-    if (d.size() > maximo) s += "; and " + std::to_string(d.size() - maximo) + " more";
+    if (d.size() > maximo) s += Tavexconst::rellenar(mas, {std::to_string(d.size() - maximo)});
     return s;
 }
 
@@ -145,27 +164,30 @@ void escribirTablaCalificacion(const std::vector<TCalificacion>& filas, const TE
         const char* titulo;
         bool izquierda;
     };
-    const std::vector<TCol> cols{{"Submission", true}, {"Verdict", true},    {"Cycles", false}, {"vs auto", false},
-                                 {"Ops/cycle", false}, {"Slot fill", false}, {"Checker", true}, {"Left out", true}};
+    const std::vector<TCol> cols{
+        {TRADUCIBLE("tavexrun", "Entrega", ""), true},     {TRADUCIBLE("tavexrun", "Veredicto", ""), true},
+        {TRADUCIBLE("tavexrun", "Ciclos", ""), false},     {TRADUCIBLE("tavexrun", "frente a auto", ""), false},
+        {TRADUCIBLE("tavexrun", "Ops/ciclo", ""), false},  {TRADUCIBLE("tavexrun", "Ocupación", ""), false},
+        {TRADUCIBLE("tavexrun", "Comprobador", ""), true}, {TRADUCIBLE("tavexrun", "Fuera", ""), true}};
     std::vector<std::vector<std::string>> celdas;
     for (const TCalificacion& c : filas) {
         const auto r = relativoAutomatico(c, e);
-        celdas.push_back({paraTerminal(c.fichero), nombreVeredicto(c.veredicto),
+        celdas.push_back({paraTerminal(c.fichero), veredictoEnIdioma(c.veredicto),
                           c.cargado() ? std::to_string(c.ciclos) + (c.terminado ? "" : "+") : "",
                           r ? textoFijo(*r, 2) : "", c.cargado() ? textoFijo(c.porCiclo, 2) : "",
                           c.cargado() ? textoFijo(100.0 * c.ocupacion, 1) + " %" : "",
-                          c.hallazgo.empty() ? "" : "finding", textoAusentes(c.ausentes)});
+                          c.hallazgo.empty() ? "" : TRADUCIBLE("tavexrun", "hallazgo", ""), textoAusentes(c.ausentes)});
     }
     std::vector<size_t> ancho(cols.size());
     for (size_t i = 0; i < cols.size(); ++i) {
-        ancho[i] = std::string_view(cols[i].titulo).size();
-        for (const auto& f : celdas) ancho[i] = std::max(ancho[i], f[i].size());
+        ancho[i] = anchoVisible(cols[i].titulo);
+        for (const auto& f : celdas) ancho[i] = std::max(ancho[i], anchoVisible(f[i]));
     }
     auto linea = [&](const std::vector<std::string>& f) {
         std::string s;
         for (size_t i = 0; i < f.size(); ++i) {
-            const std::string relleno(ancho[i] - f[i].size(), ' ');
-            s += (i ? "  " : "") + (cols[i].izquierda ? f[i] + relleno : relleno + f[i]);
+            s += (i ? "  " : "") +
+                 (cols[i].izquierda ? ajustarIzquierda(f[i], ancho[i]) : ajustarDerecha(f[i], ancho[i]));
         }
         while (!s.empty() && s.back() == ' ') s.pop_back();
         out << s << "\n";
@@ -174,18 +196,23 @@ void escribirTablaCalificacion(const std::vector<TCalificacion>& filas, const TE
     for (const TCol& c : cols) titulos.push_back(c.titulo);
     linea(titulos);
     for (const auto& f : celdas) linea(f);
-    out << "Automatic schedule: " << e.ciclosAutomatico << " cycles" << (e.automaticoTerminado ? "" : " (cycle limit)")
-        << "\n";
+    out << Tavexconst::rellenar(TRADUCIBLE("tavexrun", "Planificación automática: %1 ciclos", ""),
+                                {std::to_string(e.ciclosAutomatico)})
+        << (e.automaticoTerminado ? "" : TRADUCIBLE("tavexrun", " (límite de ciclos)", "")) << "\n";
 
     bool cabecera = false;
     for (const TCalificacion& c : filas) {
         std::vector<std::string> lineas;
         if (!c.errorCarga.empty()) lineas.push_back(c.errorCarga);
-        if (!c.hallazgo.empty()) lineas.push_back("checker: " + c.hallazgo);
-        if (c.veredicto == TVeredicto::Limite) lineas.push_back("did not end within the cycle limit");
-        if (!c.diferencias.empty()) lineas.push_back("differs: " + textoDiferencias(c.diferencias));
+        if (!c.hallazgo.empty())
+            lineas.push_back(Tavexconst::rellenar(TRADUCIBLE("tavexrun", "comprobador: %1", ""), {c.hallazgo}));
+        if (c.veredicto == TVeredicto::Limite)
+            lineas.push_back(TRADUCIBLE("tavexrun", "no terminó dentro del límite de ciclos", ""));
+        if (!c.diferencias.empty())
+            lineas.push_back(Tavexconst::rellenar(TRADUCIBLE("tavexrun", "difiere: %1", ""),
+                                                  {textoDiferencias(c.diferencias, 20, true)}));
         if (lineas.empty()) continue;
-        if (!cabecera) out << "\nFindings:\n";
+        if (!cabecera) out << "\n" << TRADUCIBLE("tavexrun", "Hallazgos:", "") << "\n";
         cabecera = true;
         out << paraTerminal(c.fichero) << "\n";
         for (const std::string& l : lineas) out << "  " << paraTerminal(l) << "\n";

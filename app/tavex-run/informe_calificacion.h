@@ -22,8 +22,12 @@ struct TColumnaCalificacion {
 
 const std::vector<TColumnaCalificacion>& columnasCalificacion();
 
-// "R4=0 (expected 49); M[2]=0 (expected 49)", at most `maximo` values then how many more.
-std::string textoDiferencias(const std::vector<TDiferenciaEstado>& d, size_t maximo = 20);
+// The verdict as people read it, in the language in force; the CSV and JSON files carry nombreVeredicto.
+const char* veredictoEnIdioma(TVeredicto v);
+
+// "R4=0 (expected 49); M[2]=0 (expected 49)", at most `maximo` values then how many more; in
+// English as the files carry it, or with enIdioma in the language in force.
+std::string textoDiferencias(const std::vector<TDiferenciaEstado>& d, size_t maximo = 20, bool enIdioma = false);
 // "0 3 7"
 std::string textoAusentes(const std::vector<int32_t>& ausentes);
 // The submission's cycles over the automatic schedule's; none when it has no cycles to compare.

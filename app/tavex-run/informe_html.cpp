@@ -4,8 +4,10 @@
 #include <cmath>
 #include <map>
 
+#include "idioma.h"
 #include "informe_calificacion.h"
 #include "json.h"
+#include "mensajes.h"
 
 namespace tavexrun {
 
@@ -103,8 +105,9 @@ void escribirHistograma(const std::vector<TCalificacion>& filas, const TEntornoC
     const double ancho = std::max(420.0, izq + anchoBarra * static_cast<double>(bandas) + 20);
     const double total = arriba + altura + 44;
     auto y = [&](int n) { return arriba + altura - altura * n / alto; };
-    out << "<svg role=\"img\" aria-label=\"histogram\" width=\"" << textoFijo(ancho, 0) << "\" height=\""
-        << textoFijo(total, 0) << "\" viewBox=\"0 0 " << textoFijo(ancho, 0) << " " << textoFijo(total, 0) << "\">\n";
+    out << "<svg role=\"img\" aria-label=\"" << TRADUCIBLE("tavexrun", "histograma", "") << "\" width=\""
+        << textoFijo(ancho, 0) << "\" height=\"" << textoFijo(total, 0) << "\" viewBox=\"0 0 " << textoFijo(ancho, 0)
+        << " " << textoFijo(total, 0) << "\">\n";
     std::vector<int> marcas{0, alto / 2, alto};
     marcas.erase(std::unique(marcas.begin(), marcas.end()), marcas.end());
     for (int n : marcas) {
@@ -116,8 +119,9 @@ void escribirHistograma(const std::vector<TCalificacion>& filas, const TEntornoC
     for (size_t b = 0; b < bandas; ++b) {
         const double x = izq + anchoBarra * static_cast<double>(b);
         const double desde = inicio + paso * static_cast<double>(b);
-        const std::string titulo = textoFijo(desde, 2) + " - " + textoFijo(desde + paso, 2) + ": " +
-                                   std::to_string(correctas[b]) + " correct, " + std::to_string(malas[b]) + " wrong";
+        const std::string titulo = Tavexconst::rellenar(
+            TRADUCIBLE("tavexrun", "%1 - %2: %3 correctas, %4 erróneas", ""),
+            {textoFijo(desde, 2), textoFijo(desde + paso, 2), std::to_string(correctas[b]), std::to_string(malas[b])});
         // Each part at least 3 pixels high, so one submission beside a crowded band still shows.
         const double base = arriba + altura;
         const double cimaCorrectas = correctas[b] ? std::min(y(correctas[b]), base - 3) : base;
@@ -141,10 +145,13 @@ void escribirHistograma(const std::vector<TCalificacion>& filas, const TEntornoC
     out << "<line x1=\"" << textoFijo(xUno, 1) << "\" x2=\"" << textoFijo(xUno, 1) << "\" y1=\"" << arriba - 6
         << "\" y2=\"" << textoFijo(arriba + altura, 1) << "\" stroke=\"#1f5fbf\" stroke-dasharray=\"4 3\"/>";
     out << "<text x=\"" << textoFijo(ancho / 2, 1) << "\" y=\"" << textoFijo(total - 6, 1)
-        << "\" text-anchor=\"middle\">cycles / automatic schedule's cycles (dashed: 1.0)</text>\n";
-    out << "</svg>\n<p class=\"meta\"><span style=\"color:#4caf6a\">&#9632;</span> correct &nbsp; "
-           "<span style=\"color:#d9534f\">&#9632;</span> wrong result. Submissions that did not load or did not "
-           "end are left out.</p>\n";
+        << "\" text-anchor=\"middle\">"
+        << TRADUCIBLE("tavexrun", "ciclos / ciclos de la planificación automática (discontinua: 1.0)", "")
+        << "</text>\n";
+    out << "</svg>\n<p class=\"meta\"><span style=\"color:#4caf6a\">&#9632;</span> "
+        << TRADUCIBLE("tavexrun", "correcta", "") << " &nbsp; <span style=\"color:#d9534f\">&#9632;</span> "
+        << TRADUCIBLE("tavexrun", "resultado erróneo. Se dejan fuera las entregas que no cargaron o no terminaron.", "")
+        << "</p>\n";
 }
 
 }  // namespace
@@ -178,15 +185,22 @@ std::string textoHTML(const std::string& texto) {
 void escribirHTMLCalificacion(const std::string& programa, const std::string& configuracion,
                               const std::vector<TCalificacion>& filas, const TEntornoCalificacion& e,
                               std::ostream& out) {
-    out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+    const std::string nombre = textoHTML(programa);
+    out << "<!DOCTYPE html>\n<html lang=\"" << (idiomaActual() == traducciones::TIdioma::Espanol ? "es" : "en")
+        << "\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-           "<title>Grades: "
-        << textoHTML(programa) << "</title>\n"
+           "<title>"
+        << Tavexconst::rellenar(TRADUCIBLE("tavexrun", "Notas: %1", ""), {nombre}) << "</title>\n"
         << ESTILO << "</head>\n<body>\n";
-    out << "<h1>VLIW schedules of " << textoHTML(programa) << "</h1>\n";
+    out << "<h1>" << Tavexconst::rellenar(TRADUCIBLE("tavexrun", "Planificaciones VLIW de %1", ""), {nombre})
+        << "</h1>\n";
     out << "<p class=\"meta\">" << textoHTML(configuracion) << "</p>\n";
-    out << "<p class=\"meta\">Automatic schedule: " << e.ciclosAutomatico << " cycles"
-        << (e.automaticoTerminado ? "" : " (cycle limit)") << ". " << filas.size() << " submissions.</p>\n";
+    out << "<p class=\"meta\">"
+        << Tavexconst::rellenar(TRADUCIBLE("tavexrun", "Planificación automática: %1 ciclos", ""),
+                                {std::to_string(e.ciclosAutomatico)})
+        << (e.automaticoTerminado ? "" : TRADUCIBLE("tavexrun", " (límite de ciclos)", ""))
+        << Tavexconst::rellenar(TRADUCIBLE("tavexrun", ". %1 entregas.", ""), {std::to_string(filas.size())})
+        << "</p>\n";
 
     std::map<TVeredicto, int> cuenta;
     int conHallazgo = 0;
@@ -196,17 +210,24 @@ void escribirHTMLCalificacion(const std::string& programa, const std::string& co
     }
     out << "<p class=\"resumen\">";
     for (TVeredicto v : {TVeredicto::Correcto, TVeredicto::Incorrecto, TVeredicto::Limite, TVeredicto::NoCarga})
-        out << "<span class=\"" << claseVeredicto(v) << "\">" << nombreVeredicto(v) << ": " << cuenta[v] << "</span>";
-    out << "<span class=\"finding\">checker findings: " << conHallazgo << "</span></p>\n";
+        out << "<span class=\"" << claseVeredicto(v) << "\">" << veredictoEnIdioma(v) << ": " << cuenta[v] << "</span>";
+    out << "<span class=\"finding\">"
+        << Tavexconst::rellenar(TRADUCIBLE("tavexrun", "hallazgos del comprobador: %1", ""),
+                                {std::to_string(conHallazgo)})
+        << "</span></p>\n";
 
-    out << "<h2>Cycles against the automatic schedule</h2>\n";
+    out << "<h2>" << TRADUCIBLE("tavexrun", "Ciclos frente a la planificación automática", "") << "</h2>\n";
     escribirHistograma(filas, e, out);
 
-    out << "<h2>Submissions</h2>\n<p class=\"meta\">Click a column title to sort.</p>\n"
-           "<table id=\"notas\">\n<thead><tr><th data-tipo=\"n\">#</th><th>Submission</th><th>Verdict</th>"
-           "<th data-tipo=\"n\">Cycles</th><th data-tipo=\"n\">vs automatic</th><th data-tipo=\"n\">Ops/cycle</th>"
-           "<th data-tipo=\"n\">Slot fill</th><th>Checker</th><th data-tipo=\"n\">Left "
-           "out</th></tr></thead>\n<tbody>\n";
+    out << "<h2>" << TRADUCIBLE("tavexrun", "Entregas", "") << "</h2>\n<p class=\"meta\">"
+        << TRADUCIBLE("tavexrun", "Pulse el título de una columna para ordenar.", "")
+        << "</p>\n<table id=\"notas\">\n<thead><tr><th data-tipo=\"n\">#</th><th>"
+        << TRADUCIBLE("tavexrun", "Entrega", "") << "</th><th>" << TRADUCIBLE("tavexrun", "Veredicto", "")
+        << "</th><th data-tipo=\"n\">" << TRADUCIBLE("tavexrun", "Ciclos", "") << "</th><th data-tipo=\"n\">"
+        << TRADUCIBLE("tavexrun", "frente a la automática", "") << "</th><th data-tipo=\"n\">"
+        << TRADUCIBLE("tavexrun", "Ops/ciclo", "") << "</th><th data-tipo=\"n\">"
+        << TRADUCIBLE("tavexrun", "Ocupación", "") << "</th><th>" << TRADUCIBLE("tavexrun", "Comprobador", "")
+        << "</th><th data-tipo=\"n\">" << TRADUCIBLE("tavexrun", "Fuera", "") << "</th></tr></thead>\n<tbody>\n";
     for (size_t i = 0; i < filas.size(); ++i) {
         const TCalificacion& c = filas[i];
         const auto r = relativoAutomatico(c, e);
@@ -215,7 +236,7 @@ void escribirHTMLCalificacion(const std::string& programa, const std::string& co
         out << "<td class=\"f\" data-v=\"" << textoHTML(c.fichero) << "\"><a href=\"#s" << i + 1 << "\">"
             << textoHTML(c.fichero) << "</a></td>";
         out << "<td data-v=\"" << static_cast<int>(c.veredicto) << "\"><span class=\"v " << claseVeredicto(c.veredicto)
-            << "\">" << nombreVeredicto(c.veredicto) << "</span></td>";
+            << "\">" << veredictoEnIdioma(c.veredicto) << "</span></td>";
         out << "<td class=\"n\" data-v=\"" << ciclos << "\">" << ciclos << (c.cargado() && !c.terminado ? "+" : "")
             << "</td>";
         out << "<td class=\"n\" data-v=\"" << (r ? textoFijo(*r, 4) : "") << "\">" << (r ? textoFijo(*r, 2) : "")
@@ -226,35 +247,53 @@ void escribirHTMLCalificacion(const std::string& programa, const std::string& co
             << (c.cargado() ? textoFijo(100 * c.ocupacion, 1) + " %" : "") << "</td>";
         out << "<td data-v=\"" << (c.hallazgo.empty() ? "" : "finding") << "\">";
         if (!c.hallazgo.empty())
-            out << "<span class=\"v finding\" title=\"" << textoHTML(c.hallazgo) << "\">finding</span>";
+            out << "<span class=\"v finding\" title=\"" << textoHTML(c.hallazgo) << "\">"
+                << TRADUCIBLE("tavexrun", "hallazgo", "") << "</span>";
         out << "</td>";
         out << "<td class=\"n\" data-v=\"" << (c.cargado() ? std::to_string(c.ausentes.size()) : "") << "\">"
             << (c.cargado() ? std::to_string(c.ausentes.size()) : "") << "</td></tr>\n";
     }
     out << "</tbody>\n</table>\n";
 
-    out << "<h2>Findings</h2>\n";
+    out << "<h2>" << TRADUCIBLE("tavexrun", "Hallazgos", "") << "</h2>\n";
     for (size_t i = 0; i < filas.size(); ++i) {
         const TCalificacion& c = filas[i];
         out << "<section class=\"sub\" id=\"s" << i + 1 << "\"><h3>" << i + 1 << ". " << textoHTML(c.fichero)
-            << " <span class=\"v " << claseVeredicto(c.veredicto) << "\">" << nombreVeredicto(c.veredicto)
+            << " <span class=\"v " << claseVeredicto(c.veredicto) << "\">" << veredictoEnIdioma(c.veredicto)
             << "</span></h3>\n<ul>\n";
-        if (!c.errorCarga.empty()) out << "<li>Not graded: " << textoHTML(c.errorCarga) << "</li>\n";
+        if (!c.errorCarga.empty())
+            out << "<li>"
+                << Tavexconst::rellenar(TRADUCIBLE("tavexrun", "Sin calificar: %1", ""), {textoHTML(c.errorCarga)})
+                << "</li>\n";
         if (c.cargado()) {
-            out << "<li>" << c.ciclos << " cycles" << (c.terminado ? "" : " (stopped at the cycle limit)");
+            out << "<li>" << Tavexconst::rellenar(TRADUCIBLE("tavexrun", "%1 ciclos", ""), {std::to_string(c.ciclos)})
+                << (c.terminado ? "" : TRADUCIBLE("tavexrun", " (detenida en el límite de ciclos)", ""));
             if (const auto r = relativoAutomatico(c, e))
-                out << ", " << textoFijo(*r, 2) << " &times; the automatic schedule";
-            out << "; " << textoFijo(c.porCiclo, 2) << " operations per cycle; slots filled "
-                << textoFijo(100 * c.ocupacion, 1) << " %.</li>\n";
+                out << Tavexconst::rellenar(TRADUCIBLE("tavexrun", ", %1 &times; la planificación automática", ""),
+                                            {textoFijo(*r, 2)});
+            out << Tavexconst::rellenar(
+                       TRADUCIBLE("tavexrun", "; %1 operaciones por ciclo; ranuras ocupadas %2 %.", ""),
+                       {textoFijo(c.porCiclo, 2), textoFijo(100 * c.ocupacion, 1)})
+                << "</li>\n";
         }
-        if (!c.hallazgo.empty()) out << "<li>Checker: " << textoHTML(c.hallazgo) << "</li>\n";
+        if (!c.hallazgo.empty())
+            out << "<li>"
+                << Tavexconst::rellenar(TRADUCIBLE("tavexrun", "Comprobador: %1", ""), {textoHTML(c.hallazgo)})
+                << "</li>\n";
         if (c.veredicto == TVeredicto::Correcto)
-            out << "<li>Registers and memory equal the sequential program's.</li>\n";
+            out << "<li>" << TRADUCIBLE("tavexrun", "Los registros y la memoria son los del programa secuencial.", "")
+                << "</li>\n";
         if (!c.diferencias.empty())
-            out << "<li>Values unlike the sequential program's (" << c.diferencias.size()
-                << "): " << textoHTML(textoDiferencias(c.diferencias, 50)) << "</li>\n";
+            out << "<li>"
+                << Tavexconst::rellenar(
+                       TRADUCIBLE("tavexrun", "Valores distintos de los del programa secuencial (%1): %2", ""),
+                       {std::to_string(c.diferencias.size()), textoHTML(textoDiferencias(c.diferencias, 50, true))})
+                << "</li>\n";
         if (!c.ausentes.empty())
-            out << "<li>Instructions left out: " << textoHTML(textoAusentes(c.ausentes)) << "</li>\n";
+            out << "<li>"
+                << Tavexconst::rellenar(TRADUCIBLE("tavexrun", "Instrucciones que deja fuera: %1", ""),
+                                        {textoHTML(textoAusentes(c.ausentes))})
+                << "</li>\n";
         out << "</ul></section>\n";
     }
     out << GUION << "</body>\n</html>\n";

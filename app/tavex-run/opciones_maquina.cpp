@@ -6,6 +6,7 @@
 #include "codigo.h"
 #include "contenido_maquinas.h"
 #include "generador.h"
+#include "idioma.h"
 #include "maquina.h"
 #include "mensajes.h"
 
@@ -51,23 +52,33 @@ void declararConfiguracionYContenido(TAnalizadorOpciones& a, TOpcionesMaquina& o
 
 void escribirAyudaOpcionesMaquina(std::ostream& out) {
     escribirAyudaConfiguracionYContenido(out);
-    out << "  --save-mem FILE          write the final registers and memory as a contents file\n"
-           "  --timeline FILE          write the timeline of the run, one row per instruction, as CSV\n"
-           "  --json                   print one JSON object instead of the summary (with the timeline as\n"
-           "                           \"timeline\" only when --timeline is also given)\n"
-           "  --trace                  print an account of every cycle (on standard error with --json)\n"
-           "  --help                   print this help\n";
+    out << TRADUCIBLE(
+        "tavexrun",
+        "  --save-mem FICHERO       escribe los registros y la memoria finales como fichero de contenido\n"
+        "  --timeline FICHERO       escribe el cronograma de la ejecución, una fila por instrucción, en CSV\n"
+        "  --json                   escribe un objeto JSON en lugar del resumen (con el cronograma como\n"
+        "                           \"timeline\" solo cuando también se da --timeline)\n"
+        "  --trace                  escribe lo que pasa en cada ciclo (en la salida de error con --json)\n"
+        "  --help                   escribe esta ayuda\n",
+        "");
 }
 
 void escribirAyudaConfiguracionYContenido(std::ostream& out) {
-    out << "  --mem FILE               load registers and memory from a contents file (.mem)\n"
-           "  --units a,b,c,d,e,f      units per type, in the order +Entera,xEntera,+Flotante,xFlotante,Mem,Salto"
-           " (1..10 each; default 2,2,2,2,2,1)\n"
-           "  --latencies a,b,c,d,e,f  latency per type, same order (1..100 each; default 1,2,4,6,4,2)\n"
-           "  --miss-latency N         total latency of a load that misses the data cache (0..100; default 9)\n"
-           "  --miss-percent N         data-cache miss percentage (0..100; default 0, or as --mem leaves it)\n"
-           "  --seed N                 seed of the miss draws, so a run can be repeated exactly\n"
-           "  --max-cycles N           give up after N cycles (default 1000000)\n";
+    out << Tavexconst::rellenar(
+        TRADUCIBLE("tavexrun",
+                   "  --mem FICHERO            carga los registros y la memoria de un fichero de contenido (.mem)\n"
+                   "  --units a,b,c,d,e,f      unidades por tipo, en el orden "
+                   "+Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión 2,2,2,2,2,1)\n"
+                   "  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 cada una; por omisión "
+                   "1,2,4,6,4,2)\n"
+                   "  --miss-latency N         latencia total de una carga que falla en la caché de datos (0..100; por "
+                   "omisión 9)\n"
+                   "  --miss-percent N         porcentaje de fallos de la caché de datos (0..100; por omisión 0, o el "
+                   "que deje --mem)\n"
+                   "  --seed N                 semilla del sorteo de fallos, para repetir una ejecución exactamente\n"
+                   "  --max-cycles N           abandona tras N ciclos (por omisión %1)\n",
+                   ""),
+        {std::to_string(MAX_CICLOS_OMISION)});
 }
 
 void aplicarSemilla(const TOpcionesMaquina& o) {
@@ -101,7 +112,8 @@ bool aplicarContenido(TMaquina& maquina, const TOpcionesMaquina& o, std::ostream
 bool guardarContenidoFinal(const TMaquina& maquina, const TOpcionesMaquina& o, std::ostream& err) {
     if (o.saveMem.empty()) return true;
     if (escribirContenido(o.saveMem, maquina)) return true;
-    err << "tavex-run: " << o.saveMem << ": the contents file could not be written\n";
+    err << "tavex-run: " << o.saveMem << ": "
+        << TRADUCIBLE("tavexrun", "no se ha podido escribir el fichero de contenido", "") << "\n";
     return false;
 }
 

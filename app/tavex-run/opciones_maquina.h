@@ -17,6 +17,10 @@ class TMaquina;
 
 namespace tavexrun {
 
+// --max-cycles when not given: a limit, so that a program that never ends stops, and high
+// enough that every example ends within it on both machines.
+constexpr int32_t MAX_CICLOS_OMISION = 10000000;
+
 struct TOpcionesMaquina {
     std::string programa;
     std::string mem;               // --mem; empty: none
@@ -25,7 +29,7 @@ struct TOpcionesMaquina {
     TConfiguracion configuracion;  // --units, --latencies, --miss-latency and, where it applies, --issue
     std::optional<int32_t> porcentajeFallos;
     std::optional<uint64_t> semilla;
-    int32_t maxCiclos = 1000000;
+    int32_t maxCiclos = MAX_CICLOS_OMISION;
     bool json = false;
     bool traza = false;
     bool ayuda = false;

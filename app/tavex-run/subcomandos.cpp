@@ -4,19 +4,37 @@
 #include "comando_planificar.h"
 #include "comando_super.h"
 #include "comando_vliw.h"
+#include "idioma.h"
 
 namespace tavexrun {
 
-const std::vector<TSubcomando>& subcomandos() {
-    static const std::vector<TSubcomando> lista{
-        {"super", "run a sequential program (.pla) on the superscalar machine", comandoSuper},
-        {"vliw", "run a VLIW schedule (.vliw) of a sequential program on the VLIW machine", comandoVLIW},
-        {"check", "check a VLIW schedule against the configuration and for unsafe dependences", comandoCheck},
-        {"schedule", "build a VLIW schedule (.vliw) of a sequential program automatically", comandoSchedule},
-        {"compare", "run a program on both machines, with the automatic schedule, side by side", comandoCompare},
-        {"grade", "grade a class's VLIW schedules of one program: result, cycles, findings", comandoGrade},
+std::vector<TSubcomando> subcomandos() {
+    // Built on each call: the descriptions follow the language in force.
+    return {
+        {"super", TRADUCIBLE("tavexrun", "ejecuta un programa secuencial (.pla) en la máquina superescalar", ""),
+         comandoSuper},
+        {"vliw",
+         TRADUCIBLE("tavexrun", "ejecuta una planificación VLIW (.vliw) de un programa secuencial en la máquina VLIW",
+                    ""),
+         comandoVLIW},
+        {"check",
+         TRADUCIBLE("tavexrun",
+                    "comprueba una planificación VLIW frente a la configuración y sus dependencias inseguras", ""),
+         comandoCheck},
+        {"schedule",
+         TRADUCIBLE("tavexrun", "construye automáticamente una planificación VLIW (.vliw) de un programa secuencial",
+                    ""),
+         comandoSchedule},
+        {"compare",
+         TRADUCIBLE("tavexrun", "ejecuta un programa en ambas máquinas, con la planificación automática, lado a lado",
+                    ""),
+         comandoCompare},
+        {"grade",
+         TRADUCIBLE("tavexrun",
+                    "califica las planificaciones VLIW de una clase para un programa: resultado, ciclos, hallazgos",
+                    ""),
+         comandoGrade},
     };
-    return lista;
 }
 
 }  // namespace tavexrun

@@ -12,10 +12,10 @@ using TArgumentos = std::vector<std::string>;
 
 struct TSubcomando {
     const char* nombre;
-    const char* descripcion;  // one line, for the general usage
+    const char* descripcion;  // one line, for the general usage, in the language in force
     int (*ejecutar)(const TArgumentos& args, std::ostream& out, std::ostream& err);
 };
 
-const std::vector<TSubcomando>& subcomandos();
+std::vector<TSubcomando> subcomandos();
 
 }  // namespace tavexrun

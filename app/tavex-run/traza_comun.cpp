@@ -1,6 +1,8 @@
 #include "traza_comun.h"
 
+#include "idioma.h"
 #include "maquina.h"
+#include "mensajes.h"
 #include "unidad_funcional.h"
 
 namespace tavexrun {
@@ -8,13 +10,13 @@ namespace tavexrun {
 const char* nombreResultado(uint8_t r) {
     switch (r) {
         case CICLO_FIN:
-            return "end";
+            return TRADUCIBLE("tavexrun", "fin", "");
         case CICLO_VACIANDO:  // only the VLIW machine drains
-            return "draining";
+            return TRADUCIBLE("tavexrun", "vaciando", "");
         case CICLO_BREAKPOINT:
-            return "breakpoint";
+            return TRADUCIBLE("tavexrun", "breakpoint", "");
         default:
-            return "running";
+            return TRADUCIBLE("tavexrun", "en marcha", "");
     }
 }
 
@@ -24,7 +26,8 @@ void trazarUnidades(const std::string& nombre, const std::vector<TUnidadFunciona
         const TUnidadFuncional& u = unidades[j];
         if (u.ocupadas == 0) continue;
         out << "  " << nombre << "[" << j << "]";
-        if (u.bloqueo != 0) out << " (frozen " << u.bloqueo << ")";
+        if (u.bloqueo != 0)
+            out << Tavexconst::rellenar(TRADUCIBLE("tavexrun", " (congelada %1)", ""), {std::to_string(u.bloqueo)});
         out << ":";
         for (int32_t s = 1; s <= u.latencia; ++s) {
             out << (s == 1 ? " " : " | ");

@@ -1,7 +1,9 @@
 #include "traza_super.h"
 
+#include "idioma.h"
 #include "json.h"
 #include "maquina_super.h"
+#include "mensajes.h"
 #include "traza_comun.h"
 
 namespace tavexrun {
@@ -25,8 +27,10 @@ void escribirEtapa(const TInstruccion* x, std::ostream& out) { out << (x ? x->te
 }  // namespace
 
 void trazarCicloSuper(const TMaquinaSuper& m, uint8_t resultado, std::ostream& out) {
-    out << "cycle " << m.ciclo << ": " << nombreResultado(resultado) << ", pc " << m.pc << ", committed "
-        << m.cronograma.cifras().instruccionesConfirmadas << "\n";
+    out << Tavexconst::rellenar(TRADUCIBLE("tavexrun", "ciclo %1: %2, pc %3, confirmadas %4", ""),
+                                {std::to_string(m.ciclo), nombreResultado(resultado), std::to_string(m.pc),
+                                 std::to_string(m.cronograma.cifras().instruccionesConfirmadas)})
+        << "\n";
     trazarCola("prefetch", m.prefetch, out);
     trazarCola("decoder", m.decoder, out);
     out << "  rob:";
@@ -39,7 +43,7 @@ void trazarCicloSuper(const TMaquinaSuper& m, uint8_t resultado, std::ostream& o
         if (e.listo) out << " = " << textoFlotante(e.resultado);
     }
     out << "\n";
-    for (int t = 0; t < NUM_TIPOS_UF; ++t) trazarUnidades(nombreTipoUF(t), m.uf[t], escribirEtapa, out);
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) trazarUnidades(nombreTipoUFFijo(t), m.uf[t], escribirEtapa, out);
     trazarUnidades("Alu Dir.", m.aluDir, escribirEtapa, out);
 }
 

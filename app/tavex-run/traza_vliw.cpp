@@ -1,6 +1,8 @@
 #include "traza_vliw.h"
 
+#include "idioma.h"
 #include "maquina_vliw.h"
+#include "mensajes.h"
 #include "traza_comun.h"
 
 namespace tavexrun {
@@ -29,17 +31,19 @@ void trazarBits(const char* prefijo, const bool* bits, int desde, bool& alguno, 
 
 void trazarCicloVLIW(const TMaquinaVLIW& m, uint8_t resultado, const TEstadisticasVLIW& antes, std::ostream& out) {
     const TEstadisticasVLIW& e = m.cronograma.cifras();
-    out << "cycle " << m.ciclo << ": " << nombreResultado(resultado) << ", pc " << m.pc;
+    out << Tavexconst::rellenar(TRADUCIBLE("tavexrun", "ciclo %1: %2, pc %3", ""),
+                                {std::to_string(m.ciclo), nombreResultado(resultado), std::to_string(m.pc)});
     if (e.instruccionesEmitidas != antes.instruccionesEmitidas)
-        out << ", issued long instruction " << m.pc - 1;
+        out << Tavexconst::rellenar(TRADUCIBLE("tavexrun", ", emitida la instrucción larga %1", ""),
+                                    {std::to_string(m.pc - 1)});
     else if (e.ciclosBloqueoNaT != antes.ciclosBloqueoNaT)
-        out << ", stalled on a NaT bit";
+        out << TRADUCIBLE("tavexrun", ", detenida por un bit NaT", "");
     else if (e.ciclosBloqueoUnidad != antes.ciclosBloqueoUnidad)
-        out << ", stalled on a busy unit";
+        out << TRADUCIBLE("tavexrun", ", detenida por una unidad ocupada", "");
     out << "\n";
-    for (int t = 0; t < NUM_TIPOS_UF; ++t) trazarUnidades(nombreTipoUF(t), m.uf[t], trazarOperacion, out);
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) trazarUnidades(nombreTipoUFFijo(t), m.uf[t], trazarOperacion, out);
     bool alguno = false;
-    out << "  predicates set:";
+    out << TRADUCIBLE("tavexrun", "  predicados activos:", "");
     trazarBits("p", m.predicados, 1, alguno, out);  // p0 is always set
     out << (alguno ? "\n" : " -\n");
     alguno = false;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "generador.h"
+#include "idioma.h"
 #include "json_prueba.h"
 #include "principal.h"
 
@@ -28,6 +29,13 @@ struct Resultado {
     int codigo;
     std::string out, err;
 };
+
+// How many times trozo appears in texto.
+inline size_t cuenta(const std::string& texto, const std::string& trozo) {
+    size_t n = 0;
+    for (size_t p = texto.find(trozo); p != std::string::npos; p = texto.find(trozo, p + 1)) ++n;
+    return n;
+}
 
 inline std::string ejemplo(const std::string& nombre) { return (fs::path(TAVEX_EXAMPLES_DIR) / nombre).string(); }
 
@@ -45,11 +53,16 @@ protected:
         dir_ = fs::temp_directory_path() / (prefijo_ + std::to_string(::getpid()) + "_" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
+        enIngles();  // as tavex-run does under LANG=C; a test of the Spanish texts calls enEspanol()
     }
     void TearDown() override {
-        generador().liberarSemilla();  // --seed pins the shared generator
+        generador().liberarSemilla();                           // --seed pins the shared generator
+        tavexrun::fijarIdioma(traducciones::TIdioma::Espanol);  // the message table as built in
         fs::remove_all(dir_);
     }
+    // Every later text in Spanish, as under LANG=es_ES.UTF-8.
+    static void enEspanol() { tavexrun::fijarIdioma(traducciones::TIdioma::Espanol); }
+    static void enIngles() { tavexrun::fijarIdioma(traducciones::TIdioma::Ingles); }
     Resultado correr(const std::vector<std::string>& args) {
         std::ostringstream out, err;
         const int c = tavexrun::ejecutarTavexRun(args, out, err);

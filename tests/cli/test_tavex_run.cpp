@@ -8,6 +8,7 @@
 #include "contenido.h"
 #include "informe.h"
 #include "maquina_super.h"
+#include "opciones_maquina.h"
 #include "prueba_tavex_run.h"
 
 namespace {
@@ -98,6 +99,7 @@ TEST_F(TavexRun, VersionGoesToStandardOutput) {
 }
 
 TEST_F(TavexRun, RejectedInputFilesGiveTheSystemsMessage) {
+    enEspanol();  // the message table's texts are checked as written
     struct Caso {
         std::vector<std::string> args;
         std::string mensaje;
@@ -207,6 +209,36 @@ TEST_F(TavexRun, CycleLimitStopsTheRunWithCodeThree) {
     EXPECT_NE(t.out.find("Cycles: 25 (cycle limit reached)"), std::string::npos) << t.out;
 }
 
+// Without --max-cycles every example ends on both machines, the longest well past the
+// old limit of 1,000,000; --help says the limit.
+TEST_F(TavexRun, EveryExampleEndsWithinTheDefaultCycleLimit) {
+    int64_t mayor = 0;
+    for (const auto& e : fs::directory_iterator(TAVEX_EXAMPLES_DIR)) {
+        if (e.path().extension() != ".pla") continue;
+        const std::string pla = e.path().string();
+        fs::path mem = e.path(), vliw = e.path();
+        mem.replace_extension(".mem");
+        vliw.replace_extension(".vliw");
+        std::vector<std::vector<std::string>> ordenes{{"super", pla, "--json"}};
+        if (fs::exists(vliw)) ordenes.push_back({"vliw", pla, vliw.string(), "--json"});
+        for (auto& orden : ordenes) {
+            if (fs::exists(mem)) orden.insert(orden.end(), {"--mem", mem.string()});
+            const Resultado r = correr(orden);
+            EXPECT_EQ(r.codigo, 0) << orden[0] << " " << pla << "\n" << r.err;
+            const TValorJSON j = json(r);
+            EXPECT_TRUE(j["finished"].logico) << orden[0] << " " << pla;
+            mayor = std::max<int64_t>(mayor, static_cast<int64_t>(j["cycles"].numero));
+        }
+    }
+    EXPECT_GT(mayor, 1000000);
+    EXPECT_LE(mayor, tavexrun::MAX_CICLOS_OMISION);
+    const std::string limite = "(default " + std::to_string(tavexrun::MAX_CICLOS_OMISION) + ")";
+    for (const char* orden : {"super", "vliw", "compare", "grade"})
+        EXPECT_NE(correr({orden, "--help"}).out.find("--max-cycles N           give up after N cycles " + limite),
+                  std::string::npos)
+            << orden;
+}
+
 TEST_F(TavexRun, MissPercentIsAppliedAfterTheContentsFile) {
     // Whatever the order on the command line, loading contents (which resets
     // the percentage to 0) comes first.
@@ -226,6 +258,7 @@ TEST_F(TavexRun, MissPercentIsAppliedAfterTheContentsFile) {
 // What the contents file's lenient reading skipped or moved goes on standard error; the run is the
 // same as with the file written cleanly.
 TEST_F(TavexRun, ContentsNoticesGoToStandardErrorOnly) {
+    enEspanol();  // the message table's texts are checked as written
     const std::string p = ejemplo("suma_vector.pla");
     const std::string raro = fichero("raro.mem", "#MEM [0] 1 2 tres 4\n#GPR [70] 5\n");
     const std::string limpio = fichero("limpio.mem", "#MEM [0] 1 2 4\n#GPR [63] 5\n");

@@ -31,12 +31,6 @@ std::string leer(const std::string& fichero) {
     return s.str();
 }
 
-size_t cuenta(const std::string& texto, const std::string& trozo) {
-    size_t n = 0;
-    for (size_t p = texto.find(trozo); p != std::string::npos; p = texto.find(trozo, p + 1)) ++n;
-    return n;
-}
-
 const char* const COLUMNAS[] = {"file",   "verdict",      "load_error",    "checker",   "finished",    "correct",
                                 "cycles", "vs_automatic", "ops_per_cycle", "slot_fill", "differences", "missing"};
 constexpr size_t NUM_COLUMNAS = std::size(COLUMNAS);

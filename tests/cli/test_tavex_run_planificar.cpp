@@ -156,6 +156,7 @@ TEST_F(TavexRunPlanificar, CompareTable) {
 // A schedule that leaves instructions out is named on standard error by check and vliw, which keep
 // their verdict and exit code; compare marks its cycles instead of letting them pass for the fastest.
 TEST_F(TavexRunPlanificar, AnIncompleteScheduleIsNamedAndNotRanked) {
+    enEspanol();  // the message table's texts are checked as written
     // suma_vector's automatic schedule without its load and store.
     const std::string pla = ejemplo("suma_vector.pla");
     ASSERT_EQ(correr({"schedule", pla, "--out", ruta("auto.vliw")}).codigo, 0);
@@ -195,6 +196,7 @@ TEST_F(TavexRunPlanificar, AnIncompleteScheduleIsNamedAndNotRanked) {
     EXPECT_EQ(correr({"check", pla, ruta("auto.vliw")}).err, "");
     EXPECT_EQ(correr({"check", pla, ruta("doble.vliw")}).err, "");
 
+    enIngles();  // the table's titles
     const Resultado tabla = correr({"compare", pla, "--mem", mem, "--vliw", ruta("parcial.vliw")});
     ASSERT_EQ(tabla.codigo, 0) << tabla.err;
     auto celdas = [&tabla](const std::string& titulo) {
@@ -219,6 +221,7 @@ TEST_F(TavexRunPlanificar, AnIncompleteScheduleIsNamedAndNotRanked) {
 // branch completes. The automatic schedule keeps the sequential result with such contents, and the
 // checker reports a schedule that does not.
 TEST_F(TavexRunPlanificar, TheScheduleKeepsR0UntilItsFirstReset) {
+    enEspanol();  // the message table's texts are checked as written
     const std::string mem = fichero("r0.mem", "#GPR [0] 5\n");
     const struct {
         const char* fuente;

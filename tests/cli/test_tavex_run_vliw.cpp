@@ -71,6 +71,7 @@ TEST_F(TavexRunVLIW, Help) {
 }
 
 TEST_F(TavexRunVLIW, RejectedFilesAndConfigurations) {
+    enEspanol();  // the message table's texts are checked as written
     const std::string bueno = fichero("bueno.vliw", "2\n1\t0 1 0 0\n0\n");
     const std::string enMem1 = fichero("mem1.vliw", "1\n1\t3 4 1 0\n");
     const std::string enSalto1 = fichero("salto1.vliw", "1\n1\t2 5 1 0 0 1 2\n");
@@ -119,6 +120,7 @@ TEST_F(TavexRunVLIW, RejectedFilesAndConfigurations) {
 }
 
 TEST_F(TavexRunVLIW, CheckPrintsTheCheckersMessage) {
+    enEspanol();  // the message table's texts are checked as written
     struct Caso {
         const char* vliw;
         std::vector<std::string> opciones;
@@ -218,12 +220,13 @@ TEST_F(TavexRunVLIW, SummaryWarningsLimitAndSavedContents) {
         EXPECT_NE(r.out.find(texto), std::string::npos) << texto << "\n" << r.out;
 
     // A checker finding is a warning: the schedule still runs.
+    enEspanol();  // the message table's texts are checked as written
     const std::string dep = fichero("dep.vliw", "2\n1\t0 1 0 0\n1\t1 0 0 0\n");
     const Resultado aviso = correr({"vliw", pla_, dep, "--json"});
     EXPECT_EQ(aviso.codigo, 0);
     EXPECT_EQ(aviso.err, "tavex-run: " + dep +
                              ": Instrucciones que no aparecen en el programa VLIW: 2 (BEQ R4 R0 L), 3 (SW R4 0(R0))\n"
-                             "tavex-run: warning: Dependencia verdadera en la operación 1 de la instrucción larga 1\n");
+                             "tavex-run: aviso: Dependencia verdadera en la operación 1 de la instrucción larga 1\n");
     EXPECT_TRUE(json(aviso)["finished"].logico);
 
     const Resultado limite =
