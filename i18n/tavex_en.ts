@@ -167,6 +167,44 @@
     </message>
 </context>
 <context>
+    <name>TArranque</name>
+    <message>
+        <source>Simulador docente del paralelismo a nivel de instrucción: un programa secuencial ejecutado ciclo a ciclo en una máquina superescalar y en una VLIW.</source>
+        <translation>Teaching simulator of instruction-level parallelism: a sequential program run cycle by cycle on a superscalar and on a VLIW machine.</translation>
+    </message>
+    <message>
+        <source>ficheros</source>
+        <translation>files</translation>
+    </message>
+    <message>
+        <source>Un programa fuente (.pla) que abrir, un programa VLIW (.vliw) hecho a partir de él y un fichero de contenido de memoria y registros (.mem) que cargar en las dos máquinas.</source>
+        <translation>A source program (.pla) to open, a VLIW program (.vliw) built from it and a memory and register contents file (.mem) to load into both machines.</translation>
+    </message>
+    <message>
+        <source>[FICHERO.pla] [FICHERO.vliw] [FICHERO.mem]</source>
+        <translation>[FILE.pla] [FILE.vliw] [FILE.mem]</translation>
+    </message>
+    <message>
+        <source>no se abre: %1 (se abre un fichero de cada clase)</source>
+        <translation>not opened: %1 (one file of each kind is opened)</translation>
+    </message>
+</context>
+<context>
+    <name>TControlPrincipal</name>
+    <message>
+        <source>Ejecutando hasta el final: ciclo %1</source>
+        <translation>Running to the end: cycle %1</translation>
+    </message>
+    <message>
+        <source>&amp;Reiniciar</source>
+        <translation>&amp;Restart</translation>
+    </message>
+    <message>
+        <source>&amp;Continuar</source>
+        <translation>&amp;Continue</translation>
+    </message>
+</context>
+<context>
     <name>TDialogos</name>
     <message>
         <source>Ejecución</source>
@@ -759,6 +797,25 @@
     </message>
 </context>
 <context>
+    <name>TdlgFallos</name>
+    <message>
+        <source>Semilla de los fallos</source>
+        <translation>Seed of the misses</translation>
+    </message>
+    <message>
+        <source>Aleato&amp;ria (el reloj)</source>
+        <translation>&amp;Random (the clock)</translation>
+    </message>
+    <message>
+        <source>&amp;Fija:</source>
+        <translation>&amp;Fixed:</translation>
+    </message>
+    <message>
+        <source>Semilla</source>
+        <translation>Seed</translation>
+    </message>
+</context>
+<context>
     <name>TdlgGuardarCambio</name>
     <message>
         <source>Guardar Cambios VLIW</source>
@@ -783,6 +840,49 @@
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgImagenCronograma</name>
+    <message>
+        <source>El primer número de cada intervalo no puede pasar del segundo.</source>
+        <translation>The first number of each range cannot go past the second.</translation>
+    </message>
+    <message>
+        <source>Imagen de %1 × %2 píxeles</source>
+        <translation>Image of %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>Demasiado grande para una imagen (como mucho %1 píxeles de lado y %2 millones en total): elija menos filas o ciclos.</source>
+        <translation>Too large for an image (at most %1 pixels a side and %2 million in all): choose fewer rows or cycles.</translation>
+    </message>
+    <message>
+        <source>Exportar imagen del cronograma</source>
+        <translation>Export Timeline Image</translation>
+    </message>
+    <message>
+        <source>&amp;Filas desde:</source>
+        <translation>&amp;Rows from:</translation>
+    </message>
+    <message>
+        <source>C&amp;iclos desde:</source>
+        <translation>C&amp;ycles from:</translation>
+    </message>
+    <message>
+        <source>hasta:</source>
+        <translation>to:</translation>
+    </message>
+    <message>
+        <source>&amp;Todo el cronograma</source>
+        <translation>&amp;Whole timeline</translation>
+    </message>
+    <message>
+        <source>&amp;Aceptar</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -995,12 +1095,32 @@
 <context>
     <name>TfrmComponente</name>
     <message>
-        <source>Componente</source>
-        <translation>Component</translation>
-    </message>
-    <message>
         <source>Hay valores editados sin aplicar en %1. ¿Desea aplicarlos?</source>
         <translation>There are edited values not yet applied in %1. Do you want to apply them?</translation>
+    </message>
+    <message>
+        <source>Registros de Propósito General</source>
+        <translation>General Purpose Registers</translation>
+    </message>
+    <message>
+        <source>Registros de Punto Flotante</source>
+        <translation>Floating Point Registers</translation>
+    </message>
+    <message>
+        <source>Memoria</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>Superescalar</source>
+        <translation>Superscalar</translation>
+    </message>
+    <message>
+        <source>VLIW</source>
+        <translation>VLIW</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
     </message>
 </context>
 <context>
@@ -1012,10 +1132,6 @@
     <message>
         <source>Unidad Suma Entera</source>
         <translation>Integer Add Unit</translation>
-    </message>
-    <message>
-        <source>Mult. entera:</source>
-        <translation>Integer Mult.:</translation>
     </message>
     <message>
         <source>Unidad de Multiplicación Entera</source>
@@ -1100,6 +1216,10 @@
     <message>
         <source>Salir sin guardar los cambios</source>
         <translation>Close without saving the changes</translation>
+    </message>
+    <message>
+        <source>Mult. Entera:</source>
+        <translation>Integer Mult.:</translation>
     </message>
 </context>
 <context>
@@ -1199,8 +1319,12 @@
         <translation>Export Image...</translation>
     </message>
     <message>
-        <source>Guarda la ventana como imagen PNG o SVG</source>
-        <translation>Save the window as a PNG or SVG image</translation>
+        <source>El cronograma está vacío: no hay nada que exportar todavía.</source>
+        <translation>The timeline is empty: there is nothing to export yet.</translation>
+    </message>
+    <message>
+        <source>Guarda el cronograma, entero o las filas y ciclos que elija, como imagen PNG o SVG</source>
+        <translation>Save the timeline, whole or the rows and cycles you choose, as a PNG or SVG image</translation>
     </message>
 </context>
 <context>
@@ -1535,10 +1659,6 @@
         <translation>Adds a breakpoint on the selected long instruction</translation>
     </message>
     <message>
-        <source>#:</source>
-        <translation>#:</translation>
-    </message>
-    <message>
         <source>Guardar Programa VLIW</source>
         <translation>Save VLIW Program</translation>
     </message>
@@ -1561,6 +1681,14 @@
     <message>
         <source>El programa VLIW tiene cambios que no se han guardado en un fichero. ¿Desea guardarlos antes de cerrar el editor?</source>
         <translation>The VLIW program has changes that have not been saved to a file. Do you want to save them before closing the editor?</translation>
+    </message>
+    <message>
+        <source>La unidad %1 no ejecuta %2</source>
+        <translation>The %1 unit does not execute %2</translation>
+    </message>
+    <message>
+        <source>Número de registro (0 a %1):</source>
+        <translation>Register number (0 to %1):</translation>
     </message>
 </context>
 <context>
@@ -2022,6 +2150,14 @@
     <message>
         <source>&amp;Edición</source>
         <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Ejecutar hasta el final</source>
+        <translation>Run to the End</translation>
+    </message>
+    <message>
+        <source>Ejecuta a toda velocidad hasta el final o el siguiente breakpoint</source>
+        <translation>Run at full speed to the end or the next breakpoint</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,44 @@
     </message>
 </context>
 <context>
+    <name>TArranque</name>
+    <message>
+        <source>Simulador docente del paralelismo a nivel de instrucción: un programa secuencial ejecutado ciclo a ciclo en una máquina superescalar y en una VLIW.</source>
+        <translation>Simulador docente del paralelismo a nivel de instrucción: un programa secuencial ejecutado ciclo a ciclo en una máquina superescalar y en una VLIW.</translation>
+    </message>
+    <message>
+        <source>ficheros</source>
+        <translation>ficheros</translation>
+    </message>
+    <message>
+        <source>Un programa fuente (.pla) que abrir, un programa VLIW (.vliw) hecho a partir de él y un fichero de contenido de memoria y registros (.mem) que cargar en las dos máquinas.</source>
+        <translation>Un programa fuente (.pla) que abrir, un programa VLIW (.vliw) hecho a partir de él y un fichero de contenido de memoria y registros (.mem) que cargar en las dos máquinas.</translation>
+    </message>
+    <message>
+        <source>[FICHERO.pla] [FICHERO.vliw] [FICHERO.mem]</source>
+        <translation>[FICHERO.pla] [FICHERO.vliw] [FICHERO.mem]</translation>
+    </message>
+    <message>
+        <source>no se abre: %1 (se abre un fichero de cada clase)</source>
+        <translation>no se abre: %1 (se abre un fichero de cada clase)</translation>
+    </message>
+</context>
+<context>
+    <name>TControlPrincipal</name>
+    <message>
+        <source>Ejecutando hasta el final: ciclo %1</source>
+        <translation>Ejecutando hasta el final: ciclo %1</translation>
+    </message>
+    <message>
+        <source>&amp;Reiniciar</source>
+        <translation>&amp;Reiniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Continuar</source>
+        <translation>&amp;Continuar</translation>
+    </message>
+</context>
+<context>
     <name>TDialogos</name>
     <message>
         <source>Ejecución</source>
@@ -759,6 +797,25 @@
     </message>
 </context>
 <context>
+    <name>TdlgFallos</name>
+    <message>
+        <source>Semilla de los fallos</source>
+        <translation>Semilla de los fallos</translation>
+    </message>
+    <message>
+        <source>Aleato&amp;ria (el reloj)</source>
+        <translation>Aleato&amp;ria (el reloj)</translation>
+    </message>
+    <message>
+        <source>&amp;Fija:</source>
+        <translation>&amp;Fija:</translation>
+    </message>
+    <message>
+        <source>Semilla</source>
+        <translation>Semilla</translation>
+    </message>
+</context>
+<context>
     <name>TdlgGuardarCambio</name>
     <message>
         <source>Guardar Cambios VLIW</source>
@@ -783,6 +840,49 @@
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgImagenCronograma</name>
+    <message>
+        <source>El primer número de cada intervalo no puede pasar del segundo.</source>
+        <translation>El primer número de cada intervalo no puede pasar del segundo.</translation>
+    </message>
+    <message>
+        <source>Imagen de %1 × %2 píxeles</source>
+        <translation>Imagen de %1 × %2 píxeles</translation>
+    </message>
+    <message>
+        <source>Demasiado grande para una imagen (como mucho %1 píxeles de lado y %2 millones en total): elija menos filas o ciclos.</source>
+        <translation>Demasiado grande para una imagen (como mucho %1 píxeles de lado y %2 millones en total): elija menos filas o ciclos.</translation>
+    </message>
+    <message>
+        <source>Exportar imagen del cronograma</source>
+        <translation>Exportar imagen del cronograma</translation>
+    </message>
+    <message>
+        <source>&amp;Filas desde:</source>
+        <translation>&amp;Filas desde:</translation>
+    </message>
+    <message>
+        <source>C&amp;iclos desde:</source>
+        <translation>C&amp;iclos desde:</translation>
+    </message>
+    <message>
+        <source>hasta:</source>
+        <translation>hasta:</translation>
+    </message>
+    <message>
+        <source>&amp;Todo el cronograma</source>
+        <translation>&amp;Todo el cronograma</translation>
+    </message>
+    <message>
+        <source>&amp;Aceptar</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -995,12 +1095,32 @@
 <context>
     <name>TfrmComponente</name>
     <message>
-        <source>Componente</source>
-        <translation>Componente</translation>
-    </message>
-    <message>
         <source>Hay valores editados sin aplicar en %1. ¿Desea aplicarlos?</source>
         <translation>Hay valores editados sin aplicar en %1. ¿Desea aplicarlos?</translation>
+    </message>
+    <message>
+        <source>Registros de Propósito General</source>
+        <translation>Registros de Propósito General</translation>
+    </message>
+    <message>
+        <source>Registros de Punto Flotante</source>
+        <translation>Registros de Punto Flotante</translation>
+    </message>
+    <message>
+        <source>Memoria</source>
+        <translation>Memoria</translation>
+    </message>
+    <message>
+        <source>Superescalar</source>
+        <translation>Superescalar</translation>
+    </message>
+    <message>
+        <source>VLIW</source>
+        <translation>VLIW</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
     </message>
 </context>
 <context>
@@ -1012,10 +1132,6 @@
     <message>
         <source>Unidad Suma Entera</source>
         <translation>Unidad Suma Entera</translation>
-    </message>
-    <message>
-        <source>Mult. entera:</source>
-        <translation>Mult. entera:</translation>
     </message>
     <message>
         <source>Unidad de Multiplicación Entera</source>
@@ -1100,6 +1216,10 @@
     <message>
         <source>Salir sin guardar los cambios</source>
         <translation>Salir sin guardar los cambios</translation>
+    </message>
+    <message>
+        <source>Mult. Entera:</source>
+        <translation>Mult. Entera:</translation>
     </message>
 </context>
 <context>
@@ -1199,8 +1319,12 @@
         <translation>Exportar imagen...</translation>
     </message>
     <message>
-        <source>Guarda la ventana como imagen PNG o SVG</source>
-        <translation>Guarda la ventana como imagen PNG o SVG</translation>
+        <source>El cronograma está vacío: no hay nada que exportar todavía.</source>
+        <translation>El cronograma está vacío: no hay nada que exportar todavía.</translation>
+    </message>
+    <message>
+        <source>Guarda el cronograma, entero o las filas y ciclos que elija, como imagen PNG o SVG</source>
+        <translation>Guarda el cronograma, entero o las filas y ciclos que elija, como imagen PNG o SVG</translation>
     </message>
 </context>
 <context>
@@ -1535,10 +1659,6 @@
         <translation>Añade un breakpoint en la Instrucción Larga seleccionada</translation>
     </message>
     <message>
-        <source>#:</source>
-        <translation>#:</translation>
-    </message>
-    <message>
         <source>Guardar Programa VLIW</source>
         <translation>Guardar Programa VLIW</translation>
     </message>
@@ -1561,6 +1681,14 @@
     <message>
         <source>El programa VLIW tiene cambios que no se han guardado en un fichero. ¿Desea guardarlos antes de cerrar el editor?</source>
         <translation>El programa VLIW tiene cambios que no se han guardado en un fichero. ¿Desea guardarlos antes de cerrar el editor?</translation>
+    </message>
+    <message>
+        <source>La unidad %1 no ejecuta %2</source>
+        <translation>La unidad %1 no ejecuta %2</translation>
+    </message>
+    <message>
+        <source>Número de registro (0 a %1):</source>
+        <translation>Número de registro (0 a %1):</translation>
     </message>
 </context>
 <context>
@@ -2022,6 +2150,14 @@
     <message>
         <source>&amp;Edición</source>
         <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>Ejecutar hasta el final</source>
+        <translation>Ejecutar hasta el final</translation>
+    </message>
+    <message>
+        <source>Ejecuta a toda velocidad hasta el final o el siguiente breakpoint</source>
+        <translation>Ejecuta a toda velocidad hasta el final o el siguiente breakpoint</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "comun/idioma.h"
 #include "principal/arranque.h"
 #include "principal/frm_principal.h"
 #include "principal/preferencias.h"
@@ -35,6 +36,8 @@ int main(int argc, char* argv[]) {
         // Help and version need no display: a window system is never asked for.
         QCoreApplication app(argc, argv);
         nombrarAplicacion();
+        TModuloIdioma idioma;
+        idiomaTerminal(idioma);
         leerLineaOrdenes(QCoreApplication::arguments());  // prints and ends the process
         return 0;
     }

@@ -14,7 +14,11 @@ namespace {
 
 // Every test starts with nothing kept from an earlier one.
 class SinAjustes : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { QSettings().clear(); }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        QSettings().clear();
+        // A language switch sets the number convention; each test starts from the C one.
+        QLocale::setDefault(QLocale::c());
+    }
 };
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -261,3 +263,30 @@ TEST_F(DialogoReal, AFolderThatIsGoneFallsBackToTheExamples) {
 }
 
 }  // namespace
+
+// `tavex --help` in the language the window would start in: the desktop's, when none was chosen.
+TEST(AyudaTerminal, SigueAlIdiomaDelEscritorio) {
+    struct Caso {
+        const char* lang;
+        const char* esperado;
+        const char* ajeno;
+    } casos[] = {
+        {"es_ES.UTF-8", "Simulador docente", "Teaching simulator"},
+        {"C", "Teaching simulator", "Simulador docente"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.lang);
+        QTemporaryDir ajustes;
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.remove(QLatin1String(v));
+        env.insert(QStringLiteral("LANG"), QLatin1String(c.lang));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), ajustes.path());  // no language kept
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(TAVEX_BIN), {QStringLiteral("--help")});
+        ASSERT_TRUE(p.waitForFinished(20000));
+        const QString salida = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(salida.contains(QLatin1String(c.esperado))) << salida.toStdString();
+        EXPECT_FALSE(salida.contains(QLatin1String(c.ajeno))) << salida.toStdString();
+    }
+}

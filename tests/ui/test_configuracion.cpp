@@ -154,7 +154,7 @@ TEST_F(Configuracion, FilasEtiquetasYPistas) {
         const char* etiqueta;
         const char* hint;
     } filas[6] = {{"Suma Entera:", "Unidad Suma Entera"},
-                  {"Mult. entera:", "Unidad de Multiplicación Entera"},
+                  {"Mult. Entera:", "Unidad de Multiplicación Entera"},
                   {"Suma Flotante:", "Unidad de Suma Punto Flotante"},
                   {"Mult. Flotante:", "Unidad de Multiplicación Punto Flotante"},
                   {"Memoria:", "Unidad de Memoria"},

@@ -156,7 +156,7 @@ protected:
         dialogos.guiones.push_back([=](QDialog& d) {
             auto& c = dynamic_cast<TdlgCantidad&>(d);
             EXPECT_EQ(c.windowTitle(), QStringLiteral("Registro de Predicado"));
-            EXPECT_EQ(c.labMensaje->text(), QStringLiteral("#:"));
+            EXPECT_EQ(c.labMensaje->text(), QStringLiteral("Número de registro (0 a 63):"));
             EXPECT_EQ(c.spiCantidad->minimo(), 0);
             EXPECT_EQ(c.spiCantidad->maximo(), 63);
             EXPECT_EQ(c.spiCantidad->valor(), ofrecido);

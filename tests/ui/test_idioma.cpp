@@ -153,7 +153,8 @@ void comprobarTextos(TfrmPrincipal& v, bool ingles) {
         {exe->grdTablaPred->model()->headerData(1, Qt::Horizontal).toString(), "Valor", "Value"},
         {exe->frmER[1]->grdERMouseMove(-1, -1), "Estación de Reserva xEntera", "Reservation Station xInteger"},
         // Component window and its value frame.
-        {v.frmCompGPR->windowTitle(), "Componente", "Component"},
+        {v.frmCompGPR->windowTitle(), "Registros de Propósito General - Superescalar",
+         "General Purpose Registers - Superscalar"},
         {gpr->butAnadir->toolTip(), "Añadir", "Add"},
         {gpr->butReset->statusTip(), "Resetear Valores", "Reset values"},
         // Dialogs made at start-up.

@@ -5,30 +5,39 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 #include <cmath>
 
 #include "analisis/dlg_imagen_cronograma.h"
+#include "analisis/frm_comparar.h"
 #include "analisis/frm_cronograma.h"
+#include "analisis/frm_estadisticas.h"
 #include "analisis/modelo_cronograma.h"
+#include "comun/rejilla.h"
 #include "cronograma.h"
 #include "dialogos/dlg_fallos.h"
 #include "dialogos/dlg_mem_reg.h"
 #include "generador.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
+#include "principal/frm_selec_maquina.h"
 #include "ventana_mostrada.h"
 
 namespace {
@@ -392,6 +401,164 @@ TEST_F(ImagenCronograma, UnIntervaloDemasiadoGrandeNoSeAcepta) {
     EXPECT_TRUE(nota.startsWith(QStringLiteral("Demasiado grande"))) << nota.toStdString();
     tecla(Qt::Key_F6);
     dialogos.comprobarAgotado();
+}
+
+}  // namespace
+
+namespace {
+
+// Every accessible name on screen, by object: what a screen reader says of each control.
+QMap<QObject*, QString> nombresAccesibles(QWidget* raiz) {
+    QMap<QObject*, QString> r;
+    for (QWidget* w : raiz->findChildren<QWidget*>())
+        if (w->isVisible() && !w->accessibleName().isEmpty()) r[w] = w->accessibleName();
+    return r;
+}
+
+TEST_F(Laboratorio, LosNombresAccesiblesSiguenAlIdioma) {
+    abrirConTeclado(ejemplo("suma_vector.pla"));
+    tecla(Qt::Key_F8);  // the execution window, its stations and units
+    elegirEnSubmenu(ventana->mnuEjecutar, ventana->mnuComponentes, ventana->mnuCompGPR);
+    elegirEnSubmenu(ventana->mnuEjecutar, ventana->mnuComponentes, ventana->mnuCompMem);
+    const QMap<QObject*, QString> espanol = nombresAccesibles(ventana.get());
+    ASSERT_GT(espanol.size(), 10);
+    elegirEnSubmenu(ventana->mnuConfig, ventana->mnuLenguaje, ventana->opcIng);
+    const QMap<QObject*, QString> ingles = nombresAccesibles(ventana.get());
+    QStringList iguales;
+    for (auto it = espanol.begin(); it != espanol.end(); ++it) {
+        const QString en = ingles.value(it.key());
+        // Names that are the same in both languages are only numbers, codes and register names.
+        static const QRegularExpression neutro(QStringLiteral("^[-+x0-9 #()A-Z.:<>]*$"));
+        // Words the interface uses in both languages.
+        static const QStringList comunes{QStringLiteral("Prefetch"), QStringLiteral("Reorder Buffer"),
+                                         QStringLiteral("Mem.")};
+        if (en == it.value() && !neutro.match(en).hasMatch() && !comunes.contains(en)) iguales << en;
+    }
+    EXPECT_TRUE(iguales.isEmpty()) << iguales.join(QStringLiteral(" | ")).toStdString();
+    elegirEnSubmenu(ventana->mnuConfig, ventana->mnuLenguaje, ventana->opcEsp);
+}
+
+}  // namespace
+
+namespace {
+
+// A lab machine's screen: the child windows must fit in what is left of it.
+class PantallaPequena : public Laboratorio {
+protected:
+    void SetUp() override {
+        Laboratorio::SetUp();
+        ventana->resize(1024, 768);
+        QCoreApplication::processEvents();
+    }
+    // Whole inside the client area, and not smaller than what shows its content.
+    ::testing::AssertionResult dentroYEntera(QMdiSubWindow* v) {
+        const QRect area(QPoint(0, 0), ventana->mdi->viewport()->size());
+        const QSize minimo = v->minimumSizeHint().expandedTo(v->minimumSize());
+        if (!area.contains(v->geometry()))
+            return ::testing::AssertionFailure()
+                   << v->windowTitle().toStdString() << " outside the area: " << v->x() << "," << v->y() << " "
+                   << v->width() << "x" << v->height() << " in " << area.width() << "x" << area.height() << ", minimum "
+                   << minimo.width() << "x" << minimo.height();
+        if (v->width() < minimo.width() || v->height() < minimo.height())
+            return ::testing::AssertionFailure() << v->windowTitle().toStdString() << " below its minimum";
+        return ::testing::AssertionSuccess();
+    }
+};
+
+TEST_F(PantallaPequena, CompararYCascadaDejanCadaVentanaEnteraYDentro) {
+    abrirConTeclado(ejemplo("suma_vector.pla"));
+    pulsarBoton(ventana->actNuevoVLIW);
+    ASSERT_TRUE(ventana->frmInstVLIW);
+    elegirEnMenu(ventana->mnuEjecutar, ventana->actComparar);
+    QTest::qWait(50);
+    ASSERT_TRUE(ventana->frmComparar);
+    auto* comparar = qobject_cast<QMdiSubWindow*>(ventana->frmComparar->parentWidget());
+    ASSERT_TRUE(comparar);
+    EXPECT_TRUE(dentroYEntera(comparar));
+    elegirEnMenu(ventana->mnuVer, ventana->actVerEstadisticas);
+    QTest::qWait(50);
+
+    elegirEnMenu(ventana->mnuVentana, ventana->actCascada);
+    for (QMdiSubWindow* v : ventana->mdi->subWindowList()) {
+        if (v->isVisible()) {
+            EXPECT_TRUE(dentroYEntera(v));
+        }
+    }
+    // The comparison's headings and figures whole: each column as wide as its heading.
+    auto* tabla = ventana->frmComparar->findChild<QTableWidget*>();
+    ASSERT_TRUE(tabla);
+    const QFontMetrics fm(tabla->horizontalHeader()->font());
+    for (int c = 0; c < tabla->columnCount(); ++c)
+        EXPECT_GE(tabla->columnWidth(c), fm.horizontalAdvance(tabla->horizontalHeaderItem(c)->text()))
+            << tabla->horizontalHeaderItem(c)->text().toStdString();
+    for (int f = 0; f < tabla->rowCount(); ++f)
+        EXPECT_LE(tabla->visualItemRect(tabla->item(f, 0)).bottom(), tabla->viewport()->height()) << "row " << f;
+}
+
+TEST_F(Laboratorio, LosTextosSeLeenEnteros) {
+    abrirConTeclado(ejemplo("bucle_contado.pla"));
+    // The code view: a label students branch to is shown whole.
+    TRejilla* codigo = ventana->grdInstrucciones;
+    const QFontMetrics fm(codigo->font());
+    for (int f = 1; f < codigo->numFilas(); ++f)
+        for (int c = 0; c < codigo->numColumnas(); ++c)
+            EXPECT_GE(codigo->columnWidth(c), fm.horizontalAdvance(codigo->celda(c, f)))
+                << codigo->celda(c, f).toStdString();
+
+    // The component windows say which they are.
+    elegirEnSubmenu(ventana->mnuEjecutar, ventana->mnuComponentes, ventana->mnuCompGPR);
+    elegirEnSubmenu(ventana->mnuEjecutar, ventana->mnuComponentes, ventana->mnuCompMem);
+    ASSERT_TRUE(ventana->frmCompGPR);
+    ASSERT_TRUE(ventana->frmCompMem);
+    EXPECT_EQ(ventana->frmCompGPR->windowTitle(), QStringLiteral("Registros de Propósito General - Superescalar"));
+    EXPECT_EQ(ventana->frmCompMem->windowTitle(), QStringLiteral("Memoria - Superescalar"));
+
+    // The timeline's table: "anulada en N" whole.
+    ASSERT_EQ(hastaElFinalConTeclado(), QStringLiteral("Ejecución Completada"));
+    elegirEnMenu(ventana->mnuVer, ventana->actVerCronograma);
+    TfrmCronograma* cr = ventana->frmCronograma;
+    ASSERT_TRUE(cr);
+    QTest::mouseClick(cr->findChild<QToolBar*>()->widgetForAction(cr->actTabla), Qt::LeftButton);
+    int anuladas = 0;
+    for (int f = 0; f < cr->modelo()->rowCount(); ++f) {
+        const QString t = cr->modelo()->index(f, 3).data().toString();
+        if (!t.startsWith(QStringLiteral("anulada"))) continue;
+        ++anuladas;
+        EXPECT_GE(cr->vista()->columnWidth(3), cr->vista()->fontMetrics().horizontalAdvance(t)) << t.toStdString();
+    }
+    EXPECT_GT(anuladas, 0);
+}
+
+// One way of writing numbers per language: memory and statistics alike.
+TEST_F(Laboratorio, UnaConvencionDecimalPorIdioma) {
+    abrirConTeclado(ejemplo("suma_vector.pla"));
+    ventana->elegirIdiomaInicial(QLocale(QStringLiteral("es_ES")));
+    ASSERT_TRUE(ventana->opcEsp->isChecked());
+    ASSERT_EQ(hastaElFinalConTeclado(), QStringLiteral("Ejecución Completada"));
+    elegirEnSubmenu(ventana->mnuEjecutar, ventana->mnuComponentes, ventana->mnuCompMem);
+    elegirEnMenu(ventana->mnuVer, ventana->actVerEstadisticas);
+    ASSERT_TRUE(ventana->frmCompMem);
+    ASSERT_TRUE(ventana->frmEstadisticas);
+    const auto separadores = [this] {
+        QString memoria, ipc;
+        TRejilla* m = ventana->frmCompMem->frmSelec->grdSelec;
+        for (int f = 1; f < m->numFilas() && memoria.isEmpty(); ++f)
+            if (m->celda(1, f).contains(QRegularExpression(QStringLiteral("[.,]")))) memoria = m->celda(1, f);
+        QTableWidget* cifras = ventana->frmEstadisticas->grdCifras;
+        for (int i = 0; i < cifras->rowCount(); ++i)
+            if (cifras->item(i, 0)->data(Qt::UserRole).toString() == QLatin1String("ipc"))
+                ipc = cifras->item(i, 1)->text();
+        return std::pair{memoria, ipc};
+    };
+    auto [memoria, ipc] = separadores();
+    EXPECT_TRUE(memoria.contains(QLatin1Char(','))) << memoria.toStdString();
+    EXPECT_TRUE(ipc.contains(QLatin1Char(','))) << ipc.toStdString();
+
+    elegirEnSubmenu(ventana->mnuConfig, ventana->mnuLenguaje, ventana->opcIng);
+    std::tie(memoria, ipc) = separadores();
+    EXPECT_TRUE(memoria.contains(QLatin1Char('.')) && !memoria.contains(QLatin1Char(','))) << memoria.toStdString();
+    EXPECT_TRUE(ipc.contains(QLatin1Char('.')) && !ipc.contains(QLatin1Char(','))) << ipc.toStdString();
+    elegirEnSubmenu(ventana->mnuConfig, ventana->mnuLenguaje, ventana->opcEsp);
 }
 
 }  // namespace

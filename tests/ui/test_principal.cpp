@@ -166,9 +166,11 @@ TEST_F(Principal, EstadoConProgramaCargado) {
     EXPECT_EQ(g->celda(2, 4), QStringLiteral("R4"));
     EXPECT_EQ(g->celda(3, 4), QStringLiteral("0(R1)"));
     EXPECT_EQ(g->celda(4, 7), QStringLiteral("BUCLE"));
-    // 1 + 49 x 5 pixels, and room for the scroll bar only when the rows do not fit.
+    // 1 + 49 x 5 pixels at least, a column wider where a text needs it (the label), and room for
+    // the scroll bar only when the rows do not fit.
     EXPECT_GE(ventana->panCodigo->width(), 246);
-    EXPECT_LE(ventana->panCodigo->width(), 246 + 30);
+    EXPECT_GE(g->columnWidth(0), g->fontMetrics().horizontalAdvance(QStringLiteral("3 [BUCLE:]")));
+    EXPECT_LE(ventana->panCodigo->width(), 246 + 30 + g->columnWidth(0) - 48);
     dialogos.comprobarAgotado();
 }
 

@@ -47,8 +47,9 @@ TEST_F(Valores, VentanasNuevasMuestranOchoElementos) {
     maquina.gpr.valor[3] = -7;
     maquina.fpr.valor[2] = 1.5f;
     maquina.memoria.datos[5] = 2.25f;
-    TfrmComponente gpr(nullptr, &maquina, 0), fpr(nullptr, &maquina, 1), mem(nullptr, &maquina, 2);
-    EXPECT_EQ(gpr.windowTitle(), QStringLiteral("Componente"));
+    TfrmComponente gpr(nullptr, &maquina, 0), fpr(nullptr, &maquina, 1), mem(nullptr, &maquina, 2, false);
+    EXPECT_EQ(gpr.windowTitle(), QStringLiteral("Registros de Propósito General - Superescalar"));
+    EXPECT_EQ(mem.windowTitle(), QStringLiteral("Memoria - VLIW"));
     EXPECT_EQ(gpr.frmSelec->panTitulo->text(), QStringLiteral("GPR"));
     EXPECT_EQ(fpr.frmSelec->panTitulo->text(), QStringLiteral("FPR"));
     EXPECT_EQ(mem.frmSelec->panTitulo->text(), QStringLiteral("Mem."));

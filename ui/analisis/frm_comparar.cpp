@@ -7,9 +7,11 @@
 #include <QChartView>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLocale>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 
 TfrmComparar::TfrmComparar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmComparar"));
@@ -69,8 +71,8 @@ void TfrmComparar::mostrar(const std::vector<TFilaComparacion>& filas) {
         const QString valores[] = {
             QString::number(f.ciclos) + (f.terminado ? QString() : QStringLiteral("+")),
             QString::number(f.ejecutadas),
-            QString::number(f.porCiclo, 'f', 3),
-            QString::number(100.0 * f.ocupacion, 'f', 1) + QStringLiteral(" %"),
+            QLocale().toString(f.porCiclo, 'f', 3),
+            QLocale().toString(100.0 * f.ocupacion, 'f', 1) + QStringLiteral(" %"),
             f.coincide ? tr("Sí") : tr("No"),
         };
         for (int r = 0; r < 5; ++r) {
@@ -83,6 +85,16 @@ void TfrmComparar::mostrar(const std::vector<TFilaComparacion>& filas) {
     }
     ciclos->setSelectedColor(QColor(200, 60, 60));
     grdComparacion->setHorizontalHeaderLabels(columnas);
+    // Never so small that a figure, a heading or a bar's label is cut.
+    const QFontMetrics fm(grdComparacion->font());
+    int columna = fm.horizontalAdvance(QStringLiteral("0000000")) + 24;
+    for (const QString& c : columnas) columna = std::max(columna, fm.horizontalAdvance(c) + 24);
+    const int marco = 2 * grdComparacion->frameWidth();
+    const int n = std::max<int>(1, static_cast<int>(filas.size()));
+    grdComparacion->setMinimumWidth(grdComparacion->verticalHeader()->sizeHint().width() + n * columna + marco + 4);
+    grdComparacion->setMinimumHeight(grdComparacion->horizontalHeader()->sizeHint().height() +
+                                     5 * grdComparacion->verticalHeader()->defaultSectionSize() + marco + 4);
+    chaCiclos->setMinimumWidth(n * columna + 100);
 
     auto* serie = new QBarSeries;
     serie->append(ciclos);

@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <sstream>
 
 #include "analisis/dlg_imagen_cronograma.h"
@@ -102,9 +103,17 @@ TfrmCronograma::TfrmCronograma(QWidget* propietario, const TMaquinaSuper* super,
 
 void TfrmCronograma::ajustarColumnas() {
     const QFontMetrics fm = grdCronograma->fontMetrics();
+    // The table's cells hold a cycle or "anulada en N": the widest of those and the headings.
+    int tabla = fm.horizontalAdvance(QStringLiteral("Confirmación__"));
+    if (modelo_->modoTabla()) {
+        const QString ciclo = QString::number(std::max<int64_t>(99999, modelo_->cicloActual()));
+        tabla = std::max(tabla, fm.horizontalAdvance(TModeloCronograma::tr("anulada en %1").arg(ciclo)) + 12);
+        for (int c = 0; c < modelo_->columnCount(); ++c)
+            tabla = std::max(
+                tabla, fm.horizontalAdvance(modelo_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) + 16);
+    }
     grdCronograma->horizontalHeader()->setDefaultSectionSize(
-        modelo_->modoTabla() ? fm.horizontalAdvance(QStringLiteral("Confirmación__"))
-                             : fm.horizontalAdvance(QStringLiteral("00000")) + 4);
+        modelo_->modoTabla() ? tabla : fm.horizontalAdvance(QStringLiteral("00000")) + 4);
     grdCronograma->verticalHeader()->setFixedWidth(
         qMax(fm.horizontalAdvance(QStringLiteral("00000  ADDF F10 F11 F12")) + 8,
              grdCronograma->verticalHeader()->sizeHint().width()));
@@ -166,4 +175,5 @@ void TfrmCronograma::fijarTextos() {
         tr("Guarda el cronograma, entero o las filas y ciclos que elija, como imagen PNG o SVG"));
     // The headings of the table mode are texts of the model.
     emit modelo_->headerDataChanged(Qt::Horizontal, 0, qMax(0, modelo_->columnCount() - 1));
+    ajustarColumnas();
 }

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLineSeries>
+#include <QLocale>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QValueAxis>
@@ -118,7 +119,7 @@ void TfrmEstadisticas::refrescar() {
     for (int i = 0; i < static_cast<int>(lista.size()); ++i) {
         const TCifra& c = lista[static_cast<size_t>(i)];
         const QString valor =
-            c.entera ? QString::number(static_cast<qint64>(c.valor)) : QString::number(c.valor, 'f', 2);
+            c.entera ? QString::number(static_cast<qint64>(c.valor)) : QLocale().toString(c.valor, 'f', 2);
         if (!mismas || !grdCifras->item(i, 0)) {
             auto* e = new QTableWidgetItem(etiqueta(QLatin1String(c.clave)));
             e->setData(Qt::UserRole, QLatin1String(c.clave));
@@ -165,4 +166,12 @@ void TfrmEstadisticas::fijarTextos() {
     serieCiclo->setName(super_ ? tr("Confirmadas en el ciclo") : tr("Operaciones completadas en el ciclo"));
     serieAcumulada->setName(super_ ? tr("IPC acumulado") : tr("Operaciones por ciclo acumuladas"));
     graIPC->chart()->setTitle(tr("IPC en los últimos %1 ciclos").arg(CICLOS_GRAFICA));
+    // Room for both legend entries whole, in the language in force.
+    const QFontMetrics fm(graIPC->chart()->legend()->font());
+    graIPC->setMinimumWidth(fm.horizontalAdvance(serieCiclo->name()) + fm.horizontalAdvance(serieAcumulada->name()) +
+                            120);
+    // The axes write numbers as the language does.
+    graIPC->chart()->setLocalizeNumbers(true);
+    graIPC->chart()->setLocale(QLocale());
+    refrescar();
 }

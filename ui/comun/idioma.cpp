@@ -31,12 +31,16 @@ const TCodigos* codigos(int lcid) {
     return nullptr;
 }
 
-// Qt's own translation file of a language, from the distribution's Qt translations.
-std::unique_ptr<QTranslator> traduccionQt(const QString& idioma) {
-    auto t = std::make_unique<QTranslator>();
-    if (!t->load(QStringLiteral("qtbase_") + idioma, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return nullptr;
-    return t;
+// Qt's own translation files of a language, from the distribution's Qt translations: the
+// widgets and dialogs, and Qt Help's search and index panes.
+std::vector<std::unique_ptr<QTranslator>> traduccionesQt(const QString& idioma) {
+    std::vector<std::unique_ptr<QTranslator>> r;
+    for (const char* modulo : {"qtbase_", "qt_help_"}) {
+        auto t = std::make_unique<QTranslator>();
+        if (t->load(QLatin1String(modulo) + idioma, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            r.push_back(std::move(t));
+    }
+    return r;
 }
 
 }  // namespace
@@ -53,7 +57,7 @@ TModuloIdioma::TModuloIdioma() = default;
 
 TModuloIdioma::~TModuloIdioma() {
     if (modulo_) QCoreApplication::removeTranslator(modulo_.get());
-    if (qt_) QCoreApplication::removeTranslator(qt_.get());
+    for (const auto& t : qt_) QCoreApplication::removeTranslator(t.get());
 }
 
 bool TModuloIdioma::cargar(int lcid, const QString& carpeta) {
@@ -77,9 +81,12 @@ bool TModuloIdioma::cargar(int lcid, const QString& carpeta) {
 }
 
 void TModuloIdioma::cargarQt(const QString& idioma) {
-    if (qt_) QCoreApplication::removeTranslator(qt_.get());
-    qt_ = traduccionQt(idioma);
-    if (qt_) QCoreApplication::installTranslator(qt_.get());
+    for (const auto& t : qt_) QCoreApplication::removeTranslator(t.get());
+    qt_ = traduccionesQt(idioma);
+    for (const auto& t : qt_) QCoreApplication::installTranslator(t.get());
+    // One convention for numbers per language: the memory's values and the statistics alike.
+    QLocale::setDefault(idioma == QLatin1String("es") ? QLocale(QLocale::Spanish, QLocale::Spain)
+                                                      : QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 void ReinitializeForms() {

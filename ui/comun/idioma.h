@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 class QTranslator;
 
@@ -33,13 +34,15 @@ public:
     bool cargar(int lcid, const QString& carpeta);
     // Qt's own translations for a language ("es", "en") without a module: the
     // built-in Spanish texts at start-up. A language Qt has no file for is left untranslated (English).
+    // Its buttons and dialogs, and the help viewer's search and index; numbers are written as the
+    // language writes them (a decimal comma in Spanish).
     void cargarQt(const QString& idioma);
     // Locale identifier of the module in force; 0 for the built-in texts.
     int lcid() const { return lcid_; }
 
 private:
     std::unique_ptr<QTranslator> modulo_;
-    std::unique_ptr<QTranslator> qt_;
+    std::vector<std::unique_ptr<QTranslator>> qt_;
     int lcid_ = 0;
 };
 

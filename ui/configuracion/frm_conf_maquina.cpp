@@ -105,7 +105,7 @@ void TfrmConfMaquina::fijarTextos() {
         QString etiqueta, hint;
     } filas[NUM_TIPOS_UF] = {
         {tr("Suma Entera:"), tr("Unidad Suma Entera")},
-        {tr("Mult. entera:"), tr("Unidad de Multiplicación Entera")},
+        {tr("Mult. Entera:"), tr("Unidad de Multiplicación Entera")},
         {tr("Suma Flotante:"), tr("Unidad de Suma Punto Flotante")},
         {tr("Mult. Flotante:"), tr("Unidad de Multiplicación Punto Flotante")},
         {tr("Memoria:"), tr("Unidad de Memoria")},

@@ -10,6 +10,8 @@
 #include <cstring>
 
 #include "comun/dialogos.h"
+#include "comun/idioma.h"
+#include "comun/rutas.h"
 #include "comun/textos.h"
 #include "maquina.h"
 #include "maquina_super.h"
@@ -55,18 +57,30 @@ bool soloTerminal(int argc, const char* const* argv) {
     return false;
 }
 
+void idiomaTerminal(TModuloIdioma& modulo) {
+    // The rule of the window's first start: the language last chosen, else the desktop's.
+    const std::optional<bool> guardado = idiomaGuardado();
+    const bool ingles = guardado ? *guardado : !esEspanol(idiomaEscritorio());
+    if (!ingles || !modulo.cargar(LCID_INGLES_EEUU, carpetaDatos(QStringLiteral("i18n"))))
+        modulo.cargarQt(QStringLiteral("es"));
+}
+
 TFicherosIniciales leerLineaOrdenes(const QStringList& argumentos) {
     QCommandLineParser lector;
     lector.setApplicationDescription(
-        QStringLiteral("Teaching simulator of instruction-level parallelism: a sequential program run cycle by "
-                       "cycle on a superscalar and on a VLIW machine."));
+        QCoreApplication::translate("TArranque",
+                                    "Simulador docente del paralelismo a nivel de instrucción: un "
+                                    "programa secuencial ejecutado ciclo a ciclo en una máquina "
+                                    "superescalar y en una VLIW."));
     lector.addHelpOption();
     lector.addVersionOption();
-    lector.addPositionalArgument(QStringLiteral("files"),
-                                 QStringLiteral("A source program (.pla) to open, a VLIW program (.vliw) built from "
-                                                "it and a memory and register contents file (.mem) to load into "
-                                                "both machines."),
-                                 QStringLiteral("[FILE.pla] [FILE.vliw] [FILE.mem]"));
+    lector.addPositionalArgument(
+        QCoreApplication::translate("TArranque", "ficheros"),
+        QCoreApplication::translate("TArranque",
+                                    "Un programa fuente (.pla) que abrir, un programa VLIW (.vliw) hecho a partir "
+                                    "de él y un fichero de contenido de memoria y registros (.mem) que cargar en las "
+                                    "dos máquinas."),
+        QCoreApplication::translate("TArranque", "[FICHERO.pla] [FICHERO.vliw] [FICHERO.mem]"));
     lector.process(argumentos);
 
     TFicherosIniciales f;
@@ -81,8 +95,10 @@ TFicherosIniciales leerLineaOrdenes(const QStringList& argumentos) {
             f.sobrantes << nombre;
     }
     for (const QString& nombre : f.sobrantes)
-        std::fprintf(stderr, "tavex: not opened: %s (one file of each kind is opened)\n",
-                     qPrintable(QDir::toNativeSeparators(nombre)));
+        std::fprintf(
+            stderr, "tavex: %s\n",
+            qPrintable(QCoreApplication::translate("TArranque", "no se abre: %1 (se abre un fichero de cada clase)")
+                           .arg(QDir::toNativeSeparators(nombre))));
     return f;
 }
 

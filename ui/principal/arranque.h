@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class TfrmPrincipal;
+class TModuloIdioma;
 
 // Name, organisation and version: what --version prints and where the kept settings live.
 void nombrarAplicacion();
@@ -31,6 +32,8 @@ struct TFicherosIniciales {
 // Reads the command line (argumentos[0] is the program). --help, --version and usage errors are
 // answered on the terminal and end the process, as QCommandLineParser does.
 TFicherosIniciales leerLineaOrdenes(const QStringList& argumentos);
+// Without a window (--help, --version): the texts in the language the window would start in.
+void idiomaTerminal(TModuloIdioma& modulo);
 
 // The main window as the program starts it: the language, the kept geometry and speed, shown, then
 // the files opened: the source, the contents into both machines, the VLIW program. A VLIW program

@@ -4,8 +4,8 @@
 
 #include "comun/dialogos.h"
 
-TfrmComponente::TfrmComponente(QWidget* propietario, TMaquina* maquina, int tipo)
-    : TTraducible<QMdiSubWindow>(propietario), tipoComponente(tipo), maquinaRef(maquina) {
+TfrmComponente::TfrmComponente(QWidget* propietario, TMaquina* maquina, int tipo, bool esSuper)
+    : TTraducible<QMdiSubWindow>(propietario), tipoComponente(tipo), maquinaRef(maquina), superescalar(esSuper) {
     setAttribute(Qt::WA_DeleteOnClose);
     setProperty("contextoAyuda", 14);
     frmSelec = new TfrmSelecMaquina(this);
@@ -15,7 +15,13 @@ TfrmComponente::TfrmComponente(QWidget* propietario, TMaquina* maquina, int tipo
     fijarTextos();
 }
 
-void TfrmComponente::fijarTextos() { setWindowTitle(tr("Componente")); }
+void TfrmComponente::fijarTextos() {
+    const QString componente = tipoComponente == 0   ? tr("Registros de Propósito General")
+                               : tipoComponente == 1 ? tr("Registros de Punto Flotante")
+                                                     : tr("Memoria");
+    const QString maquina = superescalar ? tr("Superescalar") : tr("VLIW");
+    setWindowTitle(tr("%1 - %2").arg(componente, maquina));
+}
 
 bool TfrmComponente::resolverPendientes() {
     if (!frmSelec->hayPendientes()) return true;

@@ -12,11 +12,13 @@ class TMaquina;
 class TfrmComponente : public TTraducible<QMdiSubWindow> {
     Q_OBJECT
 public:
-    TfrmComponente(QWidget* propietario, TMaquina* maquina, int tipo);
+    // superescalar: which machine it shows, for its title.
+    TfrmComponente(QWidget* propietario, TMaquina* maquina, int tipo, bool superescalar = true);
 
     int tipoComponente;
     TMaquina* maquinaRef;
     TfrmSelecMaquina* frmSelec;
+    bool superescalar;
 
     void refrescar() { frmSelec->refrescar(); }
     // Values typed and not yet applied: asks whether to apply them (or else discards them).

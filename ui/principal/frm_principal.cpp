@@ -1,4 +1,5 @@
 #include "principal/frm_principal.h"
+#include "principal/ventanas_dentro.h"
 
 #include "analisis/frm_comparar.h"
 
@@ -106,6 +107,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget* padre) : TTraducible<QMainWindow>(padre) {
     fila->addWidget(mdi, 1);
     setCentralWidget(centro);
     connect(mdi, &QMdiArea::subWindowActivated, this, &TfrmPrincipal::actualizarEdicion);
+    ventanasDentro_ = new TVentanasDentro(mdi);
 
     staPrincipal = statusBar();
     fijarTextos();
@@ -318,8 +320,14 @@ void TfrmPrincipal::crearMenus() {
     actMosaico = accion(QStringLiteral("actMosaico"), mnuVentana);
     actCascada = accion(QStringLiteral("actCascada"), mnuVentana);
     WindowArrangeItem = accion(QStringLiteral("WindowArrangeItem"), mnuVentana);
-    connect(actMosaico, &QAction::triggered, this, [this] { mdi->tileSubWindows(); });
-    connect(actCascada, &QAction::triggered, this, [this] { mdi->cascadeSubWindows(); });
+    connect(actMosaico, &QAction::triggered, this, [this] {
+        mdi->tileSubWindows();
+        ventanasDentro_->ajustarTodas();
+    });
+    connect(actCascada, &QAction::triggered, this, [this] {
+        mdi->cascadeSubWindows();
+        ventanasDentro_->ajustarTodas();
+    });
     connect(WindowArrangeItem, &QAction::triggered, this, &TfrmPrincipal::WindowArrangeItemClick);
 
     mnuAyuda = submenu(nullptr, "mnuAyuda");
@@ -603,7 +611,7 @@ void TfrmPrincipal::actCompararExecute() {
 void TfrmPrincipal::abrirComponente(int tipo) {
     QPointer<TfrmComponente>& ref = referenciaComponente(tipo);
     if (!ref) {
-        ref = new TfrmComponente(mdi, maquinaSeleccionada(), tipo);
+        ref = new TfrmComponente(mdi, maquinaSeleccionada(), tipo, maquinaSel == 0);
         ref->frmSelec->alAceptar = [this] { valoresEditados(); };
         mdi->addSubWindow(ref);
     }

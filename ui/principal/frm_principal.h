@@ -249,6 +249,7 @@ private:
     TfrmAyuda* visorAyuda();
 
     TModuloIdioma idioma_;
+    class TVentanasDentro* ventanasDentro_ = nullptr;
     bool inglesMarcado_ = false;
     // Last, so that it goes before the windows it refers to.
     std::unique_ptr<TControlPrincipal> control_;

@@ -91,6 +91,8 @@ void TfrmSelecMaquina::fijarTextos() {
             break;
     }
     grdSelec->setAccessibleName(panTitulo->text());
+    // Values are written as the language writes numbers.
+    refrescar();
 }
 
 int TfrmSelecMaquina::elementoDe(int fila) const {

@@ -1,11 +1,13 @@
 #include "principal/vista_codigo.h"
 
 #include <QDrag>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "codigo.h"
 #include "comun/panel_titulo.h"
@@ -46,6 +48,14 @@ void TVistaCodigo::mostrar(TCodigo* codigo) {
 void TVistaCodigo::ajustarAncho() {
     for (int c = 0; c < TModeloCodigo::NUM_COLUMNAS; ++c) rejilla_->setColumnWidth(c, ANCHO_COLUMNA_CODIGO);
     rejilla_->ajustarATitulos();
+    // Whole texts: a label is what students branch to, and an operand is read whole.
+    const QFontMetrics fm = rejilla_->fontMetrics();
+    for (int c = 0; c < TModeloCodigo::NUM_COLUMNAS; ++c) {
+        int necesario = rejilla_->columnWidth(c);
+        for (int f = 1; f < rejilla_->numFilas(); ++f)
+            necesario = std::max(necesario, fm.horizontalAdvance(rejilla_->celda(c, f)) + 8);
+        rejilla_->setColumnWidth(c, necesario);
+    }
     // Line width + (column width + line width) per column: 246 pixels with 48-pixel columns.
     int ancho = rejilla_->anchoLinea();
     for (int c = 0; c < TModeloCodigo::NUM_COLUMNAS; ++c) ancho += rejilla_->columnWidth(c) + rejilla_->anchoLinea();

@@ -17,9 +17,13 @@ void TfrmER::configurar(TMaquinaSuper* maquina, int tipo, const QString& titulo)
     modelo->configurar(maquina, tipo);
     grdER->fijarAnchoColumnas(32);
     grdER->ajustarATitulos();
+    fijarTitulo(titulo);
+    calcularAlturaMaxima();
+}
+
+void TfrmER::fijarTitulo(const QString& titulo) {
     panTitulo->setText(titulo);
     grdER->setAccessibleName(msg(Tavexconst::SER) + QLatin1Char(' ') + titulo);
-    calcularAlturaMaxima();
 }
 
 void TfrmER::refrescar() { modelo->refrescar(); }

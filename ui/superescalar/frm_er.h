@@ -12,6 +12,8 @@ public:
     explicit TfrmER(QWidget* padre = nullptr);
 
     void configurar(TMaquinaSuper* maquina, int tipo, const QString& titulo);
+    // The title and what a screen reader calls the grid, in the language in force.
+    void fijarTitulo(const QString& titulo);
     void refrescar();
     QString grdERMouseMove(int col, int fila) const;
 

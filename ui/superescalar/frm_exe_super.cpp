@@ -77,10 +77,10 @@ void TfrmExeSuper::fijarTextos() {
     // Titles and headings from the message table.
     for (int tipo = 0; tipo < NUM_TIPOS_UF; ++tipo) {
         const QString nombre = QString::fromStdString(nombreTipoUF(tipo));
-        frmUF[tipo]->panTitulo->setText(nombre);
-        frmER[tipo]->panTitulo->setText(nombre);
+        frmUF[tipo]->fijarTitulo(nombre);
+        frmER[tipo]->fijarTitulo(nombre);
     }
-    frmUFAluMem->panTitulo->setText(msg(Tavexconst::SAluDir));
+    frmUFAluMem->fijarTitulo(msg(Tavexconst::SAluDir));
     modROB->filasCambiadas(0, 0);
     grdROB->ajustarATitulos();
     // The counters read true or false in the interface's language.

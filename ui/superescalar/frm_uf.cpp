@@ -16,9 +16,13 @@ void TfrmUF::configurar(std::vector<TUnidadFuncional>* unidades, int numUnidades
     numUnidades_ = numUnidades;
     modelo->configurar(unidades, numUnidades);
     grdUF->fijarAnchoColumnas(36);
+    fijarTitulo(titulo);
+    calcularAlturaMaxima();
+}
+
+void TfrmUF::fijarTitulo(const QString& titulo) {
     panTitulo->setText(titulo);
     grdUF->setAccessibleName(msg(Tavexconst::SUnidadFuncional) + QLatin1Char(' ') + titulo);
-    calcularAlturaMaxima();
 }
 
 void TfrmUF::refrescar() { modelo->refrescar(); }

@@ -15,6 +15,8 @@ public:
 
     void configurar(std::vector<TUnidadFuncional>* unidades, int numUnidades, const QString& titulo);
     void refrescar();
+    // The title and what a screen reader calls the grid, in the language in force.
+    void fijarTitulo(const QString& titulo);
 
     QString grdUFMouseMove(int col, int fila) const;
     // The instruction a cell shows (nullptr for an empty cell).

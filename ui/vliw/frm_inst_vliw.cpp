@@ -569,8 +569,9 @@ void TfrmInstVLIW::editarParametros(int col, int fila) {
         dlg.leer(op);
     } else {
         TdlgCantidad dlg(this);
-        if (dlg.pedirCantidad(msg(Tavexconst::SRegistroPredicado), tr("#:"), 0, NUM_PREDICADOS - 1, op.predicado) !=
-            QDialog::Accepted)
+        if (dlg.pedirCantidad(msg(Tavexconst::SRegistroPredicado),
+                              tr("Número de registro (0 a %1):").arg(NUM_PREDICADOS - 1), 0, NUM_PREDICADOS - 1,
+                              op.predicado) != QDialog::Accepted)
             return;
         op.predicado = dlg.spiCantidad->valor();
     }
