@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QHelpSearchQueryWidget>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -37,6 +38,7 @@
 #include "generador.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
+#include "principal/ayuda.h"
 #include "principal/frm_selec_maquina.h"
 #include "ventana_mostrada.h"
 
@@ -558,6 +560,35 @@ TEST_F(Laboratorio, UnaConvencionDecimalPorIdioma) {
     std::tie(memoria, ipc) = separadores();
     EXPECT_TRUE(memoria.contains(QLatin1Char('.')) && !memoria.contains(QLatin1Char(','))) << memoria.toStdString();
     EXPECT_TRUE(ipc.contains(QLatin1Char('.')) && !ipc.contains(QLatin1Char(','))) << ipc.toStdString();
+    elegirEnSubmenu(ventana->mnuConfig, ventana->mnuLenguaje, ventana->opcEsp);
+}
+
+}  // namespace
+
+namespace {
+
+// The help viewer's search pane speaks the interface's language, as the rest of the viewer does.
+TEST_F(Laboratorio, LaBusquedaDeLaAyudaHablaElIdiomaDeLaInterfaz) {
+    ventana->elegirIdiomaInicial(QLocale(QStringLiteral("es_ES")));
+    const auto textosBusqueda = [this] {
+        QStringList r;
+        if (!ventana->frmAyuda) return r;
+        auto* consulta = ventana->frmAyuda->findChild<QHelpSearchQueryWidget*>();
+        if (!consulta) return r;
+        for (QAbstractButton* b : consulta->findChildren<QAbstractButton*>()) r << b->text();
+        return r;
+    };
+    elegirEnMenu(ventana->mnuAyuda, ventana->actBuscarAyuda);
+    ASSERT_TRUE(ventana->frmAyuda);
+    const QStringList espanol = textosBusqueda();
+    ASSERT_FALSE(espanol.isEmpty());
+    EXPECT_FALSE(espanol.contains(QStringLiteral("Search"))) << espanol.join(QLatin1Char('|')).toStdString();
+
+    ventana->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+    elegirEnSubmenu(ventana->mnuConfig, ventana->mnuLenguaje, ventana->opcIng);
+    EXPECT_TRUE(textosBusqueda().contains(QStringLiteral("Search")))
+        << textosBusqueda().join(QLatin1Char('|')).toStdString();
     elegirEnSubmenu(ventana->mnuConfig, ventana->mnuLenguaje, ventana->opcEsp);
 }
 
