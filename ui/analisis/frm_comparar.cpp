@@ -99,6 +99,7 @@ void TfrmComparar::mostrar(const std::vector<TFilaComparacion>& filas) {
     auto* serie = new QBarSeries;
     serie->append(ciclos);
     serie->setLabelsVisible(true);
+    serie->setLabelsPrecision(15);  // whole cycle counts, not 1.00704e+06
     auto* grafico = new QChart;
     grafico->addSeries(serie);
     grafico->setTitle(tr("Ciclos"));
