@@ -1,5 +1,6 @@
 #include "cronograma.h"
 
+#include "json.h"
 #include "traducible.h"
 
 namespace {
@@ -10,36 +11,6 @@ std::string campoCSV(const std::string& s) {
     for (char c : s) {
         if (c == '"') r += '"';
         r += c;
-    }
-    return r + '"';
-}
-
-std::string textoJSON(const std::string& s) {
-    std::string r = "\"";
-    for (unsigned char c : s) {
-        switch (c) {
-            case '"':
-                r += "\\\"";
-                break;
-            case '\\':
-                r += "\\\\";
-                break;
-            case '\n':
-                r += "\\n";
-                break;
-            case '\t':
-                r += "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    static const char hex[] = "0123456789abcdef";
-                    r += "\\u00";
-                    r += hex[c >> 4];
-                    r += hex[c & 15];
-                } else {
-                    r += static_cast<char>(c);
-                }
-        }
     }
     return r + '"';
 }
@@ -75,9 +46,9 @@ void escribirJSONCronograma(const TTablaCronograma& tabla, std::ostream& out) {
         out << (f ? "," : "") << "{";
         for (int c = 0; c < n; ++c) {
             const std::string v = tabla.celda(f, c);
-            out << (c ? "," : "") << textoJSON(columnas[static_cast<size_t>(c)]) << ":";
+            out << (c ? "," : "") << cadenaJSON(columnas[static_cast<size_t>(c)]) << ":";
             if (tabla.columnaTexto(c))
-                out << textoJSON(v);
+                out << cadenaJSON(v);
             else
                 out << (v.empty() ? "null" : v);
         }

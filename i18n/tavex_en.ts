@@ -2360,34 +2360,6 @@ output file rejected, 2 usage error, 3 the program itself does not end within th
 </translation>
     </message>
     <message>
-        <source>uso: tavex-run schedule PROG.pla [opciones]
-Construye una planificación VLIW de un programa secuencial para la configuración de la
-máquina VLIW, como lo haría un compilador, y la escribe como fichero .vliw (en la salida
-estándar sin --out). La planificación pasa el comprobador y deja los registros y la memoria
-que deja ejecutar las instrucciones de una en una, también cuando las cargas fallan en la caché.
-Opciones:
-  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión 2,2,2,2,2,1; Salto siempre es 1)
-  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 cada una; por omisión 1,2,4,6,4,2)
-  --miss-latency N         latencia total de una carga que falla (0..100; por omisión 9)
-  --out FICHERO            escribe la planificación en FICHERO en lugar de la salida estándar
-  --help                   escribe esta ayuda
-Códigos de salida: 0 escrita, 1 programa rechazado o fichero de salida no escrito, 2 error de uso.
-</source>
-        <translation>usage: tavex-run schedule PROG.pla [options]
-Builds a VLIW schedule of a sequential program for the VLIW machine&apos;s configuration,
-the way a compiler would, and writes it as a .vliw file (on standard output without
---out). The schedule passes the checker and leaves the registers and memory that
-running the instructions one at a time leaves, also when loads miss the cache.
-Options:
-  --units a,b,c,d,e,f      units per type, in the order +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 each; default 2,2,2,2,2,1; Salto is always 1)
-  --latencies a,b,c,d,e,f  latency per type, same order (1..100 each; default 1,2,4,6,4,2)
-  --miss-latency N         total latency of a load that misses (0..100; default 9)
-  --out FILE               write the schedule to FILE instead of standard output
-  --help                   print this help
-Exit codes: 0 written, 1 program rejected or output file not written, 2 usage error.
-</translation>
-    </message>
-    <message>
         <source>no se puede escribir la planificación</source>
         <translation>cannot write the schedule</translation>
     </message>
@@ -2484,32 +2456,6 @@ Options:
     <message>
         <source>aviso: %1</source>
         <translation>warning: %1</translation>
-    </message>
-    <message>
-        <source>uso: tavex-run check PROG.pla PROG.vliw [opciones]
-Carga una planificación VLIW frente a su programa secuencial, comprueba que la configuración
-tiene todas las unidades que nombra y después pasa el comprobador de programas. Escribe OK,
-o el mensaje del comprobador tal como lo muestra el programa de escritorio. Las instrucciones
-secuenciales que no aparecen en ninguna operación se nombran en la salida de error; no
-cambian ni el veredicto ni el código de salida.
-Opciones:
-  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión 2,2,2,2,2,1; Salto siempre es 1)
-  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 cada una; por omisión 1,2,4,6,4,2)
-  --help                   escribe esta ayuda
-Códigos de salida: 0 OK, 1 fichero de entrada o configuración rechazados, 2 error de uso, 4 hallazgo del comprobador.
-</source>
-        <translation>usage: tavex-run check PROG.pla PROG.vliw [options]
-Loads a VLIW schedule against its sequential program, checks that the configuration
-has every unit it names, then runs the program checker. Prints OK, or the checker&apos;s
-message as the desktop program shows it. The sequential instructions that appear in no
-operation of the schedule are named on standard error; they change neither the verdict
-nor the exit code.
-Options:
-  --units a,b,c,d,e,f      units per type, in the order +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 each; default 2,2,2,2,2,1; Salto is always 1)
-  --latencies a,b,c,d,e,f  latency per type, same order (1..100 each; default 1,2,4,6,4,2)
-  --help                   print this help
-Exit codes: 0 OK, 1 input file or configuration rejected, 2 usage error, 4 checker finding.
-</translation>
     </message>
     <message>
         <source>no se ha podido escribir el cronograma</source>
@@ -2639,24 +2585,6 @@ Exit codes: 0 OK, 1 input file or configuration rejected, 2 usage error, 4 check
                            &quot;timeline&quot; only when --timeline is also given)
   --trace                  print an account of every cycle (on standard error with --json)
   --help                   print this help
-</translation>
-    </message>
-    <message>
-        <source>  --mem FICHERO            carga los registros y la memoria de un fichero de contenido (.mem)
-  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión 2,2,2,2,2,1)
-  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 cada una; por omisión 1,2,4,6,4,2)
-  --miss-latency N         latencia total de una carga que falla en la caché de datos (0..100; por omisión 9)
-  --miss-percent N         porcentaje de fallos de la caché de datos (0..100; por omisión 0, o el que deje --mem)
-  --seed N                 semilla del sorteo de fallos, para repetir una ejecución exactamente
-  --max-cycles N           abandona tras N ciclos (por omisión %1)
-</source>
-        <translation>  --mem FILE               load registers and memory from a contents file (.mem)
-  --units a,b,c,d,e,f      units per type, in the order +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 each; default 2,2,2,2,2,1)
-  --latencies a,b,c,d,e,f  latency per type, same order (1..100 each; default 1,2,4,6,4,2)
-  --miss-latency N         total latency of a load that misses the data cache (0..100; default 9)
-  --miss-percent N         data-cache miss percentage (0..100; default 0, or as --mem leaves it)
-  --seed N                 seed of the miss draws, so a run can be repeated exactly
-  --max-cycles N           give up after N cycles (default %1)
 </translation>
     </message>
     <message>
@@ -2860,6 +2788,96 @@ Commands:
     <message>
         <source>Instrucciones que deja fuera: %1</source>
         <translation>Instructions left out: %1</translation>
+    </message>
+    <message>
+        <source>uso: tavex-run schedule PROG.pla [opciones]
+Construye una planificación VLIW de un programa secuencial para la configuración de la
+máquina VLIW, como lo haría un compilador, y la escribe como fichero .vliw (en la salida
+estándar sin --out). La planificación pasa el comprobador y deja los registros y la memoria
+que deja ejecutar las instrucciones de una en una, también cuando las cargas fallan en la caché.
+Opciones:
+</source>
+        <translation>usage: tavex-run schedule PROG.pla [options]
+Builds a VLIW schedule of a sequential program for the VLIW machine&apos;s configuration,
+the way a compiler would, and writes it as a .vliw file (on standard output without
+--out). The schedule passes the checker and leaves the registers and memory that
+running the instructions one at a time leaves, also when loads miss the cache.
+Options:
+</translation>
+    </message>
+    <message>
+        <source>  --miss-latency N         latencia total de una carga que falla (0..100; por omisión 9)
+  --out FICHERO            escribe la planificación en FICHERO en lugar de la salida estándar
+  --help                   escribe esta ayuda
+Códigos de salida: 0 escrita, 1 programa rechazado o fichero de salida no escrito, 2 error de uso.
+</source>
+        <translation>  --miss-latency N         total latency of a load that misses (0..100; default 9)
+  --out FILE               write the schedule to FILE instead of standard output
+  --help                   print this help
+Exit codes: 0 written, 1 program rejected or output file not written, 2 usage error.
+</translation>
+    </message>
+    <message>
+        <source>uso: tavex-run check PROG.pla PROG.vliw [opciones]
+Carga una planificación VLIW frente a su programa secuencial, comprueba que la configuración
+tiene todas las unidades que nombra y después pasa el comprobador de programas. Escribe OK,
+o el mensaje del comprobador tal como lo muestra el programa de escritorio. Las instrucciones
+secuenciales que no aparecen en ninguna operación se nombran en la salida de error; no
+cambian ni el veredicto ni el código de salida.
+Opciones:
+</source>
+        <translation>usage: tavex-run check PROG.pla PROG.vliw [options]
+Loads a VLIW schedule against its sequential program, checks that the configuration
+has every unit it names, then runs the program checker. Prints OK, or the checker&apos;s
+message as the desktop program shows it. The sequential instructions that appear in no
+operation of the schedule are named on standard error; they change neither the verdict
+nor the exit code.
+Options:
+</translation>
+    </message>
+    <message>
+        <source>  --help                   escribe esta ayuda
+Códigos de salida: 0 OK, 1 fichero de entrada o configuración rechazados, 2 error de uso, 4 hallazgo del comprobador.
+</source>
+        <translation>  --help                   print this help
+Exit codes: 0 OK, 1 input file or configuration rejected, 2 usage error, 4 checker finding.
+</translation>
+    </message>
+    <message>
+        <source>  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión %1; Salto siempre es 1)
+</source>
+        <translation>  --units a,b,c,d,e,f      units per type, in the order +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 each; default %1; Salto is always 1)
+</translation>
+    </message>
+    <message>
+        <source>  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión %1)
+</source>
+        <translation>  --units a,b,c,d,e,f      units per type, in the order +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 each; default %1)
+</translation>
+    </message>
+    <message>
+        <source>  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 cada una; por omisión %1)
+</source>
+        <translation>  --latencies a,b,c,d,e,f  latency per type, same order (1..100 each; default %1)
+</translation>
+    </message>
+    <message>
+        <source>  --mem FICHERO            carga los registros y la memoria de un fichero de contenido (.mem)
+</source>
+        <translation>  --mem FILE               load registers and memory from a contents file (.mem)
+</translation>
+    </message>
+    <message>
+        <source>  --miss-latency N         latencia total de una carga que falla en la caché de datos (0..100; por omisión 9)
+  --miss-percent N         porcentaje de fallos de la caché de datos (0..100; por omisión 0, o el que deje --mem)
+  --seed N                 semilla del sorteo de fallos, para repetir una ejecución exactamente
+  --max-cycles N           abandona tras N ciclos (por omisión %1)
+</source>
+        <translation>  --miss-latency N         total latency of a load that misses the data cache (0..100; default 9)
+  --miss-percent N         data-cache miss percentage (0..100; default 0, or as --mem leaves it)
+  --seed N                 seed of the miss draws, so a run can be repeated exactly
+  --max-cycles N           give up after N cycles (default %1)
+</translation>
     </message>
 </context>
 </TS>

@@ -2361,34 +2361,6 @@ termina dentro del límite.
 </translation>
     </message>
     <message>
-        <source>uso: tavex-run schedule PROG.pla [opciones]
-Construye una planificación VLIW de un programa secuencial para la configuración de la
-máquina VLIW, como lo haría un compilador, y la escribe como fichero .vliw (en la salida
-estándar sin --out). La planificación pasa el comprobador y deja los registros y la memoria
-que deja ejecutar las instrucciones de una en una, también cuando las cargas fallan en la caché.
-Opciones:
-  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión 2,2,2,2,2,1; Salto siempre es 1)
-  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 cada una; por omisión 1,2,4,6,4,2)
-  --miss-latency N         latencia total de una carga que falla (0..100; por omisión 9)
-  --out FICHERO            escribe la planificación en FICHERO en lugar de la salida estándar
-  --help                   escribe esta ayuda
-Códigos de salida: 0 escrita, 1 programa rechazado o fichero de salida no escrito, 2 error de uso.
-</source>
-        <translation>uso: tavex-run schedule PROG.pla [opciones]
-Construye una planificación VLIW de un programa secuencial para la configuración de la
-máquina VLIW, como lo haría un compilador, y la escribe como fichero .vliw (en la salida
-estándar sin --out). La planificación pasa el comprobador y deja los registros y la memoria
-que deja ejecutar las instrucciones de una en una, también cuando las cargas fallan en la caché.
-Opciones:
-  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión 2,2,2,2,2,1; Salto siempre es 1)
-  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 cada una; por omisión 1,2,4,6,4,2)
-  --miss-latency N         latencia total de una carga que falla (0..100; por omisión 9)
-  --out FICHERO            escribe la planificación en FICHERO en lugar de la salida estándar
-  --help                   escribe esta ayuda
-Códigos de salida: 0 escrita, 1 programa rechazado o fichero de salida no escrito, 2 error de uso.
-</translation>
-    </message>
-    <message>
         <source>no se puede escribir la planificación</source>
         <translation>no se puede escribir la planificación</translation>
     </message>
@@ -2485,32 +2457,6 @@ Opciones:
     <message>
         <source>aviso: %1</source>
         <translation>aviso: %1</translation>
-    </message>
-    <message>
-        <source>uso: tavex-run check PROG.pla PROG.vliw [opciones]
-Carga una planificación VLIW frente a su programa secuencial, comprueba que la configuración
-tiene todas las unidades que nombra y después pasa el comprobador de programas. Escribe OK,
-o el mensaje del comprobador tal como lo muestra el programa de escritorio. Las instrucciones
-secuenciales que no aparecen en ninguna operación se nombran en la salida de error; no
-cambian ni el veredicto ni el código de salida.
-Opciones:
-  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión 2,2,2,2,2,1; Salto siempre es 1)
-  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 cada una; por omisión 1,2,4,6,4,2)
-  --help                   escribe esta ayuda
-Códigos de salida: 0 OK, 1 fichero de entrada o configuración rechazados, 2 error de uso, 4 hallazgo del comprobador.
-</source>
-        <translation>uso: tavex-run check PROG.pla PROG.vliw [opciones]
-Carga una planificación VLIW frente a su programa secuencial, comprueba que la configuración
-tiene todas las unidades que nombra y después pasa el comprobador de programas. Escribe OK,
-o el mensaje del comprobador tal como lo muestra el programa de escritorio. Las instrucciones
-secuenciales que no aparecen en ninguna operación se nombran en la salida de error; no
-cambian ni el veredicto ni el código de salida.
-Opciones:
-  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión 2,2,2,2,2,1; Salto siempre es 1)
-  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 cada una; por omisión 1,2,4,6,4,2)
-  --help                   escribe esta ayuda
-Códigos de salida: 0 OK, 1 fichero de entrada o configuración rechazados, 2 error de uso, 4 hallazgo del comprobador.
-</translation>
     </message>
     <message>
         <source>no se ha podido escribir el cronograma</source>
@@ -2640,24 +2586,6 @@ Códigos de salida: 0 OK, 1 fichero de entrada o configuración rechazados, 2 er
                            &quot;timeline&quot; solo cuando también se da --timeline)
   --trace                  escribe lo que pasa en cada ciclo (en la salida de error con --json)
   --help                   escribe esta ayuda
-</translation>
-    </message>
-    <message>
-        <source>  --mem FICHERO            carga los registros y la memoria de un fichero de contenido (.mem)
-  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión 2,2,2,2,2,1)
-  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 cada una; por omisión 1,2,4,6,4,2)
-  --miss-latency N         latencia total de una carga que falla en la caché de datos (0..100; por omisión 9)
-  --miss-percent N         porcentaje de fallos de la caché de datos (0..100; por omisión 0, o el que deje --mem)
-  --seed N                 semilla del sorteo de fallos, para repetir una ejecución exactamente
-  --max-cycles N           abandona tras N ciclos (por omisión %1)
-</source>
-        <translation>  --mem FICHERO            carga los registros y la memoria de un fichero de contenido (.mem)
-  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión 2,2,2,2,2,1)
-  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 cada una; por omisión 1,2,4,6,4,2)
-  --miss-latency N         latencia total de una carga que falla en la caché de datos (0..100; por omisión 9)
-  --miss-percent N         porcentaje de fallos de la caché de datos (0..100; por omisión 0, o el que deje --mem)
-  --seed N                 semilla del sorteo de fallos, para repetir una ejecución exactamente
-  --max-cycles N           abandona tras N ciclos (por omisión %1)
 </translation>
     </message>
     <message>
@@ -2861,6 +2789,96 @@ Códigos de salida: 0 OK, 1 fichero de entrada o configuración rechazados, 2 er
     <message>
         <source>Instrucciones que deja fuera: %1</source>
         <translation>Instrucciones que deja fuera: %1</translation>
+    </message>
+    <message>
+        <source>uso: tavex-run schedule PROG.pla [opciones]
+Construye una planificación VLIW de un programa secuencial para la configuración de la
+máquina VLIW, como lo haría un compilador, y la escribe como fichero .vliw (en la salida
+estándar sin --out). La planificación pasa el comprobador y deja los registros y la memoria
+que deja ejecutar las instrucciones de una en una, también cuando las cargas fallan en la caché.
+Opciones:
+</source>
+        <translation>uso: tavex-run schedule PROG.pla [opciones]
+Construye una planificación VLIW de un programa secuencial para la configuración de la
+máquina VLIW, como lo haría un compilador, y la escribe como fichero .vliw (en la salida
+estándar sin --out). La planificación pasa el comprobador y deja los registros y la memoria
+que deja ejecutar las instrucciones de una en una, también cuando las cargas fallan en la caché.
+Opciones:
+</translation>
+    </message>
+    <message>
+        <source>  --miss-latency N         latencia total de una carga que falla (0..100; por omisión 9)
+  --out FICHERO            escribe la planificación en FICHERO en lugar de la salida estándar
+  --help                   escribe esta ayuda
+Códigos de salida: 0 escrita, 1 programa rechazado o fichero de salida no escrito, 2 error de uso.
+</source>
+        <translation>  --miss-latency N         latencia total de una carga que falla (0..100; por omisión 9)
+  --out FICHERO            escribe la planificación en FICHERO en lugar de la salida estándar
+  --help                   escribe esta ayuda
+Códigos de salida: 0 escrita, 1 programa rechazado o fichero de salida no escrito, 2 error de uso.
+</translation>
+    </message>
+    <message>
+        <source>uso: tavex-run check PROG.pla PROG.vliw [opciones]
+Carga una planificación VLIW frente a su programa secuencial, comprueba que la configuración
+tiene todas las unidades que nombra y después pasa el comprobador de programas. Escribe OK,
+o el mensaje del comprobador tal como lo muestra el programa de escritorio. Las instrucciones
+secuenciales que no aparecen en ninguna operación se nombran en la salida de error; no
+cambian ni el veredicto ni el código de salida.
+Opciones:
+</source>
+        <translation>uso: tavex-run check PROG.pla PROG.vliw [opciones]
+Carga una planificación VLIW frente a su programa secuencial, comprueba que la configuración
+tiene todas las unidades que nombra y después pasa el comprobador de programas. Escribe OK,
+o el mensaje del comprobador tal como lo muestra el programa de escritorio. Las instrucciones
+secuenciales que no aparecen en ninguna operación se nombran en la salida de error; no
+cambian ni el veredicto ni el código de salida.
+Opciones:
+</translation>
+    </message>
+    <message>
+        <source>  --help                   escribe esta ayuda
+Códigos de salida: 0 OK, 1 fichero de entrada o configuración rechazados, 2 error de uso, 4 hallazgo del comprobador.
+</source>
+        <translation>  --help                   escribe esta ayuda
+Códigos de salida: 0 OK, 1 fichero de entrada o configuración rechazados, 2 error de uso, 4 hallazgo del comprobador.
+</translation>
+    </message>
+    <message>
+        <source>  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión %1; Salto siempre es 1)
+</source>
+        <translation>  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión %1; Salto siempre es 1)
+</translation>
+    </message>
+    <message>
+        <source>  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión %1)
+</source>
+        <translation>  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión %1)
+</translation>
+    </message>
+    <message>
+        <source>  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 cada una; por omisión %1)
+</source>
+        <translation>  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 cada una; por omisión %1)
+</translation>
+    </message>
+    <message>
+        <source>  --mem FICHERO            carga los registros y la memoria de un fichero de contenido (.mem)
+</source>
+        <translation>  --mem FICHERO            carga los registros y la memoria de un fichero de contenido (.mem)
+</translation>
+    </message>
+    <message>
+        <source>  --miss-latency N         latencia total de una carga que falla en la caché de datos (0..100; por omisión 9)
+  --miss-percent N         porcentaje de fallos de la caché de datos (0..100; por omisión 0, o el que deje --mem)
+  --seed N                 semilla del sorteo de fallos, para repetir una ejecución exactamente
+  --max-cycles N           abandona tras N ciclos (por omisión %1)
+</source>
+        <translation>  --miss-latency N         latencia total de una carga que falla en la caché de datos (0..100; por omisión 9)
+  --miss-percent N         porcentaje de fallos de la caché de datos (0..100; por omisión 0, o el que deje --mem)
+  --seed N                 semilla del sorteo de fallos, para repetir una ejecución exactamente
+  --max-cycles N           abandona tras N ciclos (por omisión %1)
+</translation>
     </message>
 </context>
 </TS>

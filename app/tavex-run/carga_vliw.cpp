@@ -11,15 +11,6 @@
 
 namespace tavexrun {
 
-bool pideEmision(const TArgumentos& args) {
-    return std::any_of(args.begin(), args.end(),
-                       [](const std::string& a) { return a == "--issue" || a.rfind("--issue=", 0) == 0; });
-}
-
-const char* mensajeEmision() {
-    return TRADUCIBLE("tavexrun", "la opción --issue solo se aplica a la máquina superescalar", "");
-}
-
 bool cargarProgramasVLIW(const std::string& pla, const std::string& vliw, TCodigo& codigo, TMaquinaVLIW& m,
                          std::ostream& err, THallazgoVLIW* hallazgo) {
     if (!cargarPrograma(pla, codigo, err)) return false;

@@ -15,11 +15,6 @@ class TMaquinaVLIW;
 
 namespace tavexrun {
 
-// The superscalar machine's own option, refused by the VLIW subcommands with a clear line.
-bool pideEmision(const TArgumentos& args);
-// The line that refuses it, in the language in force.
-const char* mensajeEmision();
-
 // Loads pla into codigo and vliw into m's program, then runs the configuration
 // check and, when hallazgo is given, the checker, whose finding goes there.
 // False, with the system's message (and where the reader stopped) on err, when either

@@ -118,11 +118,6 @@ void escribirUsoGrade(std::ostream& out) {
 }
 
 int comandoGrade(const TArgumentos& args, std::ostream& out, std::ostream& err) {
-    if (pideAyuda(args)) {
-        escribirUsoGrade(out);
-        return SALIDA_TERMINADO;
-    }
-    if (pideEmision(args)) return errorUso(err, mensajeEmision(), escribirUsoGrade);
     TOpcionesMaquina o;
     std::vector<std::string> rutas;
     TSalida csv, json, html;
@@ -135,8 +130,8 @@ int comandoGrade(const TArgumentos& args, std::ostream& out, std::ostream& err) 
     analizador.texto("--json", json.ruta);
     analizador.texto("--html", html.ruta);
     analizador.entero("--jobs", 1, 256, [&hilos](int64_t v) { hilos = static_cast<unsigned>(v); });
-    std::string error;
-    if (!analizador.analizar(args, error)) return errorUso(err, error, escribirUsoGrade);
+    if (const auto cierre = abrirSubcomando(args, out, err, escribirUsoGrade, analizador, TEmision::RECHAZADA))
+        return *cierre;
     const std::vector<std::string> entregas = reunirEntregas(rutas);
     if (entregas.empty())
         return errorUso(err, TRADUCIBLE("tavexrun", "no hay ficheros .vliw en las carpetas dadas", ""),

@@ -95,9 +95,12 @@ void escribirUsoSchedule(std::ostream& out) {
         "estándar sin --out). La planificación pasa el comprobador y deja los registros y la memoria\n"
         "que deja ejecutar las instrucciones de una en una, también cuando las cargas fallan en la caché.\n"
         "Opciones:\n"
-        "  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto "
-        "(1..10 cada una; por omisión 2,2,2,2,2,1; Salto siempre es 1)\n"
-        "  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 cada una; por omisión 1,2,4,6,4,2)\n"
+        "",
+        "");
+    escribirAyudaUnidadesYLatencias(out, true);
+    out << TRADUCIBLE(
+        "tavexrun",
+
         "  --miss-latency N         latencia total de una carga que falla (0..100; por omisión 9)\n"
         "  --out FICHERO            escribe la planificación en FICHERO en lugar de la salida estándar\n"
         "  --help                   escribe esta ayuda\n"
@@ -106,11 +109,6 @@ void escribirUsoSchedule(std::ostream& out) {
 }
 
 int comandoSchedule(const TArgumentos& args, std::ostream& out, std::ostream& err) {
-    if (pideAyuda(args)) {
-        escribirUsoSchedule(out);
-        return SALIDA_TERMINADO;
-    }
-    if (pideEmision(args)) return errorUso(err, mensajeEmision(), escribirUsoSchedule);
     TOpcionesMaquina o;
     std::string salida;
     TAnalizadorOpciones analizador;
@@ -119,8 +117,8 @@ int comandoSchedule(const TArgumentos& args, std::ostream& out, std::ostream& er
     analizador.entero("--miss-latency", LATENCIA_FALLO_MIN, LATENCIA_FALLO_MAX,
                       [&o](int64_t v) { o.configuracion.latenciaFallo = static_cast<int32_t>(v); });
     analizador.texto("--out", salida);
-    std::string error;
-    if (!analizador.analizar(args, error)) return errorUso(err, error, escribirUsoSchedule);
+    if (const auto cierre = abrirSubcomando(args, out, err, escribirUsoSchedule, analizador, TEmision::RECHAZADA))
+        return *cierre;
 
     TCodigo codigo;
     if (!cargarPrograma(o.programa, codigo, err)) return SALIDA_FICHERO;
@@ -160,10 +158,6 @@ void escribirUsoCompare(std::ostream& out) {
 }
 
 int comandoCompare(const TArgumentos& args, std::ostream& out, std::ostream& err) {
-    if (pideAyuda(args)) {
-        escribirUsoCompare(out);
-        return SALIDA_TERMINADO;
-    }
     TOpcionesMaquina o;
     std::string vliw;
     TAnalizadorOpciones analizador;
@@ -172,8 +166,8 @@ int comandoCompare(const TArgumentos& args, std::ostream& out, std::ostream& err
     analizador.texto("--vliw", vliw);
     analizador.entero("--issue", EMISION_MIN, EMISION_MAX,
                       [&o](int64_t v) { o.configuracion.emision = static_cast<int32_t>(v); });
-    std::string error;
-    if (!analizador.analizar(args, error)) return errorUso(err, error, escribirUsoCompare);
+    if (const auto cierre = abrirSubcomando(args, out, err, escribirUsoCompare, analizador, TEmision::ADMITIDA))
+        return *cierre;
     const char* noSeAplica = TRADUCIBLE("tavexrun", "la opción %1 no se aplica a compare", "");
     if (o.traza) return errorUso(err, Tavexconst::rellenar(noSeAplica, {"--trace"}), escribirUsoCompare);
     if (!o.saveMem.empty()) return errorUso(err, Tavexconst::rellenar(noSeAplica, {"--save-mem"}), escribirUsoCompare);

@@ -36,18 +36,14 @@ void escribirUsoSuper(std::ostream& out) {
 }
 
 int comandoSuper(const TArgumentos& args, std::ostream& out, std::ostream& err) {
-    if (pideAyuda(args)) {
-        escribirUsoSuper(out);
-        return SALIDA_TERMINADO;
-    }
     TOpcionesMaquina o;
     TAnalizadorOpciones analizador;
     analizador.posicional(TRADUCIBLE("tavexrun", "el fichero del programa (PROG.pla)", ""), o.programa);
     declararOpcionesMaquina(analizador, o);
     analizador.entero("--issue", EMISION_MIN, EMISION_MAX,
                       [&o](int64_t v) { o.configuracion.emision = static_cast<int32_t>(v); });
-    std::string error;
-    if (!analizador.analizar(args, error)) return errorUso(err, error, escribirUsoSuper);
+    if (const auto cierre = abrirSubcomando(args, out, err, escribirUsoSuper, analizador, TEmision::ADMITIDA))
+        return *cierre;
 
     aplicarSemilla(o);
     TCodigo codigo;

@@ -41,19 +41,14 @@ void escribirUsoVLIW(std::ostream& out) {
 }
 
 int comandoVLIW(const TArgumentos& args, std::ostream& out, std::ostream& err) {
-    if (pideAyuda(args)) {
-        escribirUsoVLIW(out);
-        return SALIDA_TERMINADO;
-    }
-    if (pideEmision(args)) return errorUso(err, mensajeEmision(), escribirUsoVLIW);
     TOpcionesMaquina o;
     std::string vliw;
     TAnalizadorOpciones analizador;
     analizador.posicional(TRADUCIBLE("tavexrun", "el fichero del programa (PROG.pla)", ""), o.programa);
     analizador.posicional(TRADUCIBLE("tavexrun", "la planificación VLIW (PROG.vliw)", ""), vliw);
     declararOpcionesMaquina(analizador, o);
-    std::string error;
-    if (!analizador.analizar(args, error)) return errorUso(err, error, escribirUsoVLIW);
+    if (const auto cierre = abrirSubcomando(args, out, err, escribirUsoVLIW, analizador, TEmision::RECHAZADA))
+        return *cierre;
 
     aplicarSemilla(o);
     TCodigo codigo;
@@ -86,18 +81,20 @@ int comandoVLIW(const TArgumentos& args, std::ostream& out, std::ostream& err) {
 }
 
 void escribirUsoCheck(std::ostream& out) {
+    out << TRADUCIBLE("tavexrun",
+                      "uso: tavex-run check PROG.pla PROG.vliw [opciones]\n"
+                      "Carga una planificación VLIW frente a su programa secuencial, comprueba que la configuración\n"
+                      "tiene todas las unidades que nombra y después pasa el comprobador de programas. Escribe OK,\n"
+                      "o el mensaje del comprobador tal como lo muestra el programa de escritorio. Las instrucciones\n"
+                      "secuenciales que no aparecen en ninguna operación se nombran en la salida de error; no\n"
+                      "cambian ni el veredicto ni el código de salida.\n"
+                      "Opciones:\n"
+                      "",
+                      "");
+    escribirAyudaUnidadesYLatencias(out, true);
     out << TRADUCIBLE(
         "tavexrun",
-        "uso: tavex-run check PROG.pla PROG.vliw [opciones]\n"
-        "Carga una planificación VLIW frente a su programa secuencial, comprueba que la configuración\n"
-        "tiene todas las unidades que nombra y después pasa el comprobador de programas. Escribe OK,\n"
-        "o el mensaje del comprobador tal como lo muestra el programa de escritorio. Las instrucciones\n"
-        "secuenciales que no aparecen en ninguna operación se nombran en la salida de error; no\n"
-        "cambian ni el veredicto ni el código de salida.\n"
-        "Opciones:\n"
-        "  --units a,b,c,d,e,f      unidades por tipo, en el orden +Entera,xEntera,+Flotante,xFlotante,Mem,Salto "
-        "(1..10 cada una; por omisión 2,2,2,2,2,1; Salto siempre es 1)\n"
-        "  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 cada una; por omisión 1,2,4,6,4,2)\n"
+
         "  --help                   escribe esta ayuda\n"
         "Códigos de salida: 0 OK, 1 fichero de entrada o configuración rechazados, 2 error de uso, 4 hallazgo del "
         "comprobador.\n",
@@ -105,19 +102,14 @@ void escribirUsoCheck(std::ostream& out) {
 }
 
 int comandoCheck(const TArgumentos& args, std::ostream& out, std::ostream& err) {
-    if (pideAyuda(args)) {
-        escribirUsoCheck(out);
-        return SALIDA_TERMINADO;
-    }
-    if (pideEmision(args)) return errorUso(err, mensajeEmision(), escribirUsoCheck);
     TOpcionesMaquina o;
     std::string vliw;
     TAnalizadorOpciones analizador;
     analizador.posicional(TRADUCIBLE("tavexrun", "el fichero del programa (PROG.pla)", ""), o.programa);
     analizador.posicional(TRADUCIBLE("tavexrun", "la planificación VLIW (PROG.vliw)", ""), vliw);
     declararUnidadesYLatencias(analizador, o);
-    std::string error;
-    if (!analizador.analizar(args, error)) return errorUso(err, error, escribirUsoCheck);
+    if (const auto cierre = abrirSubcomando(args, out, err, escribirUsoCheck, analizador, TEmision::RECHAZADA))
+        return *cierre;
 
     TCodigo codigo;
     TMaquinaVLIW m;

@@ -63,14 +63,42 @@ void escribirAyudaOpcionesMaquina(std::ostream& out) {
         "");
 }
 
+namespace {
+
+std::string listaPorOmision(const int32_t (&valores)[NUM_TIPOS_UF]) {
+    std::string r;
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) r += (t ? "," : "") + std::to_string(valores[t]);
+    return r;
+}
+
+}  // namespace
+
+void escribirAyudaUnidadesYLatencias(std::ostream& out, bool saltoUnico) {
+    out << Tavexconst::rellenar(
+        saltoUnico ? TRADUCIBLE("tavexrun",
+                                "  --units a,b,c,d,e,f      unidades por tipo, en el orden "
+                                "+Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión %1; Salto "
+                                "siempre es 1)\n",
+                                "")
+                   : TRADUCIBLE("tavexrun",
+                                "  --units a,b,c,d,e,f      unidades por tipo, en el orden "
+                                "+Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión %1)\n",
+                                ""),
+        {listaPorOmision(NUM_UF_POR_DEFECTO)});
+    out << Tavexconst::rellenar(TRADUCIBLE("tavexrun",
+                                           "  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 "
+                                           "cada una; por omisión %1)\n",
+                                           ""),
+                                {listaPorOmision(LATENCIA_POR_DEFECTO)});
+}
+
 void escribirAyudaConfiguracionYContenido(std::ostream& out) {
+    out << TRADUCIBLE("tavexrun",
+                      "  --mem FICHERO            carga los registros y la memoria de un fichero de contenido (.mem)\n",
+                      "");
+    escribirAyudaUnidadesYLatencias(out, false);
     out << Tavexconst::rellenar(
         TRADUCIBLE("tavexrun",
-                   "  --mem FICHERO            carga los registros y la memoria de un fichero de contenido (.mem)\n"
-                   "  --units a,b,c,d,e,f      unidades por tipo, en el orden "
-                   "+Entera,xEntera,+Flotante,xFlotante,Mem,Salto (1..10 cada una; por omisión 2,2,2,2,2,1)\n"
-                   "  --latencies a,b,c,d,e,f  latencia por tipo, en el mismo orden (1..100 cada una; por omisión "
-                   "1,2,4,6,4,2)\n"
                    "  --miss-latency N         latencia total de una carga que falla en la caché de datos (0..100; por "
                    "omisión 9)\n"
                    "  --miss-percent N         porcentaje de fallos de la caché de datos (0..100; por omisión 0, o el "

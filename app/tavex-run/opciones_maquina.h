@@ -49,6 +49,8 @@ void declararUnidadesYLatencias(TAnalizadorOpciones& analizador, TOpcionesMaquin
 void escribirAyudaOpcionesMaquina(std::ostream& out);
 // The help lines of declararConfiguracionYContenido's options.
 void escribirAyudaConfiguracionYContenido(std::ostream& out);
+// The --units and --latencies lines with their defaults; saltoUnico for the VLIW machine's one branch unit.
+void escribirAyudaUnidadesYLatencias(std::ostream& out, bool saltoUnico);
 
 // Pins the generator when --seed was given. Call before building any machine.
 void aplicarSemilla(const TOpcionesMaquina& opciones);

@@ -310,8 +310,8 @@ TEST(CalificarPiezas, InvalidUTF8BecomesReplacementCharacter) {
         {"\xf4\x90\x80\x80", R + R + R + R},  // beyond U+10FFFF
     };
     for (const Caso& c : casos) {
-        EXPECT_EQ(tavexrun::utf8Valido(c.entrada), c.salida) << c.entrada;
-        EXPECT_EQ(tavexrun::cadenaJSON(c.entrada), "\"" + c.salida + "\"");
+        EXPECT_EQ(utf8Valido(c.entrada), c.salida) << c.entrada;
+        EXPECT_EQ(cadenaJSON(c.entrada), "\"" + c.salida + "\"");
     }
 }
 

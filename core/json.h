@@ -1,10 +1,9 @@
 #pragma once
-// The few JSON pieces the runner writes.
+// The few JSON pieces the program writes: one writer of strings and numbers for the runner
+// and the timeline alike.
 
 #include <string>
 #include <string_view>
-
-namespace tavexrun {
 
 // A JSON string literal: quoted, with quotes, backslashes and control characters escaped;
 // bytes that are not UTF-8 become U+FFFD, so text from any file gives valid JSON.
@@ -22,5 +21,3 @@ std::string textoFijo(double v, int decimales);
 
 // The same 9-digit notation without quotes, for human-readable text.
 std::string textoFlotante(float v);
-
-}  // namespace tavexrun

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-namespace tavexrun {
-
 std::string utf8Valido(std::string_view texto) {
     std::string r;
     r.reserve(texto.size());
@@ -94,5 +92,3 @@ std::string flotanteJSON(float v) {
     if (std::isnan(v) || std::isinf(v)) return cadenaJSON(textoFlotante(v));
     return textoFlotante(v);
 }
-
-}  // namespace tavexrun
