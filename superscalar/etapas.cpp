@@ -68,7 +68,8 @@ void TMaquinaSuper::writeBackUF(int t, int32_t j) {
     const float vk = e->Vk;
     float c = 0.0f;
     const int32_t opcode = e->instruccion->opcode;
-    switch (opcode) {
+    // Every opcode named, no default: a new one that is forgotten here is a compiler warning.
+    switch (static_cast<TOpcode>(opcode)) {
         case ADD:
         case ADDF:
         case ADDI:
@@ -121,7 +122,9 @@ void TMaquinaSuper::writeBackUF(int t, int32_t j) {
         case BGT:
             c = vj > vk ? 1.0f : 0.0f;
             break;
-        default:
+        case NOP:
+        case SW:
+        case SF:  // nothing computed: the store writes memory at commit
             break;
     }
     if (!esSalto(opcode)) difundir(e->indiceROB, c);

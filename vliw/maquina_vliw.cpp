@@ -175,7 +175,8 @@ int32_t TMaquinaVLIW::resolverSalto(const TOperacionVLIW& op) {
     const int32_t a = gpr.valor[op.op1];
     const int32_t b = gpr.valor[op.op2];
     bool tomado = false;
-    switch (op.opcode) {
+    // Every opcode named, no default: a new branch that is forgotten here is a compiler warning.
+    switch (static_cast<TOpcode>(op.opcode)) {
         case BEQ:
             tomado = a == b;
             break;
@@ -185,7 +186,24 @@ int32_t TMaquinaVLIW::resolverSalto(const TOperacionVLIW& op) {
         case BGT:
             tomado = a > b;
             break;
-        default:
+        case NOP:
+        case ADD:
+        case ADDF:
+        case SUBF:
+        case ADDI:
+        case MULT:
+        case MULTF:
+        case SUB:
+        case SLLV:
+        case SRLV:
+        case AND:
+        case OR:
+        case NOR:
+        case XOR:
+        case SW:
+        case SF:
+        case LW:
+        case LF:  // not branches: only branches are resolved
             break;
     }
     if (tomado) {
@@ -217,7 +235,8 @@ void TMaquinaVLIW::ejecutarOperacion(const TOperacionVLIW& op, TUnidadFuncional&
     auto direccion = [&] { return limitarDireccion(sumar32(r[op.op3], op.op2)); };
 
     bool completada = true;
-    switch (op.opcode) {
+    // Every opcode named, no default: a new one that is forgotten here is a compiler warning.
+    switch (static_cast<TOpcode>(op.opcode)) {
         case ADD:
             escribirEntero(op.op1, sumar32(r[op.op2], r[op.op3]));
             break;
@@ -281,7 +300,11 @@ void TMaquinaVLIW::ejecutarOperacion(const TOperacionVLIW& op, TUnidadFuncional&
             }
             break;
         }
-        default:  // NOP
+        case NOP:
+            break;
+        case BNE:
+        case BEQ:
+        case BGT:  // resolved at issue (resolverSalto)
             break;
     }
     if (completada) cronograma.terminar(op, unidad.posicion, ciclo, false);
