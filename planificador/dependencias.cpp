@@ -1,5 +1,7 @@
 #include "dependencias.h"
 
+#include <algorithm>
+
 #include "codigo.h"
 #include "numeros.h"
 
@@ -90,4 +92,39 @@ TDependencia dependencia(const TInfoOperacion& a, const TInfoOperacion& c) {
         d.memoria = (a.almacen || c.almacen) && !distintas;
     }
     return d;
+}
+
+void TGrafoDependencias::enlazar(size_t a, size_t b, bool raw) {
+    if (std::find(pred[b].begin(), pred[b].end(), a) != pred[b].end()) return;
+    pred[b].push_back(a);
+    suc[a].push_back(b);
+    sucRaw[a].push_back(raw);
+}
+
+TGrafoDependencias grafoDependencias(const std::vector<const TInfoOperacion*>& ops,
+                                     const std::function<bool(size_t, size_t)>& excluyentes) {
+    const size_t n = ops.size();
+    TGrafoDependencias g(n);
+    for (size_t j = 0; j < n; ++j) {
+        const TInfoOperacion& c = *ops[j];
+        for (size_t i = 0; i < j; ++i) {
+            if (excluyentes(i, j)) continue;
+            const TInfoOperacion& a = *ops[i];
+            const TDependencia d = dependencia(a, c);
+            if (!d.alguna()) continue;
+            g.enlazar(i, j, d.raw);
+            if (a.carga && (d.war || d.waw || d.memoria)) {
+                const TRegistroUsado& w = a.roles.destino;
+                for (size_t k = i + 1; k < j; ++k) {
+                    const TInfoOperacion& f = *ops[k];
+                    if (lee(f, w.numero, w.flotante) && !excluyentes(k, j)) {
+                        g.enlazar(k, j, false);
+                        break;
+                    }
+                    if (escribe(f, w.numero, w.flotante)) break;
+                }
+            }
+        }
+    }
+    return g;
 }

@@ -2,7 +2,9 @@
 // What the scheduler knows about one instruction, and how two instructions of
 // a sequential program constrain each other's order.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "instruccion.h"
@@ -48,6 +50,22 @@ struct TDependencia {
 };
 
 TDependencia dependencia(const TInfoOperacion& a, const TInfoOperacion& c);
+
+// The dependence graph of a region's operations in program order: an edge a→b when b must
+// follow a; raw marks a true dependence, which carries a's latency.
+struct TGrafoDependencias {
+    explicit TGrafoDependencias(size_t n) : pred(n), suc(n), sucRaw(n) {}
+    // Adds a→b unless it is there.
+    void enlazar(size_t a, size_t b, bool raw);
+    std::vector<std::vector<size_t>> pred, suc;
+    std::vector<std::vector<bool>> sucRaw;  // per successor of a: a true dependence
+};
+
+// ops[i] is the operation at position i; excluyentes(i, j): the two never both run. A later
+// write that must wait for a load also follows the load's first reader, a fence edge, so that
+// the reader sees the loaded value.
+TGrafoDependencias grafoDependencias(const std::vector<const TInfoOperacion*>& ops,
+                                     const std::function<bool(size_t, size_t)>& excluyentes);
 
 // Does the operation read (write) register r of the given file?
 bool lee(const TInfoOperacion& op, int32_t r, bool flotante);

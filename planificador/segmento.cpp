@@ -16,6 +16,9 @@ constexpr int32_t SIN_VALLA = std::numeric_limits<int32_t>::max();
 // A converted branch whose guarded operations do not fit is retried this many
 // long instructions later before the conversion is given up.
 constexpr int32_t INTENTOS_SALTO_INTERNO = 8;
+// How far past its earliest long instruction a placement is looked for: far beyond any
+// region's length plus its latencies, so reaching it means something is wrong, not a long wait.
+constexpr int32_t LIMITE_BUSQUEDA = 1 << 20;
 
 }  // namespace
 
@@ -368,93 +371,92 @@ int32_t TSegmento::pendienteMaximo() const {
     return m;
 }
 
-bool TSegmento::programar(const std::vector<int32_t>& ids, int32_t salto, bool drenar,
-                          const std::vector<int32_t>& guardas, const std::vector<TSaltoInterno>& internos) {
-    guardas_ = guardas;
-    internos_ = internos;
-    const size_t n = ids.size();
-    auto guarda = [&](size_t i) { return guardas_.empty() ? 0 : guardas_[static_cast<size_t>(ids[i])]; };
-    auto internoDe = [&](int32_t pred) -> int32_t {
-        for (size_t k = 0; k < internos_.size(); ++k)
-            if (internos_[k].predVerdadero == pred || internos_[k].predFalso == pred) return internos_[k].id;
-        return -1;
-    };
+int32_t TSegmento::saltoInternoDe(int32_t predicado) const {
+    for (const TSaltoInterno& s : internos_)
+        if (s.predVerdadero == predicado || s.predFalso == predicado) return s.id;
+    return -1;
+}
 
-    // The dependence graph, with a fence edge where a later write must wait
-    // for a load: it then follows the load's first reader.
-    std::vector<std::vector<size_t>> pred(n), suc(n);
-    std::vector<std::vector<bool>> sucRaw(n);
-    auto enlazar = [&](size_t a, size_t b, bool raw) {
-        if (std::find(pred[b].begin(), pred[b].end(), a) != pred[b].end()) return;
-        pred[b].push_back(a);
-        suc[a].push_back(b);
-        sucRaw[a].push_back(raw);
-    };
-    for (size_t j = 0; j < n; ++j) {
-        const TInfoOperacion& c = info(ids[j]);
-        for (size_t i = 0; i < j; ++i) {
-            if (excluyentes(ids[i], ids[j])) continue;
-            const TInfoOperacion& a = info(ids[i]);
-            const TDependencia d = dependencia(a, c);
-            if (!d.alguna()) continue;
-            enlazar(i, j, d.raw);
-            if (a.carga && (d.war || d.waw || d.memoria)) {
-                const TRegistroUsado& w = a.roles.destino;
-                for (size_t k = i + 1; k < j; ++k) {
-                    const TInfoOperacion& f = info(ids[k]);
-                    if (lee(f, w.numero, w.flotante) && !excluyentes(ids[k], ids[j])) {
-                        enlazar(k, j, false);
-                        break;
-                    }
-                    if (escribe(f, w.numero, w.flotante)) break;
-                }
-            }
-        }
-    }
-    // A converted branch goes after everything its guarded operations need,
-    // and its guarded operations are placed right after it.
+std::vector<int32_t> TSegmento::agruparGuardadas(const std::vector<int32_t>& ids, TGrafoDependencias& grafo) const {
+    const size_t n = ids.size();
     std::vector<int32_t> grupoDe(n, -1);
     for (size_t j = 0; j < n; ++j) {
-        const int32_t g = guarda(j);
+        const int32_t g = guardaDe(ids[j]);
         if (g == 0) continue;
-        const int32_t s = internoDe(g);
-        const auto it = std::find(ids.begin(), ids.end(), s);
+        const auto it = std::find(ids.begin(), ids.end(), saltoInternoDe(g));
         if (it == ids.end()) continue;
         const size_t bi = static_cast<size_t>(it - ids.begin());
         grupoDe[j] = static_cast<int32_t>(bi);
-        for (size_t a : std::vector<size_t>(pred[j]))
-            if (grupoDe[a] != static_cast<int32_t>(bi) && a != bi) enlazar(a, bi, false);
+        for (size_t a : std::vector<size_t>(grafo.pred[j]))
+            if (grupoDe[a] != static_cast<int32_t>(bi) && a != bi) grafo.enlazar(a, bi, false);
     }
+    return grupoDe;
+}
 
-    // Critical path: the longest chain of latencies to the end of the region.
+std::vector<int32_t> TSegmento::alturas(const std::vector<int32_t>& ids, const TGrafoDependencias& grafo,
+                                        int32_t salto) const {
+    const size_t n = ids.size();
     std::vector<int32_t> altura(n, 0);
     const int32_t alturaSalto = salto >= 0 ? c_.latenciaSalto() : 0;
     for (size_t k = n; k-- > 0;) {
         const TInfoOperacion& op = info(ids[k]);
         int32_t h = op.latencia;
         if (salto >= 0 && dependencia(op, info(salto)).raw) h = op.latencia + alturaSalto;
-        for (size_t s = 0; s < suc[k].size(); ++s)
-            h = std::max(h, altura[suc[k][s]] + (sucRaw[k][s] ? op.latencia : 0));
+        for (size_t s = 0; s < grafo.suc[k].size(); ++s)
+            h = std::max(h, altura[grafo.suc[k][s]] + (grafo.sucRaw[k][s] ? op.latencia : 0));
         altura[k] = h;
     }
+    return altura;
+}
 
+int32_t TSegmento::plazaLibre(int32_t id, int32_t desde) const {
+    for (int32_t t = desde; t - desde < LIMITE_BUSQUEDA; ++t)
+        if (admisible(id, t)) return t;
+    return -1;
+}
+
+bool TSegmento::colocarConGuardadas(const std::vector<int32_t>& ids, size_t k, const std::vector<size_t>& grupo,
+                                    int32_t lb) {
+    const int32_t id = ids[k];
+    const int32_t lbSalto = c_.latenciaSalto();
+    // Its guarded operations must fit in its shadow.
+    for (size_t g : grupo) lb = std::max(lb, cotaInferior(ids[g]) - (lbSalto - 1));
+    for (int32_t intento = 0; intento < INTENTOS_SALTO_INTERNO; ++intento) {
+        const size_t antes = colocadas.size();
+        const int32_t b = plazaLibre(id, lb + intento);
+        if (b < 0) return false;
+        colocar(id, b, guardaDe(id), true);
+        bool colocado = true;
+        for (size_t g : grupo) {
+            const int32_t gid = ids[g];
+            const int32_t desde = std::max(cotaInferior(gid), b + std::max(0, lbSalto - info(gid).latencia));
+            const int32_t t = plazaLibre(gid, desde);
+            if (t < 0 || t > b + lbSalto - 1) {
+                colocado = false;
+                break;
+            }
+            colocar(gid, t, guardaDe(gid), true);
+        }
+        if (colocado) return true;
+        retirar(antes);
+    }
+    return false;
+}
+
+bool TSegmento::colocarRegion(const std::vector<int32_t>& ids, const TGrafoDependencias& grafo,
+                              const std::vector<int32_t>& grupoDe, const std::vector<int32_t>& altura) {
+    const size_t n = ids.size();
     std::vector<bool> hecha(n, false);
     std::vector<size_t> faltan(n);
-    for (size_t j = 0; j < n; ++j) faltan[j] = pred[j].size();
+    for (size_t j = 0; j < n; ++j) faltan[j] = grafo.pred[j].size();
     auto marcar = [&](size_t k) {
         hecha[k] = true;
-        for (size_t s : suc[k]) --faltan[s];
+        for (size_t s : grafo.suc[k]) --faltan[s];
     };
-    const int32_t lbSalto = c_.latenciaSalto();
     int32_t anterior = -1;  // last placed time, for the in-order modes
     int32_t anteriorFin = 0;
 
-    auto plazaLibre = [&](int32_t id, int32_t desde) {
-        int32_t t = desde;
-        while (!admisible(id, t)) ++t;
-        return t;
-    };
-
+    // Each turn places at least one operation.
     for (size_t colocadasAhora = 0; colocadasAhora < n;) {
         size_t k = n;
         if (modo_ == TModoPlan::Automatico) {
@@ -476,40 +478,25 @@ bool TSegmento::programar(const std::vector<int32_t>& ids, int32_t salto, bool d
         for (size_t j = 0; j < n; ++j)
             if (grupoDe[j] == static_cast<int32_t>(k)) grupo.push_back(j);
         if (grupo.empty()) {
-            const TColocada& x = colocar(id, plazaLibre(id, lb), guarda(k), true);
+            const int32_t t = plazaLibre(id, lb);
+            if (t < 0) return false;
+            const TColocada& x = colocar(id, t, guardaDe(id), true);
             anterior = x.t;
             anteriorFin = x.t + info(id).latencia;
             marcar(k);
             ++colocadasAhora;
             continue;
         }
-
-        // A converted branch: its guarded operations must fit in its shadow.
-        for (size_t g : grupo) lb = std::max(lb, cotaInferior(ids[g]) - (lbSalto - 1));
-        bool colocado = false;
-        for (int32_t intento = 0; intento < INTENTOS_SALTO_INTERNO && !colocado; ++intento) {
-            const size_t antes = colocadas.size();
-            const int32_t b = plazaLibre(id, lb + intento);
-            colocar(id, b, guarda(k), true);
-            colocado = true;
-            for (size_t g : grupo) {
-                const int32_t gid = ids[g];
-                const int32_t desde = std::max(cotaInferior(gid), b + std::max(0, lbSalto - info(gid).latencia));
-                const int32_t t = plazaLibre(gid, desde);
-                if (t > b + lbSalto - 1) {
-                    colocado = false;
-                    break;
-                }
-                colocar(gid, t, guarda(g), true);
-            }
-            if (!colocado) retirar(antes);
-        }
-        if (!colocado) return false;
+        if (!colocarConGuardadas(ids, k, grupo, lb)) return false;
         marcar(k);
         for (size_t g : grupo) marcar(g);
         colocadasAhora += 1 + grupo.size();
     }
+    return true;
+}
 
+bool TSegmento::cerrarSegmento(int32_t salto, bool drenar) {
+    const int32_t lbSalto = c_.latenciaSalto();
     // The converted branches' shadows must not stall either, and they end
     // inside the segment: a taken one continues right after its shadow.
     int32_t finInternos = 0;
@@ -533,19 +520,36 @@ bool TSegmento::programar(const std::vector<int32_t>& ids, int32_t salto, bool d
     // the ending branch must not stall inside their shadows.
     b = std::max(b, finInternos - lbSalto);
     finInternos_ = finInternos;
-    for (;; ++b) {
+    for (const int32_t desde = b; b - desde < LIMITE_BUSQUEDA; ++b) {
         if (!libre(b, SALTO) || !sombraSegura(b)) continue;
         const size_t antes = colocadas.size();
         colocar(salto, b, 0, true);
         bool internosSeguros = true;
         for (const TSaltoInterno& s : internos_)
             if (!sombraSegura(posicion(s.id))) internosSeguros = false;
-        if (internosSeguros) break;
+        if (internosSeguros) {
+            posicionSalto = b;
+            fin = b + lbSalto;
+            return true;
+        }
         retirar(antes);
     }
-    posicionSalto = b;
-    fin = b + lbSalto;
-    return true;
+    return false;
+}
+
+bool TSegmento::programar(const std::vector<int32_t>& ids, int32_t salto, bool drenar,
+                          const std::vector<int32_t>& guardas, const std::vector<TSaltoInterno>& internos) {
+    guardas_ = guardas;
+    internos_ = internos;
+    std::vector<const TInfoOperacion*> ops;
+    ops.reserve(ids.size());
+    for (int32_t id : ids) ops.push_back(&info(id));
+    TGrafoDependencias grafo = grafoDependencias(ops, [&](size_t a, size_t b) { return excluyentes(ids[a], ids[b]); });
+    // A converted branch goes after everything its guarded operations need,
+    // and its guarded operations are placed right after it.
+    const std::vector<int32_t> grupoDe = agruparGuardadas(ids, grafo);
+    const std::vector<int32_t> altura = alturas(ids, grafo, salto);
+    return colocarRegion(ids, grafo, grupoDe, altura) && cerrarSegmento(salto, drenar);
 }
 
 std::vector<int32_t> TSegmento::subir(const std::vector<int32_t>& siguientes, int32_t predFalso, bool vuelveSiNo,

@@ -137,6 +137,25 @@ private:
     int32_t pendienteMaximo() const;
     bool excluyentes(int32_t a, int32_t b) const;
 
+    // The steps of programar, each one job.
+    int32_t guardaDe(int32_t id) const { return guardas_.empty() ? 0 : guardas_[static_cast<size_t>(id)]; }
+    // The converted branch that sets a predicate, -1 if none.
+    int32_t saltoInternoDe(int32_t predicado) const;
+    // Per position, the converted branch (its position) whose shadow a guarded operation goes in,
+    // or -1; each branch is made to follow everything its group needs.
+    std::vector<int32_t> agruparGuardadas(const std::vector<int32_t>& ids, TGrafoDependencias& grafo) const;
+    // Per position, the longest chain of latencies to the end of the region (the ending branch's included).
+    std::vector<int32_t> alturas(const std::vector<int32_t>& ids, const TGrafoDependencias& grafo, int32_t salto) const;
+    // The first long instruction from desde where the operation fits; -1 past the search limit.
+    int32_t plazaLibre(int32_t id, int32_t desde) const;
+    // Places every operation of the region, by height or in program order as the mode says.
+    bool colocarRegion(const std::vector<int32_t>& ids, const TGrafoDependencias& grafo,
+                       const std::vector<int32_t>& grupoDe, const std::vector<int32_t>& altura);
+    // A converted branch at lb or later with its guarded operations (positions) inside its shadow.
+    bool colocarConGuardadas(const std::vector<int32_t>& ids, size_t k, const std::vector<size_t>& grupo, int32_t lb);
+    // The converted branches' shadows safe, and the branch that ends the segment placed.
+    bool cerrarSegmento(int32_t salto, bool drenar);
+
     const TContexto& c_;
     TModoPlan modo_;
     TEstado entrada_;
