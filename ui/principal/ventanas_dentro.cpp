@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 
-TVentanasDentro::TVentanasDentro(QMdiArea* area) : QObject(area), area_(area) {
+TVentanasDentro::TVentanasDentro(QMdiArea* area) : QObject(area), area_(area), vista_(area->viewport()) {
     area->viewport()->installEventFilter(this);
 }
 
@@ -31,7 +31,7 @@ void TVentanasDentro::ajustarTodas() const {
 
 bool TVentanasDentro::eventFilter(QObject* objeto, QEvent* e) {
     // Polished, not added: a window is added to the area before it is a window.
-    if (objeto == area_->viewport() && e->type() == QEvent::ChildPolished) {
+    if (e->type() == QEvent::ChildPolished && objeto == vista_) {
         if (auto* v = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(e)->child())) v->installEventFilter(this);
     } else if (e->type() == QEvent::Show) {
         // After the area has placed it: the area does so as the window is shown.

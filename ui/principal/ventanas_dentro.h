@@ -20,4 +20,6 @@ protected:
 
 private:
     QMdiArea* area_;
+    // Compared by address only: events reach the filter while the area is being destroyed.
+    QObject* vista_;
 };
