@@ -18,6 +18,7 @@
 
 #include "ayuda_ui.h"
 #include "codigo.h"
+#include "comun/carpetas.h"
 #include "comun/panel_titulo.h"
 #include "comun/rutas.h"
 #include "comun/spin_edit.h"

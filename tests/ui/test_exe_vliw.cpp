@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <sstream>
 
-#include "dialogos/dlg_intervalo.h"
+#include "comun/dlg_intervalo.h"
 #include "dialogos/dlg_mem_reg.h"
 #include "maquina_vliw.h"
 #include "principal.h"

@@ -4,8 +4,8 @@
 
 #include <set>
 
+#include "comun/dlg_intervalo.h"
 #include "comun/textos.h"
-#include "dialogos/dlg_intervalo.h"
 #include "principal/frm_selec_maquina.h"
 
 TEST(Formatos, Real3) {

@@ -17,13 +17,13 @@
 #include <map>
 
 #include "ayuda_ui.h"
+#include "comun/dlg_intervalo.h"
 #include "comun/idioma.h"
 #include "comun/rutas.h"
 #include "comun/textos.h"
 #include "dialogos/dlg_acerca.h"
 #include "dialogos/dlg_cantidad.h"
 #include "dialogos/dlg_guardar_cambio.h"
-#include "dialogos/dlg_intervalo.h"
 #include "maquina_super.h"
 #include "principal/ayuda.h"
 

@@ -25,9 +25,9 @@
 
 #include "ayuda_ui.h"
 #include "codigo.h"
+#include "comun/dlg_intervalo.h"
 #include "comun/spin_edit.h"
 #include "dialogos/dlg_cantidad.h"
-#include "dialogos/dlg_intervalo.h"
 #include "dialogos/dlg_mem_reg.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"

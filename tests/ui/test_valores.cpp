@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "comun/dlg_intervalo.h"
 #include "dialogos/dlg_cantidad.h"
-#include "dialogos/dlg_intervalo.h"
 #include "dialogos/dlg_mem_reg.h"
 #include "dialogos_guion.h"
 #include "maquina.h"

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "principal/preferencias.h"
+#include "comun/carpetas.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "dialogos/dlg_intervalo.h"
+#include "comun/dlg_intervalo.h"
 
 namespace {
 

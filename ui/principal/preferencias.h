@@ -1,19 +1,12 @@
 #pragma once
-// What the desktop program keeps between sessions (QSettings): the folder of the
-// file dialogs, the main window's geometry, the run speed and the interface
-// language. The machines' configuration is not kept: it lives in the machines.
+// What the desktop program keeps between sessions (QSettings): the main window's
+// geometry, the run speed and the interface language (the file dialogs' folder is
+// kept by comun/carpetas.h). The machines' configuration is not kept: it lives in the machines.
 
 #include <QString>
 #include <optional>
 
 class TfrmPrincipal;
-
-// Folder an open dialog starts in: the last one used, else the examples.
-QString carpetaDialogoAbrir();
-// Folder a save dialog starts in: the last one used, else none (the dialog's own choice).
-QString carpetaDialogoGuardar();
-// Keeps the folder of a file chosen in a dialog.
-void recordarCarpeta(const QString& fichero);
 
 // The language the user last switched to: true for English; nothing if never switched.
 std::optional<bool> idiomaGuardado();

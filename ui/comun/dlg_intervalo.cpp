@@ -1,4 +1,4 @@
-#include "dialogos/dlg_intervalo.h"
+#include "comun/dlg_intervalo.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
