@@ -89,7 +89,6 @@ TfrmPrincipal::TfrmPrincipal(QWidget* padre) : TTraducible<QMainWindow>(padre) {
     connect(timSimulSuper, &QTimer::timeout, this, &TfrmPrincipal::timSimulSuperTimer);
     connect(timSimulVLIW, &QTimer::timeout, this, &TfrmPrincipal::timSimulVLIWTimer);
 
-    crearAcciones();
     crearMenus();
     crearBarras();
     crearPanelCodigo();
@@ -148,10 +147,6 @@ TAccion* TfrmPrincipal::accion(const QString& nombre, QMenu* menu) {
     }
     addAction(a);
     return a;
-}
-
-void TfrmPrincipal::crearAcciones() {
-    // Actions are placed in their menus by crearMenus; here only what needs no menu.
 }
 
 void TfrmPrincipal::crearMenus() {

@@ -139,14 +139,6 @@ public:
     void valoresEditados();
     void actPausaExecute();
     void actPararExecute();
-    void iniciarSuper();
-    void iniciarVLIW();
-    void pasoSuper();
-    void pasoVLIW();
-    void pausarSuper();
-    void pausarVLIW();
-    void pararSuper();
-    void pararVLIW();
     void timSimulSuperTimer();
     void timSimulVLIWTimer();
     void modoEjecucion(bool enEjecucion);
@@ -235,7 +227,6 @@ protected:
     void fijarTextos() override;
 
 private:
-    void crearAcciones();
     void crearMenus();
     void crearBarras();
     void crearPanelCodigo();

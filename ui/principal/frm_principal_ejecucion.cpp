@@ -80,14 +80,6 @@ void TfrmPrincipal::valoresEditados() {
     actualizarRetroceso();
 }
 
-void TfrmPrincipal::iniciarSuper() { control_->control().iniciar(TControlPrincipal::SUPER); }
-void TfrmPrincipal::iniciarVLIW() { control_->control().iniciar(TControlPrincipal::VLIW); }
-void TfrmPrincipal::pasoSuper() { control_->control().paso(TControlPrincipal::SUPER); }
-void TfrmPrincipal::pasoVLIW() { control_->control().paso(TControlPrincipal::VLIW); }
-void TfrmPrincipal::pausarSuper() { control_->control().pausar(TControlPrincipal::SUPER); }
-void TfrmPrincipal::pausarVLIW() { control_->control().pausar(TControlPrincipal::VLIW); }
-void TfrmPrincipal::pararSuper() { control_->control().parar(TControlPrincipal::SUPER); }
-void TfrmPrincipal::pararVLIW() { control_->control().parar(TControlPrincipal::VLIW); }
 void TfrmPrincipal::timSimulSuperTimer() { control_->control().tic(TControlPrincipal::SUPER); }
 void TfrmPrincipal::timSimulVLIWTimer() { control_->control().tic(TControlPrincipal::VLIW); }
 void TfrmPrincipal::terminarEjecuciones() {
