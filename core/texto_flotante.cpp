@@ -178,6 +178,19 @@ float leerFlotanteDecimal(std::string_view texto) {
     if (n == 0 || n + exponente <= -46) return cero;  // below half the least subnormal, 2^-150 ~ 7e-46
     if (n - 1 + exponente >= 309) return cero;        // beyond even a double, as the reader has always taken it
 
+    // Few digits and a small power of ten, both exact in a float: one correctly rounded
+    // operation gives the answer (how most contents files are written).
+    if (n <= 8 && exponente >= -10 && exponente <= 10) {
+        uint32_t entero = 0;
+        for (char c : cifras) entero = entero * 10 + static_cast<uint32_t>(c - '0');
+        if (entero <= (uint32_t{1} << 24)) {
+            static constexpr float potencias[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+            const float v = exponente >= 0 ? static_cast<float>(entero) * potencias[exponente]
+                                           : static_cast<float>(entero) / potencias[-exponente];
+            return negativo ? -v : v;
+        }
+    }
+
     TNatural numerador, denominador(1);
     for (char c : cifras) numerador.multiplicarSumar(10, static_cast<uint32_t>(c - '0'));
     if (exponente >= 0)
