@@ -2,8 +2,11 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+WASM_BUILD ?= build-wasm
+# Where the suite finds tavex-run built as WebAssembly.
+WASM_RUN = -DTAVEX_WASM_RUN=$(abspath $(WASM_BUILD))/bin/tavex-run.js
 
-.PHONY: all deps configure build test run clean package fuzz test-asan test-debug
+.PHONY: all deps configure build test run clean package fuzz test-asan test-debug wasm
 
 all: build
 
@@ -11,19 +14,26 @@ deps:
 	@bash scripts/deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja $(WASM_RUN) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+# The suite includes tavex-run as WebAssembly under Node against the native one: built first.
+test: build wasm
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 run: build
 	@bash scripts/run.sh $(BUILD)
 
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) $(WASM_BUILD)
+
+# tavex-run as WebAssembly for Node (emscripten): $(WASM_BUILD)/bin/tavex-run.js and .wasm,
+# run as `node $(WASM_BUILD)/bin/tavex-run.js ARGS...`. Only the Qt-free libraries and the runner.
+wasm: deps
+	@emcmake cmake -S . -B $(WASM_BUILD) -G Ninja -DTAVEX_UI=OFF -DTAVEX_TESTS=OFF -DTAVEX_BENCH=OFF >/dev/null
+	@cmake --build $(WASM_BUILD) -j $(JOBS)
 
 # A Debian package of what `cmake --install` places, in $(BUILD): tavex_<version>_<arch>.deb.
 package: build
@@ -31,8 +41,8 @@ package: build
 
 # The suite in a debuggable build (no optimisation, no LTO, assertions on), in its own directory.
 DEBUG_BUILD ?= build-debug
-test-debug: deps
-	@cmake -S . -B $(DEBUG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS) >/dev/null
+test-debug: deps wasm
+	@cmake -S . -B $(DEBUG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(WASM_RUN) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(DEBUG_BUILD) -j $(JOBS)
 	@cd $(DEBUG_BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -51,7 +61,7 @@ fuzz: deps
 	@bash fuzz/ejecutar.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
-test-asan: deps
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja $(CLANG_FLAGS) -DTAVEX_SANITIZE=ON -DTAVEX_BENCH=OFF $(ASAN_FLAGS) >/dev/null
+test-asan: deps wasm
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja $(CLANG_FLAGS) -DTAVEX_SANITIZE=ON -DTAVEX_BENCH=OFF $(WASM_RUN) $(ASAN_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && $(SAN_ENV) ctest --output-on-failure -j $(JOBS)

@@ -1,38 +1,16 @@
 #include "contenido.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <fstream>
-#include <limits>
 
 #include "maquina.h"
 #include "numeros.h"
 #include "scanner_mem.h"
 #include "scanner_pla.h"
+#include "texto_flotante.h"
 
 namespace {
-
-// Decimal text to the nearest float, independent of the C locale. A value too
-// large for a float becomes an infinity, one too small a zero.
-float convertirFlotante(const std::string& texto) {
-    const char* p = texto.data();
-    const char* fin = p + texto.size();
-    bool negativo = false;
-    if (p < fin && (*p == '+' || *p == '-')) {
-        negativo = *p == '-';
-        ++p;
-    }
-    float v = 0.0f;
-    const auto r = std::from_chars(p, fin, v, std::chars_format::general);
-    if (r.ec == std::errc::result_out_of_range) {
-        // Tell overflow from underflow by the decimal exponent of the text.
-        double d = 0.0;
-        std::from_chars(p, fin, d, std::chars_format::general);
-        v = std::fabs(d) >= 1.0 ? std::numeric_limits<float>::infinity() : 0.0f;
-    }
-    return negativo ? -v : v;
-}
 
 // A number text that has no digit before its exponent (a lone sign, "e5")
 // repeats the last value of its section.
@@ -92,7 +70,7 @@ int cargarContenidoTexto(const std::string& texto, TMaquina& destino, std::vecto
                 lleno = false;
             } else {
                 if (tieneMantisa(t))
-                    ultimoValor = convertirFlotante(t);
+                    ultimoValor = leerFlotanteDecimal(t);
                 else
                     avisar(Tavexconst::AvisoMRRepetido, nombre, ultimo);
                 if (lleno) avisar(Tavexconst::AvisoMRSobra, nombre, ultimo);
@@ -129,11 +107,7 @@ int cargarContenido(const std::string& fichero, TMaquina& destino, std::vector<T
     return cargarContenidoTexto(texto, destino, avisos);
 }
 
-std::string formatearFlotante(float v) {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::general, 6);
-    return std::string(buf, r.ptr);
-}
+std::string formatearFlotante(float v) { return formatearFlotanteGeneral(static_cast<double>(v), 6); }
 
 namespace {
 

@@ -12,6 +12,7 @@ paquetes=(
   xvfb xauth
   clang-14 libclang-rt-14-dev clang-format-14
   dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin libxml2-utils
+  emscripten nodejs  # tavex-run as WebAssembly under Node (make wasm) and its test
 )
 
 faltan=()

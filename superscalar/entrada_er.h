@@ -1,8 +1,8 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 
+#include "bits.h"
 #include "instruccion.h"
 
 // A reservation-station entry. Operands are tags (Q) or values (V); values
@@ -22,9 +22,8 @@ struct TEntradaER {
 
     // Values bit for bit: a NaN operand equals itself.
     bool operator==(const TEntradaER& o) const {
-        return instruccion == o.instruccion && Qj == o.Qj && Qk == o.Qk &&
-               std::bit_cast<uint32_t>(Vj) == std::bit_cast<uint32_t>(o.Vj) &&
-               std::bit_cast<uint32_t>(Vk) == std::bit_cast<uint32_t>(o.Vk) && A == o.A && indiceROB == o.indiceROB &&
-               unidad == o.unidad && ranura == o.ranura;
+        return instruccion == o.instruccion && Qj == o.Qj && Qk == o.Qk && bitsDe(Vj) == bitsDe(o.Vj) &&
+               bitsDe(Vk) == bitsDe(o.Vk) && A == o.A && indiceROB == o.indiceROB && unidad == o.unidad &&
+               ranura == o.ranura;
     }
 };

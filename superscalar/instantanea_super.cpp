@@ -1,10 +1,11 @@
 #include "instantanea_super.h"
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 #include <stdexcept>
 #include <utility>
+
+#include "bits.h"
 
 namespace {
 
@@ -42,8 +43,7 @@ std::vector<TInstantaneaSuper::TRanuraCola> tomarCola(const std::vector<Ranura>&
 }  // namespace
 
 bool TInstantaneaSuper::TRanuraROB::operator==(const TRanuraROB& o) const {
-    return id == o.id && listo == o.listo &&
-           std::bit_cast<uint32_t>(resultado) == std::bit_cast<uint32_t>(o.resultado) && destino == o.destino &&
+    return id == o.id && listo == o.listo && bitsDe(resultado) == bitsDe(o.resultado) && destino == o.destino &&
            direccion == o.direccion && etapa == o.etapa && fila == o.fila;
 }
 

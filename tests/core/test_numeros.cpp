@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <random>
 #include <thread>
 #include <vector>
 
+#include "bits.h"
 #include "generador.h"
 #include "numeros.h"
 
@@ -59,9 +59,8 @@ TEST(Numeros, AEntero32DeFloatComoExtendido) {
                                   std::nextafter(-2147483648.0f, 0.0f),
                                   std::nextafter(2147483648.0f, 0.0f)};
     std::mt19937 bits(7);
-    for (int i = 0; i < 20000; ++i) valores.push_back(std::bit_cast<float>(static_cast<uint32_t>(bits())));
-    for (const float v : valores)
-        EXPECT_EQ(aEntero32(v), aEntero32(static_cast<long double>(v))) << std::bit_cast<uint32_t>(v);
+    for (int i = 0; i < 20000; ++i) valores.push_back(desdeBits(static_cast<uint32_t>(bits())));
+    for (const float v : valores) EXPECT_EQ(aEntero32(v), aEntero32(static_cast<long double>(v))) << bitsDe(v);
 }
 
 TEST(Numeros, LimitarDireccion) {

@@ -1,6 +1,7 @@
 // Loads and stores in the superscalar machine: address ALUs, ordering after
 // older stores, cache misses and their stall, the memory write at commit.
 #include "ayuda_super.h"
+#include "bits.h"
 #include "generador.h"
 
 namespace {
@@ -209,11 +210,11 @@ TEST(MemoriaSuper, StoredIntegerIsLoadedAsAFloat) {
 
 TEST(MemoriaSuper, FloatWordsAreCopiedBitForBit) {
     Maquina x("2\nLF F1 0(R0)\nSF F1 1(R0)\n");
-    const float nan = std::bit_cast<float>(0x7FC01234u);
+    const float nan = desdeBits(0x7FC01234u);
     x.m.memoria.datos[0] = nan;
     TSeguimiento s;
     ASSERT_TRUE(s.correr(x.m));
-    EXPECT_EQ(std::bit_cast<uint32_t>(x.m.memoria.datos[1]), 0x7FC01234u);
+    EXPECT_EQ(bitsDe(x.m.memoria.datos[1]), 0x7FC01234u);
 }
 
 TEST(MemoriaSuper, AddressesAreClampedIntoMemoryWhenComputed) {
