@@ -94,13 +94,11 @@ void escribirUsoSchedule(std::ostream& out) {
         "máquina VLIW, como lo haría un compilador, y la escribe como fichero .vliw (en la salida\n"
         "estándar sin --out). La planificación pasa el comprobador y deja los registros y la memoria\n"
         "que deja ejecutar las instrucciones de una en una, también cuando las cargas fallan en la caché.\n"
-        "Opciones:\n"
-        "",
+        "Opciones:\n",
         "");
     escribirAyudaUnidadesYLatencias(out, true);
     out << TRADUCIBLE(
         "tavexrun",
-
         "  --miss-latency N         latencia total de una carga que falla (0..100; por omisión 9)\n"
         "  --out FICHERO            escribe la planificación en FICHERO en lugar de la salida estándar\n"
         "  --help                   escribe esta ayuda\n"

@@ -88,13 +88,11 @@ void escribirUsoCheck(std::ostream& out) {
                       "o el mensaje del comprobador tal como lo muestra el programa de escritorio. Las instrucciones\n"
                       "secuenciales que no aparecen en ninguna operación se nombran en la salida de error; no\n"
                       "cambian ni el veredicto ni el código de salida.\n"
-                      "Opciones:\n"
-                      "",
+                      "Opciones:\n",
                       "");
     escribirAyudaUnidadesYLatencias(out, true);
     out << TRADUCIBLE(
         "tavexrun",
-
         "  --help                   escribe esta ayuda\n"
         "Códigos de salida: 0 OK, 1 fichero de entrada o configuración rechazados, 2 error de uso, 4 hallazgo del "
         "comprobador.\n",
