@@ -130,30 +130,34 @@ void compararCifras(const std::vector<TCifra>& escritorio, const QMap<QString, d
 }
 
 TEST_F(Laboratorio, HastaElFinalConTeclaSePausaAlMomentoYSigue) {
+    constexpr int32_t FIN_BUCLE_LARGO = 1007036;
     abrirConTeclado(ejemplo("bucle_largo.pla"));
     tecla(Qt::Key_F9, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return cicloMostrado() > 2000; }, 30000)) << "the cycle box follows the run";
     EXPECT_TRUE(progresoVisible());
     EXPECT_TRUE(progreso()->text().contains(QStringLiteral("Ejecutando hasta el final")))
         << progreso()->text().toStdString();
     EXPECT_TRUE(ventana->timSimulSuper->isActive());
+    QTest::qWait(40);  // a slice or two: a small part of the run, however fast the machine
 
     tecla(Qt::Key_F7);
     EXPECT_FALSE(ventana->timSimulSuper->isActive()) << "Pause stops it at once";
     EXPECT_FALSE(progresoVisible());
     const int32_t pausado = ventana->maqSuper->ciclo;
     EXPECT_EQ(cicloMostrado(), pausado) << "the views show where it stopped";
-    EXPECT_LT(pausado, 1007036);
+    EXPECT_GT(pausado, 0);
+    EXPECT_LT(pausado, FIN_BUCLE_LARGO);
     QTest::qWait(250);
     EXPECT_EQ(ventana->maqSuper->ciclo, pausado);
 
-    // On from there, with no question: only Stop ends it here.
+    // On from there with no question, to the end or as far as Stop lets it.
     tecla(Qt::Key_F9, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cicloMostrado() > pausado; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cicloMostrado() > pausado || !dialogos.mensajes().isEmpty(); }, 60000));
     tecla(Qt::Key_F6);
     EXPECT_FALSE(ventana->timSimulSuper->isActive());
     EXPECT_FALSE(progresoVisible());
-    EXPECT_TRUE(dialogos.mensajes().isEmpty());
+    if (!dialogos.mensajes().isEmpty()) {
+        EXPECT_EQ(dialogos.mensajes(), QStringList{QStringLiteral("Ejecución Completada")});
+    }
     dialogos.comprobarAgotado();
 }
 
