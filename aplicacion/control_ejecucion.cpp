@@ -126,6 +126,13 @@ void TControlEjecucion::abrirEjecucion(TLado& l) {
     if (l.historial) l.historial->abrir();
 }
 
+void TControlEjecucion::empezar(TLado& l) {
+    abrirEjecucion(l);
+    for (TVistaEjecucion* v : l.vistas) v->reiniciadaPorInicio();
+    fijarModo(l, true);
+    for (TVistaEjecucion* v : l.vistas) v->inicioListo();
+}
+
 void TControlEjecucion::fijarRapido(TLado& l, bool rapido) {
     if (l.rapido == rapido) return;
     l.rapido = rapido;
@@ -168,10 +175,7 @@ void TControlEjecucion::iniciar(int maquina) {
         }
     }
     fijarRapido(l, false);
-    abrirEjecucion(l);
-    for (TVistaEjecucion* v : l.vistas) v->reiniciadaPorInicio();
-    fijarModo(l, true);
-    for (TVistaEjecucion* v : l.vistas) v->inicioListo();
+    empezar(l);
     // No cycle before the first tick.
     l.temporizador->fijarIntervalo(intervalo());
     l.temporizador->arrancar();
@@ -209,12 +213,7 @@ void TControlEjecucion::hastaElFinal(int maquina) {
     TLado& l = lado(maquina);
     if (!l.maquina->admiteEjecucion(dialogo_)) return;
     TMaquina& m = l.maquina->estado();
-    if (!m.ejecutando) {
-        abrirEjecucion(l);
-        for (TVistaEjecucion* v : l.vistas) v->reiniciadaPorInicio();
-        fijarModo(l, true);
-        for (TVistaEjecucion* v : l.vistas) v->inicioListo();
-    }
+    if (!m.ejecutando) empezar(l);
     m.enBreakpoint = false;
     fijarRapido(l, true);
     l.ultimoRefresco = std::chrono::steady_clock::now();

@@ -213,6 +213,8 @@ private:
     TLado& lado(int maquina);
     // Reset for a new run: flags set for a run.
     void abrirEjecucion(TLado& l);
+    // A new run as Start opens one: reset, the views told, the commands set.
+    void empezar(TLado& l);
     void refresco(TLado& l);
 
     TMarcoEjecucion& marco_;
