@@ -20,11 +20,13 @@ struct TResultadoCarga {
     bool aceptado = true;
     Tavexconst::TMensaje mensaje{};  // the reason, when rejected
     std::string detalle;             // a second line: for a file, where the reader stopped and why
+    bool rehusado = false;           // the user called the load off; there is nothing to tell
 
     explicit operator bool() const { return aceptado; }
     static TResultadoCarga rechazo(Tavexconst::TMensaje id, std::string detalle = {}) {
         return {false, id, std::move(detalle)};
     }
+    static TResultadoCarga rehusada() { return {false, {}, {}, true}; }
 };
 
 // Reads a sequential source into codigo. Rejected with ErrFicheroCod and, as the detail, where

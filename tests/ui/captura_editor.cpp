@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     v.abrirFichero(args[0]);
     if (maximo)
-        for (int t = 0; t < NUM_TIPOS_UF; ++t) v.maqVLIW->numUF[t] = NUM_UF_MAX;
+        for (int t = 0; t < NUM_TIPOS_UF; ++t) v.sesion().vliw().numUF[t] = NUM_UF_MAX;
     if (args.size() > 1 && args[1] != QLatin1String("-") && !maximo)
         v.cargadorVLIW.cargar(args[1]);
     else

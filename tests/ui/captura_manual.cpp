@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     // The VLIW machine in the loop: the load in flight, its NaT bit, the branch's predicates.
     v.actParar->trigger();
     v.resize(1000, 780);
-    leerContenido(TAVEX_EXAMPLES_DIR "/suma_vector.mem", *v.maqVLIW);
+    leerContenido(TAVEX_EXAMPLES_DIR "/suma_vector.mem", v.sesion().vliw());
     guion.ficheros = {QStringLiteral(TAVEX_EXAMPLES_DIR "/suma_vector.vliw")};
     v.actCargarVLIW->trigger();
     for (int i = 0; i < 12; ++i) v.actPaso->trigger();

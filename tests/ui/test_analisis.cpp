@@ -94,13 +94,13 @@ TEST_F(Analisis, SuperescalarLasMismasFilasQueElRunner) {
     ASSERT_TRUE(ventana->timSimulSuper->isActive());
     for (int n = 0; n < 4; ++n) ventana->timSimulSuperTimer();
     // Live: the rows fetched so far, a column per cycle, the current one marked.
-    EXPECT_EQ(cr->modelo()->rowCount(), static_cast<int>(ventana->maqSuper->cronograma.numFilas()));
+    EXPECT_EQ(cr->modelo()->rowCount(), static_cast<int>(ventana->sesion().super().cronograma.numFilas()));
     EXPECT_EQ(cr->modelo()->columnCount(), 4);
     EXPECT_TRUE(cr->modelo()->index(0, 3).data(TModeloCronograma::RolCicloActual).toBool());
     EXPECT_EQ(es->grdCifras->item(0, 1)->text(), QStringLiteral("4"));
     int tics = 0;
     while (ventana->timSimulSuper->isActive() && ++tics < 500) ventana->timSimulSuperTimer();
-    ASSERT_FALSE(ventana->maqSuper->ejecutando);
+    ASSERT_FALSE(ventana->sesion().super().ejecutando);
 
     const QByteArray runner =
         csvDelRunner({"super", ejemplo("saltos_adelante.pla").toStdString()}, dir.filePath("r.csv"));
@@ -124,13 +124,14 @@ TEST_F(Analisis, SuperescalarLasMismasFilasQueElRunner) {
         if (clave == QLatin1String("ipc")) ipc = es->grdCifras->item(i, 1)->text();
     }
     EXPECT_EQ(committed, QString::number(confirmadas));
-    EXPECT_EQ(ipc, QString::number(double(confirmadas) / ventana->maqSuper->ciclo, 'f', 2));
-    EXPECT_EQ(es->serieCiclo->count(), std::min<int>(ventana->maqSuper->ciclo, TfrmEstadisticas::CICLOS_GRAFICA));
+    EXPECT_EQ(ipc, QString::number(double(confirmadas) / ventana->sesion().super().ciclo, 'f', 2));
+    EXPECT_EQ(es->serieCiclo->count(),
+              std::min<int>(ventana->sesion().super().ciclo, TfrmEstadisticas::CICLOS_GRAFICA));
 
     // Hovering a waiting cell tells why: an addition waits for the loads' values.
     cr->actSeguir->setChecked(false);
     QTableView* vista = cr->vista();
-    const TCronogramaSuper& grab = ventana->maqSuper->cronograma;
+    const TCronogramaSuper& grab = ventana->sesion().super().cronograma;
     int fila = -1;
     uint32_t ciclo = 0;
     for (size_t i = 0; i < grab.numFilas() && fila < 0; ++i)
@@ -172,14 +173,14 @@ TEST_F(Analisis, SuperescalarLasMismasFilasQueElRunner) {
     // A new run starts a new timeline in the same window.
     QTest::keyClick(ventana.get(), Qt::Key_F9);
     ventana->timSimulSuperTimer();
-    EXPECT_EQ(cr->modelo()->rowCount(), static_cast<int>(ventana->maqSuper->cronograma.numFilas()));
+    EXPECT_EQ(cr->modelo()->rowCount(), static_cast<int>(ventana->sesion().super().cronograma.numFilas()));
 }
 
 TEST_F(Analisis, VLIWLasMismasFilasQueElRunner) {
     abrir(ejemplo("saltos_adelante.pla"));
     dialogos.ficheros.push_back(ejemplo("saltos_adelante.vliw"));
     ventana->actCargarVLIW->trigger();
-    ASSERT_EQ(ventana->maquinaSel, 1);
+    ASSERT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 1);
     ventana->actVerCronograma->trigger();
     ventana->actVerEstadisticas->trigger();
     ASSERT_TRUE(ventana->frmCronograma);
@@ -205,10 +206,10 @@ TEST_F(Analisis, VLIWLasMismasFilasQueElRunner) {
     for (int i = 0; i < es->grdCifras->rowCount(); ++i)
         if (es->grdCifras->item(i, 0)->data(Qt::UserRole).toString() == QLatin1String("operations"))
             operaciones = es->grdCifras->item(i, 1)->text();
-    EXPECT_EQ(operaciones, QString::number(ventana->maqVLIW->cronograma.cifras().operacionesEjecutadas));
+    EXPECT_EQ(operaciones, QString::number(ventana->sesion().vliw().cronograma.cifras().operacionesEjecutadas));
 
     // Back to the superscalar machine: the windows follow the selection.
-    ventana->seleccionarMaquina(0);
+    ventana->seleccionarMaquina(TMaquinaSel::SUPER);
     soltarCerradas();
     ASSERT_TRUE(ventana->frmCronograma);
     EXPECT_TRUE(ventana->frmCronograma->modelo()->esSuper());

@@ -55,25 +55,25 @@ TEST_F(Arranque, ProgramAndVliwProgramOpenAtStartUp) {
     arrancar({ejemplo("suma_vector.pla"), ejemplo("suma_vector.vliw")});
     EXPECT_TRUE(ventana.isVisible());
     EXPECT_TRUE(dialogos.mensajes().isEmpty()) << texto(dialogos.mensajes()).toStdString();
-    ASSERT_TRUE(ventana.codigoSec);
-    EXPECT_EQ(ventana.codigoSec->numInstrucciones, 8);
-    EXPECT_EQ(ventana.maqSuper->codigo, ventana.codigoSec.get());
+    ASSERT_TRUE(ventana.sesion().programa());
+    EXPECT_EQ(ventana.sesion().programa()->numInstrucciones, 8);
+    EXPECT_EQ(ventana.sesion().super().codigo, ventana.sesion().programa());
     EXPECT_EQ(ventana.panTitulo->text(), QStringLiteral("suma_vector.pla"));
     EXPECT_TRUE(ventana.actCargarVLIW->isEnabled());
-    EXPECT_EQ(ventana.maqVLIW->codigo.numInstrucciones, 10);
-    EXPECT_EQ(ventana.maquinaSel, 1);  // as after loading one through its command
+    EXPECT_EQ(ventana.sesion().vliw().codigo.numInstrucciones, 10);
+    EXPECT_EQ(indiceMaquina(ventana.sesion().seleccionada()), 1);  // as after loading one through its command
 }
 
 TEST_F(Arranque, ContentsFileLoadsIntoBothMachinesWithoutAQuestion) {
     arrancar({ejemplo("suma_vector.pla"), ejemplo("suma_vector.mem")});
     EXPECT_TRUE(dialogos.llamadas.empty());  // neither a message nor the machine choice
-    ASSERT_TRUE(ventana.codigoSec);
-    for (const TMaquina* m :
-         {static_cast<const TMaquina*>(ventana.maqSuper.get()), static_cast<const TMaquina*>(ventana.maqVLIW.get())}) {
+    ASSERT_TRUE(ventana.sesion().programa());
+    for (const TMaquina* m : {static_cast<const TMaquina*>(&ventana.sesion().super()),
+                              static_cast<const TMaquina*>(&ventana.sesion().vliw())}) {
         EXPECT_FLOAT_EQ(m->memoria.datos[0], 1.0f);
         EXPECT_FLOAT_EQ(m->memoria.datos[7], 8.0f);
     }
-    EXPECT_EQ(ventana.maquinaSel, 0);
+    EXPECT_EQ(indiceMaquina(ventana.sesion().seleccionada()), 0);
 }
 
 TEST_F(Arranque, FilesMayComeInAnyOrderAndAnyLetterCase) {
@@ -83,17 +83,17 @@ TEST_F(Arranque, FilesMayComeInAnyOrderAndAnyLetterCase) {
     // The hand schedule turns the BEQ R0 R0 into guarded operations, on purpose: only that notice.
     EXPECT_EQ(dialogos.mensajes(),
               QStringList({QStringLiteral("Instrucciones que no aparecen en el programa VLIW: 4 (BEQ R0 R0 FIN)")}));
-    ASSERT_TRUE(ventana.codigoSec);
-    EXPECT_GT(ventana.maqVLIW->codigo.numInstrucciones, 0);
+    ASSERT_TRUE(ventana.sesion().programa());
+    EXPECT_GT(ventana.sesion().vliw().codigo.numInstrucciones, 0);
 }
 
 TEST_F(Arranque, AVliwProgramAloneBringsTheSourceBesideIt) {
     copia("bucle_contado.pla");
     arrancar({copia("bucle_contado.vliw")});
     EXPECT_TRUE(dialogos.mensajes().isEmpty()) << texto(dialogos.mensajes()).toStdString();
-    ASSERT_TRUE(ventana.codigoSec);
+    ASSERT_TRUE(ventana.sesion().programa());
     EXPECT_EQ(ventana.panTitulo->text(), QStringLiteral("bucle_contado.pla"));
-    EXPECT_GT(ventana.maqVLIW->codigo.numInstrucciones, 0);
+    EXPECT_GT(ventana.sesion().vliw().codigo.numInstrucciones, 0);
 }
 
 TEST_F(Arranque, RejectedFilesGiveTheUsualMessages) {
@@ -136,8 +136,8 @@ TEST_F(Arranque, RejectedFilesGiveTheUsualMessages) {
         arrancarVentana(v, leerLineaOrdenes(QStringList{QStringLiteral("tavex")} + c.ficheros));
         EXPECT_TRUE(v.isVisible()) << c.que;
         EXPECT_EQ(texto(guion.mensajes()).toStdString(), texto(c.mensajes).toStdString()) << c.que;
-        EXPECT_EQ(static_cast<bool>(v.codigoSec), c.programa) << c.que;
-        EXPECT_EQ(v.maqVLIW->codigo.numInstrucciones, 0) << c.que;
+        EXPECT_EQ(static_cast<bool>(v.sesion().programa()), c.programa) << c.que;
+        EXPECT_EQ(v.sesion().vliw().codigo.numInstrucciones, 0) << c.que;
     }
 }
 
@@ -245,7 +245,7 @@ TEST_F(DialogoReal, OpenStartsInTheExamplesThenInTheLastFolderUsed) {
     const QString ejemplos = QDir(carpetaDatos(QStringLiteral("examples"))).absolutePath();
     ASSERT_TRUE(QFileInfo(ejemplos).isDir()) << ejemplos.toStdString();
     EXPECT_EQ(abrirConTeclado(fuente), ejemplos);
-    ASSERT_TRUE(ventana.codigoSec);
+    ASSERT_TRUE(ventana.sesion().programa());
     EXPECT_EQ(ventana.panTitulo->text(), QStringLiteral("mio.pla"));
 
     EXPECT_EQ(abrirConTeclado(QString()), QDir(dir.path()).absolutePath());

@@ -62,7 +62,8 @@ TEST_F(Comparar, TablaYGraficoDeLasTresEjecuciones) {
     });
     ventana->mnuCargarMemoria->trigger();
     dialogos.comprobarAgotado();
-    ASSERT_TRUE(ventana->maqVLIW->codigo.cargar(ejemplo("suma_vector.vliw").toStdString(), *ventana->codigoSec));
+    ASSERT_TRUE(ventana->sesion().vliw().codigo.cargar(ejemplo("suma_vector.vliw").toStdString(),
+                                                       *ventana->sesion().programa()));
 
     elegir(ventana->mnuEjecutar, ventana->actComparar);
     ASSERT_TRUE(ventana->frmComparar);
@@ -71,9 +72,9 @@ TEST_F(Comparar, TablaYGraficoDeLasTresEjecuciones) {
 
     // The figures are those of the comparison run on its own, and the run left
     // the window's machines as they were.
-    EXPECT_EQ(ventana->maqSuper->ciclo, 0);
+    EXPECT_EQ(ventana->sesion().super().ciclo, 0);
     const std::vector<TFilaComparacion> esperadas =
-        compararMaquinas(*ventana->codigoSec, *ventana->maqSuper, *ventana->maqVLIW, 5000000);
+        compararMaquinas(*ventana->sesion().programa(), ventana->sesion().super(), ventana->sesion().vliw(), 5000000);
     ASSERT_EQ(esperadas.size(), 3u);
     const QTableWidget* t = ventana->frmComparar->grdComparacion;
     ASSERT_EQ(t->columnCount(), 3);

@@ -97,7 +97,7 @@ TEST_F(Confianza, UnProgramaVLIWNuevoEmpiezaUnaEjecucionNueva) {
         dialogos.olvidar();
         pasosHastaElFin();
         ASSERT_EQ(dialogos.mensajes(), QStringList({FIN}));
-        ASSERT_GT(ventana->maqVLIW->ciclo, 30);
+        ASSERT_GT(ventana->sesion().vliw().ciclo, 30);
         if (via == CARGAR) {
             cargarVLIW();
         } else if (via == ACEPTAR) {
@@ -107,12 +107,12 @@ TEST_F(Confianza, UnProgramaVLIWNuevoEmpiezaUnaEjecucionNueva) {
         } else {
             pulsarBoton(ventana->actNuevoVLIW);
         }
-        EXPECT_FALSE(ventana->maqVLIW->ejecutando);
+        EXPECT_FALSE(ventana->sesion().vliw().ejecutando);
         EXPECT_FALSE(ventana->frmExeVLIW) << "the finished run's window is gone";
         EXPECT_EQ(ventana->txtCiclo->text(), QStringLiteral("0"));
         if (via == NUEVO) break;
         tecla(Qt::Key_F8);
-        EXPECT_EQ(ventana->maqVLIW->ciclo, 1);
+        EXPECT_EQ(ventana->sesion().vliw().ciclo, 1);
         EXPECT_EQ(ventana->txtCiclo->text(), QStringLiteral("1"));
         tecla(Qt::Key_F8);
         // Back to a state the loop below can finish.
@@ -132,7 +132,7 @@ TEST_F(Confianza, LosMensajesLleganConLasVistasAlDia) {
     };
     std::vector<Visto> vistos;
     dialogos.alMensaje = [&](const QString& t) {
-        vistos.push_back({t, ventana->txtCiclo->text(), ventana->maqSuper->ciclo, bool(ventana->frmExeSuper)});
+        vistos.push_back({t, ventana->txtCiclo->text(), ventana->sesion().super().ciclo, bool(ventana->frmExeSuper)});
     };
     auto comprobar = [&](const QString& esperado) {
         ASSERT_EQ(vistos.size(), 1u);
@@ -144,34 +144,34 @@ TEST_F(Confianza, LosMensajesLleganConLasVistasAlDia) {
 
     pasosHastaElFin();
     comprobar(FIN);
-    const int32_t ultimo = ventana->maqSuper->ciclo;
+    const int32_t ultimo = ventana->sesion().super().ciclo;
 
     dialogos.respuestas.push_back(true);  // restart
     tecla(Qt::Key_F9);
     hastaElFin(0);
     comprobar(FIN);
-    EXPECT_EQ(ventana->maqSuper->ciclo, ultimo);
+    EXPECT_EQ(ventana->sesion().super().ciclo, ultimo);
 
     // Ir al Ciclo from cycle 10 to far beyond the end.
     for (int n = 0; n < 10; ++n) tecla(Qt::Key_F8);  // the first step opens a new run
-    ASSERT_EQ(ventana->maqSuper->ciclo, 10);
+    ASSERT_EQ(ventana->sesion().super().ciclo, 10);
     dialogos.guiones.push_back([](QDialog& d) {
         static_cast<TdlgCantidad&>(d).spiCantidad->fijarValor(100000);
         return int(QDialog::Accepted);
     });
     tecla(Qt::Key_G, Qt::ControlModifier);
     comprobar(FIN);
-    EXPECT_EQ(ventana->maqSuper->ciclo, ultimo);
+    EXPECT_EQ(ventana->sesion().super().ciclo, ultimo);
 
     // A breakpoint on the first instruction, set by a double click in the code: it stops cycle 1.
     const QModelIndex i = ventana->grdInstrucciones->model()->index(0, 1);
     QTest::mouseDClick(ventana->grdInstrucciones->viewport(), Qt::LeftButton, {},
                        ventana->grdInstrucciones->visualRect(i).center());
-    ASSERT_TRUE(ventana->codigoSec->instrucciones[0].breakpoint);
+    ASSERT_TRUE(ventana->sesion().programa()->instrucciones[0].breakpoint);
     tecla(Qt::Key_F9);  // the run ended: no restart question
     hastaElFin(0);
     comprobar(BREAK);
-    EXPECT_GE(ventana->maqSuper->ciclo, 1);
+    EXPECT_GE(ventana->sesion().super().ciclo, 1);
     dialogos.comprobarAgotado();
 }
 
@@ -185,7 +185,7 @@ TEST_F(Confianza, ElEditorBloqueadoSoloSeDesplaza) {
     tecla(Qt::Key_F9);
     for (int n = 0; n < 4; ++n) ventana->timSimulVLIWTimer();
     tecla(Qt::Key_F10);  // Pause: the run stays open, the editor locked
-    ASSERT_TRUE(ventana->maqVLIW->ejecutando);
+    ASSERT_TRUE(ventana->sesion().vliw().ejecutando);
     TRejilla* g = editor->grdInstrucciones;
     const QModelIndexList marca = g->selectionModel()->selectedIndexes();
     const QModelIndex actual = g->currentIndex();
@@ -279,25 +279,25 @@ TEST_F(Confianza, CerrarElEditorPreguntaPorUnProgramaSinGuardar) {
     cargarVLIW();
     cerrarEditor();
     EXPECT_FALSE(ventana->frmInstVLIW);
-    EXPECT_EQ(ventana->maqVLIW->codigo.numInstrucciones, 0);
+    EXPECT_EQ(ventana->sesion().vliw().codigo.numInstrucciones, 0);
     dialogos.comprobarAgotado();
 
     // Edited and accepted: Cancel keeps everything, Discard closes.
     TfrmInstVLIW* editor = cargarVLIW();
     QTest::mouseClick(editor->butPlanificar, Qt::LeftButton);
     QTest::mouseClick(editor->butAceptar, Qt::LeftButton);
-    const std::string aceptado = ventana->maqVLIW->codigo.texto();
+    const std::string aceptado = ventana->sesion().vliw().codigo.texto();
     dialogos.olvidar();
     dialogos.elecciones.push_back(TDialogos::TGuardar::CANCELAR);
     cerrarEditor();
     ASSERT_TRUE(ventana->frmInstVLIW);
     EXPECT_EQ(dialogos.llamadas.size(), 1u);
     EXPECT_EQ(dialogos.llamadas[0].tipo, QStringLiteral("guardar?"));
-    EXPECT_EQ(ventana->maqVLIW->codigo.texto(), aceptado);
+    EXPECT_EQ(ventana->sesion().vliw().codigo.texto(), aceptado);
     dialogos.elecciones.push_back(TDialogos::TGuardar::DESCARTAR);
     cerrarEditor();
     EXPECT_FALSE(ventana->frmInstVLIW);
-    EXPECT_EQ(ventana->maqVLIW->codigo.numInstrucciones, 0);
+    EXPECT_EQ(ventana->sesion().vliw().codigo.numInstrucciones, 0);
 
     // Edited and not accepted: Save accepts, writes the file, and closes.
     editor = cargarVLIW();
@@ -309,17 +309,17 @@ TEST_F(Confianza, CerrarElEditorPreguntaPorUnProgramaSinGuardar) {
     cerrarEditor();
     EXPECT_FALSE(ventana->frmInstVLIW);
     TCodigoVLIW leido;
-    ASSERT_TRUE(leido.cargar(fichero.toStdString(), *ventana->codigoSec));
+    ASSERT_TRUE(leido.cargar(fichero.toStdString(), *ventana->sesion().programa()));
     EXPECT_EQ(leido.texto(), aceptado) << "the automatic schedule, as accepted above";
 
     // Opening another source closes the editor too: Cancel keeps the old program and its editor.
     editor = cargarVLIW();
     QTest::mouseClick(editor->butPlanificar, Qt::LeftButton);
-    const TCodigo* antes = ventana->codigoSec.get();
+    const TCodigo* antes = ventana->sesion().programa();
     dialogos.elecciones.push_back(TDialogos::TGuardar::CANCELAR);
     abrirConTeclado(ejemplo("saltos_adelante.pla"));
     EXPECT_TRUE(ventana->frmInstVLIW);
-    EXPECT_EQ(ventana->codigoSec.get(), antes) << "bucle_contado stays";
+    EXPECT_EQ(ventana->sesion().programa(), antes) << "bucle_contado stays";
     EXPECT_TRUE(editor->hayCambios()) << "and so do the edits";
     dialogos.comprobarAgotado();
 }
@@ -346,8 +346,8 @@ TEST_F(Confianza, LosValoresSinAplicarSeMarcanYSePreguntan) {
     tecla(Qt::Key_F8);
     ASSERT_EQ(dialogos.llamadas.size(), 1u);
     EXPECT_EQ(dialogos.llamadas[0].texto, pregunta);
-    EXPECT_EQ(ventana->maqSuper->ciclo, 1) << "then the step runs";
-    EXPECT_EQ(ventana->maqSuper->gpr.valor[1], 7);
+    EXPECT_EQ(ventana->sesion().super().ciclo, 1) << "then the step runs";
+    EXPECT_EQ(ventana->sesion().super().gpr.valor[1], 7);
     EXPECT_EQ(g->modelo()->fondo(1, 1), QColor());
 
     // Typed and left with Enter: marked, and kept over the refresh after a cycle, until applied;
@@ -358,14 +358,14 @@ TEST_F(Confianza, LosValoresSinAplicarSeMarcanYSePreguntan) {
     g->moverRaton(g->visualRect(g->model()->index(3, 1)).center() + g->viewport()->geometry().topLeft());
     EXPECT_TRUE(g->hint().contains(QStringLiteral("sin aplicar"))) << g->hint().toStdString();
     ventana->timSimulSuperTimer();  // a cycle of the run, as the timer runs it
-    EXPECT_EQ(ventana->maqSuper->ciclo, 2);
+    EXPECT_EQ(ventana->sesion().super().ciclo, 2);
     EXPECT_EQ(g->modelo()->celda(1, 3), QStringLiteral("9"));
     EXPECT_EQ(g->modelo()->fondo(1, 3), colorPendiente());
     dialogos.respuestas.push_back(false);
     tecla(Qt::Key_F8);
-    EXPECT_EQ(ventana->maqSuper->ciclo, 3);
-    EXPECT_NE(ventana->maqSuper->gpr.valor[3], 9);
-    EXPECT_EQ(g->modelo()->celda(1, 3), QString::number(ventana->maqSuper->gpr.valor[3]));
+    EXPECT_EQ(ventana->sesion().super().ciclo, 3);
+    EXPECT_NE(ventana->sesion().super().gpr.valor[3], 9);
+    EXPECT_EQ(g->modelo()->celda(1, 3), QString::number(ventana->sesion().super().gpr.valor[3]));
     EXPECT_EQ(g->modelo()->fondo(1, 3), QColor());
     EXPECT_EQ(dialogos.llamadas.size(), 2u);
     dialogos.olvidar();
@@ -382,7 +382,7 @@ TEST_F(Confianza, LosValoresSinAplicarSeMarcanYSePreguntan) {
     QTest::keyClick(w, Qt::Key_F4, Qt::ControlModifier);
     soltarCerradas();
     EXPECT_FALSE(ventana->frmCompGPR);
-    EXPECT_EQ(ventana->maqSuper->gpr.valor[2], 5);
+    EXPECT_EQ(ventana->sesion().super().gpr.valor[2], 5);
     dialogos.comprobarAgotado();
 }
 
@@ -418,7 +418,7 @@ TEST_F(Confianza, LoQueFaltaOSobraSeDiceAlUsuario) {
     ASSERT_EQ(dialogos.mensajes().size(), 1);
     EXPECT_TRUE(dialogos.mensajes()[0].startsWith(QStringLiteral("Error al cargar el código VLIW\nLínea 3: ")))
         << dialogos.mensajes()[0].toStdString();
-    EXPECT_EQ(ventana->maqVLIW->codigo.numInstrucciones, 4);
+    EXPECT_EQ(ventana->sesion().vliw().codigo.numInstrucciones, 4);
     EXPECT_EQ(editor->modelo->numFilasInstruccion(), 4);
 }
 
@@ -441,7 +441,7 @@ TEST_F(Confianza, UnFicheroDeContenidoDiceLoQueNoHaLeido) {
     ASSERT_EQ(dialogos.llamadas.size(), 3u);
     EXPECT_EQ(dialogos.llamadas[1].tipo, QStringLiteral("TdlgMemReg")) << "the machines first";
     EXPECT_EQ(dialogos.llamadas[2].texto, QStringLiteral("Línea 1: 'tres' no es un valor, se ha ignorado"));
-    EXPECT_EQ(ventana->maqSuper->memoria.datos[2], 4.0f) << "read as before";
+    EXPECT_EQ(ventana->sesion().super().memoria.datos[2], 4.0f) << "read as before";
     dialogos.comprobarAgotado();
 }
 

@@ -264,12 +264,12 @@ TEST_F(Configuracion, RangosDeLosCuadros) {
 TEST_F(Configuracion, PredefinidosYCancelar) {
     const std::array<int32_t, 6> unidades = {3, 1, 4, 1, 5, 1}, latencias = {9, 2, 6, 5, 3, 5};
     for (TMaquina* m :
-         {static_cast<TMaquina*>(ventana->maqSuper.get()), static_cast<TMaquina*>(ventana->maqVLIW.get())}) {
+         {static_cast<TMaquina*>(&ventana->sesion().super()), static_cast<TMaquina*>(&ventana->sesion().vliw())}) {
         std::copy(unidades.begin(), unidades.end(), m->numUF);
         std::copy(latencias.begin(), latencias.end(), m->latencia);
         m->latenciaFallo = 27;
     }
-    ventana->maqSuper->emision = 7;
+    ventana->sesion().super().emision = 7;
     const int vias[] = {0, 1, 2};  // Cancelar, Escape, the close box
     for (int m = 0; m < 2; ++m) {
         for (int via : vias) {
@@ -291,7 +291,7 @@ TEST_F(Configuracion, PredefinidosYCancelar) {
             if (m == 0) {
                 EXPECT_EQ(ventana->frmConfSuper->spiEmision->valor(), 4);
             }
-            EXPECT_EQ(ventana->maqSuper->numUF[0], 3) << "the machine waits for Aceptar";
+            EXPECT_EQ(ventana->sesion().super().numUF[0], 3) << "the machine waits for Aceptar";
             if (via == 0) {
                 QTest::mouseClick(w->butCancelar, Qt::LeftButton);
             } else if (via == 1) {
@@ -302,21 +302,21 @@ TEST_F(Configuracion, PredefinidosYCancelar) {
             }
             soltarCerradas();
             EXPECT_EQ(conf(m), nullptr) << m << " " << via;
-            TMaquina* maq = m == 0 ? static_cast<TMaquina*>(ventana->maqSuper.get())
-                                   : static_cast<TMaquina*>(ventana->maqVLIW.get());
+            TMaquina* maq = m == 0 ? static_cast<TMaquina*>(&ventana->sesion().super())
+                                   : static_cast<TMaquina*>(&ventana->sesion().vliw());
             EXPECT_TRUE(std::equal(unidades.begin(), unidades.end(), maq->numUF));
             EXPECT_TRUE(std::equal(latencias.begin(), latencias.end(), maq->latencia));
             EXPECT_EQ(maq->latenciaFallo, 27);
         }
     }
-    EXPECT_EQ(ventana->maqSuper->emision, 7);
+    EXPECT_EQ(ventana->sesion().super().emision, 7);
 }
 
 // A box the user empties and leaves empty keeps the value it had when the
 // window is accepted (not its minimum): the kinder reading of "nothing typed".
 TEST_F(Configuracion, UnCuadroVaciadoConservaSuValorAlAceptar) {
-    ventana->maqSuper->latencia[MULTFLOT] = 6;
-    ventana->maqSuper->latenciaFallo = 12;
+    ventana->sesion().super().latencia[MULTFLOT] = 6;
+    ventana->sesion().super().latenciaFallo = 12;
     TfrmConfMaquina* w = abrir(0);
     ASSERT_NE(w, nullptr);
     teclear(w->spiLat[MULTFLOT], QString());
@@ -325,8 +325,8 @@ TEST_F(Configuracion, UnCuadroVaciadoConservaSuValorAlAceptar) {
     QTest::mouseClick(w->butAceptar, Qt::LeftButton);
     soltarCerradas();
     EXPECT_EQ(conf(0), nullptr);
-    EXPECT_EQ(ventana->maqSuper->latencia[MULTFLOT], 6);
-    EXPECT_EQ(ventana->maqSuper->latenciaFallo, 12) << "not the minimum, 0";
+    EXPECT_EQ(ventana->sesion().super().latencia[MULTFLOT], 6);
+    EXPECT_EQ(ventana->sesion().super().latenciaFallo, 12) << "not the minimum, 0";
 }
 
 // The superscalar "Aceptar" (Enter from a box) writes the machine and
@@ -340,7 +340,7 @@ TEST_F(Configuracion, AceptarSuperescalar) {
     tecla(Qt::Key_Return);
     soltarCerradas();
     EXPECT_EQ(conf(0), nullptr);
-    TMaquinaSuper& m = *ventana->maqSuper;
+    TMaquinaSuper& m = ventana->sesion().super();
     EXPECT_EQ(std::vector<int32_t>(m.numUF, m.numUF + 6), std::vector<int32_t>({3, 1, 2, 1, 4, 2}));
     EXPECT_EQ(std::vector<int32_t>(m.latencia, m.latencia + 6), std::vector<int32_t>({2, 3, 5, 7, 6, 3}));
     EXPECT_EQ(m.latenciaFallo, 14);
@@ -373,7 +373,7 @@ TEST_F(Configuracion, AceptarVLIW) {
         tecla(Qt::Key_F9);
         hastaElFin(1);
         if (limpiar) ventana->opcReset->trigger();
-        ASSERT_EQ(ventana->maqVLIW->gpr.valor[3], 36);
+        ASSERT_EQ(ventana->sesion().vliw().gpr.valor[3], 36);
         ASSERT_TRUE(ventana->frmExeVLIW) << "a run ended by the timer leaves its window";
         tecla(Qt::Key_F6, Qt::AltModifier);
         ASSERT_TRUE(ventana->frmCompGPR);
@@ -385,7 +385,7 @@ TEST_F(Configuracion, AceptarVLIW) {
         w->spiUF[SALTO]->fijarValor(4);  // whatever the hidden box holds
         QTest::mouseClick(w->butAceptar, Qt::LeftButton);
         soltarCerradas();
-        TMaquinaVLIW& m = *ventana->maqVLIW;
+        TMaquinaVLIW& m = ventana->sesion().vliw();
         EXPECT_EQ(conf(1), nullptr);
         EXPECT_EQ(std::vector<int32_t>(m.numUF, m.numUF + 6), std::vector<int32_t>({3, 2, 2, 2, 3, 1}));
         EXPECT_EQ(m.latencia[MEM], 5);
@@ -400,7 +400,7 @@ TEST_F(Configuracion, AceptarVLIW) {
         EXPECT_EQ(m.gpr.valor[3], limpiar ? 0 : 36);
         EXPECT_EQ(m.memoria.datos[100], limpiar ? 0.0f : 36.0f);
         EXPECT_EQ(ventana->frmCompGPR->frmSelec->modelo->celda(1, 3), QString::number(m.gpr.valor[3]));
-        EXPECT_EQ(ventana->maqSuper->numUF[MEM], 2) << "the other machine keeps its configuration";
+        EXPECT_EQ(ventana->sesion().super().numUF[MEM], 2) << "the other machine keeps its configuration";
         ventana->frmCompGPR->close();
         soltarCerradas();
         // Back to the defaults for the next round.
@@ -424,14 +424,14 @@ TEST_F(Configuracion, MayorConfiguracion) {
         soltarCerradas();
     }
     for (TMaquina* maq :
-         {static_cast<TMaquina*>(ventana->maqSuper.get()), static_cast<TMaquina*>(ventana->maqVLIW.get())}) {
+         {static_cast<TMaquina*>(&ventana->sesion().super()), static_cast<TMaquina*>(&ventana->sesion().vliw())}) {
         for (int t = 0; t < 5; ++t) EXPECT_EQ(maq->numUF[t], 10);
         for (int t = 0; t < 6; ++t) EXPECT_EQ(maq->latencia[t], 100);
         EXPECT_EQ(maq->latenciaFallo, 100);
     }
-    EXPECT_EQ(ventana->maqSuper->numUF[SALTO], 10);
-    EXPECT_EQ(ventana->maqVLIW->numUF[SALTO], 1);
-    EXPECT_EQ(ventana->maqSuper->emision, 16);
+    EXPECT_EQ(ventana->sesion().super().numUF[SALTO], 10);
+    EXPECT_EQ(ventana->sesion().vliw().numUF[SALTO], 1);
+    EXPECT_EQ(ventana->sesion().super().emision, 16);
 
     tecla(Qt::Key_F8);
     ASSERT_TRUE(ventana->frmExeSuper);
@@ -440,7 +440,7 @@ TEST_F(Configuracion, MayorConfiguracion) {
     tecla(Qt::Key_F6);
 
     cargarVLIWConBoton(ejemplo("suma_vector.vliw"));
-    ASSERT_EQ(ventana->maquinaSel, 1);
+    ASSERT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 1);
     tecla(Qt::Key_F8);
     ASSERT_TRUE(ventana->frmExeVLIW);
     TfrmExeVLIW& v = *ventana->frmExeVLIW;
@@ -468,7 +468,7 @@ TEST_F(Configuracion, CerradaYBloqueadaDuranteUnaEjecucion) {
     for (int m = 0; m < 2; ++m) {
         SCOPED_TRACE(m == 0 ? "superscalar" : "VLIW");
         if (m == 1) cargarVLIWConBoton(ejemplo("suma_vector.vliw"));
-        ASSERT_EQ(ventana->maquinaSel, m);
+        ASSERT_EQ(indiceMaquina(ventana->sesion().seleccionada()), m);
         TAccion* propia = m == 0 ? ventana->actConfSuper : ventana->actConfVLIW;
         TAccion* otra = m == 0 ? ventana->actConfVLIW : ventana->actConfSuper;
         const Qt::Key atajo = m == 0 ? Qt::Key_F2 : Qt::Key_F3;
@@ -534,12 +534,13 @@ TEST_F(Configuracion, EjecucionComoElRunner) {
         });
         tecla(Qt::Key_F, Qt::ControlModifier);
         if (m == 1) cargarVLIWConBoton(ejemplo("suma_vector.vliw"));
-        ASSERT_EQ(ventana->maquinaSel, m);
+        ASSERT_EQ(indiceMaquina(ventana->sesion().seleccionada()), m);
         generador().fijarSemilla(21);
         tecla(Qt::Key_F9);
         hastaElFin(m);
         ASSERT_EQ(dialogos.mensajes().back(), FIN);
-        TMaquina& maq = m == 0 ? static_cast<TMaquina&>(*ventana->maqSuper) : static_cast<TMaquina&>(*ventana->maqVLIW);
+        TMaquina& maq = m == 0 ? static_cast<TMaquina&>(ventana->sesion().super())
+                               : static_cast<TMaquina&>(ventana->sesion().vliw());
         const QString nuestro = dir.filePath(QStringLiteral("ventana%1.mem").arg(m));
         ASSERT_TRUE(escribirContenido(texto(nuestro), maq));
 
@@ -591,5 +592,5 @@ TEST_F(Configuracion, CambioDeIdioma) {
     EXPECT_FALSE(v->spiUF[SALTO]->isVisible()) << "a switch changes texts only";
     ventana->opcEsp->trigger();
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Configuración Superescalar"));
-    EXPECT_EQ(ventana->maqSuper->latencia[MEM], 4) << "nothing accepted";
+    EXPECT_EQ(ventana->sesion().super().latencia[MEM], 4) << "nothing accepted";
 }

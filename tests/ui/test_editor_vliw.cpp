@@ -328,7 +328,7 @@ TEST_F(EditorVLIW, AceptarRecortaLasFilasVaciasDelFinal) {
     ASSERT_EQ(dialogos.mensajes().size(), 1);
     EXPECT_TRUE(dialogos.mensajes()[0].startsWith(QStringLiteral("Instrucciones que no aparecen")));
     EXPECT_EQ(numeros(), QStringList({"0", "1", "2", "3"}));
-    const TCodigoVLIW& p = ventana->maqVLIW->codigo;
+    const TCodigoVLIW& p = ventana->sesion().vliw().codigo;
     ASSERT_EQ(p.numInstrucciones, 4);
     ASSERT_EQ(p.instrucciones[0].operaciones.size(), 1u);
     EXPECT_EQ(p.instrucciones[0].operaciones[0].id, 0);
@@ -522,12 +522,12 @@ TEST_F(EditorVLIW, UnBreakpointLlegaAlProgramaSinAceptar) {
     ASSERT_FALSE(editor->hayCambios());
     ASSERT_TRUE(editor->butGuardar->isEnabled());
     dobleClic(0, 4);
-    EXPECT_TRUE(ventana->maqVLIW->codigo.instrucciones[3].breakpoint);
+    EXPECT_TRUE(ventana->sesion().vliw().codigo.instrucciones[3].breakpoint);
     EXPECT_FALSE(editor->hayCambios()) << "a mark is not an edit";
     tecla(Qt::Key_F9);
     for (int n = 0; ventana->timSimulVLIW->isActive() && n < 100; ++n) ventana->timSimulVLIWTimer();
     EXPECT_EQ(dialogos.mensajes(), QStringList({QStringLiteral("Ejecución detenida: BREAKPOINT")}));
-    EXPECT_EQ(ventana->maqVLIW->pc, 4);
+    EXPECT_EQ(ventana->sesion().vliw().pc, 4);
     tecla(Qt::Key_F6);
 
     // With edits pending it waits for the next accept.
@@ -536,9 +536,9 @@ TEST_F(EditorVLIW, UnBreakpointLlegaAlProgramaSinAceptar) {
     ASSERT_TRUE(editor->hayCambios());
     EXPECT_EQ(g->celda(1, 1), QString());
     dobleClic(0, 2);
-    EXPECT_FALSE(ventana->maqVLIW->codigo.instrucciones[1].breakpoint);
+    EXPECT_FALSE(ventana->sesion().vliw().codigo.instrucciones[1].breakpoint);
     aceptar();
-    EXPECT_TRUE(ventana->maqVLIW->codigo.instrucciones[1].breakpoint);
+    EXPECT_TRUE(ventana->sesion().vliw().codigo.instrucciones[1].breakpoint);
 }
 
 // Each kind of gesture is one step: undone, the same file is saved as before it; redone, the same as after it.
@@ -637,12 +637,12 @@ TEST_F(EditorVLIW, DeshacerYRehacerCadaGesto) {
 
     // A breakpoint is a step too, and with nothing pending its undo reaches the program at once.
     dobleClic(0, 2);
-    ASSERT_TRUE(ventana->maqVLIW->codigo.instrucciones[1].breakpoint);
+    ASSERT_TRUE(ventana->sesion().vliw().codigo.instrucciones[1].breakpoint);
     tecla(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(editor->modelo->breakpoint(2));
-    EXPECT_FALSE(ventana->maqVLIW->codigo.instrucciones[1].breakpoint);
+    EXPECT_FALSE(ventana->sesion().vliw().codigo.instrucciones[1].breakpoint);
     tecla(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_TRUE(ventana->maqVLIW->codigo.instrucciones[1].breakpoint);
+    EXPECT_TRUE(ventana->sesion().vliw().codigo.instrucciones[1].breakpoint);
 
     // The Edit menu reaches the editor only while it is the active window.
     EXPECT_TRUE(ventana->actDeshacer->isEnabled());
@@ -671,13 +671,13 @@ TEST_F(EditorVLIW, GuardarCambiosAlIniciar) {
             return int(guardarCambios ? QDialog::Accepted : QDialog::Rejected);
         });
         tecla(Qt::Key_F9);
-        EXPECT_FALSE(ventana->maqVLIW->ejecutando) << "no run starts";
+        EXPECT_FALSE(ventana->sesion().vliw().ejecutando) << "no run starts";
         EXPECT_FALSE(editor->hayCambios());
         EXPECT_EQ(g->celda(1, 1).isEmpty(), guardarCambios);
-        EXPECT_EQ(ventana->maqVLIW->codigo.instrucciones[0].operaciones.size(), guardarCambios ? 0u : 1u);
+        EXPECT_EQ(ventana->sesion().vliw().codigo.instrucciones[0].operaciones.size(), guardarCambios ? 0u : 1u);
     }
     tecla(Qt::Key_F9);
-    EXPECT_TRUE(ventana->maqVLIW->ejecutando) << "asked again, it runs";
+    EXPECT_TRUE(ventana->sesion().vliw().ejecutando) << "asked again, it runs";
     dialogos.comprobarAgotado();
 }
 
@@ -694,7 +694,7 @@ TEST_F(EditorVLIW, CargarUnProgramaRechazadoOConAviso) {
     ventana->actCargarVLIW->trigger();
     EXPECT_EQ(dialogos.mensajes(),
               QStringList({QStringLiteral("La configuración actual de la máquina no permite ejecutar ese código")}));
-    EXPECT_EQ(ventana->maqVLIW->codigo.numInstrucciones, 5);
+    EXPECT_EQ(ventana->sesion().vliw().codigo.numInstrucciones, 5);
     EXPECT_EQ(ventana->frmInstVLIW.data(), editor);
     EXPECT_EQ(numeros().size(), 5);
     EXPECT_FALSE(editor->hayCambios());
@@ -709,7 +709,7 @@ TEST_F(EditorVLIW, CargarUnProgramaRechazadoOConAviso) {
     EXPECT_EQ(
         dialogos.mensajes(),
         QStringList({QStringLiteral("Dependencia verdadera en la operación 2 de la instrucción larga 0"), aviso}));
-    EXPECT_EQ(ventana->maqVLIW->codigo.numInstrucciones, 1);
+    EXPECT_EQ(ventana->sesion().vliw().codigo.numInstrucciones, 1);
     EXPECT_EQ(fila(1).mid(0, 2), QStringList({"0", "2"}));
     EXPECT_FALSE(editor->hayCambios());
     // "Aceptar" with nothing pending still runs the checker.
@@ -724,15 +724,15 @@ TEST_F(EditorVLIW, CerrarVaciaElProgramaFueraDeUnaEjecucion) {
     ventana->actCargarVLIW->trigger();
     editor = ventana->frmInstVLIW;
     tecla(Qt::Key_F8);
-    ASSERT_TRUE(ventana->maqVLIW->ejecutando);
+    ASSERT_TRUE(ventana->sesion().vliw().ejecutando);
     editor->close();
     EXPECT_TRUE(editor->isMinimized()) << "during a run it only gets out of the way";
-    EXPECT_EQ(ventana->maqVLIW->codigo.numInstrucciones, 5);
+    EXPECT_EQ(ventana->sesion().vliw().codigo.numInstrucciones, 5);
     tecla(Qt::Key_F6);
     editor->close();
     soltarCerradas();
     EXPECT_FALSE(ventana->frmInstVLIW);
-    EXPECT_EQ(ventana->maqVLIW->codigo.numInstrucciones, 0);
+    EXPECT_EQ(ventana->sesion().vliw().codigo.numInstrucciones, 0);
     EXPECT_FALSE(ventana->actDeshacer->isEnabled());
 }
 
@@ -761,7 +761,7 @@ TEST_F(EditorVLIW, UnProgramaHechoAManoCorreComoElRunner) {
     ASSERT_FALSE(ventana->frmInstVLIW);
     dialogos.ficheros.push_back(dir.filePath(QStringLiteral("a_mano.vliw")));
     ventana->actCargarVLIW->trigger();
-    ASSERT_EQ(ventana->maqVLIW->codigo.numInstrucciones, 5);
+    ASSERT_EQ(ventana->sesion().vliw().codigo.numInstrucciones, 5);
     tecla(Qt::Key_F9);
     for (int n = 0; ventana->timSimulVLIW->isActive() && n < 1000; ++n) ventana->timSimulVLIWTimer();
     EXPECT_EQ(dialogos.mensajes(), QStringList({QStringLiteral("Ejecución Completada")}));
@@ -773,7 +773,7 @@ TEST_F(EditorVLIW, UnProgramaHechoAManoCorreComoElRunner) {
               0)
         << err.str();
     const QJsonObject r = QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
-    const TMaquinaVLIW& m = *ventana->maqVLIW;
+    const TMaquinaVLIW& m = ventana->sesion().vliw();
     EXPECT_EQ(r.value(QStringLiteral("cycles")).toInt(), m.ciclo);
     const QJsonArray gpr = r.value(QStringLiteral("gpr")).toArray();
     ASSERT_EQ(gpr.size(), 64);
@@ -794,12 +794,12 @@ TEST_F(EditorVLIW, PlanificarAutomaticamente) {
     aceptar();
     EXPECT_EQ(dialogos.mensajes(), QStringList()) << "the checker finds nothing";
     // The scheduler's program, but for the empty long instructions at its end, which accepting trims.
-    TCodigoVLIW plan = planificar(*ventana->codigoSec, TConfiguracionPlan::de(*ventana->maqVLIW));
+    TCodigoVLIW plan = planificar(*ventana->sesion().programa(), TConfiguracionPlan::de(ventana->sesion().vliw()));
     while (plan.numInstrucciones > 1 && plan.instrucciones.back().operaciones.empty()) {
         plan.instrucciones.pop_back();
         --plan.numInstrucciones;
     }
-    EXPECT_EQ(ventana->maqVLIW->codigo.texto(), plan.texto());
+    EXPECT_EQ(ventana->sesion().vliw().codigo.texto(), plan.texto());
     EXPECT_EQ(editor->modelo->numFilasInstruccion(), plan.numInstrucciones);
 
     tecla(Qt::Key_Z, Qt::ControlModifier);
@@ -807,21 +807,21 @@ TEST_F(EditorVLIW, PlanificarAutomaticamente) {
     EXPECT_EQ(fila(1), QStringList(11, QString()));
     tecla(Qt::Key_Y, Qt::ControlModifier);
     aceptar();
-    EXPECT_EQ(ventana->maqVLIW->codigo.texto(), plan.texto());
+    EXPECT_EQ(ventana->sesion().vliw().codigo.texto(), plan.texto());
 
     tecla(Qt::Key_F9);
     for (int n = 0; ventana->timSimulVLIW->isActive() && n < 1000; ++n) ventana->timSimulVLIWTimer();
     EXPECT_EQ(dialogos.mensajes(), QStringList({QStringLiteral("Ejecución Completada")}));
-    EXPECT_EQ(ventana->maqVLIW->gpr.valor[1], 10);
-    EXPECT_EQ(ventana->maqVLIW->gpr.valor[2], 10);
-    EXPECT_EQ(ventana->maqVLIW->memoria.datos[0], 10.0f);
+    EXPECT_EQ(ventana->sesion().vliw().gpr.valor[1], 10);
+    EXPECT_EQ(ventana->sesion().vliw().gpr.valor[2], 10);
+    EXPECT_EQ(ventana->sesion().vliw().memoria.datos[0], 10.0f);
 }
 
 // With the largest configuration the slots scroll sideways inside the main window, and the number
 // column stays in view: its cells still toggle breakpoints and open the row's menu.
 TEST_F(EditorVLIW, ConMuchasUnidadesLosNumerosQuedanALaVista) {
     abrir(ejemplo("bucle_contado.pla"));
-    for (int t = 0; t < NUM_TIPOS_UF; ++t) ventana->maqVLIW->numUF[t] = NUM_UF_MAX;
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) ventana->sesion().vliw().numUF[t] = NUM_UF_MAX;
     ventana->actNuevoVLIW->trigger();
     editor = ventana->frmInstVLIW;
     g = editor->grdInstrucciones;

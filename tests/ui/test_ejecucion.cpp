@@ -60,24 +60,24 @@ protected:
 
 TEST_F(Ejecucion, IniciarTicsYFin) {
     ventana->actIni->trigger();
-    EXPECT_TRUE(ventana->maqSuper->ejecutando);
+    EXPECT_TRUE(ventana->sesion().super().ejecutando);
     EXPECT_TRUE(ventana->timSimulSuper->isActive());
     EXPECT_EQ(ventana->timSimulSuper->interval(), 600);
     ASSERT_TRUE(ventana->frmExeSuper);
     EXPECT_TRUE(ventana->frmExeSuper->isMaximized());
-    EXPECT_EQ(ventana->maqSuper->ciclo, 0) << "no cycle before the first tick";
+    EXPECT_EQ(ventana->sesion().super().ciclo, 0) << "no cycle before the first tick";
     comprobarModo(true);
 
     ventana->timSimulSuperTimer();
-    EXPECT_EQ(ventana->maqSuper->ciclo, 1);
+    EXPECT_EQ(ventana->sesion().super().ciclo, 1);
     EXPECT_EQ(ventana->txtCiclo->text(), QStringLiteral("1"));
     const int tics = hastaQueSePare();
     EXPECT_GT(tics, 10);
     EXPECT_EQ(dialogos.mensajes(), QStringList({FIN}));
-    EXPECT_FALSE(ventana->maqSuper->ejecutando) << "a run ended by the timer is closed";
-    EXPECT_EQ(ventana->maqSuper->gpr.valor[1], 10);
-    EXPECT_EQ(ventana->maqSuper->memoria.datos[0], 10.0f);
-    EXPECT_EQ(ventana->txtCiclo->text(), QString::number(ventana->maqSuper->ciclo));
+    EXPECT_FALSE(ventana->sesion().super().ejecutando) << "a run ended by the timer is closed";
+    EXPECT_EQ(ventana->sesion().super().gpr.valor[1], 10);
+    EXPECT_EQ(ventana->sesion().super().memoria.datos[0], 10.0f);
+    EXPECT_EQ(ventana->txtCiclo->text(), QString::number(ventana->sesion().super().ciclo));
     comprobarModo(false);
     EXPECT_TRUE(ventana->frmExeSuper) << "the window stays with the last state";
 }
@@ -87,7 +87,7 @@ TEST_F(Ejecucion, PausaYReinicioContestadoNoYSi) {
     for (int i = 0; i < 5; ++i) ventana->timSimulSuperTimer();
     ventana->actPausa->trigger();
     EXPECT_FALSE(ventana->timSimulSuper->isActive());
-    EXPECT_TRUE(ventana->maqSuper->ejecutando);
+    EXPECT_TRUE(ventana->sesion().super().ejecutando);
     comprobarModo(true);
 
     TfrmExeSuper* primera = ventana->frmExeSuper;
@@ -95,13 +95,13 @@ TEST_F(Ejecucion, PausaYReinicioContestadoNoYSi) {
     dialogos.respuestas.push_back(false);
     ventana->actIni->trigger();
     EXPECT_TRUE(ventana->timSimulSuper->isActive()) << "No sets the paused run going again";
-    EXPECT_EQ(ventana->maqSuper->ciclo, 5);
+    EXPECT_EQ(ventana->sesion().super().ciclo, 5);
     EXPECT_EQ(ventana->frmExeSuper.data(), primera);
 
     dialogos.respuestas.push_back(true);
     ventana->actIni->trigger();
     EXPECT_TRUE(ventana->timSimulSuper->isActive());
-    EXPECT_EQ(ventana->maqSuper->ciclo, 0) << "Yes resets the machine";
+    EXPECT_EQ(ventana->sesion().super().ciclo, 0) << "Yes resets the machine";
     EXPECT_TRUE(ventana->frmExeSuper);
     // The old window is gone (its address may well be reused by the new one).
     EXPECT_FALSE(primeraViva);
@@ -112,53 +112,53 @@ TEST_F(Ejecucion, PausaYReinicioContestadoNoYSi) {
 }
 
 TEST_F(Ejecucion, BreakpointYReanudacion) {
-    ventana->codigoSec->instrucciones[3].breakpoint = true;  // BNE
+    ventana->sesion().programa()->instrucciones[3].breakpoint = true;  // BNE
     ventana->actIni->trigger();
     hastaQueSePare();
     EXPECT_EQ(dialogos.mensajes(), QStringList({BREAK}));
-    EXPECT_TRUE(ventana->maqSuper->ejecutando);
-    EXPECT_TRUE(ventana->maqSuper->enBreakpoint);
+    EXPECT_TRUE(ventana->sesion().super().ejecutando);
+    EXPECT_TRUE(ventana->sesion().super().enBreakpoint);
     comprobarModo(true);
-    const int32_t ciclo = ventana->maqSuper->ciclo;
+    const int32_t ciclo = ventana->sesion().super().ciclo;
     TfrmExeSuper* exe = ventana->frmExeSuper;
 
     ventana->actIni->trigger();  // resumes without a question and without a reset
     EXPECT_TRUE(ventana->timSimulSuper->isActive());
-    EXPECT_FALSE(ventana->maqSuper->enBreakpoint);
-    EXPECT_EQ(ventana->maqSuper->ciclo, ciclo);
+    EXPECT_FALSE(ventana->sesion().super().enBreakpoint);
+    EXPECT_EQ(ventana->sesion().super().ciclo, ciclo);
     EXPECT_EQ(ventana->frmExeSuper.data(), exe);
     EXPECT_TRUE(dialogos.respuestas.empty());
 
     // Steps go on one cycle at a time, without a message at the breakpoint.
     ventana->actPausa->trigger();
     dialogos.olvidar();
-    for (int i = 0; i < 40 && ventana->maqSuper->ciclo < ciclo + 40; ++i) ventana->actPaso->trigger();
+    for (int i = 0; i < 40 && ventana->sesion().super().ciclo < ciclo + 40; ++i) ventana->actPaso->trigger();
     EXPECT_FALSE(dialogos.mensajes().contains(BREAK));
 }
 
 TEST_F(Ejecucion, FinPorPasoConBreakpointSeReanudaSinPregunta) {
-    ventana->codigoSec->instrucciones[3].breakpoint = true;
+    ventana->sesion().programa()->instrucciones[3].breakpoint = true;
     ventana->actIni->trigger();
     hastaQueSePare();
-    ASSERT_TRUE(ventana->maqSuper->enBreakpoint);
-    ventana->codigoSec->instrucciones[3].breakpoint = false;
+    ASSERT_TRUE(ventana->sesion().super().enBreakpoint);
+    ventana->sesion().programa()->instrucciones[3].breakpoint = false;
     dialogos.olvidar();
     for (int i = 0; i < 2000 && dialogos.mensajes().isEmpty(); ++i) ventana->actPaso->trigger();
     ASSERT_EQ(dialogos.mensajes(), QStringList({FIN}));
-    EXPECT_TRUE(ventana->maqSuper->enBreakpoint) << "B, once set, stays set through steps";
+    EXPECT_TRUE(ventana->sesion().super().enBreakpoint) << "B, once set, stays set through steps";
     comprobarModo(false);
     ventana->actIni->trigger();  // no question
     EXPECT_TRUE(ventana->timSimulSuper->isActive());
     EXPECT_TRUE(dialogos.respuestas.empty());
     ventana->timSimulSuperTimer();
     EXPECT_EQ(dialogos.mensajes(), QStringList({FIN, FIN})) << "the first tick reports the end again";
-    EXPECT_FALSE(ventana->maqSuper->ejecutando);
+    EXPECT_FALSE(ventana->sesion().super().ejecutando);
 }
 
 TEST_F(Ejecucion, PasoAPasoHastaElFinYDespues) {
     ventana->actPaso->trigger();
-    EXPECT_TRUE(ventana->maqSuper->ejecutando);
-    EXPECT_EQ(ventana->maqSuper->ciclo, 1);
+    EXPECT_TRUE(ventana->sesion().super().ejecutando);
+    EXPECT_EQ(ventana->sesion().super().ciclo, 1);
     EXPECT_FALSE(ventana->timSimulSuper->isActive());
     ASSERT_TRUE(ventana->frmExeSuper) << "the refresh creates the window";
     comprobarModo(true);
@@ -168,7 +168,7 @@ TEST_F(Ejecucion, PasoAPasoHastaElFinYDespues) {
         ++pasos;
     }
     EXPECT_EQ(dialogos.mensajes(), QStringList({FIN}));
-    EXPECT_TRUE(ventana->maqSuper->ejecutando) << "a step does not clear the running flag";
+    EXPECT_TRUE(ventana->sesion().super().ejecutando) << "a step does not clear the running flag";
     comprobarModo(false);
 
     // One more step on the finished machine reports the end again.
@@ -179,7 +179,7 @@ TEST_F(Ejecucion, PasoAPasoHastaElFinYDespues) {
     dialogos.respuestas.push_back(true);
     ventana->actIni->trigger();
     EXPECT_EQ(dialogos.llamadas.back().texto, REINICIAR);
-    EXPECT_EQ(ventana->maqSuper->ciclo, 0);
+    EXPECT_EQ(ventana->sesion().super().ciclo, 0);
     EXPECT_TRUE(ventana->timSimulSuper->isActive());
 }
 
@@ -191,7 +191,7 @@ TEST_F(Ejecucion, PasoQueAbreUnaEjecucionReemplazaLaVentana) {
     ventana->actPaso->trigger();
     EXPECT_TRUE(ventana->frmExeSuper);
     EXPECT_FALSE(vieja) << "the old window is replaced";
-    EXPECT_EQ(ventana->maqSuper->ciclo, 1);
+    EXPECT_EQ(ventana->sesion().super().ciclo, 1);
 }
 
 TEST_F(Ejecucion, PararConYSinEjecucion) {
@@ -200,31 +200,31 @@ TEST_F(Ejecucion, PararConYSinEjecucion) {
     EXPECT_FALSE(ventana->frmExeSuper);
     comprobarModo(false);
 
-    ventana->maqSuper->gpr.valor[5] = 3;
+    ventana->sesion().super().gpr.valor[5] = 3;
     ventana->actIni->trigger();
     for (int i = 0; i < 4; ++i) ventana->timSimulSuperTimer();
     ventana->actParar->trigger();
     EXPECT_FALSE(ventana->timSimulSuper->isActive());
-    EXPECT_FALSE(ventana->maqSuper->ejecutando);
+    EXPECT_FALSE(ventana->sesion().super().ejecutando);
     EXPECT_FALSE(ventana->frmExeSuper);
     EXPECT_EQ(ventana->txtCiclo->text(), QStringLiteral("0"));
-    EXPECT_EQ(ventana->maqSuper->ciclo, 4) << "machine state is left as it was";
-    EXPECT_EQ(ventana->maqSuper->gpr.valor[5], 3);
+    EXPECT_EQ(ventana->sesion().super().ciclo, 4) << "machine state is left as it was";
+    EXPECT_EQ(ventana->sesion().super().gpr.valor[5], 3);
     comprobarModo(false);
     EXPECT_TRUE(dialogos.llamadas.empty());
 }
 
 TEST_F(Ejecucion, ResetearAlIniciar) {
-    ventana->maqSuper->gpr.valor[5] = 3;
-    ventana->maqSuper->memoria.datos[9] = 2.0f;
+    ventana->sesion().super().gpr.valor[5] = 3;
+    ventana->sesion().super().memoria.datos[9] = 2.0f;
     ventana->actIni->trigger();
-    EXPECT_EQ(ventana->maqSuper->gpr.valor[5], 3);
+    EXPECT_EQ(ventana->sesion().super().gpr.valor[5], 3);
     ventana->actParar->trigger();
     ventana->opcReset->trigger();
     EXPECT_TRUE(ventana->opcReset->isChecked());
     ventana->actIni->trigger();
-    EXPECT_EQ(ventana->maqSuper->gpr.valor[5], 0);
-    EXPECT_EQ(ventana->maqSuper->memoria.datos[9], 0.0f);
+    EXPECT_EQ(ventana->sesion().super().gpr.valor[5], 0);
+    EXPECT_EQ(ventana->sesion().super().memoria.datos[9], 0.0f);
 }
 
 TEST_F(Ejecucion, IntervaloSegunLaVelocidad) {
@@ -279,7 +279,7 @@ TEST_F(Ejecucion, SinCambioAVLIWDuranteUnaEjecucionSuperescalar) {
     EXPECT_FALSE(ventana->actNuevoVLIW->isEnabled());
     EXPECT_FALSE(ventana->actCargarVLIW->isEnabled());
     EXPECT_FALSE(ventana->mnuInstVLIW->isEnabled());
-    EXPECT_EQ(ventana->maquinaSel, 0);
+    EXPECT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 0);
     EXPECT_TRUE(ventana->frmExeSuper);
     hastaQueSePare();
     EXPECT_EQ(dialogos.mensajes(), QStringList({FIN}));
@@ -311,7 +311,7 @@ TEST(EjecucionExcepcion, ElTicSeDetieneConElMensaje) {
     v.actIni->trigger();
     v.timSimulSuperTimer();
     EXPECT_FALSE(v.timSimulSuper->isActive());
-    EXPECT_TRUE(v.maqSuper->ejecutando) << "the run stays open";
+    EXPECT_TRUE(v.sesion().super().ejecutando) << "the run stays open";
     EXPECT_EQ(dialogos.mensajes(),
               QStringList({QStringLiteral(
                   "Excepción no controlada en fichero \"Main\", función \"TfrmPrincipal::timSimulSuperTimer")}));
@@ -321,9 +321,9 @@ TEST(EjecucionExcepcion, ElTicSeDetieneConElMensaje) {
     v.actIni->trigger();
     EXPECT_TRUE(v.timSimulSuper->isActive());
 
-    v.maqVLIW->codigo.cargar(ejemplo("bucle_contado.vliw").toStdString(), *v.codigoSec);
+    v.sesion().vliw().codigo.cargar(ejemplo("bucle_contado.vliw").toStdString(), *v.sesion().programa());
     v.actParar->trigger();
-    v.seleccionarMaquina(1);
+    v.seleccionarMaquina(TMaquinaSel::VLIW);
     v.actIni->trigger();
     dialogos.olvidar();
     v.timSimulVLIWTimer();
@@ -354,7 +354,7 @@ protected:
     void cargarPrograma() {
         dialogos.ficheros.push_back(ejemplo("bucle_contado.vliw"));
         ventana->actCargarVLIW->trigger();
-        ASSERT_GT(ventana->maqVLIW->codigo.numInstrucciones, 0);
+        ASSERT_GT(ventana->sesion().vliw().codigo.numInstrucciones, 0);
         editor = ventana->frmInstVLIW;
         ASSERT_NE(editor, nullptr);
         ASSERT_FALSE(editor->hayCambios());
@@ -368,7 +368,7 @@ protected:
     }
     int operaciones() const {
         int n = 0;
-        for (const TInstruccionLarga& l : ventana->maqVLIW->codigo.instrucciones)
+        for (const TInstruccionLarga& l : ventana->sesion().vliw().codigo.instrucciones)
             n += static_cast<int>(l.operaciones.size());
         return n;
     }
@@ -379,11 +379,11 @@ protected:
 
 TEST_F(EjecucionVLIW, ProgramaVacio) {
     ventana->actNuevoVLIW->trigger();
-    ASSERT_EQ(ventana->maquinaSel, 1);
+    ASSERT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 1);
     ventana->actIni->trigger();
     ventana->actPaso->trigger();
     EXPECT_EQ(dialogos.mensajes(), QStringList(2, QStringLiteral("Debe completar el código VLIW antes de ejecutar")));
-    EXPECT_FALSE(ventana->maqVLIW->ejecutando);
+    EXPECT_FALSE(ventana->sesion().vliw().ejecutando);
     EXPECT_FALSE(ventana->timSimulVLIW->isActive());
     EXPECT_FALSE(ventana->frmExeVLIW);
 }
@@ -403,7 +403,7 @@ TEST_F(EjecucionVLIW, CambiosSinAceptar) {
             return int(guardar ? QDialog::Accepted : QDialog::Rejected);
         });
         ventana->actIni->trigger();
-        EXPECT_FALSE(ventana->maqVLIW->ejecutando) << "the command ends without running";
+        EXPECT_FALSE(ventana->sesion().vliw().ejecutando) << "the command ends without running";
         EXPECT_FALSE(ventana->timSimulVLIW->isActive());
         EXPECT_FALSE(editor->hayCambios());
         EXPECT_EQ(operaciones(), guardar ? antes - 1 : antes);
@@ -412,7 +412,7 @@ TEST_F(EjecucionVLIW, CambiosSinAceptar) {
     editor->eliminarOperacion(celdaOcupada().first, celdaOcupada().second);
     dialogos.guiones.push_back([](QDialog&) { return int(QDialog::Accepted); });
     ventana->actPaso->trigger();
-    EXPECT_EQ(ventana->maqVLIW->ciclo, 0);
+    EXPECT_EQ(ventana->sesion().vliw().ciclo, 0);
     ventana->actIni->trigger();  // the second start runs
     EXPECT_TRUE(ventana->timSimulVLIW->isActive());
     dialogos.comprobarAgotado();
@@ -421,7 +421,7 @@ TEST_F(EjecucionVLIW, CambiosSinAceptar) {
 TEST_F(EjecucionVLIW, EjecucionCompleta) {
     cargarPrograma();
     ventana->actIni->trigger();
-    EXPECT_TRUE(ventana->maqVLIW->ejecutando);
+    EXPECT_TRUE(ventana->sesion().vliw().ejecutando);
     QPointer<TfrmExeVLIW> exe = ventana->frmExeVLIW.data();
     ASSERT_TRUE(exe);
     EXPECT_TRUE(editor->bloqueado()) << "the editor is locked for the run";
@@ -437,9 +437,9 @@ TEST_F(EjecucionVLIW, EjecucionCompleta) {
         ventana->timSimulVLIWTimer();
         ++tics;
         // The window is refreshed after every cycle.
-        if (ventana->frmExeVLIW == exe && muestraLasUnidades(*exe, *ventana->maqVLIW)) ++mostradas;
+        if (ventana->frmExeVLIW == exe && muestraLasUnidades(*exe, ventana->sesion().vliw())) ++mostradas;
         // The long instruction issued last is selected in the editor, slot cells only.
-        const int pc = ventana->maqVLIW->pc;
+        const int pc = ventana->sesion().vliw().pc;
         if (pc < 1 || pc > editor->modelo->numFilasInstruccion()) continue;
         const QModelIndexList sel = editor->grdInstrucciones->selectionModel()->selectedIndexes();
         EXPECT_EQ(sel.size(), editor->modelo->numColumnasUnidad());
@@ -452,20 +452,20 @@ TEST_F(EjecucionVLIW, EjecucionCompleta) {
     EXPECT_EQ(dialogos.mensajes(), QStringList({FIN}));
     EXPECT_EQ(mostradas, tics);
     EXPECT_GT(marcadas, 0);
-    EXPECT_FALSE(ventana->maqVLIW->ejecutando);
+    EXPECT_FALSE(ventana->sesion().vliw().ejecutando);
     EXPECT_FALSE(editor->bloqueado()) << "unlocked at the end";
     EXPECT_TRUE(editor->butAnadir->isEnabled());
     EXPECT_TRUE(ventana->actNuevoVLIW->isEnabled());
-    EXPECT_EQ(ventana->maqVLIW->gpr.valor[1], 10);
-    EXPECT_EQ(ventana->txtCiclo->text(), QString::number(ventana->maqVLIW->ciclo));
+    EXPECT_EQ(ventana->sesion().vliw().gpr.valor[1], 10);
+    EXPECT_EQ(ventana->txtCiclo->text(), QString::number(ventana->sesion().vliw().ciclo));
 
     // A step opening a new run replaces the window; stop closes it.
     ventana->actPaso->trigger();
     EXPECT_FALSE(exe) << "replaced by a new window";
     EXPECT_TRUE(ventana->frmExeVLIW);
-    EXPECT_EQ(ventana->maqVLIW->ciclo, 1);
+    EXPECT_EQ(ventana->sesion().vliw().ciclo, 1);
     ventana->actParar->trigger();
     EXPECT_FALSE(ventana->frmExeVLIW);
-    EXPECT_FALSE(ventana->maqVLIW->ejecutando);
+    EXPECT_FALSE(ventana->sesion().vliw().ejecutando);
     EXPECT_EQ(ventana->txtCiclo->text(), QStringLiteral("0"));
 }

@@ -62,14 +62,14 @@ protected:
         });
         ventana->mnuCargarMemoria->trigger();
         cargarVLIWConBoton(ejemplo("suma_vector.vliw"));
-        ASSERT_EQ(ventana->maquinaSel, 1);
-        ASSERT_EQ(ventana->maqVLIW->codigo.numInstrucciones, 10);
+        ASSERT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 1);
+        ASSERT_EQ(ventana->sesion().vliw().codigo.numInstrucciones, 10);
     }
 
     // Every cell of the window against the machine: row r of a unit shows the
     // operation in its stage r (1 the entry stage), each bit row V or F.
     void comprobarVentana(const TfrmExeVLIW& v, int ciclo) {
-        const TMaquinaVLIW& m = *ventana->maqVLIW;
+        const TMaquinaVLIW& m = ventana->sesion().vliw();
         for (int t = 0; t < NUM_TIPOS_UF; ++t) {
             const TRejilla* g = v.frmUF[t]->grdUF;
             ASSERT_EQ(g->numColumnas(), m.numUF[t]);
@@ -156,7 +156,7 @@ TEST_F(ExeVLIW, EjecucionCompletaMuestraUnidadesNaTYPredicados) {
         ASSERT_EQ(exe(), &v);
         comprobarVentana(v, tics);
         // The editor beside it selects the long instruction issued last.
-        const int pc = ventana->maqVLIW->pc;
+        const int pc = ventana->sesion().vliw().pc;
         TfrmInstVLIW* editor = ventana->frmInstVLIW;
         ASSERT_NE(editor, nullptr);
         if (pc >= 1 && pc <= editor->modelo->numFilasInstruccion()) {
@@ -182,9 +182,9 @@ TEST_F(ExeVLIW, EjecucionCompletaMuestraUnidadesNaTYPredicados) {
     const int ciclos =
         ciclosDelRunner({"vliw", ejemplo("suma_vector.pla").toStdString(), ejemplo("suma_vector.vliw").toStdString(),
                          "--mem", ejemplo("suma_vector.mem").toStdString()});
-    EXPECT_EQ(ventana->maqVLIW->ciclo, ciclos);
+    EXPECT_EQ(ventana->sesion().vliw().ciclo, ciclos);
     EXPECT_EQ(ventana->txtCiclo->text(), QString::number(ciclos));
-    EXPECT_EQ(ventana->maqVLIW->gpr.valor[3], 36);
+    EXPECT_EQ(ventana->sesion().vliw().gpr.valor[3], 36);
     // The window stays, with the final state, until the next run or Stop.
     EXPECT_EQ(exe(), &v);
     tecla(Qt::Key_F6);
@@ -247,7 +247,7 @@ TEST_F(ExeVLIW, ColocacionYReapertura) {
     ventana->timSimulVLIWTimer();
     ASSERT_TRUE(exe());
     EXPECT_TRUE(exe()->isVisible());
-    EXPECT_EQ(ventana->maqVLIW->ciclo, 1);
+    EXPECT_EQ(ventana->sesion().vliw().ciclo, 1);
     comprobarVentana(*exe(), 1);
 }
 

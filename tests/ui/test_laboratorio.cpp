@@ -142,12 +142,12 @@ TEST_F(Laboratorio, HastaElFinalConTeclaSePausaAlMomentoYSigue) {
     tecla(Qt::Key_F7);
     EXPECT_FALSE(ventana->timSimulSuper->isActive()) << "Pause stops it at once";
     EXPECT_FALSE(progresoVisible());
-    const int32_t pausado = ventana->maqSuper->ciclo;
+    const int32_t pausado = ventana->sesion().super().ciclo;
     EXPECT_EQ(cicloMostrado(), pausado) << "the views show where it stopped";
     EXPECT_GT(pausado, 0);
     EXPECT_LT(pausado, FIN_BUCLE_LARGO);
     QTest::qWait(250);
-    EXPECT_EQ(ventana->maqSuper->ciclo, pausado);
+    EXPECT_EQ(ventana->sesion().super().ciclo, pausado);
 
     // On from there with no question, to the end or as far as Stop lets it.
     tecla(Qt::Key_F9, Qt::ControlModifier);
@@ -166,13 +166,13 @@ TEST_F(Laboratorio, HastaElFinalDesdeSuBotonLlegaAlMismoCicloQueElTemporizador) 
     tecla(Qt::Key_F9);
     hastaElFin(0);
     ASSERT_EQ(dialogos.mensajes().value(0), QStringLiteral("Ejecución Completada"));
-    const int32_t conTemporizador = ventana->maqSuper->ciclo;
+    const int32_t conTemporizador = ventana->sesion().super().ciclo;
     dialogos.olvidar();
 
     pulsarBotonEjecucion(ventana->actHastaFinal);
     ASSERT_TRUE(QTest::qWaitFor([this] { return dialogos.mensajes().size() == 1; }, 30000));
     EXPECT_EQ(dialogos.mensajes().back(), QStringLiteral("Ejecución Completada"));
-    EXPECT_EQ(ventana->maqSuper->ciclo, conTemporizador);
+    EXPECT_EQ(ventana->sesion().super().ciclo, conTemporizador);
     EXPECT_EQ(cicloMostrado(), conTemporizador);
     EXPECT_FALSE(progresoVisible());
     dialogos.comprobarAgotado();
@@ -190,7 +190,7 @@ TEST_F(Laboratorio, UnaSemillaFijaDaLosFallosDelEjecutorEnLasDosMaquinas) {
     });
     elegirEnSubmenu(ventana->mnuConfig, ventana->mnuMemReg, ventana->mnuCargarMemoria);
     fallosConSemilla(40, 7);
-    ASSERT_EQ(ventana->semillaFallos, std::optional<uint64_t>(7));
+    ASSERT_EQ(ventana->sesion().semillaFallos(), std::optional<uint64_t>(7));
 
     const TResultadoRunner super =
         ejecutarRunner({QStringLiteral("super"), pla, QStringLiteral("--mem"), mem, QStringLiteral("--miss-percent"),
@@ -200,8 +200,8 @@ TEST_F(Laboratorio, UnaSemillaFijaDaLosFallosDelEjecutorEnLasDosMaquinas) {
     for (int vez = 0; vez < 2; ++vez) {
         SCOPED_TRACE(vez);
         ASSERT_EQ(hastaElFinalConTeclado(), QStringLiteral("Ejecución Completada"));
-        EXPECT_EQ(ventana->maqSuper->ciclo, super.ciclos);
-        compararCifras(ventana->maqSuper->cronograma.listaCifras(), super.cifras);
+        EXPECT_EQ(ventana->sesion().super().ciclo, super.ciclos);
+        compararCifras(ventana->sesion().super().cronograma.listaCifras(), super.cifras);
     }
 
     tecla(Qt::Key_F3);
@@ -210,12 +210,12 @@ TEST_F(Laboratorio, UnaSemillaFijaDaLosFallosDelEjecutorEnLasDosMaquinas) {
                                                   QStringLiteral("--mem"), mem, QStringLiteral("--miss-percent"),
                                                   QStringLiteral("40"), QStringLiteral("--seed"), QStringLiteral("7")});
     ASSERT_EQ(hastaElFinalConTeclado(), QStringLiteral("Ejecución Completada"));
-    EXPECT_EQ(ventana->maqVLIW->ciclo, vliw.ciclos);
-    compararCifras(ventana->maqVLIW->cronograma.listaCifras(), vliw.cifras);
+    EXPECT_EQ(ventana->sesion().vliw().ciclo, vliw.ciclos);
+    compararCifras(ventana->sesion().vliw().cronograma.listaCifras(), vliw.cifras);
 
     // Back to the clock: the seed is forgotten.
     fallosConSemilla(40, std::nullopt);
-    EXPECT_FALSE(ventana->semillaFallos);
+    EXPECT_FALSE(ventana->sesion().semillaFallos());
     dialogos.comprobarAgotado();
 }
 
@@ -253,7 +253,7 @@ TEST_F(Laboratorio, TrasUnaPausaLaPreguntaOfreceContinuarOReiniciar) {
     tecla(Qt::Key_F9);
     hastaElFin(0, 5);
     tecla(Qt::Key_F7);
-    const int32_t pausado = ventana->maqSuper->ciclo;
+    const int32_t pausado = ventana->sesion().super().ciclo;
     ASSERT_GT(pausado, 0);
 
     struct Caso {
@@ -280,7 +280,7 @@ TEST_F(Laboratorio, TrasUnaPausaLaPreguntaOfreceContinuarOReiniciar) {
         volverALaVentana();
         EXPECT_EQ(r.botones, QStringList({"Reiniciar", "Continuar"}));
         EXPECT_TRUE(ventana->timSimulSuper->isActive());
-        EXPECT_EQ(ventana->maqSuper->ciclo, c.reinicia ? 0 : pausado);
+        EXPECT_EQ(ventana->sesion().super().ciclo, c.reinicia ? 0 : pausado);
         tecla(Qt::Key_F7);
     }
 
@@ -352,7 +352,7 @@ TEST_F(ImagenCronograma, LaImagenTieneTodoElCronogramaOElIntervaloElegido) {
     TfrmCronograma* cr = abrirCronograma();
     ASSERT_TRUE(cr);
     const int filas = cr->modelo()->rowCount();
-    const int ciclos = ventana->maqSuper->ciclo;
+    const int ciclos = ventana->sesion().super().ciclo;
     ASSERT_GT(filas, 50);
 
     const QImage todo = exportar(*cr, QStringLiteral("todo.png"), std::nullopt);

@@ -121,7 +121,7 @@ TEST_F(Principal, EstadoDeArranque) {
     EXPECT_EQ(ventana->cboMaquina->toolTip(), QStringLiteral("Máquina Simulada"));
     EXPECT_FALSE(ventana->timSimulSuper->isActive());
     EXPECT_FALSE(ventana->timSimulVLIW->isActive());
-    EXPECT_EQ(ventana->maquinaSel, 0);
+    EXPECT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 0);
     EXPECT_EQ(ventana->grdInstrucciones->numFilas(), 1);
     EXPECT_EQ(ventana->grdInstrucciones->celda(1, 0), QStringLiteral("OPCODE"));
     // The tool bars carry their buttons in the stated order.
@@ -153,8 +153,8 @@ TEST_F(Principal, EstadoConProgramaCargado) {
     EXPECT_FALSE(ventana->tobEjecucion->isHidden());
     EXPECT_FALSE(ventana->panCodigo->isHidden());
     EXPECT_EQ(ventana->panTitulo->text(), QStringLiteral("suma_vector.pla"));
-    ASSERT_TRUE(ventana->codigoSec);
-    EXPECT_EQ(ventana->maqSuper->codigo, ventana->codigoSec.get());
+    ASSERT_TRUE(ventana->sesion().programa());
+    EXPECT_EQ(ventana->sesion().super().codigo, ventana->sesion().programa());
 
     TRejilla* g = ventana->grdInstrucciones;
     EXPECT_EQ(g->numFilas(), 9);
@@ -176,19 +176,19 @@ TEST_F(Principal, EstadoConProgramaCargado) {
 
 TEST_F(Principal, FicheroFuenteErroneoConservaElPrograma) {
     abrir(ejemplo("suma_vector.pla"));
-    const TCodigo* anterior = ventana->codigoSec.get();
+    const TCodigo* anterior = ventana->sesion().programa();
     abrir(escribir(dir, QStringLiteral("malo.pla"), "2\n ADD R1 R2\n"));
     // The system's message, and on a second line where the reader stopped.
     EXPECT_EQ(dialogos.mensajes(),
               QStringList({"Fichero de código con errores o inválido\n"
                            "Línea 2: se esperaba un registro entero (R0 a R63) y el fichero termina"}));
-    EXPECT_EQ(ventana->codigoSec.get(), anterior);
+    EXPECT_EQ(ventana->sesion().programa(), anterior);
     EXPECT_EQ(ventana->panTitulo->text(), QStringLiteral("suma_vector.pla"));
     EXPECT_EQ(ventana->grdInstrucciones->numFilas(), 9);
 
     // Cancel in the open dialog: nothing happens.
     abrir(QString());
-    EXPECT_EQ(ventana->codigoSec.get(), anterior);
+    EXPECT_EQ(ventana->sesion().programa(), anterior);
     EXPECT_EQ(dialogos.mensajes().size(), 1);
 }
 
@@ -206,16 +206,16 @@ TEST_F(Principal, AtajosInertesBajoMenusDeshabilitados) {
     QTest::keyClick(ventana.get(), Qt::Key_F9);
     EXPECT_FALSE(ventana->timSimulSuper->isActive());
     QTest::keyClick(ventana.get(), Qt::Key_F3);
-    EXPECT_EQ(ventana->maquinaSel, 0);
+    EXPECT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 0);
     abrir(ejemplo("suma_vector.pla"));
     QTest::keyClick(ventana.get(), Qt::Key_F9);
     EXPECT_TRUE(ventana->timSimulSuper->isActive());
     // During a run F2 and F3 are inert.
     QTest::keyClick(ventana.get(), Qt::Key_F3);
-    EXPECT_EQ(ventana->maquinaSel, 0);
+    EXPECT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 0);
     ventana->actParar->trigger();
     QTest::keyClick(ventana.get(), Qt::Key_F3);
-    EXPECT_EQ(ventana->maquinaSel, 1);
+    EXPECT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 1);
 }
 
 TEST_F(Principal, BreakpointsColoresYPistasDelCodigo) {
@@ -226,18 +226,18 @@ TEST_F(Principal, BreakpointsColoresYPistasDelCodigo) {
     // A real double click on row 4 (instruction 3).
     const QRect r = g->visualRect(g->model()->index(3, 2));
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
-    EXPECT_TRUE(ventana->codigoSec->instrucciones[3].breakpoint);
+    EXPECT_TRUE(ventana->sesion().programa()->instrucciones[3].breakpoint);
     EXPECT_EQ(m->fondo(0, 4), QColor(255, 0, 0));
     EXPECT_FALSE(m->fondo(1, 4).isValid()) << "a breakpoint shows only in the number cell";
     ventana->grdInstruccionesDblClick(3, 4);
-    EXPECT_FALSE(ventana->codigoSec->instrucciones[3].breakpoint);
+    EXPECT_FALSE(ventana->sesion().programa()->instrucciones[3].breakpoint);
     ventana->grdInstruccionesDblClick(1, 0);  // header row: nothing
-    for (const TInstruccion& i : ventana->codigoSec->instrucciones) EXPECT_FALSE(i.breakpoint);
+    for (const TInstruccion& i : ventana->sesion().programa()->instrucciones) EXPECT_FALSE(i.breakpoint);
 
     ventana->actVerBB->trigger();
     EXPECT_TRUE(ventana->actVerBB->isChecked());
     for (int fila = 1; fila < g->numFilas(); ++fila)
-        EXPECT_EQ(m->fondo(2, fila), colorBloque(ventana->codigoSec->instrucciones[fila - 1].bloque));
+        EXPECT_EQ(m->fondo(2, fila), colorBloque(ventana->sesion().programa()->instrucciones[fila - 1].bloque));
     EXPECT_EQ(colorBloque(6), colorBloque(0));
     EXPECT_EQ(colorBloque(1), QColor(136, 208, 239));
     ventana->actVerBB->trigger();
@@ -274,7 +274,7 @@ TEST_F(Principal, ElModeloDelCodigoSirvePorSusRoles) {
     EXPECT_EQ(m->headerData(TModeloCodigo::OPCODE, Qt::Horizontal, Qt::DisplayRole).toString(),
               QStringLiteral("OPCODE"));
     EXPECT_EQ(m->data(m->index(3, TModeloCodigo::OPCODE), Qt::DisplayRole).toString(),
-              QString::fromStdString(ventana->codigoSec->instrucciones[3].textoOpcode));
+              QString::fromStdString(ventana->sesion().programa()->instrucciones[3].textoOpcode));
 
     EXPECT_FALSE(m->data(numero, Qt::BackgroundRole).isValid());
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(m->index(3, TModeloCodigo::OP1)).center());
@@ -326,31 +326,31 @@ TEST_F(Principal, VentanasDeComponentesYSeleccionDeMaquina) {
     ASSERT_TRUE(ventana->frmCompGPR);
     EXPECT_FALSE(ventana->frmCompFPR);
     EXPECT_EQ(ventana->frmCompMem->tipoComponente, 2);
-    EXPECT_EQ(ventana->frmCompGPR->maquinaRef, ventana->maqSuper.get());
+    EXPECT_EQ(ventana->frmCompGPR->maquinaRef, &ventana->sesion().super());
     TfrmComponente* gpr = ventana->frmCompGPR;
     ventana->mnuCompGPR->trigger();
     EXPECT_EQ(ventana->frmCompGPR.data(), gpr) << "at most one window of each kind";
     EXPECT_EQ(ventana->mdi->subWindowList().size(), 2);
 
-    ventana->seleccionarMaquina(0);  // already selected: nothing is rebuilt
+    ventana->seleccionarMaquina(TMaquinaSel::SUPER);  // already selected: nothing is rebuilt
     EXPECT_EQ(ventana->frmCompGPR.data(), gpr);
 
     ventana->frmCompGPR->frmSelec->elementos.insert(20);
-    ventana->seleccionarMaquina(1);
-    EXPECT_EQ(ventana->maquinaSel, 1);
+    ventana->seleccionarMaquina(TMaquinaSel::VLIW);
+    EXPECT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 1);
     EXPECT_EQ(ventana->cboMaquina->currentIndex(), 1);
     EXPECT_TRUE(ventana->actSelVLIW->isChecked());
     ASSERT_TRUE(ventana->frmCompGPR);
-    EXPECT_EQ(ventana->frmCompGPR->maquinaRef, ventana->maqVLIW.get());
-    EXPECT_EQ(ventana->frmCompMem->maquinaRef, ventana->maqVLIW.get());
+    EXPECT_EQ(ventana->frmCompGPR->maquinaRef, &ventana->sesion().vliw());
+    EXPECT_EQ(ventana->frmCompMem->maquinaRef, &ventana->sesion().vliw());
     EXPECT_EQ(ventana->frmCompGPR->frmSelec->elementos.size(), 8u) << "a new window shows 0 to 7";
     EXPECT_FALSE(ventana->frmCompFPR);
     EXPECT_EQ(ventana->mdi->subWindowList().size(), 2);
 
     emit ventana->cboMaquina->activated(0);
-    EXPECT_EQ(ventana->maquinaSel, 0);
+    EXPECT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 0);
     EXPECT_TRUE(ventana->actSelSuper->isChecked());
-    EXPECT_EQ(ventana->frmCompMem->maquinaRef, ventana->maqSuper.get());
+    EXPECT_EQ(ventana->frmCompMem->maquinaRef, &ventana->sesion().super());
 
     ventana->frmCompMem->close();
     soltarCerradas();
@@ -358,7 +358,7 @@ TEST_F(Principal, VentanasDeComponentesYSeleccionDeMaquina) {
 }
 
 TEST_F(Principal, FallosDeCache) {
-    ventana->maqSuper->memoria.porcentajeFallos = 30;
+    ventana->sesion().super().memoria.porcentajeFallos = 30;
     int inicial = -1;
     dialogos.guiones.push_back([&inicial](QDialog& d) {
         auto& dlg = static_cast<TdlgCantidad&>(d);
@@ -370,14 +370,14 @@ TEST_F(Principal, FallosDeCache) {
     });
     ventana->actFalloCache->trigger();
     EXPECT_EQ(inicial, 30);
-    EXPECT_EQ(ventana->maqSuper->memoria.porcentajeFallos, 45);
-    EXPECT_EQ(ventana->maqVLIW->memoria.porcentajeFallos, 45);
+    EXPECT_EQ(ventana->sesion().super().memoria.porcentajeFallos, 45);
+    EXPECT_EQ(ventana->sesion().vliw().memoria.porcentajeFallos, 45);
     dialogos.guiones.push_back([](QDialog& d) {
         static_cast<TdlgCantidad&>(d).spiCantidad->setValue(10);
         return int(QDialog::Rejected);
     });
     ventana->actFalloCache->trigger();
-    EXPECT_EQ(ventana->maqVLIW->memoria.porcentajeFallos, 45);
+    EXPECT_EQ(ventana->sesion().vliw().memoria.porcentajeFallos, 45);
 }
 
 TEST_F(Principal, CargarContenidos) {
@@ -395,9 +395,9 @@ TEST_F(Principal, CargarContenidos) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        ventana->maqSuper->gpr.valor[1] = 77;
-        ventana->maqVLIW->gpr.valor[1] = 77;
-        ventana->maqSuper->memoria.porcentajeFallos = 20;
+        ventana->sesion().super().gpr.valor[1] = 77;
+        ventana->sesion().vliw().gpr.valor[1] = 77;
+        ventana->sesion().super().memoria.porcentajeFallos = 20;
         dialogos.olvidar();
         dialogos.ficheros.push_back(*c.nombre ? escribir(dir, QLatin1String(c.nombre), c.texto)
                                               : dir.filePath(QStringLiteral("no-existe.mem")));
@@ -414,20 +414,20 @@ TEST_F(Principal, CargarContenidos) {
         dialogos.comprobarAgotado();
         if (c.mensaje) {
             EXPECT_EQ(dialogos.mensajes(), QStringList({QString::fromUtf8(c.mensaje)}));
-            EXPECT_EQ(ventana->maqSuper->gpr.valor[1], 77);
+            EXPECT_EQ(ventana->sesion().super().gpr.valor[1], 77);
             continue;
         }
         EXPECT_TRUE(dialogos.mensajes().isEmpty());
-        EXPECT_EQ(ventana->maqSuper->gpr.valor[1], c.super ? 5 : 77);
-        EXPECT_EQ(ventana->maqVLIW->gpr.valor[1], c.vliw ? 5 : 77);
-        EXPECT_EQ(ventana->maqSuper->memoria.porcentajeFallos, 20) << "a contents file holds no miss percentage";
+        EXPECT_EQ(ventana->sesion().super().gpr.valor[1], c.super ? 5 : 77);
+        EXPECT_EQ(ventana->sesion().vliw().gpr.valor[1], c.vliw ? 5 : 77);
+        EXPECT_EQ(ventana->sesion().super().memoria.porcentajeFallos, 20) << "a contents file holds no miss percentage";
     }
     EXPECT_EQ(dialogos.filtros.value(0), QStringLiteral("Contenido Memoria-Registro|*.mem"));
 }
 
 TEST_F(Principal, GuardarContenidos) {
-    ventana->maqSuper->gpr.valor[2] = 9;
-    ventana->maqVLIW->fpr.valor[1] = 0.5f;
+    ventana->sesion().super().gpr.valor[2] = 9;
+    ventana->sesion().vliw().fpr.valor[1] = 0.5f;
     for (bool super : {true, false}) {
         const QString ruta = dir.filePath(super ? QStringLiteral("s.mem") : QStringLiteral("v.mem"));
         dialogos.guiones.push_back([super](QDialog& d) {
@@ -441,8 +441,8 @@ TEST_F(Principal, GuardarContenidos) {
         ventana->mnuSalvarMemoria->trigger();
         QFile f(ruta);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const TMaquina& origen =
-            super ? static_cast<const TMaquina&>(*ventana->maqSuper) : static_cast<const TMaquina&>(*ventana->maqVLIW);
+        const TMaquina& origen = super ? static_cast<const TMaquina&>(ventana->sesion().super())
+                                       : static_cast<const TMaquina&>(ventana->sesion().vliw());
         EXPECT_EQ(f.readAll().toStdString(), textoContenido(origen));
     }
     // A file that cannot be written is reported.
@@ -472,13 +472,13 @@ TEST_F(Principal, AcercaDe) {
 
 TEST_F(Principal, ProgramasVLIW) {
     abrir(ejemplo("suma_vector.pla"));
-    ventana->maqVLIW->codigo.cargar(ejemplo("suma_vector.vliw").toStdString(), *ventana->codigoSec);
+    ventana->sesion().vliw().codigo.cargar(ejemplo("suma_vector.vliw").toStdString(), *ventana->sesion().programa());
     ventana->actNuevoVLIW->trigger();
-    EXPECT_EQ(ventana->maqVLIW->codigo.numInstrucciones, 0);
+    EXPECT_EQ(ventana->sesion().vliw().codigo.numInstrucciones, 0);
     TfrmInstVLIW* editor = ventana->frmInstVLIW;
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->modelo->numFilasInstruccion(), 7) << "a new program";
-    EXPECT_EQ(ventana->maquinaSel, 1);
+    EXPECT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 1);
 
     struct Caso {
         QByteArray texto;  // empty: the example's own schedule
@@ -496,15 +496,15 @@ TEST_F(Principal, ProgramasVLIW) {
         dialogos.olvidar();
         dialogos.ficheros.push_back(c.texto.isEmpty() ? ejemplo("suma_vector.vliw")
                                                       : escribir(dir, QStringLiteral("p%1.vliw").arg(n++), c.texto));
-        const std::string antes = ventana->maqVLIW->codigo.texto();
+        const std::string antes = ventana->sesion().vliw().codigo.texto();
         ventana->actCargarVLIW->trigger();
         if (c.cargado)
-            EXPECT_GT(ventana->maqVLIW->codigo.numInstrucciones, 0);
+            EXPECT_GT(ventana->sesion().vliw().codigo.numInstrucciones, 0);
         else
-            EXPECT_EQ(ventana->maqVLIW->codigo.texto(), antes) << "a refused file leaves the program as it was";
+            EXPECT_EQ(ventana->sesion().vliw().codigo.texto(), antes) << "a refused file leaves the program as it was";
         // The same editor shows what the machine now holds.
         ASSERT_EQ(ventana->frmInstVLIW.data(), editor);
-        EXPECT_EQ(editor->modelo->numFilasInstruccion(), ventana->maqVLIW->codigo.numInstrucciones);
+        EXPECT_EQ(editor->modelo->numFilasInstruccion(), ventana->sesion().vliw().codigo.numInstrucciones);
         EXPECT_FALSE(editor->hayCambios());
         if (c.mensaje) {
             // A program that leaves instructions out adds that notice after the checker's finding.
@@ -524,7 +524,7 @@ TEST_F(Principal, ProgramasVLIW) {
     ventana->actCargarVLIW->trigger();
     ASSERT_EQ(dialogos.mensajes().size(), 1) << "no finding; the notice of what is left out stays";
     EXPECT_TRUE(dialogos.mensajes()[0].startsWith(QStringLiteral("Instrucciones que no aparecen en el programa VLIW")));
-    EXPECT_EQ(ventana->maqVLIW->codigo.numInstrucciones, 1);
+    EXPECT_EQ(ventana->sesion().vliw().codigo.numInstrucciones, 1);
 
     // Opening a source file closes the editor.
     abrir(ejemplo("suma_vector.pla"));

@@ -76,15 +76,15 @@ protected:
         tecla(Qt::Key_A, Qt::ControlModifier);
         dialogos.ficheros.push_back(ejemplo("saltos_adelante.vliw"));
         ventana->actCargarVLIW->trigger();
-        ASSERT_EQ(ventana->maquinaSel, 1);
-        ASSERT_GT(ventana->maqVLIW->codigo.numInstrucciones, 0);
+        ASSERT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 1);
+        ASSERT_GT(ventana->sesion().vliw().codigo.numInstrucciones, 0);
         // Misses on a good share of the loads, set through its dialog.
         dialogos.guiones.push_back([](QDialog& d) {
             static_cast<TdlgCantidad&>(d).spiCantidad->fijarValor(40);
             return int(QDialog::Accepted);
         });
         tecla(Qt::Key_F, Qt::ControlModifier);
-        ASSERT_EQ(ventana->maqVLIW->memoria.porcentajeFallos, 40);
+        ASSERT_EQ(ventana->sesion().vliw().memoria.porcentajeFallos, 40);
         // The registers, the timeline and the statistics open.
         tecla(Qt::Key_F6, Qt::AltModifier);
         ASSERT_TRUE(ventana->frmCompGPR);
@@ -121,9 +121,9 @@ protected:
         for (const TCifra& c : ventana->frmEstadisticas->cifras()) v.cifras.push_back(c.valor);
         return v;
     }
-    TVisto<TInstantaneaVLIW> visto() { return visto(*ventana->maqVLIW); }
+    TVisto<TInstantaneaVLIW> visto() { return visto(ventana->sesion().vliw()); }
     TVisto<TInstantaneaSuper> vistoSuper() {
-        auto v = visto(*ventana->maqSuper);
+        auto v = visto(ventana->sesion().super());
         TfrmExeSuper* w = ventana->frmExeSuper;
         for (const TRejilla* g : {w->grdROB, w->grdPrefetch, w->grdDecoder, w->grdTablaPred}) v.ejecucion << celdas(g);
         return v;
@@ -138,14 +138,14 @@ TEST_F(Retroceso, AtrasYAdelanteMuestranLosEstadosDelRecorrido) {
     std::vector<TVisto<TInstantaneaVLIW>> recorrido(1);
     for (int k = 1; k <= 14; ++k) {
         tecla(Qt::Key_F8);
-        ASSERT_EQ(ventana->maqVLIW->ciclo, k);
+        ASSERT_EQ(ventana->sesion().vliw().ciclo, k);
         recorrido.push_back(visto());
         // Past the first cycle only.
         EXPECT_EQ(ventana->actPasoAtras->isEnabled(), k > 1);
         EXPECT_TRUE(ventana->actIrCiclo->isEnabled());
     }
-    ASSERT_TRUE(ventana->maqVLIW->ejecutando) << "the example runs longer than this";
-    EXPECT_GT(ventana->maqVLIW->cronograma.cifras().fallosCache, 0);
+    ASSERT_TRUE(ventana->sesion().vliw().ejecutando) << "the example runs longer than this";
+    EXPECT_GT(ventana->sesion().vliw().cronograma.cifras().fallosCache, 0);
 
     // Back on the tool bar, then from the Run menu.
     for (int k = 13; k >= 9; --k) {
@@ -158,7 +158,7 @@ TEST_F(Retroceso, AtrasYAdelanteMuestranLosEstadosDelRecorrido) {
         // The editor's mark follows: the long instruction issued last is the one selected.
         TfrmInstVLIW* editor = ventana->frmInstVLIW;
         ASSERT_NE(editor, nullptr);
-        const int pc = ventana->maqVLIW->pc;
+        const int pc = ventana->sesion().vliw().pc;
         const QModelIndexList sel = editor->grdInstrucciones->selectionModel()->selectedIndexes();
         if (pc >= 1 && pc <= editor->modelo->numFilasInstruccion()) {
             ASSERT_FALSE(sel.isEmpty());
@@ -191,7 +191,7 @@ TEST_F(Retroceso, AtrasYAdelanteMuestranLosEstadosDelRecorrido) {
 TEST_F(Retroceso, UnaEdicionTrasVolverSeConserva) {
     for (int k = 0; k < 10; ++k) tecla(Qt::Key_F8);
     for (int k = 0; k < 4; ++k) atrasEnBarra();
-    ASSERT_EQ(ventana->maqVLIW->ciclo, 6);
+    ASSERT_EQ(ventana->sesion().vliw().ciclo, 6);
 
     // The register window to the front, as its key brings it.
     tecla(Qt::Key_F6, Qt::AltModifier);
@@ -207,17 +207,17 @@ TEST_F(Retroceso, UnaEdicionTrasVolverSeConserva) {
     QTest::keyClicks(texto, QStringLiteral("77"));
     QTest::keyClick(texto, Qt::Key_Return);
     QTest::mouseClick(w->frmSelec->butAceptar, Qt::LeftButton);
-    ASSERT_EQ(ventana->maqVLIW->gpr.valor[4], 77);
+    ASSERT_EQ(ventana->sesion().vliw().gpr.valor[4], 77);
 
     tecla(Qt::Key_F8);
     tecla(Qt::Key_F8);
     atrasEnBarra();
     atrasEnBarra();
-    EXPECT_EQ(ventana->maqVLIW->ciclo, 6);
-    EXPECT_EQ(ventana->maqVLIW->gpr.valor[4], 77) << "the edited state, not the one the run had";
+    EXPECT_EQ(ventana->sesion().vliw().ciclo, 6);
+    EXPECT_EQ(ventana->sesion().vliw().gpr.valor[4], 77) << "the edited state, not the one the run had";
     EXPECT_EQ(w->frmSelec->modelo->celda(1, fila), QStringLiteral("77"));
     atrasEnBarra();
-    EXPECT_EQ(ventana->maqVLIW->gpr.valor[4], 0) << "before the edit";
+    EXPECT_EQ(ventana->sesion().vliw().gpr.valor[4], 0) << "before the edit";
 }
 
 // On the timer the commands wait; at the end of the run they still go back,
@@ -232,13 +232,13 @@ TEST_F(Retroceso, TemporizadorFinYParar) {
     dialogos.respuestas.push_back(false);
     tecla(Qt::Key_F9);  // on again: the restart question, answered no, goes on with the run
     for (int n = 0; ventana->timSimulVLIW->isActive() && n < 5000; ++n) ventana->timSimulVLIWTimer();
-    const int32_t fin = ventana->maqVLIW->ciclo;
-    ASSERT_FALSE(ventana->maqVLIW->ejecutando);
+    const int32_t fin = ventana->sesion().vliw().ciclo;
+    ASSERT_FALSE(ventana->sesion().vliw().ejecutando);
     EXPECT_TRUE(ventana->actAbrir->isEnabled());
     EXPECT_TRUE(ventana->actPasoAtras->isEnabled());
     atrasEnBarra();
-    EXPECT_EQ(ventana->maqVLIW->ciclo, fin - 1);
-    EXPECT_TRUE(ventana->maqVLIW->ejecutando);
+    EXPECT_EQ(ventana->sesion().vliw().ciclo, fin - 1);
+    EXPECT_TRUE(ventana->sesion().vliw().ejecutando);
     EXPECT_FALSE(ventana->actAbrir->isEnabled()) << "the run is open again";
     tecla(Qt::Key_F6);
     EXPECT_FALSE(ventana->actPasoAtras->isEnabled());
@@ -249,28 +249,29 @@ TEST_F(Retroceso, TemporizadorFinYParar) {
 // recovery, the execution window following; then to a cycle and on again.
 TEST_F(Retroceso, SuperescalarAtrasYAdelante) {
     tecla(Qt::Key_F2);
-    ASSERT_EQ(ventana->maquinaSel, 0);
+    ASSERT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 0);
     dialogos.guiones.push_back([](QDialog& d) {
         static_cast<TdlgCantidad&>(d).spiCantidad->fijarValor(40);
         return int(QDialog::Accepted);
     });
     tecla(Qt::Key_F, Qt::ControlModifier);
-    ASSERT_EQ(ventana->maqSuper->memoria.porcentajeFallos, 40);
+    ASSERT_EQ(ventana->sesion().super().memoria.porcentajeFallos, 40);
     EXPECT_FALSE(ventana->actPasoAtras->isEnabled());
 
     // Up to the first misprediction recovery and a few cycles past it.
     std::vector<TVisto<TInstantaneaSuper>> recorrido(1);
     int32_t recuperacion = 0;
-    while (ventana->maqSuper->ciclo < 200 && (recuperacion == 0 || ventana->maqSuper->ciclo < recuperacion + 4)) {
+    while (ventana->sesion().super().ciclo < 200 &&
+           (recuperacion == 0 || ventana->sesion().super().ciclo < recuperacion + 4)) {
         tecla(Qt::Key_F8);
-        ASSERT_TRUE(ventana->maqSuper->ejecutando);
+        ASSERT_TRUE(ventana->sesion().super().ejecutando);
         ASSERT_TRUE(ventana->frmExeSuper) << "a run opens it";
         recorrido.push_back(vistoSuper());
-        if (recuperacion == 0 && ventana->maqSuper->cronograma.cifras().fallosPrediccion > 0)
-            recuperacion = ventana->maqSuper->ciclo;
+        if (recuperacion == 0 && ventana->sesion().super().cronograma.cifras().fallosPrediccion > 0)
+            recuperacion = ventana->sesion().super().ciclo;
     }
     ASSERT_GT(recuperacion, 1) << "the example mispredicts a branch";
-    const int32_t n = ventana->maqSuper->ciclo;
+    const int32_t n = ventana->sesion().super().ciclo;
     EXPECT_TRUE(ventana->actPasoAtras->isEnabled());
 
     for (int32_t c = n - 1; c >= recuperacion - 2; --c) {
@@ -289,7 +290,7 @@ TEST_F(Retroceso, SuperescalarAtrasYAdelante) {
     irA(n);
     ASSERT_EQ(vistoSuper().diferencia(recorrido[static_cast<size_t>(n)]), "");
     // The other machine was not touched.
-    EXPECT_EQ(ventana->maqVLIW->ciclo, 0);
+    EXPECT_EQ(ventana->sesion().vliw().ciclo, 0);
     dialogos.comprobarAgotado();
     EXPECT_EQ(dialogos.mensajes(), QStringList());
 }

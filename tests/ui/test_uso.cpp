@@ -118,7 +118,7 @@ TEST_F(Uso, CadaVentanaDeComponenteSeEditaConRatonYTeclado) {
 
         EXPECT_EQ(dialogos.mensajes(), QStringList()) << "no \"Valor inválido\"";
         EXPECT_EQ(g->modelo()->celda(1, c.fila), QLatin1String(c.mostrado));
-        const TMaquina& m = *ventana->maqSuper;
+        const TMaquina& m = ventana->sesion().super();
         const float guardado = c.tipo == 0   ? static_cast<float>(m.gpr.valor[c.fila])
                                : c.tipo == 1 ? m.fpr.valor[c.fila]
                                              : m.memoria.datos[c.fila];
@@ -165,7 +165,7 @@ TEST_F(Uso, UnPasoQueAbreUnaEjecucionVLIWMuestraLaVentana) {
     abrirConTeclado(ejemplo("bucle_contado.pla"));
     dialogos.ficheros.push_back(ejemplo("bucle_contado.vliw"));
     ventana->actCargarVLIW->trigger();
-    ASSERT_EQ(ventana->maquinaSel, 1);
+    ASSERT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 1);
     tecla(Qt::Key_F9);
     for (int n = 0; ventana->timSimulVLIW->isActive() && n < 2000; ++n) ventana->timSimulVLIWTimer();
     ASSERT_TRUE(ventana->frmExeVLIW);
@@ -187,8 +187,8 @@ TEST_F(Uso, CargarContenidosRefrescaLasVentanasYConservaLosFallos) {
         return int(QDialog::Accepted);
     });
     tecla(Qt::Key_F, Qt::ControlModifier);
-    ASSERT_EQ(ventana->maqVLIW->memoria.porcentajeFallos, 30);
-    ventana->maqVLIW->memoria.porcentajeFallos = 12;  // set elsewhere, to tell the machines apart
+    ASSERT_EQ(ventana->sesion().vliw().memoria.porcentajeFallos, 30);
+    ventana->sesion().vliw().memoria.porcentajeFallos = 12;  // set elsewhere, to tell the machines apart
 
     dialogos.ficheros.push_back(escribir(dir, QStringLiteral("datos.mem"), "#GPR [1] 5 7\n#MEM [2] 1.5"));
     dialogos.guiones.push_back([](QDialog& d) {
@@ -200,9 +200,9 @@ TEST_F(Uso, CargarContenidosRefrescaLasVentanasYConservaLosFallos) {
     EXPECT_EQ(ventana->frmCompGPR->frmSelec->modelo->celda(1, 1), QStringLiteral("5"));
     EXPECT_EQ(ventana->frmCompGPR->frmSelec->modelo->celda(1, 2), QStringLiteral("7"));
     EXPECT_EQ(ventana->frmCompMem->frmSelec->modelo->celda(1, 2), QStringLiteral("1.500"));
-    EXPECT_EQ(ventana->maqSuper->memoria.porcentajeFallos, 30);
-    EXPECT_EQ(ventana->maqVLIW->memoria.porcentajeFallos, 12);
-    EXPECT_EQ(ventana->maqVLIW->gpr.valor[2], 7);
+    EXPECT_EQ(ventana->sesion().super().memoria.porcentajeFallos, 30);
+    EXPECT_EQ(ventana->sesion().vliw().memoria.porcentajeFallos, 12);
+    EXPECT_EQ(ventana->sesion().vliw().gpr.valor[2], 7);
 }
 
 // A run finished by steps leaves Open available; the program opened then runs
@@ -212,14 +212,14 @@ TEST_F(Uso, AbrirOtroProgramaTerminaLaEjecucionAbierta) {
     for (int n = 0; n < 2000 && dialogos.mensajes().isEmpty(); ++n) tecla(Qt::Key_F8);
     ASSERT_EQ(dialogos.mensajes(), QStringList({FIN}));
     ASSERT_TRUE(ventana->actAbrir->isEnabled());
-    ASSERT_TRUE(ventana->maqSuper->ejecutando) << "finished by a step: the run flag stays";
+    ASSERT_TRUE(ventana->sesion().super().ejecutando) << "finished by a step: the run flag stays";
 
     abrirConTeclado(ejemplo("saltos_adelante.pla"));
-    EXPECT_FALSE(ventana->maqSuper->ejecutando);
+    EXPECT_FALSE(ventana->sesion().super().ejecutando);
     EXPECT_FALSE(ventana->frmExeSuper);
     EXPECT_EQ(ventana->txtCiclo->text(), QStringLiteral("0"));
     tecla(Qt::Key_F8);
-    EXPECT_EQ(ventana->maqSuper->ciclo, 1);
+    EXPECT_EQ(ventana->sesion().super().ciclo, 1);
     EXPECT_EQ(ventana->txtCiclo->text(), QStringLiteral("1"));
     ASSERT_TRUE(ventana->frmExeSuper);
     EXPECT_TRUE(ventana->frmExeSuper->isVisible());
@@ -229,10 +229,10 @@ TEST_F(Uso, AbrirOtroProgramaTerminaLaEjecucionAbierta) {
 // the execution tool bar keeps the focus and swallows Ctrl+A.
 TEST_F(Uso, TrasCargarUnProgramaCtrlAAbreOtro) {
     abrirConTeclado(ejemplo("bucle_contado.pla"));
-    ASSERT_EQ(ventana->codigoSec->numInstrucciones, 5);
+    ASSERT_EQ(ventana->sesion().programa()->numInstrucciones, 5);
     EXPECT_EQ(QApplication::focusWidget(), ventana->grdInstrucciones);
     abrirConTeclado(ejemplo("suma_vector.pla"));
-    EXPECT_EQ(ventana->codigoSec->numInstrucciones, 8);
+    EXPECT_EQ(ventana->sesion().programa()->numInstrucciones, 8);
     EXPECT_TRUE(dialogos.ficheros.empty());
 }
 
@@ -249,7 +249,7 @@ TEST_F(Uso, UnaEjecucionSigueEnSuMaquina) {
         QTest::mouseClick(b, Qt::LeftButton);
     }
     tecla(Qt::Key_F3);
-    EXPECT_EQ(ventana->maquinaSel, 0);
+    EXPECT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 0);
     EXPECT_FALSE(ventana->frmInstVLIW);
     EXPECT_TRUE(ventana->frmExeSuper);
     dialogos.comprobarAgotado();
@@ -260,7 +260,7 @@ TEST_F(Uso, UnaEjecucionSigueEnSuMaquina) {
     tecla(Qt::Key_F9);
     hastaElFin();
     EXPECT_EQ(dialogos.mensajes(), QStringList({FIN}));
-    EXPECT_EQ(ventana->maquinaSel, 0);
+    EXPECT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 0);
     EXPECT_TRUE(ventana->actConfSuper->isEnabled());
     EXPECT_TRUE(ventana->actNuevoVLIW->isEnabled());
     EXPECT_TRUE(ventana->actCargarVLIW->isEnabled());
@@ -312,7 +312,7 @@ TEST_F(Uso, UnFuenteRechazadoDiceLineaYToken) {
         EXPECT_EQ(dialogos.llamadas[1].texto,
                   QStringLiteral("Fichero de código con errores o inválido\n") + QString::fromUtf8(c.detalle));
         EXPECT_EQ(dialogos.llamadas[1].titulo, QStringLiteral("Código Secuencial"));
-        EXPECT_EQ(ventana->codigoSec->numInstrucciones, 5) << "the loaded program stays";
+        EXPECT_EQ(ventana->sesion().programa()->numInstrucciones, 5) << "the loaded program stays";
     }
 }
 

@@ -167,9 +167,7 @@ TConfiguracion TfrmConfMaquina::configuracionEnCuadros() const {
 }
 
 void TfrmConfMaquina::butAceptarClick() {
-    if (!puedeAceptar()) return;
-    guardarValores();
-    close();
+    if (guardarValores()) close();
 }
 
 void TfrmConfMaquina::ajustarTamano() {

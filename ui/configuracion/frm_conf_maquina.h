@@ -55,9 +55,9 @@ protected:
     // The units, latencies and miss latency the boxes hold.
     TConfiguracion configuracionEnCuadros() const;
     // Writes the boxes into the machine (the window closes afterwards).
-    virtual void guardarValores() = 0;
+    // Applies the boxes' values; false when the change was called off (the window stays open).
+    virtual bool guardarValores() = 0;
     // Whether Accept may go ahead; false leaves the window open and nothing written.
-    virtual bool puedeAceptar() { return true; }
     void fijarTextos() override;
     // Enter accepts and Escape cancels, from any box.
     void keyPressEvent(QKeyEvent* e) override;

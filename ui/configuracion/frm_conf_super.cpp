@@ -6,9 +6,10 @@
 
 #include "comun/rejilla.h"
 #include "maquina_super.h"
+#include "sesion.h"
 
-TfrmConfSuper::TfrmConfSuper(QWidget* propietario, TMaquinaSuper* maquina)
-    : TfrmConfMaquina(propietario, maquina), maquina_(maquina) {
+TfrmConfSuper::TfrmConfSuper(QWidget* propietario, TSesion& sesion)
+    : TfrmConfMaquina(propietario, &sesion.super()), sesion_(sesion), maquina_(&sesion.super()) {
     setProperty("contextoAyuda", 12);
     grpParametros = new QGroupBox;
     auto* fila = new QHBoxLayout(grpParametros);
@@ -45,9 +46,8 @@ void TfrmConfSuper::valoresPredefinidos() {
     spiEmision->fijarValor(EMISION_POR_DEFECTO);
 }
 
-void TfrmConfSuper::guardarValores() {
-    // Nothing is rebuilt here: the machine sizes its structures at its next reset.
+bool TfrmConfSuper::guardarValores() {
     TConfiguracion c = configuracionEnCuadros();
     c.emision = spiEmision->valor();
-    aplicarConfiguracion(*maquina_, c);
+    return sesion_.configurar(TMaquinaSel::SUPER, c);
 }

@@ -6,11 +6,12 @@
 #include "configuracion/frm_conf_maquina.h"
 
 class TMaquinaSuper;
+class TSesion;
 
 class TfrmConfSuper : public TfrmConfMaquina {
     Q_OBJECT
 public:
-    TfrmConfSuper(QWidget* propietario, TMaquinaSuper* maquina);
+    TfrmConfSuper(QWidget* propietario, TSesion& sesion);
 
     QGroupBox* grpParametros;
     QLabel* labEmision;
@@ -20,9 +21,10 @@ public:
     void valoresPredefinidos() override;
 
 protected:
-    void guardarValores() override;
+    bool guardarValores() override;
     void fijarTextos() override;
 
 private:
+    TSesion& sesion_;
     TMaquinaSuper* maquina_;  // not owned
 };

@@ -1,27 +1,21 @@
 #pragma once
 // TfrmConfVLIW: the configuration of the VLIW machine. Accepting it resets the
-// machine at once, and closes the execution window and the editor: both are
-// laid out for the units the reset replaces, and closing the editor discards
-// the program.
+// machine at once and empties its program, laid out for the units the reset
+// replaces; the session asks the editor first.
 
 #include "configuracion/frm_conf_maquina.h"
 
-class TfrmPrincipal;
-class TMaquinaVLIW;
+class TSesion;
 
 class TfrmConfVLIW : public TfrmConfMaquina {
     Q_OBJECT
 public:
-    // principal: the main window, whose reset option, execution window and editor the accept reaches.
-    TfrmConfVLIW(TfrmPrincipal& principal, TMaquinaVLIW* maquina);
+    TfrmConfVLIW(QWidget* propietario, TSesion& sesion);
 
 protected:
-    void guardarValores() override;
-    // A new configuration closes the editor, which empties the program: the user has a say first.
-    bool puedeAceptar() override;
+    bool guardarValores() override;
     void fijarTextos() override;
 
 private:
-    TfrmPrincipal& principal_;
-    TMaquinaVLIW* maquina_;  // not owned
+    TSesion& sesion_;
 };

@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "carga_programas.h"
@@ -9,6 +10,7 @@
 #include "comun/textos.h"
 #include "maquina_vliw.h"
 #include "principal/frm_principal.h"
+#include "sesion.h"
 #include "vliw/frm_inst_vliw.h"
 #include "vliw/ventanas_vliw.h"
 
@@ -19,9 +21,15 @@ void TCargadorVLIW::mostrarEditor() {
     if (editor) {
         editor->recargar();
     } else {
-        editor = new TfrmInstVLIW(ventana_);
+        editor = new TfrmInstVLIW(ventana_.mdi, ventana_.sesion(), [this] { return ventana_.actVerBB->isChecked(); });
         ventana_.frmInstVLIW = editor;
         ventana_.mdi->addSubWindow(editor);
+        QObject::connect(editor, &TfrmInstVLIW::mensajeEstado, &ventana_, [this](const QString& texto) {
+            if (texto.isEmpty())
+                ventana_.staPrincipal->clearMessage();
+            else
+                ventana_.staPrincipal->showMessage(texto, 6000);
+        });
         QObject::connect(editor, &TfrmInstVLIW::edicionCambiada, &ventana_, &TfrmPrincipal::actualizarEdicion);
         QObject::connect(editor, &QObject::destroyed, &ventana_, &TfrmPrincipal::actualizarEdicion,
                          Qt::QueuedConnection);
@@ -37,21 +45,22 @@ void TCargadorVLIW::mostrarEditor() {
 }
 
 void TCargadorVLIW::nuevo() {
-    ventana_.programaVLIWNuevo();
-    ventana_.maqVLIW->codigo.vaciar();
+    TSesion& s = ventana_.sesion();
+    if (!s.programa()) return;
+    s.nuevoProgramaVLIW();
     mostrarEditor();
-    ventana_.seleccionarMaquina(1);
 }
 
 void TCargadorVLIW::pedirYCargar() {
     const QString fichero = dialogos().abrirFichero(&ventana_, tr("Códigos VLIW"), tr("Programa VLIW|*.vliw"));
-    if (fichero.isEmpty() || !ventana_.codigoSec) return;
+    if (fichero.isEmpty() || !ventana_.sesion().programa()) return;
     cargar(fichero);
 }
 
 bool TCargadorVLIW::cargar(const QString& fichero) {
-    const TCargaVLIW r = cargarProgramaVLIW(fichero.toStdString(), *ventana_.codigoSec, *ventana_.maqVLIW,
-                                            ventana_.opcChkCodigoVLIW->isChecked());
+    TSesion& s = ventana_.sesion();
+    const TCargaVLIW r = s.cargarProgramaVLIW(fichero.toStdString());
+    if (r.rehusado) return false;
     if (!r) {
         // The second line says where the reader stopped and why; the program loaded before stays.
         QString texto = msg(r.mensaje);
@@ -59,15 +68,13 @@ bool TCargadorVLIW::cargar(const QString& fichero) {
         dialogos().mensaje(&ventana_, texto, tituloMensaje(TAsunto::PROGRAMA_VLIW));
         return false;
     }
-    ventana_.programaVLIWNuevo();
     if (r.hallazgo.hay())
         dialogos().mensaje(&ventana_, QString::fromStdString(r.hallazgo.texto()),
                            tituloMensaje(TAsunto::PROGRAMA_VLIW));
     if (!r.ausentes.empty())
-        dialogos().mensaje(&ventana_, QString::fromStdString(avisoAusentes(*ventana_.codigoSec, r.ausentes)),
+        dialogos().mensaje(&ventana_, QString::fromStdString(avisoAusentes(*s.programa(), r.ausentes)),
                            tituloMensaje(TAsunto::PROGRAMA_VLIW));
     mostrarEditor();
     ventana_.frmInstVLIW->programaEnFichero();
-    ventana_.seleccionarMaquina(1);
     return true;
 }

@@ -20,6 +20,7 @@
 #include "principal/cerrar_ventana.h"
 #include "principal/frm_principal.h"
 #include "vliw/frm_exe_vliw.h"
+#include "vliw/frm_inst_vliw.h"
 #include "vliw/ventanas_vliw.h"
 
 void TTemporizadorQt::arrancar() { t_->start(); }
@@ -29,37 +30,16 @@ void TTemporizadorQt::fijarIntervalo(int ms) { t_->setInterval(ms); }
 
 namespace {
 
-// A machine whose cycle goes through the main window's test hook.
-class TSuperPrincipal : public TEjecutableSuper {
+// The session whose cycles go through the main window's test hooks.
+class TSesionPrincipal : public TSesion {
 public:
-    TSuperPrincipal(TMaquinaSuper& m, std::function<uint8_t()> ciclo) : TEjecutableSuper(m), ciclo_(std::move(ciclo)) {}
-    uint8_t ejecutarCiclo() override { return ciclo_(); }
-
-private:
-    std::function<uint8_t()> ciclo_;
-};
-
-// The VLIW machine, whose Start and Step first settle the editor's edits.
-class TVLIWPrincipal : public TEjecutableVLIW {
-public:
-    TVLIWPrincipal(TMaquinaVLIW& m, std::function<uint8_t()> ciclo, TfrmPrincipal& principal)
-        : TEjecutableVLIW(m), ciclo_(std::move(ciclo)), principal_(principal) {}
-    uint8_t ejecutarCiclo() override { return ciclo_(); }
+    explicit TSesionPrincipal(TControlPrincipal& frontal) : TSesion(frontal), frontal_(frontal) {}
 
 protected:
-    bool sinCambiosPendientes() override {
-        TEditorVLIW* editor = principal_.editorVLIW();
-        if (!editor || !editor->hayCambios()) return true;
-        if (principal_.dlgGuardarCambio->mostrar() == QDialog::Accepted)
-            editor->aceptarCambios();
-        else
-            editor->recargar();
-        return false;
-    }
+    uint8_t ciclo(TMaquinaSel m) override { return frontal_.ciclo(m); }
 
 private:
-    std::function<uint8_t()> ciclo_;
-    TfrmPrincipal& principal_;
+    TControlPrincipal& frontal_;
 };
 
 // A machine's execution window: its frames point into the machine's units, so
@@ -69,30 +49,40 @@ private:
 // size, beside the editor, and a window replaced by a new run keeps the place
 // and size the user gave the old one.
 template <typename T>
-class TVistaVentanaEjecucion : public TVistaEjecucion {
+class TVistaVentanaEjecucion : public TOyenteSesion {
 public:
-    TVistaVentanaEjecucion(QPointer<T>& ventana, std::function<void()> crear, std::function<void()> refrescarVentana,
-                           bool maximizada)
-        : ventana_(ventana),
+    TVistaVentanaEjecucion(TMaquinaSel maquina, QPointer<T>& ventana, std::function<void()> crear,
+                           std::function<void()> refrescarVentana, bool maximizada)
+        : maquina_(maquina),
+          ventana_(ventana),
           crear_(std::move(crear)),
           refrescar_(std::move(refrescarVentana)),
           maximizada_(maximizada) {}
 
-    void refrescar() override {
+    void cicloHecho(TMaquinaSel m) override {
+        if (m != maquina_) return;
         if (!ventana_) {
             crear_();
             mostrar(maximizada_);
         }
         refrescar_();
     }
-    void reiniciadaPorInicio() override { reemplazar(); }
-    void inicioListo() override { mostrar(maximizadaAhora_); }
-    void reiniciadaPorPaso() override {
+    void ejecucionAbierta(TMaquinaSel m, TApertura como) override {
+        if (m != maquina_) return;
+        if (como == TApertura::INICIO) {
+            reemplazar();
+            return;
+        }
         if (!ventana_) return;
         reemplazar();
         mostrar(maximizadaAhora_);
     }
-    void parada() override { cerrarVentana(ventana_); }
+    void ejecucionEnMarcha(TMaquinaSel m) override {
+        if (m == maquina_) mostrar(maximizadaAhora_);
+    }
+    void ejecucionCerrada(TMaquinaSel m) override {
+        if (m == maquina_) cerrarVentana(ventana_);
+    }
 
 private:
     void mostrar(bool maximizada) {
@@ -111,6 +101,7 @@ private:
         if (ventana_ && geometria.isValid()) ventana_->setGeometry(geometria);
     }
 
+    TMaquinaSel maquina_;
     QPointer<T>& ventana_;
     std::function<void()> crear_;
     std::function<void()> refrescar_;
@@ -122,71 +113,91 @@ private:
 
 TControlPrincipal::TControlPrincipal(TfrmPrincipal& principal)
     : principal_(principal),
-      control_(*this, *this),
-      super_(std::make_unique<TSuperPrincipal>(*principal.maqSuper, [&principal] { return principal.cicloSuper(); })),
-      vliw_(std::make_unique<TVLIWPrincipal>(
-          *principal.maqVLIW, [&principal] { return principal.cicloVLIW(); }, principal)),
       temSuper_(principal.timSimulSuper),
-      temVLIW_(principal.timSimulVLIW) {
-    control_.anadirMaquina(*super_, temSuper_, "TfrmPrincipal::timSimulSuperTimer");
-    control_.anadirMaquina(*vliw_, temVLIW_, "TfrmPrincipal::timSimulVLIWTimer");
-
+      temVLIW_(principal.timSimulVLIW),
+      sesion_(std::make_unique<TSesionPrincipal>(*this)) {
     // The refresh after a cycle, in this order: the machine's execution window,
     // the register and memory windows, the timeline and statistics, the VLIW
-    // editor's mark; then the cycle display.
+    // editor's mark; then Step Back and Go to Cycle, then the cycle display.
     registrar(std::make_unique<TVistaVentanaEjecucion<TfrmExeSuper>>(
-                  principal.frmExeSuper, [this] { crearExeSuper(); },
-                  [&principal] { principal.frmExeSuper->refrescar(); }, true),
-              SUPER);
+        TMaquinaSel::SUPER, principal.frmExeSuper, [this] { crearExeSuper(); },
+        [&principal] { principal.frmExeSuper->refrescar(); }, true));
     registrar(std::make_unique<TVistaVentanaEjecucion<TfrmExeVLIW>>(
-                  principal.frmExeVLIW, [this] { crearExeVLIW(); }, [&principal] { principal.frmExeVLIW->refrescar(); },
-                  false),
-              VLIW);
+        TMaquinaSel::VLIW, principal.frmExeVLIW, [this] { crearExeVLIW(); },
+        [&principal] { principal.frmExeVLIW->refrescar(); }, false));
     registrarVentana(principal.frmCompGPR);
     registrarVentana(principal.frmCompFPR);
     registrarVentana(principal.frmCompMem);
     registrarVentana(principal.frmCronograma);
     registrarVentana(principal.frmEstadisticas);
-    registrar(std::make_unique<TVistaFuncion>([&principal] {
-                  if (TEditorVLIW* editor = principal.editorVLIW()) editor->marcarInstruccionActual();
-              }),
-              VLIW);
-    // Last: Step Back and Go to Cycle follow the cycle reached.
-    registrar(std::make_unique<TVistaFuncion>([&principal] { principal.actualizarRetroceso(); }));
+    registrar(std::make_unique<TVistaFuncion>(
+        [&principal] {
+        if (TEditorVLIW* editor = principal.editorVLIW()) editor->marcarInstruccionActual();
+        },
+        TMaquinaSel::VLIW));
+    sesion_->escuchar(*this);
 }
 
 TControlPrincipal::~TControlPrincipal() = default;
 
-void TControlPrincipal::registrar(std::unique_ptr<TVistaEjecucion> vista, int maquina) {
-    control_.registrar(*vista, maquina);
+void TControlPrincipal::registrar(std::unique_ptr<TOyenteSesion> vista) {
+    sesion_->escuchar(*vista);
     vistas_.push_back(std::move(vista));
 }
 
 void TControlPrincipal::crearExeSuper() {
-    principal_.frmExeSuper = new TfrmExeSuper(principal_.mdi, principal_.maqSuper.get(), principal_.timSimulSuper);
+    principal_.frmExeSuper = new TfrmExeSuper(principal_.mdi, &sesion_->super(), principal_.timSimulSuper);
     principal_.mdi->addSubWindow(principal_.frmExeSuper);
 }
 
 void TControlPrincipal::crearExeVLIW() {
-    principal_.frmExeVLIW = new TfrmExeVLIW(principal_.mdi, principal_.maqVLIW.get());
+    principal_.frmExeVLIW = new TfrmExeVLIW(principal_.mdi, &sesion_->vliw());
     principal_.mdi->addSubWindow(principal_.frmExeVLIW);
     principal_.frmExeVLIW->centrarEn(principal_.mdi->viewport()->size());
 }
 
-bool TControlPrincipal::limpiarAlIniciar() const { return principal_.opcReset->isChecked(); }
+uint8_t TControlPrincipal::ciclo(TMaquinaSel m) {
+    return m == TMaquinaSel::SUPER ? principal_.cicloSuper() : principal_.cicloVLIW();
+}
+
+TTemporizador& TControlPrincipal::temporizador(TMaquinaSel m) { return m == TMaquinaSel::SUPER ? temSuper_ : temVLIW_; }
+
+std::string TControlPrincipal::nombreTic(TMaquinaSel m) const {
+    return m == TMaquinaSel::SUPER ? "TfrmPrincipal::timSimulSuperTimer" : "TfrmPrincipal::timSimulVLIWTimer";
+}
+
+bool TControlPrincipal::soltarProgramaVLIW() {
+    return !principal_.frmInstVLIW || principal_.frmInstVLIW->soltarPrograma();
+}
+
+bool TControlPrincipal::sinCambiosPendientesVLIW() {
+    TEditorVLIW* editor = principal_.editorVLIW();
+    if (!editor || !editor->hayCambios()) return true;
+    if (principal_.dlgGuardarCambio->mostrar() == QDialog::Accepted)
+        editor->aceptarCambios();
+    else
+        editor->recargar();
+    return false;
+}
+
+void TControlPrincipal::programaCargado() { principal_.programaCargado(); }
+
+void TControlPrincipal::configuracionCambiada(TMaquinaSel m) { principal_.configuracionCambiada(m); }
+
+void TControlPrincipal::maquinaSeleccionada(TMaquinaSel m) { principal_.maquinaCambiada(m); }
+
+void TControlPrincipal::retrocesoCambiado() { principal_.actualizarRetroceso(); }
 
 int TControlPrincipal::velocidad() const { return principal_.spiVelocidad->value(); }
 
 void TControlPrincipal::modoEjecucion(bool enEjecucion) { principal_.modoEjecucion(enEjecucion); }
 
-void TControlPrincipal::mostrarCiclo(int32_t ciclo) {
+void TControlPrincipal::cicloMostrado(int32_t ciclo) {
     principal_.txtCiclo->setText(QString::number(ciclo));
     if (rapida_ && labRapida_)
         labRapida_->setText(
             QCoreApplication::translate("TControlPrincipal", "Ejecutando hasta el final: ciclo %1").arg(ciclo));
 }
-
-std::optional<uint64_t> TControlPrincipal::semillaFallos() const { return principal_.semillaFallos; }
 
 void TControlPrincipal::ejecucionRapida(bool enCurso) {
     rapida_ = enCurso;
@@ -203,7 +214,7 @@ void TControlPrincipal::ejecucionRapida(bool enCurso) {
     }
     labRapida_->setVisible(enCurso);
     barRapida_->setVisible(enCurso);
-    if (enCurso) mostrarCiclo(principal_.maquinaSeleccionada()->ciclo);
+    if (enCurso) cicloMostrado(sesion_->maquinaSeleccionada().ciclo);
 }
 
 void TControlPrincipal::avisar(TAvisoEjecucion aviso) {

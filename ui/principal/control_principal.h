@@ -1,8 +1,7 @@
 #pragma once
-// The desktop side of the run controller: the main window's timers, messages,
-// commands and cycle display behind the controller's interfaces, both machines
-// behind the machine interface, and the views refreshed after each cycle.
-// A view is wired with one registration (registrarVentana or registrar).
+// The desktop front end of the session: the main window's timers, messages,
+// pace and VLIW editor behind the session's interface, and the views that
+// follow its events. A view is wired with one registration.
 
 #include <QPointer>
 #include <functional>
@@ -10,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "control_ejecucion.h"
+#include "sesion.h"
 
 class QLabel;
 class QProgressBar;
@@ -30,22 +29,26 @@ private:
     QTimer* t_;
 };
 
-// A view of the runs made of one function called after each cycle.
-class TVistaFuncion : public TVistaEjecucion {
+// A view refreshed by one function after every cycle of its machine, or of either (nothing).
+class TVistaFuncion : public TOyenteSesion {
 public:
-    explicit TVistaFuncion(std::function<void()> refresco) : refresco_(std::move(refresco)) {}
-    void refrescar() override { refresco_(); }
+    TVistaFuncion(std::function<void()> refresco, std::optional<TMaquinaSel> maquina = std::nullopt)
+        : refresco_(std::move(refresco)), maquina_(maquina) {}
+    void cicloHecho(TMaquinaSel m) override {
+        if (!maquina_ || *maquina_ == m) refresco_();
+    }
 
 private:
     std::function<void()> refresco_;
+    std::optional<TMaquinaSel> maquina_;
 };
 
-// A child window with a refrescar of its own, refreshed after each cycle while open.
+// A child window with a refrescar of its own, refreshed after each cycle of either machine while open.
 template <typename T>
-class TVistaVentana : public TVistaEjecucion {
+class TVistaVentana : public TOyenteSesion {
 public:
     explicit TVistaVentana(QPointer<T>& ventana) : ventana_(ventana) {}
-    void refrescar() override {
+    void cicloHecho(TMaquinaSel) override {
         if (ventana_) ventana_->refrescar();
     }
 
@@ -53,49 +56,52 @@ private:
     QPointer<T>& ventana_;
 };
 
-class TControlPrincipal : public TMarcoEjecucion, public TDialogoEjecucion {
+class TControlPrincipal : public TFrontalSesion, public TOyenteSesion {
 public:
     explicit TControlPrincipal(TfrmPrincipal& principal);
     ~TControlPrincipal() override;
 
-    // Machine numbers: those of TfrmPrincipal::maquinaSel.
-    static constexpr int SUPER = 0;
-    static constexpr int VLIW = 1;
+    TSesion& sesion() { return *sesion_; }
+    // One cycle of the machine, through the main window's test hook.
+    uint8_t ciclo(TMaquinaSel m);
 
-    TControlEjecucion& control() { return control_; }
-
-    // One registration wires a child window into the refresh after each cycle of
-    // the given machine (or of both, maquina < 0), in the order registered.
+    // One registration wires a child window into the refresh after each cycle of either machine,
+    // in the order registered.
     template <typename T>
-    void registrarVentana(QPointer<T>& ventana, int maquina = -1) {
-        registrar(std::make_unique<TVistaVentana<T>>(ventana), maquina);
+    void registrarVentana(QPointer<T>& ventana) {
+        registrar(std::make_unique<TVistaVentana<T>>(ventana));
     }
-    void registrar(std::unique_ptr<TVistaEjecucion> vista, int maquina = -1);
+    void registrar(std::unique_ptr<TOyenteSesion> vista);
 
-    // TMarcoEjecucion
-    bool limpiarAlIniciar() const override;
+    // TFrontalSesion
+    TTemporizador& temporizador(TMaquinaSel m) override;
+    std::string nombreTic(TMaquinaSel m) const override;
     int velocidad() const override;
-    void modoEjecucion(bool enEjecucion) override;
-    void mostrarCiclo(int32_t ciclo) override;
-    std::optional<uint64_t> semillaFallos() const override;
-    // A busy bar and the cycle reached in the status bar while a run goes to its end.
-    void ejecucionRapida(bool enCurso) override;
-    // TDialogoEjecucion
+    bool soltarProgramaVLIW() override;
+    bool sinCambiosPendientesVLIW() override;
     void avisar(TAvisoEjecucion aviso) override;
     void avisarExcepcion(const std::string& manejador) override;
     bool confirmarReinicio() override;
+
+    // TOyenteSesion: what the main window itself shows of the session.
+    void programaCargado() override;
+    void configuracionCambiada(TMaquinaSel m) override;
+    void maquinaSeleccionada(TMaquinaSel m) override;
+    void modoEjecucion(bool enEjecucion) override;
+    void cicloMostrado(int32_t ciclo) override;
+    // A busy bar and the cycle reached in the status bar while a run goes to its end.
+    void ejecucionRapida(bool enCurso) override;
+    void retrocesoCambiado() override;
 
 private:
     void crearExeSuper();
     void crearExeVLIW();
 
     TfrmPrincipal& principal_;
-    TControlEjecucion control_;
-    std::unique_ptr<TMaquinaEjecutable> super_;
-    std::unique_ptr<TMaquinaEjecutable> vliw_;
     TTemporizadorQt temSuper_;
     TTemporizadorQt temVLIW_;
-    std::vector<std::unique_ptr<TVistaEjecucion>> vistas_;
+    std::vector<std::unique_ptr<TOyenteSesion>> vistas_;
+    std::unique_ptr<TSesion> sesion_;
     QLabel* labRapida_ = nullptr;
     QProgressBar* barRapida_ = nullptr;
     bool rapida_ = false;

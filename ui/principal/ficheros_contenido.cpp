@@ -12,6 +12,7 @@
 #include "maquina_super.h"
 #include "maquina_vliw.h"
 #include "principal/frm_principal.h"
+#include "sesion.h"
 
 namespace {
 
@@ -25,11 +26,11 @@ TFicherosContenido::TFicherosContenido(TfrmPrincipal& ventana, std::function<voi
 void TFicherosContenido::salvar() {
     TdlgMemReg dlg(1, &ventana_);
     dlg.mostrar();
-    const TMaquina& origen = origenContenido(*ventana_.maqSuper, *ventana_.maqVLIW, eleccion(dlg));
+    const TEleccionMaquinas origen = eleccion(dlg);
     const QString fichero = dialogos().guardarFichero(&ventana_, tr("Guardar Memoria - Registros"),
                                                       tr("Contenido Memoria-Registro|*.mem"), QString(), false);
     if (fichero.isEmpty()) return;
-    if (!escribirContenido(fichero.toStdString(), origen))
+    if (!ventana_.sesion().salvarContenido(fichero.toStdString(), origen))
         dialogos().mensaje(&ventana_,
                            tr("No se ha podido escribir el fichero %1").arg(QDir::toNativeSeparators(fichero)),
                            tituloMensaje(TAsunto::CONTENIDO));
@@ -53,7 +54,7 @@ void TFicherosContenido::cargar() {
 }
 
 void TFicherosContenido::aplicar(const TMaquina& temporal, TEleccionMaquinas eleccion) {
-    copiarContenido(temporal, *ventana_.maqSuper, *ventana_.maqVLIW, eleccion);
+    ventana_.sesion().aplicarContenido(temporal, eleccion);
     if (refrescar_) refrescar_();
     if (avisos_.empty()) return;
     QStringList lineas;

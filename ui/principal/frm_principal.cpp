@@ -80,14 +80,14 @@ QIcon iconoBloques() {
 TfrmPrincipal::TfrmPrincipal(QWidget* padre) : TTraducible<QMainWindow>(padre) {
     instalarTraductor();
     carpetaIdiomas = carpetaDatos(QStringLiteral("i18n"));
-    maqVLIW = std::make_unique<TMaquinaVLIW>();
-    maqSuper = std::make_unique<TMaquinaSuper>();
     setProperty("contextoAyuda", 1);
 
     timSimulSuper = new QTimer(this);
     timSimulVLIW = new QTimer(this);
     connect(timSimulSuper, &QTimer::timeout, this, &TfrmPrincipal::timSimulSuperTimer);
     connect(timSimulVLIW, &QTimer::timeout, this, &TfrmPrincipal::timSimulVLIWTimer);
+    // The session first: the window shows it from the start.
+    control_ = std::make_unique<TControlPrincipal>(*this);
 
     crearMenus();
     crearBarras();
@@ -115,7 +115,6 @@ TfrmPrincipal::TfrmPrincipal(QWidget* padre) : TTraducible<QMainWindow>(padre) {
     dlgGuardarCambio = new TdlgGuardarCambio(this);
     dlgIntervalo = new TdlgIntervalo(this);
     AboutBox = new TAboutBox(this);
-    control_ = std::make_unique<TControlPrincipal>(*this);
 }
 
 void TfrmPrincipal::closeEvent(QCloseEvent* e) {
@@ -232,6 +231,9 @@ void TfrmPrincipal::crearMenus() {
     opcReset->setCheckable(true);
     opcChkCodigoVLIW = accion(QStringLiteral("opcChkCodigoVLIW"), mnuParamOpciones);
     opcChkCodigoVLIW->setCheckable(true);
+    // The options are the session's; the check marks show them.
+    connect(opcReset, &QAction::toggled, this, [this](bool b) { sesion().fijarLimpiarAlIniciar(b); });
+    connect(opcChkCodigoVLIW, &QAction::toggled, this, [this](bool b) { sesion().fijarChequearVLIW(b); });
     mnuParamOpciones->addSeparator();
     actFalloCache = accion(QStringLiteral("actFalloCache"), mnuParamOpciones);
     actFalloCache->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
@@ -295,8 +297,8 @@ void TfrmPrincipal::crearMenus() {
     mnuCompGPR->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F6));
     mnuCompFPR = accion(QStringLiteral("mnuCompFPR"), mnuComponentes);
     mnuCompFPR->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F7));
-    connect(actSelSuper, &QAction::triggered, this, [this] { seleccionarMaquina(0); });
-    connect(actSelVLIW, &QAction::triggered, this, [this] { seleccionarMaquina(1); });
+    connect(actSelSuper, &QAction::triggered, this, [this] { seleccionarMaquina(TMaquinaSel::SUPER); });
+    connect(actSelVLIW, &QAction::triggered, this, [this] { seleccionarMaquina(TMaquinaSel::VLIW); });
     connect(actIni, &QAction::triggered, this, &TfrmPrincipal::actIniExecute);
     connect(actHastaFinal, &QAction::triggered, this, &TfrmPrincipal::actHastaFinalExecute);
     connect(actPausa, &QAction::triggered, this, &TfrmPrincipal::actPausaExecute);
@@ -415,7 +417,8 @@ void TfrmPrincipal::crearBarras() {
         else
             abrirComponente(i == 0 ? 2 : (i == 1 ? 0 : 1));
     });
-    connect(cboMaquina, &QComboBox::activated, this, [this](int i) { seleccionarMaquina(i); });
+    connect(cboMaquina, &QComboBox::activated, this,
+            [this](int i) { seleccionarMaquina(static_cast<TMaquinaSel>(i)); });
     addToolBar(Qt::TopToolBarArea, tobEjecucion);
 }
 
@@ -527,9 +530,9 @@ void TfrmPrincipal::fijarTextos() {
     cboComponentes->setCurrentIndex(componente);
     cboMaquina->clear();
     cboMaquina->addItems({tr("Superescalar"), tr("VLIW")});
-    cboMaquina->setCurrentIndex(maquinaSel);
+    cboMaquina->setCurrentIndex(indiceMaquina(sesion().seleccionada()));
     grdInstrucciones->fijarHintRejilla(tr("Código Secuencial"));
-    if (!codigoSec) panTitulo->setText(tr("Código Secuencial"));
+    if (!sesion().programa()) panTitulo->setText(tr("Código Secuencial"));
 }
 
 void TfrmPrincipal::estadoInicial() {
@@ -573,10 +576,6 @@ void TfrmPrincipal::ShowHint(const QString& hint) {
     if (staPrincipal) staPrincipal->showMessage(hint);
 }
 
-TMaquina* TfrmPrincipal::maquinaSeleccionada() const {
-    return maquinaSel == 0 ? static_cast<TMaquina*>(maqSuper.get()) : static_cast<TMaquina*>(maqVLIW.get());
-}
-
 TEditorVLIW* TfrmPrincipal::editorVLIW() const { return dynamic_cast<TEditorVLIW*>(frmInstVLIW.data()); }
 
 QPointer<TfrmComponente>& TfrmPrincipal::referenciaComponente(int tipo) {
@@ -587,10 +586,9 @@ QPointer<TfrmComponente>& TfrmPrincipal::referenciaComponente(int tipo) {
 constexpr int32_t LIMITE_CICLOS_COMPARACION = 5000000;
 
 void TfrmPrincipal::actCompararExecute() {
-    if (!codigoSec) return;
+    if (!sesion().programa()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::vector<TFilaComparacion> filas =
-        compararMaquinas(*codigoSec, *maqSuper, *maqVLIW, LIMITE_CICLOS_COMPARACION);
+    const std::vector<TFilaComparacion> filas = sesion().comparar(LIMITE_CICLOS_COMPARACION);
     QApplication::restoreOverrideCursor();
     if (!frmComparar) {
         frmComparar = new TfrmComparar(mdi);
@@ -606,7 +604,8 @@ void TfrmPrincipal::actCompararExecute() {
 void TfrmPrincipal::abrirComponente(int tipo) {
     QPointer<TfrmComponente>& ref = referenciaComponente(tipo);
     if (!ref) {
-        ref = new TfrmComponente(mdi, maquinaSeleccionada(), tipo, maquinaSel == 0);
+        ref = new TfrmComponente(mdi, &sesion().maquinaSeleccionada(), tipo,
+                                 sesion().seleccionada() == TMaquinaSel::SUPER);
         ref->frmSelec->alAceptar = [this] { valoresEditados(); };
         mdi->addSubWindow(ref);
     }
@@ -615,11 +614,11 @@ void TfrmPrincipal::abrirComponente(int tipo) {
     mdi->setActiveSubWindow(ref);
 }
 
-void TfrmPrincipal::seleccionarMaquina(int m) {
-    if (m == maquinaSel) return;
-    maquinaSel = m;
-    cboMaquina->setCurrentIndex(m);
-    if (m == 1) {
+void TfrmPrincipal::seleccionarMaquina(TMaquinaSel m) { sesion().seleccionarMaquina(m); }
+
+void TfrmPrincipal::maquinaCambiada(TMaquinaSel m) {
+    cboMaquina->setCurrentIndex(indiceMaquina(m));
+    if (m == TMaquinaSel::VLIW) {
         actSelVLIW->setChecked(true);
         cerrarVentana(frmExeSuper);
     } else {
@@ -640,13 +639,13 @@ void TfrmPrincipal::seleccionarMaquina(int m) {
         delete frmEstadisticas.data();
         abrirEstadisticas();
     }
-    actualizarRetroceso();
 }
 
 void TfrmPrincipal::abrirCronograma() {
     if (!frmCronograma) {
-        frmCronograma = maquinaSel == 0 ? new TfrmCronograma(mdi, maqSuper.get(), nullptr)
-                                        : new TfrmCronograma(mdi, nullptr, maqVLIW.get());
+        TSesion& s = sesion();
+        frmCronograma = s.seleccionada() == TMaquinaSel::SUPER ? new TfrmCronograma(mdi, &s.super(), nullptr)
+                                                               : new TfrmCronograma(mdi, nullptr, &s.vliw());
         mdi->addSubWindow(frmCronograma);
     }
     frmCronograma->show();
@@ -657,8 +656,9 @@ void TfrmPrincipal::abrirCronograma() {
 
 void TfrmPrincipal::abrirEstadisticas() {
     if (!frmEstadisticas) {
-        frmEstadisticas = maquinaSel == 0 ? new TfrmEstadisticas(mdi, maqSuper.get(), nullptr)
-                                          : new TfrmEstadisticas(mdi, nullptr, maqVLIW.get());
+        TSesion& s = sesion();
+        frmEstadisticas = s.seleccionada() == TMaquinaSel::SUPER ? new TfrmEstadisticas(mdi, &s.super(), nullptr)
+                                                                 : new TfrmEstadisticas(mdi, nullptr, &s.vliw());
         mdi->addSubWindow(frmEstadisticas);
     }
     frmEstadisticas->show();

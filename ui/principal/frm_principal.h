@@ -1,9 +1,8 @@
 #pragma once
-// TfrmPrincipal: the main window. It owns both machines and the loaded
-// sequential program, carries the menus and tool bars and the MDI area, and
-// shows the sequential code. The machines are run by the run controller
-// (TControlPrincipal over TControlEjecucion), the only caller of their
-// reiniciar and ejecutarCiclo; the run handlers here forward to it.
+// TfrmPrincipal: the main window. It carries the menus and tool bars, the MDI
+// area and the sequential code view, and shows the session (aplicacion/sesion.h),
+// which owns the programs, both machines and their runs; its desktop front end
+// is TControlPrincipal. The commands here ask the user, then call the session.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -22,6 +21,7 @@
 #include "principal/cerrar_ventana.h"
 #include "principal/ficheros_contenido.h"
 #include "principal/frm_componente.h"
+#include "sesion.h"
 #include "superescalar/frm_exe_super.h"
 #include "vliw/frm_exe_vliw.h"
 
@@ -58,11 +58,7 @@ public:
     explicit TfrmPrincipal(QWidget* padre = nullptr);
     ~TfrmPrincipal() override;
 
-    // ---- state ----
-    int maquinaSel = 0;
-    std::unique_ptr<TMaquinaSuper> maqSuper;
-    std::unique_ptr<TMaquinaVLIW> maqVLIW;
-    std::unique_ptr<TCodigo> codigoSec;
+    TSesion& sesion() const;
 
     QPointer<TfrmConfSuper> frmConfSuper;
     QPointer<TfrmConfVLIW> frmConfVLIW;
@@ -112,10 +108,9 @@ public:
         *actVerEstadisticas, *actComparar, *actDeshacer, *actRehacer;
 
     // ---- commands ----
-    void seleccionarMaquina(int m);
+    void seleccionarMaquina(TMaquinaSel m);
     // Undo and redo reach the VLIW editor while it is the active window.
     void actualizarEdicion();
-    TMaquina* maquinaSeleccionada() const;
     void ShowHint(const QString& hint);
     void abrirComponente(int tipo);
     // The timeline and statistics windows of the selected machine.
@@ -142,11 +137,11 @@ public:
     void timSimulSuperTimer();
     void timSimulVLIWTimer();
     void modoEjecucion(bool enEjecucion);
-    // Ends the runs of both machines as Stop does (timers, flags, execution windows, cycle 0).
-    void terminarEjecuciones();
-    // A VLIW program loaded, created or accepted: the VLIW run, open or finished, ends as Stop
-    // ends it, and the next Start or Step begins a new run at cycle 1.
-    void programaVLIWNuevo();
+    // What the window shows of the session's events: a new sequential program, a configuration
+    // accepted, the other machine selected.
+    void programaCargado();
+    void configuracionCambiada(TMaquinaSel m);
+    void maquinaCambiada(TMaquinaSel m);
     // 1100 - 100 x speed, with the speed box's value as it stands.
     int intervalo() const;
 
@@ -163,13 +158,8 @@ public:
 
     // Other commands.
     void actFalloCacheExecute();
-    // The seed each new run of either machine draws its misses from; nothing for the clock.
-    std::optional<uint64_t> semillaFallos;
     // Contents files and VLIW programs, each in a class of its own; the menus reach them through these.
-    TFicherosContenido ficherosContenido{*this, [this] {
-                                             refrescarComponentes();
-                                             valoresEditados();
-                                         }};
+    TFicherosContenido ficherosContenido{*this, [this] { refrescarComponentes(); }};
     TCargadorVLIW cargadorVLIW{*this};
     void mnuSalvarMemoriaClick() { ficherosContenido.salvar(); }
     void mnuCargarMemoriaClick() {

@@ -35,19 +35,18 @@ void TfrmPrincipal::actAbrirExecute() {
 }
 
 bool TfrmPrincipal::abrirFichero(const QString& fichero) {
-    auto nuevo = std::make_unique<TCodigo>();
-    if (const TResultadoCarga r = cargarProgramaSecuencial(fichero.toStdString(), *nuevo); !r) {
+    if (const TResultadoCarga r = sesion().cargarPrograma(fichero.toStdString()); !r) {
         // The second line says where the reader stopped and why.
-        dialogos().mensaje(this, msg(r.mensaje) + QLatin1Char('\n') + QString::fromStdString(r.detalle),
-                           tituloMensaje(TAsunto::CODIGO_SECUENCIAL));
+        if (!r.rehusado)
+            dialogos().mensaje(this, msg(r.mensaje) + QLatin1Char('\n') + QString::fromStdString(r.detalle),
+                               tituloMensaje(TAsunto::CODIGO_SECUENCIAL));
         return false;
     }
-    // The VLIW program was built on the old source: it goes with the editor, once the user has had a say.
-    if (frmInstVLIW && !frmInstVLIW->soltarPrograma()) return false;
     panTitulo->setText(QFileInfo(fichero).fileName());
-    // A run belongs to the program it started on: the new one starts from a reset machine.
-    terminarEjecuciones();
+    return true;
+}
 
+void TfrmPrincipal::programaCargado() {
     mnuInstVLIW->setEnabled(true);
     actNuevoVLIW->setEnabled(true);
     actCargarVLIW->setEnabled(true);
@@ -59,17 +58,14 @@ bool TfrmPrincipal::abrirFichero(const QString& fichero) {
     actVerCodigo->setEnabled(true);
     actVerCodigo->setChecked(true);
 
-    // Closing the editor empties the VLIW program, which was built on the old source.
+    // The editor's program, built on the old source, is gone.
     cerrarVentana(frmInstVLIW);
 
-    vistaCodigo->mostrar(nuevo.get());
-    maqSuper->codigo = nuevo.get();
-    codigoSec = std::move(nuevo);
+    vistaCodigo->mostrar(sesion().programa());
     vistaCodigo->ajustarAncho();
     // The keyboard goes to the program just shown; left to itself the focus would land on the first
     // box of the tool bar that has just appeared, whose line edit keeps Ctrl+A for itself.
     grdInstrucciones->setFocus(Qt::OtherFocusReason);
-    return true;
 }
 
 void TfrmPrincipal::actVerBBExecute() {

@@ -14,32 +14,24 @@
 #include "comun/textos.h"
 #include "configuracion.h"
 #include "dialogos/dlg_fallos.h"
-#include "generador.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
 #include "principal/ayuda.h"
+#include "principal/cerrar_ventana.h"
 #include "principal/frm_principal.h"
 #include "principal/preferencias.h"
+#include "vliw/frm_inst_vliw.h"
 #include "vliw/ventanas_vliw.h"
 
 void TfrmPrincipal::actFalloCacheExecute() {
     TdlgFallos dlg(this);
-    if (dlg.pedir(maqSuper->memoria.porcentajeFallos, semillaFallos) != QDialog::Accepted) return;
-    fijarPorcentajeFallos(*maqSuper, dlg.spiCantidad->valor());
-    fijarPorcentajeFallos(*maqVLIW, dlg.spiCantidad->valor());
-    const std::optional<uint64_t> semilla = dlg.semilla();
-    // A fixed seed is applied as each run opens; back to the clock, the draws stop repeating now.
-    if (semillaFallos && !semilla) {
-        generador().liberarSemilla();
-        generador().sembrarConReloj();
-    }
-    semillaFallos = semilla;
-    valoresEditados();
+    if (dlg.pedir(sesion().porcentajeFallos(), sesion().semillaFallos()) != QDialog::Accepted) return;
+    sesion().fijarFallos(dlg.spiCantidad->valor(), dlg.semilla());
 }
 
 void TfrmPrincipal::actConfSuperExecute() {
     if (!frmConfSuper) {
-        frmConfSuper = new TfrmConfSuper(mdi, maqSuper.get());
+        frmConfSuper = new TfrmConfSuper(mdi, sesion());
         mdi->addSubWindow(frmConfSuper);
         frmConfSuper->centrarEn(mdi->viewport()->size());
     }
@@ -49,12 +41,22 @@ void TfrmPrincipal::actConfSuperExecute() {
 
 void TfrmPrincipal::actConfVLIWExecute() {
     if (!frmConfVLIW) {
-        frmConfVLIW = new TfrmConfVLIW(*this, maqVLIW.get());
+        frmConfVLIW = new TfrmConfVLIW(mdi, sesion());
         mdi->addSubWindow(frmConfVLIW);
         frmConfVLIW->centrarEn(mdi->viewport()->size());
     }
     frmConfVLIW->show();
     frmConfVLIW->setFocus();
+}
+
+void TfrmPrincipal::configuracionCambiada(TMaquinaSel m) {
+    if (m != TMaquinaSel::VLIW) return;
+    // The execution window's frames and the editor's columns refer to the old units; the editor's
+    // program is already gone.
+    cerrarVentana(frmExeVLIW);
+    cerrarVentana(frmInstVLIW);
+    // What the reset cleared shows at once: registers and memory, the timeline.
+    refrescarVistas();
 }
 
 bool TfrmPrincipal::LoadNewResourceModule(int lcid) { return idioma_.cargar(lcid, carpetaIdiomas); }

@@ -1,6 +1,6 @@
-// The run commands of the main window: one-line forwards to the run controller
-// (principal/control_principal.h, aplicacion/control_ejecucion.h), and the
-// commands a run forbids.
+// The run commands of the main window: values typed and not yet applied are
+// settled, then the session runs the selected machine (aplicacion/sesion.h);
+// and the commands a run forbids.
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,12 +15,15 @@
 #include "maquina_vliw.h"
 #include "principal/control_principal.h"
 #include "principal/frm_principal.h"
+#include "sesion.h"
 #include "vliw/ventanas_vliw.h"
 
-int TfrmPrincipal::intervalo() const { return control_->control().intervalo(); }
+int TfrmPrincipal::intervalo() const { return sesion().intervalo(); }
 
-uint8_t TfrmPrincipal::cicloSuper() { return maqSuper->ejecutarCiclo(); }
-uint8_t TfrmPrincipal::cicloVLIW() { return maqVLIW->ejecutarCiclo(); }
+TSesion& TfrmPrincipal::sesion() const { return control_->sesion(); }
+
+uint8_t TfrmPrincipal::cicloSuper() { return sesion().super().ejecutarCiclo(); }
+uint8_t TfrmPrincipal::cicloVLIW() { return sesion().vliw().ejecutarCiclo(); }
 
 bool TfrmPrincipal::resolverValoresPendientes() {
     for (int tipo : {0, 1, 2})
@@ -29,69 +32,48 @@ bool TfrmPrincipal::resolverValoresPendientes() {
 }
 
 void TfrmPrincipal::actIniExecute() {
-    if (!resolverValoresPendientes()) return;
-    control_->control().iniciar(maquinaSel);
-    actualizarRetroceso();
+    if (resolverValoresPendientes()) sesion().iniciar();
 }
 void TfrmPrincipal::actHastaFinalExecute() {
-    if (!resolverValoresPendientes()) return;
-    control_->control().hastaElFinal(maquinaSel);
-    actualizarRetroceso();
+    if (resolverValoresPendientes()) sesion().hastaElFinal();
 }
 void TfrmPrincipal::actPasoExecute() {
-    if (resolverValoresPendientes()) control_->control().paso(maquinaSel);
+    if (resolverValoresPendientes()) sesion().paso();
 }
-void TfrmPrincipal::actPausaExecute() {
-    control_->control().pausar(maquinaSel);
-    actualizarRetroceso();
-}
-void TfrmPrincipal::actPararExecute() { control_->control().parar(maquinaSel); }
+void TfrmPrincipal::actPausaExecute() { sesion().pausar(); }
+void TfrmPrincipal::actPararExecute() { sesion().parar(); }
 
 void TfrmPrincipal::actPasoAtrasExecute() {
     if (!resolverValoresPendientes()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    control_->control().pasoAtras(maquinaSel);
+    sesion().pasoAtras();
     QApplication::restoreOverrideCursor();
 }
 
 void TfrmPrincipal::actIrCicloExecute() {
-    TControlEjecucion& c = control_->control();
-    if (!c.puedeIrACiclo(maquinaSel) || !resolverValoresPendientes()) return;
-    const TMaquina& m = *maquinaSeleccionada();
+    TSesion& s = sesion();
+    if (!s.puedeIrACiclo() || !resolverValoresPendientes()) return;
+    const TMaquina& m = s.maquinaSeleccionada();
     // Forward runs the machine: only while its run is open.
     const int maximo = m.ejecutando ? std::numeric_limits<int>::max() : m.ciclo;
     TdlgCantidad dlg(this);
     if (dlg.pedirCantidad(tr("Ir al Ciclo"), tr("Ciclo:"), 1, maximo, m.ciclo) != QDialog::Accepted) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    c.irACiclo(maquinaSel, dlg.spiCantidad->valor());
+    s.irACiclo(dlg.spiCantidad->valor());
     QApplication::restoreOverrideCursor();
-    actualizarRetroceso();
 }
 
 void TfrmPrincipal::actualizarRetroceso() {
-    TControlEjecucion& c = control_->control();
-    actPasoAtras->setEnabled(c.puedeRetroceder(maquinaSel));
-    actIrCiclo->setEnabled(c.puedeIrACiclo(maquinaSel));
+    // Told by the session while it is being built, before there is anything to go back in.
+    if (!control_) return;
+    actPasoAtras->setEnabled(sesion().puedeRetroceder());
+    actIrCiclo->setEnabled(sesion().puedeIrACiclo());
 }
 
-void TfrmPrincipal::valoresEditados() {
-    control_->control().editado(TControlPrincipal::SUPER);
-    control_->control().editado(TControlPrincipal::VLIW);
-    actualizarRetroceso();
-}
+void TfrmPrincipal::valoresEditados() { sesion().valoresEditados(); }
 
-void TfrmPrincipal::timSimulSuperTimer() { control_->control().tic(TControlPrincipal::SUPER); }
-void TfrmPrincipal::timSimulVLIWTimer() { control_->control().tic(TControlPrincipal::VLIW); }
-void TfrmPrincipal::terminarEjecuciones() {
-    control_->control().terminarTodas();
-    actualizarRetroceso();
-}
-
-void TfrmPrincipal::programaVLIWNuevo() {
-    if (control_->control().cerrarEjecucion(TControlPrincipal::VLIW) && maquinaSel == TControlPrincipal::VLIW)
-        control_->mostrarCiclo(0);
-    actualizarRetroceso();
-}
+void TfrmPrincipal::timSimulSuperTimer() { sesion().tic(TMaquinaSel::SUPER); }
+void TfrmPrincipal::timSimulVLIWTimer() { sesion().tic(TMaquinaSel::VLIW); }
 
 void TfrmPrincipal::refrescarComponentes() {
     for (TfrmComponente* c : {frmCompGPR.data(), frmCompFPR.data(), frmCompMem.data()})
@@ -107,7 +89,7 @@ void TfrmPrincipal::refrescarVistas() {
 void TfrmPrincipal::modoEjecucion(bool enEjecucion) {
     const bool libre = !enEjecucion;
     actualizarRetroceso();
-    if (maquinaSel == 0) {
+    if (sesion().seleccionada() == TMaquinaSel::SUPER) {
         cerrarVentana(frmConfSuper);
         actConfSuper->setEnabled(libre);
     } else {
@@ -117,7 +99,7 @@ void TfrmPrincipal::modoEjecucion(bool enEjecucion) {
     }
     // The VLIW program commands select the VLIW machine: during a run of either
     // machine they would move the run commands away from the run in progress.
-    const bool programa = libre && codigoSec;
+    const bool programa = libre && sesion().programa();
     mnuInstVLIW->setEnabled(programa);
     actNuevoVLIW->setEnabled(programa);
     actCargarVLIW->setEnabled(programa);

@@ -6,13 +6,10 @@
 // instruction's label over its number) and the background (breakpoint,
 // basic-block colours).
 
+#include "comun/arrastre.h"
 #include "comun/rejilla.h"
 
 class TCodigo;
-
-// Drag-and-drop format of an instruction dragged from the code grid: its
-// position in the program, in decimal.
-inline constexpr const char* MIME_INSTRUCCION = "application/x-tavex-instruccion";
 
 class TModeloCodigo : public TModeloRejilla {
     Q_OBJECT

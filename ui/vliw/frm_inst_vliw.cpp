@@ -16,7 +16,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QUndoStack>
@@ -26,6 +25,7 @@
 
 #include "carga_programas.h"
 #include "codigo.h"
+#include "comun/arrastre.h"
 #include "comun/dialogos.h"
 #include "comun/rejilla.h"
 #include "comun/textos.h"
@@ -33,8 +33,7 @@
 #include "dialogos/dlg_salto_vliw.h"
 #include "maquina_vliw.h"
 #include "planificador.h"
-#include "principal/frm_principal.h"
-#include "principal/modelo_codigo.h"
+#include "sesion.h"
 #include "vliw/comando_vliw.h"
 #include "vliw/delegado_vliw.h"
 
@@ -70,11 +69,12 @@ bool mismoEstado(const TEstadoVLIW& a, const TEstadoVLIW& b) {
 
 }  // namespace
 
-TfrmInstVLIW::TfrmInstVLIW(TfrmPrincipal& principal)
-    : TTraducible<QMdiSubWindow>(principal.mdi),
-      principal_(principal),
-      maquina_(*principal.maqVLIW),
-      codigo_(principal.codigoSec.get()) {
+TfrmInstVLIW::TfrmInstVLIW(QWidget* padre, TSesion& sesion, std::function<bool()> verBloques)
+    : TTraducible<QMdiSubWindow>(padre),
+      sesion_(sesion),
+      verBloques_(std::move(verBloques)),
+      maquina_(sesion.vliw()),
+      codigo_(sesion.programa()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setProperty("contextoAyuda", 21);
     pila = new QUndoStack(this);
@@ -116,7 +116,7 @@ QWidget* TfrmInstVLIW::construirVentana() {
     capas->setSpacing(0);
 
     modelo = new TModeloVLIW(this);
-    modelo->verBloques = [this] { return principal_.actVerBB->isChecked(); };
+    modelo->verBloques = [this] { return verBloques_ && verBloques_(); };
     grdInstrucciones = new TRejilla(contenido);
     grdInstrucciones->setObjectName(QStringLiteral("grdInstrucciones"));
     grdInstrucciones->setFrameShape(QFrame::NoFrame);
@@ -266,6 +266,7 @@ void TfrmInstVLIW::mostrarCodigo() {
                 if (c != e.columnas.end()) fila.celdas[static_cast<size_t>(c - e.columnas.begin())] = op;
             }
         }
+        sesion_.aceptarProgramaVLIW(std::move(programa));
         aceptado_ = contenidoDe(e);
         modelo->fijarEstado(std::move(e));
         fijarCambios(false);
@@ -293,10 +294,7 @@ void TfrmInstVLIW::aceptarCambios() {
     };
     while (e.filas.size() > 1 && vacia(e.filas.back())) e.filas.pop_back();
 
-    // The run of the old program ends before its operations go.
-    principal_.programaVLIWNuevo();
-    TCodigoVLIW& programa = maquina_.codigo;
-    programa.vaciar();
+    TCodigoVLIW programa;
     if (e.hayOperaciones()) {
         for (const TFilaEditorVLIW& f : e.filas) {
             TInstruccionLarga& larga = programa.anadir();
@@ -305,6 +303,7 @@ void TfrmInstVLIW::aceptarCambios() {
                 if (c) larga.operaciones.push_back(*c);
         }
     }
+    sesion_.aceptarProgramaVLIW(std::move(programa));
     aceptado_ = contenidoDe(e);
     if (e.filas.size() != modelo->estado().filas.size()) {
         if (modelo->zona().fila > static_cast<int>(e.filas.size())) modelo->apagarZona();
@@ -315,8 +314,7 @@ void TfrmInstVLIW::aceptarCambios() {
 }
 
 void TfrmInstVLIW::chequear() {
-    if (!principal_.opcChkCodigoVLIW->isChecked()) return;
-    const THallazgoVLIW hallazgo = chequearProgramaVLIW(maquina_);
+    const THallazgoVLIW hallazgo = sesion_.chequearProgramaVLIW();
     if (hallazgo.hay())
         dialogos().mensaje(this, QString::fromStdString(hallazgo.texto()), tituloMensaje(TAsunto::PROGRAMA_VLIW));
 }
@@ -513,12 +511,7 @@ QString TfrmInstVLIW::motivoRechazo(int col, int fila, const QMimeData* datos) c
 void TfrmInstVLIW::avisarRechazo(const QString& motivo) {
     if (motivo == ultimoRechazo_) return;
     ultimoRechazo_ = motivo;
-    if (QStatusBar* barra = principal_.staPrincipal) {
-        if (motivo.isEmpty())
-            barra->clearMessage();
-        else
-            barra->showMessage(motivo, 6000);
-    }
+    emit mensajeEstado(motivo);
 }
 
 void TfrmInstVLIW::moverOperacion(int colDesde, int filaDesde, int col, int fila) {
@@ -805,7 +798,7 @@ void TfrmInstVLIW::closeEvent(QCloseEvent* e) {
         return;
     }
     // The program lives as long as its editor.
-    maquina_.codigo.vaciar();
+    sesion_.descartarProgramaVLIW();
     QMdiSubWindow::closeEvent(e);
 }
 

@@ -25,15 +25,16 @@ class QUndoStack;
 class QWidget;
 class TCodigo;
 class TdlgCantidad;
-class TfrmPrincipal;
+class TSesion;
 class TMaquinaVLIW;
 class TRejilla;
 
 class TfrmInstVLIW : public TTraducible<QMdiSubWindow>, public TEditorVLIW {
     Q_OBJECT
 public:
-    // Made for the main window's VLIW machine and loaded sequential program; shows the machine's program.
-    explicit TfrmInstVLIW(TfrmPrincipal& principal);
+    // Made in padre for the session's VLIW machine and sequential program; shows the machine's program.
+    // verBloques says whether the code is coloured by basic blocks.
+    TfrmInstVLIW(QWidget* padre, TSesion& sesion, std::function<bool()> verBloques);
     ~TfrmInstVLIW() override;
 
     // ---- what the main window and the run controller ask ----
@@ -114,6 +115,8 @@ public:
 signals:
     // Undo or redo became possible or impossible.
     void edicionCambiada();
+    // A line for the status bar (why a drop is refused); empty to clear it.
+    void mensajeEstado(const QString& texto);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -137,7 +140,8 @@ private:
     int filaActual() const;
     int columnaActual() const;
 
-    TfrmPrincipal& principal_;
+    TSesion& sesion_;
+    std::function<bool()> verBloques_;
     TMaquinaVLIW& maquina_;
     const TCodigo* codigo_;
     bool hayCambios_ = false;
