@@ -194,7 +194,7 @@ bool TSesion::configurar(TMaquinaSel m, const TConfiguracion& c) {
         // The program is laid out for the old units.
         if (!frontal_.soltarProgramaVLIW()) return false;
         aplicarConfiguracion(vliw_, c);
-        cerrarEjecucionVLIW();
+        control_.cerrarEjecucion(indiceMaquina(TMaquinaSel::VLIW));
         vliw_.reiniciar(limpiar_);
         vliw_.codigo.vaciar();
         avisar([](TOyenteSesion& o) { o.programaVLIWCambiado(); });
@@ -202,6 +202,7 @@ bool TSesion::configurar(TMaquinaSel m, const TConfiguracion& c) {
     avisar([m](TOyenteSesion& o) { o.configuracionCambiada(m); });
     // What a reset cleared shows at once, the cycle with it.
     if (m == TMaquinaSel::VLIW && seleccion_ == TMaquinaSel::VLIW) mostrarCiclo(0);
+    avisarRetroceso();
     return true;
 }
 
