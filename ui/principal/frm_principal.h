@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "comun/accion.h"
 #include "comun/idioma.h"
@@ -59,6 +60,8 @@ public:
     ~TfrmPrincipal() override;
 
     TSesion& sesion() const;
+    // A run holds the commands it forbids.
+    bool enEjecucion() const { return enEjecucion_; }
 
     QPointer<TfrmConfSuper> frmConfSuper;
     QPointer<TfrmConfVLIW> frmConfVLIW;
@@ -217,13 +220,23 @@ protected:
     void fijarTextos() override;
 
 private:
+    // The menus and commands, each written once in a table (acciones_principal.cpp).
+    struct TDefMenu;
+    struct TDefAccion;
+    static const std::vector<TDefMenu>& tablaMenus();
+    static const std::vector<TDefAccion>& tablaAcciones();
     void crearMenus();
     void crearBarras();
+    void crearControlesEjecucion();
+    void fijarTextosAcciones();
+    // Enables each command and menu as its rule says, from the session and the run.
+    void aplicarReglas();
+    // The VLIW editor is the active window: undo and redo reach it.
+    bool editorActivo() const;
     void crearPanelCodigo();
     void estadoInicial();
     void refrescarComponentes();
     QPointer<TfrmComponente>& referenciaComponente(int tipo);
-    TAccion* accion(const QString& nombre, QMenu* menu = nullptr);
 
     void cambiarIdioma(int lcid, bool ingles);
     // The viewer on the manual of idiomaAyuda(), shown; none, after a message, when it is missing.
@@ -232,6 +245,7 @@ private:
     TModuloIdioma idioma_;
     class TVentanasDentro* ventanasDentro_ = nullptr;
     bool inglesMarcado_ = false;
+    bool enEjecucion_ = false;
     // Last, so that it goes before the windows it refers to.
     std::unique_ptr<TControlPrincipal> control_;
 };

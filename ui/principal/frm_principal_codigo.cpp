@@ -47,15 +47,10 @@ bool TfrmPrincipal::abrirFichero(const QString& fichero) {
 }
 
 void TfrmPrincipal::programaCargado() {
-    mnuInstVLIW->setEnabled(true);
-    actNuevoVLIW->setEnabled(true);
-    actCargarVLIW->setEnabled(true);
-    mnuEjecutar->setEnabled(true);
-    opcionBarEjecucion->setEnabled(true);
+    aplicarReglas();
     opcionBarEjecucion->setChecked(true);
     tobEjecucion->show();
     panCodigo->show();
-    actVerCodigo->setEnabled(true);
     actVerCodigo->setChecked(true);
 
     // The editor's program, built on the old source, is gone.

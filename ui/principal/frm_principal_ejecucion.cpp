@@ -65,9 +65,7 @@ void TfrmPrincipal::actIrCicloExecute() {
 
 void TfrmPrincipal::actualizarRetroceso() {
     // Told by the session while it is being built, before there is anything to go back in.
-    if (!control_) return;
-    actPasoAtras->setEnabled(sesion().puedeRetroceder());
-    actIrCiclo->setEnabled(sesion().puedeIrACiclo());
+    if (control_ && actPasoAtras) aplicarReglas();
 }
 
 void TfrmPrincipal::valoresEditados() { sesion().valoresEditados(); }
@@ -87,26 +85,14 @@ void TfrmPrincipal::refrescarVistas() {
 }
 
 void TfrmPrincipal::modoEjecucion(bool enEjecucion) {
-    const bool libre = !enEjecucion;
-    actualizarRetroceso();
+    enEjecucion_ = enEjecucion;
     if (sesion().seleccionada() == TMaquinaSel::SUPER) {
         cerrarVentana(frmConfSuper);
-        actConfSuper->setEnabled(libre);
+        actConfSuper->setEnabled(!enEjecucion);
     } else {
         if (TEditorVLIW* editor = editorVLIW()) editor->bloquear(enEjecucion);
         cerrarVentana(frmConfVLIW);
-        actConfVLIW->setEnabled(libre);
+        actConfVLIW->setEnabled(!enEjecucion);
     }
-    // The VLIW program commands select the VLIW machine: during a run of either
-    // machine they would move the run commands away from the run in progress.
-    const bool programa = libre && sesion().programa();
-    mnuInstVLIW->setEnabled(programa);
-    actNuevoVLIW->setEnabled(programa);
-    actCargarVLIW->setEnabled(programa);
-    actAbrir->setEnabled(libre);
-    actComparar->setEnabled(libre);
-    cboMaquina->setEnabled(libre);
-    mnuSelMaquina->setEnabled(libre);
-    actSelSuper->setEnabled(libre);
-    actSelVLIW->setEnabled(libre);
+    aplicarReglas();
 }
