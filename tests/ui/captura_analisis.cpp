@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         if (ciclos == 40) captura(prefijo + QStringLiteral("a.png"));
     }
     captura(prefijo + QStringLiteral("b.png"));
-    v.frmCronograma->actTabla->trigger();
+    v.vista<TfrmCronograma>("frmCronograma")->actTabla->trigger();
     captura(prefijo + QStringLiteral("c.png"));
     return 0;
 }

@@ -71,14 +71,14 @@ int main(int argc, char** argv) {
     v.actVerBB->trigger();
     v.grdInstruccionesDblClick(0, 7);  // a breakpoint on the BNE
     v.mnuCompMem->trigger();
-    v.frmCompMem->move(20, 20);
+    v.vista<TfrmComponente>("frmCompMem")->move(20, 20);
     v.mnuCompGPR->trigger();
-    v.frmCompGPR->move(170, 20);
+    v.vista<TfrmComponente>("frmCompGPR")->move(170, 20);
     guardar(v, salida + QStringLiteral("/principal.png"));
 
     // Three rounds of the loop in flight, the oldest load coloured.
-    v.frmCompMem->close();
-    v.frmCompGPR->close();
+    v.vista<TfrmComponente>("frmCompMem")->close();
+    v.vista<TfrmComponente>("frmCompGPR")->close();
     for (int i = 0; i < 34; ++i) v.actPaso->trigger();
     TfrmExeSuper* exe = v.frmExeSuper;
     v.resize(1280, 800);
@@ -106,8 +106,8 @@ int main(int argc, char** argv) {
     v.actParar->trigger();
     v.actConfSuper->trigger();
     v.actConfVLIW->trigger();
-    TfrmConfSuper* s = v.frmConfSuper;
-    TfrmConfVLIW* w = v.frmConfVLIW;
+    TfrmConfSuper* s = v.vista<TfrmConfSuper>("frmConfSuper");
+    TfrmConfVLIW* w = v.vista<TfrmConfVLIW>("frmConfVLIW");
     s->move(10, 10);
     w->move(s->geometry().right() + 12, 10);
     esperar(300);

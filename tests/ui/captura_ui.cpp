@@ -56,17 +56,17 @@ int capturarVLIW(TfrmPrincipal& v, Silencio& silencio, const QString& salida, co
         // The largest configuration, typed into both windows as a user would.
         v.actConfSuper->trigger();
         v.actConfVLIW->trigger();
-        for (TfrmConfMaquina* w : {static_cast<TfrmConfMaquina*>(v.frmConfSuper.data()),
-                                   static_cast<TfrmConfMaquina*>(v.frmConfVLIW.data())}) {
+        for (TfrmConfMaquina* w : {static_cast<TfrmConfMaquina*>(v.vista<TfrmConfSuper>("frmConfSuper")),
+                                   static_cast<TfrmConfMaquina*>(v.vista<TfrmConfVLIW>("frmConfVLIW"))}) {
             for (int t = 0; t < NUM_TIPOS_UF; ++t) {
                 w->spiUF[t]->fijarValor(10);
                 w->spiLat[t]->fijarValor(100);
             }
             w->spiLatFalloMem->fijarValor(100);
         }
-        v.frmConfSuper->spiEmision->fijarValor(16);
-        v.frmConfSuper->butAceptarClick();
-        v.frmConfVLIW->butAceptarClick();
+        v.vista<TfrmConfSuper>("frmConfSuper")->spiEmision->fijarValor(16);
+        v.vista<TfrmConfSuper>("frmConfSuper")->butAceptarClick();
+        v.vista<TfrmConfVLIW>("frmConfVLIW")->butAceptarClick();
         asentar();
     }
     silencio.fichero = QStringLiteral(TAVEX_EXAMPLES_DIR "/suma_vector.pla");
@@ -80,8 +80,12 @@ int capturarVLIW(TfrmPrincipal& v, Silencio& silencio, const QString& salida, co
     v.actParar->trigger();
     v.actConfSuper->trigger();
     v.actConfVLIW->trigger();
-    v.frmConfVLIW->move(v.frmConfVLIW->x() + v.frmConfVLIW->width() / 2 + 10, v.frmConfVLIW->y());
-    v.frmConfSuper->move(v.frmConfSuper->x() - v.frmConfSuper->width() / 2 - 10, v.frmConfSuper->y());
+    v.vista<TfrmConfVLIW>("frmConfVLIW")
+        ->move(v.vista<TfrmConfVLIW>("frmConfVLIW")->x() + v.vista<TfrmConfVLIW>("frmConfVLIW")->width() / 2 + 10,
+               v.vista<TfrmConfVLIW>("frmConfVLIW")->y());
+    v.vista<TfrmConfSuper>("frmConfSuper")
+        ->move(v.vista<TfrmConfSuper>("frmConfSuper")->x() - v.vista<TfrmConfSuper>("frmConfSuper")->width() / 2 - 10,
+               v.vista<TfrmConfSuper>("frmConfSuper")->y());
     asentar();
     guardar(v, base + QStringLiteral("-configuracion.png"));
     return 0;

@@ -84,11 +84,11 @@ protected:
 TEST_F(Analisis, SuperescalarLasMismasFilasQueElRunner) {
     abrir(ejemplo("saltos_adelante.pla"));
     elegirComponente(3);
-    ASSERT_TRUE(ventana->frmCronograma);
+    ASSERT_TRUE(ventana->vista<TfrmCronograma>("frmCronograma"));
     elegirComponente(4);
-    ASSERT_TRUE(ventana->frmEstadisticas);
-    TfrmCronograma* cr = ventana->frmCronograma;
-    TfrmEstadisticas* es = ventana->frmEstadisticas;
+    ASSERT_TRUE(ventana->vista<TfrmEstadisticas>("frmEstadisticas"));
+    TfrmCronograma* cr = ventana->vista<TfrmCronograma>("frmCronograma");
+    TfrmEstadisticas* es = ventana->vista<TfrmEstadisticas>("frmEstadisticas");
 
     QTest::keyClick(ventana.get(), Qt::Key_F9);  // Iniciar
     ASSERT_TRUE(ventana->timSimulSuper->isActive());
@@ -183,9 +183,9 @@ TEST_F(Analisis, VLIWLasMismasFilasQueElRunner) {
     ASSERT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 1);
     ventana->actVerCronograma->trigger();
     ventana->actVerEstadisticas->trigger();
-    ASSERT_TRUE(ventana->frmCronograma);
-    ASSERT_TRUE(ventana->frmEstadisticas);
-    EXPECT_FALSE(ventana->frmCronograma->modelo()->esSuper());
+    ASSERT_TRUE(ventana->vista<TfrmCronograma>("frmCronograma"));
+    ASSERT_TRUE(ventana->vista<TfrmEstadisticas>("frmEstadisticas"));
+    EXPECT_FALSE(ventana->vista<TfrmCronograma>("frmCronograma")->modelo()->esSuper());
     QTest::keyClick(ventana.get(), Qt::Key_F9);
     int tics = 0;
     while (ventana->timSimulVLIW->isActive() && ++tics < 500) ventana->timSimulVLIWTimer();
@@ -193,7 +193,7 @@ TEST_F(Analisis, VLIWLasMismasFilasQueElRunner) {
         {"vliw", ejemplo("saltos_adelante.pla").toStdString(), ejemplo("saltos_adelante.vliw").toStdString()},
         dir.filePath("r.csv"));
     // Issue and completion; a squashed operation ends in X instead of C.
-    const TModeloCronograma& m = *ventana->frmCronograma->modelo();
+    const TModeloCronograma& m = *ventana->vista<TfrmCronograma>("frmCronograma")->modelo();
     comprobarFilas(runner, m, QStringLiteral("I"), 5);
     const QList<QByteArray> lineas = runner.trimmed().split('\n');
     for (int f = 1; f < lineas.size(); ++f) {
@@ -202,7 +202,7 @@ TEST_F(Analisis, VLIWLasMismasFilasQueElRunner) {
         EXPECT_EQ(fin, c[7] == "1" ? QStringLiteral("X") : QStringLiteral("C")) << f;
     }
     QString operaciones;
-    TfrmEstadisticas* es = ventana->frmEstadisticas;
+    TfrmEstadisticas* es = ventana->vista<TfrmEstadisticas>("frmEstadisticas");
     for (int i = 0; i < es->grdCifras->rowCount(); ++i)
         if (es->grdCifras->item(i, 0)->data(Qt::UserRole).toString() == QLatin1String("operations"))
             operaciones = es->grdCifras->item(i, 1)->text();
@@ -211,8 +211,8 @@ TEST_F(Analisis, VLIWLasMismasFilasQueElRunner) {
     // Back to the superscalar machine: the windows follow the selection.
     ventana->seleccionarMaquina(TMaquinaSel::SUPER);
     soltarCerradas();
-    ASSERT_TRUE(ventana->frmCronograma);
-    EXPECT_TRUE(ventana->frmCronograma->modelo()->esSuper());
+    ASSERT_TRUE(ventana->vista<TfrmCronograma>("frmCronograma"));
+    EXPECT_TRUE(ventana->vista<TfrmCronograma>("frmCronograma")->modelo()->esSuper());
 }
 
 }  // namespace

@@ -66,9 +66,9 @@ TEST_F(Comparar, TablaYGraficoDeLasTresEjecuciones) {
                                                        *ventana->sesion().programa()));
 
     elegir(ventana->mnuEjecutar, ventana->actComparar);
-    ASSERT_TRUE(ventana->frmComparar);
-    EXPECT_TRUE(ventana->frmComparar->isVisible());
-    EXPECT_EQ(ventana->frmComparar->windowTitle(), QStringLiteral("Comparar máquinas"));
+    ASSERT_TRUE(ventana->vista<TfrmComparar>("frmComparar"));
+    EXPECT_TRUE(ventana->vista<TfrmComparar>("frmComparar")->isVisible());
+    EXPECT_EQ(ventana->vista<TfrmComparar>("frmComparar")->windowTitle(), QStringLiteral("Comparar máquinas"));
 
     // The figures are those of the comparison run on its own, and the run left
     // the window's machines as they were.
@@ -76,13 +76,14 @@ TEST_F(Comparar, TablaYGraficoDeLasTresEjecuciones) {
     const std::vector<TFilaComparacion> esperadas =
         compararMaquinas(*ventana->sesion().programa(), ventana->sesion().super(), ventana->sesion().vliw(), 5000000);
     ASSERT_EQ(esperadas.size(), 3u);
-    const QTableWidget* t = ventana->frmComparar->grdComparacion;
+    const QTableWidget* t = ventana->vista<TfrmComparar>("frmComparar")->grdComparacion;
     ASSERT_EQ(t->columnCount(), 3);
     ASSERT_EQ(t->rowCount(), 5);
     EXPECT_EQ(t->horizontalHeaderItem(0)->text(), QStringLiteral("Superescalar"));
     EXPECT_EQ(t->horizontalHeaderItem(1)->text(), QStringLiteral("VLIW automático"));
     EXPECT_EQ(t->horizontalHeaderItem(2)->text(), QStringLiteral("VLIW del editor"));
-    const QBarSeries* serie = qobject_cast<QBarSeries*>(ventana->frmComparar->chaCiclos->chart()->series().value(0));
+    const QBarSeries* serie =
+        qobject_cast<QBarSeries*>(ventana->vista<TfrmComparar>("frmComparar")->chaCiclos->chart()->series().value(0));
     ASSERT_NE(serie, nullptr);
     ASSERT_EQ(serie->count(), 1);
     const QBarSet* barras = serie->barSets().at(0);
@@ -98,17 +99,17 @@ TEST_F(Comparar, TablaYGraficoDeLasTresEjecuciones) {
     EXPECT_LE(esperadas[1].ciclos, esperadas[2].ciclos);
 
     // A second time reuses the one window.
-    QPointer<TfrmComparar> primera = ventana->frmComparar;
+    QPointer<TfrmComparar> primera = ventana->vista<TfrmComparar>("frmComparar");
     elegir(ventana->mnuEjecutar, ventana->actComparar);
-    EXPECT_EQ(ventana->frmComparar, primera);
+    EXPECT_EQ(ventana->vista<TfrmComparar>("frmComparar"), primera);
 }
 
 TEST_F(Comparar, SinProgramaVLIWDosColumnas) {
     dialogos.ficheros.push_back(ejemplo("saltos_adelante.pla"));
     ventana->actAbrir->trigger();
     elegir(ventana->mnuEjecutar, ventana->actComparar);
-    ASSERT_TRUE(ventana->frmComparar);
-    EXPECT_EQ(ventana->frmComparar->grdComparacion->columnCount(), 2);
+    ASSERT_TRUE(ventana->vista<TfrmComparar>("frmComparar"));
+    EXPECT_EQ(ventana->vista<TfrmComparar>("frmComparar")->grdComparacion->columnCount(), 2);
 }
 
 }  // namespace

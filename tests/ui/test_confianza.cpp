@@ -328,7 +328,7 @@ TEST_F(Confianza, CerrarElEditorPreguntaPorUnProgramaSinGuardar) {
 // it (Yes applies, No discards); R0 cannot be typed into.
 TEST_F(Confianza, LosValoresSinAplicarSeMarcanYSePreguntan) {
     tecla(Qt::Key_F6, Qt::AltModifier);
-    TfrmComponente* w = ventana->frmCompGPR;
+    TfrmComponente* w = ventana->vista<TfrmComponente>("frmCompGPR");
     ASSERT_TRUE(w);
     TRejilla* g = w->frmSelec->grdSelec;
     auto teclear = [&](int fila, const char* texto) {
@@ -381,7 +381,7 @@ TEST_F(Confianza, LosValoresSinAplicarSeMarcanYSePreguntan) {
     ventana->mdi->setActiveSubWindow(w);
     QTest::keyClick(w, Qt::Key_F4, Qt::ControlModifier);
     soltarCerradas();
-    EXPECT_FALSE(ventana->frmCompGPR);
+    EXPECT_FALSE(ventana->vista<TfrmComponente>("frmCompGPR"));
     EXPECT_EQ(ventana->sesion().super().gpr.valor[2], 5);
     dialogos.comprobarAgotado();
 }
@@ -402,12 +402,13 @@ TEST_F(Confianza, LoQueFaltaOSobraSeDiceAlUsuario) {
     EXPECT_EQ(dialogos.mensajes(), QStringList({aviso})) << "the checker finds nothing; the notice stands beside it";
 
     elegirEnMenu(ventana->mnuEjecutar, ventana->actComparar);
-    ASSERT_TRUE(ventana->frmComparar);
-    const QTableWidget* t = ventana->frmComparar->grdComparacion;
+    ASSERT_TRUE(ventana->vista<TfrmComparar>("frmComparar"));
+    const QTableWidget* t = ventana->vista<TfrmComparar>("frmComparar")->grdComparacion;
     ASSERT_EQ(t->columnCount(), 3);
     EXPECT_EQ(t->horizontalHeaderItem(2)->text(), QStringLiteral("VLIW del editor (resultado distinto)"));
     EXPECT_EQ(t->horizontalHeaderItem(1)->text(), QStringLiteral("VLIW automático"));
-    const auto* serie = qobject_cast<QBarSeries*>(ventana->frmComparar->chaCiclos->chart()->series().value(0));
+    const auto* serie =
+        qobject_cast<QBarSeries*>(ventana->vista<TfrmComparar>("frmComparar")->chaCiclos->chart()->series().value(0));
     ASSERT_NE(serie, nullptr);
     EXPECT_TRUE(serie->barSets().at(0)->isBarSelected(2));
     EXPECT_FALSE(serie->barSets().at(0)->isBarSelected(1));

@@ -43,8 +43,8 @@ protected:
         return conf(maquina);
     }
     TfrmConfMaquina* conf(int maquina) const {
-        return maquina == 0 ? static_cast<TfrmConfMaquina*>(ventana->frmConfSuper.data())
-                            : static_cast<TfrmConfMaquina*>(ventana->frmConfVLIW.data());
+        return maquina == 0 ? static_cast<TfrmConfMaquina*>(ventana->vista<TfrmConfSuper>("frmConfSuper"))
+                            : static_cast<TfrmConfMaquina*>(ventana->vista<TfrmConfVLIW>("frmConfVLIW"));
     }
     int ventanasDeConfiguracion() const {
         int n = 0;
@@ -200,7 +200,7 @@ TEST_F(Configuracion, FilasEtiquetasYPistas) {
     EXPECT_TRUE(v->spiLat[SALTO]->isVisible());
     EXPECT_EQ(s->labNumero->toolTip(), QStringLiteral("Número de U. F. de cada tipo"));
     EXPECT_EQ(s->labLatencia->toolTip(), QStringLiteral("Latencia de cada tipo de U. F."));
-    auto* sup = ventana->frmConfSuper.data();
+    auto* sup = ventana->vista<TfrmConfSuper>("frmConfSuper");
     EXPECT_EQ(sup->grpParametros->title(), QStringLiteral("Parámetros:"));
     EXPECT_EQ(sup->grpParametros->toolTip(), QStringLiteral("Parámetros Generales"));
     EXPECT_EQ(sup->labEmision->text(), QStringLiteral("Emisión:"));
@@ -215,7 +215,7 @@ TEST_F(Configuracion, FilasEtiquetasYPistas) {
 TEST_F(Configuracion, RangosDeLosCuadros) {
     TfrmConfMaquina* w = abrir(0);
     ASSERT_NE(w, nullptr);
-    auto* s = ventana->frmConfSuper.data();
+    auto* s = ventana->vista<TfrmConfSuper>("frmConfSuper");
     for (int t = 0; t < 6; ++t) {
         EXPECT_EQ(w->spiUF[t]->minimo(), 1);
         EXPECT_EQ(w->spiUF[t]->maximo(), 10);
@@ -289,7 +289,7 @@ TEST_F(Configuracion, PredefinidosYCancelar) {
             }
             EXPECT_EQ(w->spiLatFalloMem->valor(), 9);
             if (m == 0) {
-                EXPECT_EQ(ventana->frmConfSuper->spiEmision->valor(), 4);
+                EXPECT_EQ(ventana->vista<TfrmConfSuper>("frmConfSuper")->spiEmision->valor(), 4);
             }
             EXPECT_EQ(ventana->sesion().super().numUF[0], 3) << "the machine waits for Aceptar";
             if (via == 0) {
@@ -336,7 +336,7 @@ TEST_F(Configuracion, AceptarSuperescalar) {
     TfrmConfMaquina* w = abrir(0);
     ASSERT_NE(w, nullptr);
     teclearConfiguracion(w, {3, 1, 2, 1, 4, 2}, {2, 3, 5, 7, 6, 3}, 14);
-    teclear(ventana->frmConfSuper->spiEmision, QStringLiteral("6"), false);
+    teclear(ventana->vista<TfrmConfSuper>("frmConfSuper")->spiEmision, QStringLiteral("6"), false);
     tecla(Qt::Key_Return);
     soltarCerradas();
     EXPECT_EQ(conf(0), nullptr);
@@ -376,8 +376,8 @@ TEST_F(Configuracion, AceptarVLIW) {
         ASSERT_EQ(ventana->sesion().vliw().gpr.valor[3], 36);
         ASSERT_TRUE(ventana->frmExeVLIW) << "a run ended by the timer leaves its window";
         tecla(Qt::Key_F6, Qt::AltModifier);
-        ASSERT_TRUE(ventana->frmCompGPR);
-        EXPECT_EQ(ventana->frmCompGPR->frmSelec->modelo->celda(1, 3), QStringLiteral("36"));
+        ASSERT_TRUE(ventana->vista<TfrmComponente>("frmCompGPR"));
+        EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompGPR")->frmSelec->modelo->celda(1, 3), QStringLiteral("36"));
 
         TfrmConfMaquina* w = abrir(1);
         ASSERT_NE(w, nullptr);
@@ -399,9 +399,10 @@ TEST_F(Configuracion, AceptarVLIW) {
         EXPECT_EQ(m.codigo.numInstrucciones, 0) << "and the program with it";
         EXPECT_EQ(m.gpr.valor[3], limpiar ? 0 : 36);
         EXPECT_EQ(m.memoria.datos[100], limpiar ? 0.0f : 36.0f);
-        EXPECT_EQ(ventana->frmCompGPR->frmSelec->modelo->celda(1, 3), QString::number(m.gpr.valor[3]));
+        EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompGPR")->frmSelec->modelo->celda(1, 3),
+                  QString::number(m.gpr.valor[3]));
         EXPECT_EQ(ventana->sesion().super().numUF[MEM], 2) << "the other machine keeps its configuration";
-        ventana->frmCompGPR->close();
+        ventana->vista<TfrmComponente>("frmCompGPR")->close();
         soltarCerradas();
         // Back to the defaults for the next round.
         w = abrir(1);
@@ -419,7 +420,7 @@ TEST_F(Configuracion, MayorConfiguracion) {
         TfrmConfMaquina* w = abrir(m);
         ASSERT_NE(w, nullptr);
         teclearConfiguracion(w, {10, 10, 10, 10, 10, 10}, {100, 100, 100, 100, 100, 100}, 100);
-        if (m == 0) teclear(ventana->frmConfSuper->spiEmision, QStringLiteral("16"));
+        if (m == 0) teclear(ventana->vista<TfrmConfSuper>("frmConfSuper")->spiEmision, QStringLiteral("16"));
         QTest::mouseClick(w->butAceptar, Qt::LeftButton);
         soltarCerradas();
     }
@@ -521,7 +522,7 @@ TEST_F(Configuracion, EjecucionComoElRunner) {
         TfrmConfMaquina* w = abrir(m);
         ASSERT_NE(w, nullptr);
         teclearConfiguracion(w, unidades, latencias, fallo);
-        if (m == 0) teclear(ventana->frmConfSuper->spiEmision, QString::number(emision));
+        if (m == 0) teclear(ventana->vista<TfrmConfSuper>("frmConfSuper")->spiEmision, QString::number(emision));
         QTest::mouseClick(w->butAceptar, Qt::LeftButton);
         soltarCerradas();
         cargarMemoria(ejemplo("suma_vector.mem"), m == 0, m == 1);

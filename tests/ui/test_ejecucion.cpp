@@ -268,7 +268,7 @@ TEST_F(Ejecucion, ComponentesRefrescadosTrasCadaCiclo) {
     ventana->mnuCompGPR->trigger();
     ventana->actIni->trigger();
     hastaQueSePare();
-    EXPECT_EQ(ventana->frmCompGPR->frmSelec->modelo->celda(1, 1), QStringLiteral("10"));
+    EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompGPR")->frmSelec->modelo->celda(1, 1), QStringLiteral("10"));
 }
 
 // The VLIW program commands select the VLIW machine, so a superscalar run

@@ -117,8 +117,8 @@ struct Texto {
 void comprobarTextos(TfrmPrincipal& v, bool ingles) {
     TfrmExeSuper* exe = v.frmExeSuper.data();
     ASSERT_NE(exe, nullptr);
-    ASSERT_NE(v.frmCompGPR.data(), nullptr);
-    TfrmSelecMaquina* gpr = v.frmCompGPR->frmSelec;
+    ASSERT_NE(v.vista<TfrmComponente>("frmCompGPR"), nullptr);
+    TfrmSelecMaquina* gpr = v.vista<TfrmComponente>("frmCompGPR")->frmSelec;
     const Texto textos[] = {
         // Main window (its caption names the maximised child window): menus, commands, hints, tool bar.
         {v.windowTitle(), "Tavex: Simulador para Planificación Dinámica y Estática - [Ejecución Superescalar]",
@@ -153,7 +153,7 @@ void comprobarTextos(TfrmPrincipal& v, bool ingles) {
         {exe->grdTablaPred->model()->headerData(1, Qt::Horizontal).toString(), "Valor", "Value"},
         {exe->frmER[1]->grdERMouseMove(-1, -1), "Estación de Reserva xEntera", "Reservation Station xInteger"},
         // Component window and its value frame.
-        {v.frmCompGPR->windowTitle(), "Registros de Propósito General - Superescalar",
+        {v.vista<TfrmComponente>("frmCompGPR")->windowTitle(), "Registros de Propósito General - Superescalar",
          "General Purpose Registers - Superscalar"},
         {gpr->butAnadir->toolTip(), "Añadir", "Add"},
         {gpr->butReset->statusTip(), "Resetear Valores", "Reset values"},

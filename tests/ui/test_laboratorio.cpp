@@ -302,7 +302,7 @@ class ImagenCronograma : public Laboratorio {
 protected:
     TfrmCronograma* abrirCronograma() {
         elegirEnMenu(ventana->mnuVer, ventana->actVerCronograma);
-        return ventana->frmCronograma;
+        return ventana->vista<TfrmCronograma>("frmCronograma");
     }
     // The export button, the range typed into its dialog (nothing: as it opens), the file.
     QImage exportar(TfrmCronograma& cr, const QString& nombre, std::optional<TIntervaloImagen> rango) {
@@ -477,8 +477,8 @@ TEST_F(PantallaPequena, CompararYCascadaDejanCadaVentanaEnteraYDentro) {
     ASSERT_TRUE(ventana->frmInstVLIW);
     elegirEnMenu(ventana->mnuEjecutar, ventana->actComparar);
     QTest::qWait(50);
-    ASSERT_TRUE(ventana->frmComparar);
-    auto* comparar = qobject_cast<QMdiSubWindow*>(ventana->frmComparar->parentWidget());
+    ASSERT_TRUE(ventana->vista<TfrmComparar>("frmComparar"));
+    auto* comparar = qobject_cast<QMdiSubWindow*>(ventana->vista<TfrmComparar>("frmComparar")->parentWidget());
     ASSERT_TRUE(comparar);
     EXPECT_TRUE(dentroYEntera(comparar));
     elegirEnMenu(ventana->mnuVer, ventana->actVerEstadisticas);
@@ -491,7 +491,7 @@ TEST_F(PantallaPequena, CompararYCascadaDejanCadaVentanaEnteraYDentro) {
         }
     }
     // The comparison's headings and figures whole: each column as wide as its heading.
-    auto* tabla = ventana->frmComparar->findChild<QTableWidget*>();
+    auto* tabla = ventana->vista<TfrmComparar>("frmComparar")->findChild<QTableWidget*>();
     ASSERT_TRUE(tabla);
     const QFontMetrics fm(tabla->horizontalHeader()->font());
     for (int c = 0; c < tabla->columnCount(); ++c)
@@ -514,15 +514,16 @@ TEST_F(Laboratorio, LosTextosSeLeenEnteros) {
     // The component windows say which they are.
     elegirEnSubmenu(ventana->mnuEjecutar, ventana->mnuComponentes, ventana->mnuCompGPR);
     elegirEnSubmenu(ventana->mnuEjecutar, ventana->mnuComponentes, ventana->mnuCompMem);
-    ASSERT_TRUE(ventana->frmCompGPR);
-    ASSERT_TRUE(ventana->frmCompMem);
-    EXPECT_EQ(ventana->frmCompGPR->windowTitle(), QStringLiteral("Registros de Propósito General - Superescalar"));
-    EXPECT_EQ(ventana->frmCompMem->windowTitle(), QStringLiteral("Memoria - Superescalar"));
+    ASSERT_TRUE(ventana->vista<TfrmComponente>("frmCompGPR"));
+    ASSERT_TRUE(ventana->vista<TfrmComponente>("frmCompMem"));
+    EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompGPR")->windowTitle(),
+              QStringLiteral("Registros de Propósito General - Superescalar"));
+    EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompMem")->windowTitle(), QStringLiteral("Memoria - Superescalar"));
 
     // The timeline's table: "anulada en N" whole.
     ASSERT_EQ(hastaElFinalConTeclado(), QStringLiteral("Ejecución Completada"));
     elegirEnMenu(ventana->mnuVer, ventana->actVerCronograma);
-    TfrmCronograma* cr = ventana->frmCronograma;
+    TfrmCronograma* cr = ventana->vista<TfrmCronograma>("frmCronograma");
     ASSERT_TRUE(cr);
     QTest::mouseClick(cr->findChild<QToolBar*>()->widgetForAction(cr->actTabla), Qt::LeftButton);
     int anuladas = 0;
@@ -543,14 +544,14 @@ TEST_F(Laboratorio, UnaConvencionDecimalPorIdioma) {
     ASSERT_EQ(hastaElFinalConTeclado(), QStringLiteral("Ejecución Completada"));
     elegirEnSubmenu(ventana->mnuEjecutar, ventana->mnuComponentes, ventana->mnuCompMem);
     elegirEnMenu(ventana->mnuVer, ventana->actVerEstadisticas);
-    ASSERT_TRUE(ventana->frmCompMem);
-    ASSERT_TRUE(ventana->frmEstadisticas);
+    ASSERT_TRUE(ventana->vista<TfrmComponente>("frmCompMem"));
+    ASSERT_TRUE(ventana->vista<TfrmEstadisticas>("frmEstadisticas"));
     const auto separadores = [this] {
         QString memoria, ipc;
-        TRejilla* m = ventana->frmCompMem->frmSelec->grdSelec;
+        TRejilla* m = ventana->vista<TfrmComponente>("frmCompMem")->frmSelec->grdSelec;
         for (int f = 1; f < m->numFilas() && memoria.isEmpty(); ++f)
             if (m->celda(1, f).contains(QRegularExpression(QStringLiteral("[.,]")))) memoria = m->celda(1, f);
-        QTableWidget* cifras = ventana->frmEstadisticas->grdCifras;
+        QTableWidget* cifras = ventana->vista<TfrmEstadisticas>("frmEstadisticas")->grdCifras;
         for (int i = 0; i < cifras->rowCount(); ++i)
             if (cifras->item(i, 0)->data(Qt::UserRole).toString() == QLatin1String("ipc"))
                 ipc = cifras->item(i, 1)->text();

@@ -322,39 +322,40 @@ TEST_F(Principal, VentanasDeComponentesYSeleccionDeMaquina) {
     ventana->cboComponentes->setCurrentIndex(0);
     emit ventana->cboComponentes->activated(0);
     ventana->mnuCompGPR->trigger();
-    ASSERT_TRUE(ventana->frmCompMem);
-    ASSERT_TRUE(ventana->frmCompGPR);
-    EXPECT_FALSE(ventana->frmCompFPR);
-    EXPECT_EQ(ventana->frmCompMem->tipoComponente, 2);
-    EXPECT_EQ(ventana->frmCompGPR->maquinaRef, &ventana->sesion().super());
-    TfrmComponente* gpr = ventana->frmCompGPR;
+    ASSERT_TRUE(ventana->vista<TfrmComponente>("frmCompMem"));
+    ASSERT_TRUE(ventana->vista<TfrmComponente>("frmCompGPR"));
+    EXPECT_FALSE(ventana->vista<TfrmComponente>("frmCompFPR"));
+    EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompMem")->tipoComponente, 2);
+    EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompGPR")->maquinaRef, &ventana->sesion().super());
+    TfrmComponente* gpr = ventana->vista<TfrmComponente>("frmCompGPR");
     ventana->mnuCompGPR->trigger();
-    EXPECT_EQ(ventana->frmCompGPR.data(), gpr) << "at most one window of each kind";
+    EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompGPR"), gpr) << "at most one window of each kind";
     EXPECT_EQ(ventana->mdi->subWindowList().size(), 2);
 
     ventana->seleccionarMaquina(TMaquinaSel::SUPER);  // already selected: nothing is rebuilt
-    EXPECT_EQ(ventana->frmCompGPR.data(), gpr);
+    EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompGPR"), gpr);
 
-    ventana->frmCompGPR->frmSelec->elementos.insert(20);
+    ventana->vista<TfrmComponente>("frmCompGPR")->frmSelec->elementos.insert(20);
     ventana->seleccionarMaquina(TMaquinaSel::VLIW);
     EXPECT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 1);
     EXPECT_EQ(ventana->cboMaquina->currentIndex(), 1);
     EXPECT_TRUE(ventana->actSelVLIW->isChecked());
-    ASSERT_TRUE(ventana->frmCompGPR);
-    EXPECT_EQ(ventana->frmCompGPR->maquinaRef, &ventana->sesion().vliw());
-    EXPECT_EQ(ventana->frmCompMem->maquinaRef, &ventana->sesion().vliw());
-    EXPECT_EQ(ventana->frmCompGPR->frmSelec->elementos.size(), 8u) << "a new window shows 0 to 7";
-    EXPECT_FALSE(ventana->frmCompFPR);
+    ASSERT_TRUE(ventana->vista<TfrmComponente>("frmCompGPR"));
+    EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompGPR")->maquinaRef, &ventana->sesion().vliw());
+    EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompMem")->maquinaRef, &ventana->sesion().vliw());
+    EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompGPR")->frmSelec->elementos.size(), 8u)
+        << "a new window shows 0 to 7";
+    EXPECT_FALSE(ventana->vista<TfrmComponente>("frmCompFPR"));
     EXPECT_EQ(ventana->mdi->subWindowList().size(), 2);
 
     emit ventana->cboMaquina->activated(0);
     EXPECT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 0);
     EXPECT_TRUE(ventana->actSelSuper->isChecked());
-    EXPECT_EQ(ventana->frmCompMem->maquinaRef, &ventana->sesion().super());
+    EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompMem")->maquinaRef, &ventana->sesion().super());
 
-    ventana->frmCompMem->close();
+    ventana->vista<TfrmComponente>("frmCompMem")->close();
     soltarCerradas();
-    EXPECT_FALSE(ventana->frmCompMem) << "closing clears the reference";
+    EXPECT_FALSE(ventana->vista<TfrmComponente>("frmCompMem")) << "closing clears the reference";
 }
 
 TEST_F(Principal, FallosDeCache) {

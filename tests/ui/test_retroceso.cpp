@@ -87,10 +87,11 @@ protected:
         ASSERT_EQ(ventana->sesion().vliw().memoria.porcentajeFallos, 40);
         // The registers, the timeline and the statistics open.
         tecla(Qt::Key_F6, Qt::AltModifier);
-        ASSERT_TRUE(ventana->frmCompGPR);
+        ASSERT_TRUE(ventana->vista<TfrmComponente>("frmCompGPR"));
         elegirEnMenu(ventana->mnuVer, ventana->actVerCronograma);
         elegirEnMenu(ventana->mnuVer, ventana->actVerEstadisticas);
-        ASSERT_TRUE(ventana->frmCronograma && ventana->frmEstadisticas);
+        ASSERT_TRUE(ventana->vista<TfrmCronograma>("frmCronograma") &&
+                    ventana->vista<TfrmEstadisticas>("frmEstadisticas"));
         dialogos.olvidar();
     }
 
@@ -115,10 +116,11 @@ protected:
     auto visto(const Maquina& maquina) {
         TVisto<decltype(tomarInstantanea(maquina))> v{
             tomarInstantanea(maquina), ventana->txtCiclo->text(), {}, {}, 0, {}};
-        TModeloTexto* m = ventana->frmCompGPR->frmSelec->modelo;
+        TModeloTexto* m = ventana->vista<TfrmComponente>("frmCompGPR")->frmSelec->modelo;
         for (int k = 0; k < m->numFilas(); ++k) v.registros << m->celda(1, k);
-        v.filasCronograma = ventana->frmCronograma->modelo()->rowCount();
-        for (const TCifra& c : ventana->frmEstadisticas->cifras()) v.cifras.push_back(c.valor);
+        v.filasCronograma = ventana->vista<TfrmCronograma>("frmCronograma")->modelo()->rowCount();
+        for (const TCifra& c : ventana->vista<TfrmEstadisticas>("frmEstadisticas")->cifras())
+            v.cifras.push_back(c.valor);
         return v;
     }
     TVisto<TInstantaneaVLIW> visto() { return visto(ventana->sesion().vliw()); }
@@ -195,7 +197,7 @@ TEST_F(Retroceso, UnaEdicionTrasVolverSeConserva) {
 
     // The register window to the front, as its key brings it.
     tecla(Qt::Key_F6, Qt::AltModifier);
-    TfrmComponente* w = ventana->frmCompGPR;
+    TfrmComponente* w = ventana->vista<TfrmComponente>("frmCompGPR");
     ASSERT_TRUE(QTest::qWaitFor([w] { return w->frmSelec->grdSelec->hasFocus(); }));
     TRejilla* g = w->frmSelec->grdSelec;
     const int fila = 4;  // R4: the example never writes it

@@ -94,8 +94,9 @@ TEST_F(Uso, CadaVentanaDeComponenteSeEditaConRatonYTeclado) {
         AvisosQt avisos;
         dialogos.olvidar();
         tecla(c.atajo, Qt::AltModifier);
-        TfrmComponente* w =
-            c.tipo == 0 ? ventana->frmCompGPR : (c.tipo == 1 ? ventana->frmCompFPR : ventana->frmCompMem);
+        TfrmComponente* w = c.tipo == 0 ? ventana->vista<TfrmComponente>("frmCompGPR")
+                                        : (c.tipo == 1 ? ventana->vista<TfrmComponente>("frmCompFPR")
+                                                       : ventana->vista<TfrmComponente>("frmCompMem"));
         ASSERT_TRUE(w);
         ASSERT_TRUE(QTest::qWaitFor([w] { return w->frmSelec->grdSelec->hasFocus(); }));
         TRejilla* g = w->frmSelec->grdSelec;
@@ -131,7 +132,7 @@ TEST_F(Uso, CadaVentanaDeComponenteSeEditaConRatonYTeclado) {
 TEST_F(Uso, UnValorIlegibleNoDejaSalirDeLaCelda) {
     abrirConTeclado(ejemplo("bucle_contado.pla"));
     tecla(Qt::Key_F6, Qt::AltModifier);
-    TRejilla* g = ventana->frmCompGPR->frmSelec->grdSelec;
+    TRejilla* g = ventana->vista<TfrmComponente>("frmCompGPR")->frmSelec->grdSelec;
     clicEnCelda(g, 1, 2);
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
@@ -197,9 +198,9 @@ TEST_F(Uso, CargarContenidosRefrescaLasVentanasYConservaLosFallos) {
     });
     ventana->mnuCargarMemoria->trigger();
     dialogos.comprobarAgotado();
-    EXPECT_EQ(ventana->frmCompGPR->frmSelec->modelo->celda(1, 1), QStringLiteral("5"));
-    EXPECT_EQ(ventana->frmCompGPR->frmSelec->modelo->celda(1, 2), QStringLiteral("7"));
-    EXPECT_EQ(ventana->frmCompMem->frmSelec->modelo->celda(1, 2), QStringLiteral("1.500"));
+    EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompGPR")->frmSelec->modelo->celda(1, 1), QStringLiteral("5"));
+    EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompGPR")->frmSelec->modelo->celda(1, 2), QStringLiteral("7"));
+    EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompMem")->frmSelec->modelo->celda(1, 2), QStringLiteral("1.500"));
     EXPECT_EQ(ventana->sesion().super().memoria.porcentajeFallos, 30);
     EXPECT_EQ(ventana->sesion().vliw().memoria.porcentajeFallos, 12);
     EXPECT_EQ(ventana->sesion().vliw().gpr.valor[2], 7);
@@ -271,7 +272,8 @@ TEST_F(Uso, RestaurarTodoDevuelveLasVentanasMinimizadas) {
     abrirConTeclado(ejemplo("bucle_contado.pla"));
     tecla(Qt::Key_F6, Qt::AltModifier);
     tecla(Qt::Key_F7, Qt::AltModifier);
-    QMdiSubWindow* ventanas[] = {ventana->frmCompGPR, ventana->frmCompFPR};
+    QMdiSubWindow* ventanas[] = {ventana->vista<TfrmComponente>("frmCompGPR"),
+                                 ventana->vista<TfrmComponente>("frmCompFPR")};
     QSize tamanos[2];
     for (int i = 0; i < 2; ++i) {
         tamanos[i] = ventanas[i]->size();
@@ -323,18 +325,18 @@ TEST_F(Uso, LasVentanasDeComponentesConservanSuTamano) {
     tecla(Qt::Key_F9);
     ASSERT_TRUE(ventana->frmExeSuper->isMaximized());
     tecla(Qt::Key_F6, Qt::AltModifier);
-    ASSERT_TRUE(ventana->frmCompGPR);
-    const QSize propio = ventana->frmCompGPR->size();
-    EXPECT_FALSE(ventana->frmCompGPR->isMaximized());
+    ASSERT_TRUE(ventana->vista<TfrmComponente>("frmCompGPR"));
+    const QSize propio = ventana->vista<TfrmComponente>("frmCompGPR")->size();
+    EXPECT_FALSE(ventana->vista<TfrmComponente>("frmCompGPR")->isMaximized());
     EXPECT_LT(propio.width(), 400);
     tecla(Qt::Key_F6);  // stop closes the execution window
     soltarCerradas();
     EXPECT_FALSE(ventana->frmExeSuper);
-    EXPECT_FALSE(ventana->frmCompGPR->isMaximized());
-    EXPECT_EQ(ventana->frmCompGPR->size(), propio);
+    EXPECT_FALSE(ventana->vista<TfrmComponente>("frmCompGPR")->isMaximized());
+    EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompGPR")->size(), propio);
     tecla(Qt::Key_F5, Qt::AltModifier);
-    EXPECT_FALSE(ventana->frmCompMem->isMaximized());
-    EXPECT_FALSE(ventana->frmCompGPR->isMaximized());
+    EXPECT_FALSE(ventana->vista<TfrmComponente>("frmCompMem")->isMaximized());
+    EXPECT_FALSE(ventana->vista<TfrmComponente>("frmCompGPR")->isMaximized());
 }
 
 // Run, Step, Pause and Stop carry four different pictures, none of them the
@@ -445,7 +447,7 @@ TEST_F(Uso, TodoControlTieneNombreAccesible) {
     const QStringList faltan = sinNombre(ventana.get());
     EXPECT_TRUE(faltan.isEmpty()) << faltan.join(QLatin1Char('\n')).toStdString();
 
-    TRejilla* g = ventana->frmCompGPR->frmSelec->grdSelec;
+    TRejilla* g = ventana->vista<TfrmComponente>("frmCompGPR")->frmSelec->grdSelec;
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(g);
     ASSERT_NE(i, nullptr);
     EXPECT_EQ(i->text(QAccessible::Name), QStringLiteral("GPR"));
@@ -551,8 +553,8 @@ TEST(UsoMensajes, ValorIlegibleConLaCajaReal) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
     ASSERT_TRUE(v.abrirFichero(ejemplo("bucle_contado.pla")));
     QTest::keyClick(&v, Qt::Key_F6, Qt::AltModifier);
-    ASSERT_TRUE(v.frmCompGPR);
-    TRejilla* g = v.frmCompGPR->frmSelec->grdSelec;
+    ASSERT_TRUE(v.vista<TfrmComponente>("frmCompGPR"));
+    TRejilla* g = v.vista<TfrmComponente>("frmCompGPR")->frmSelec->grdSelec;
     AvisosQt avisos;
     auto clic = [g](int fila) {
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(fila, 1)).center());

@@ -125,11 +125,8 @@ TControlPrincipal::TControlPrincipal(TfrmPrincipal& principal)
     registrar(std::make_unique<TVistaVentanaEjecucion<TfrmExeVLIW>>(
         TMaquinaSel::VLIW, principal.frmExeVLIW, [this] { crearExeVLIW(); },
         [&principal] { principal.frmExeVLIW->refrescar(); }, false));
-    registrarVentana(principal.frmCompGPR);
-    registrarVentana(principal.frmCompFPR);
-    registrarVentana(principal.frmCompMem);
-    registrarVentana(principal.frmCronograma);
-    registrarVentana(principal.frmEstadisticas);
+    // The views of the registry, in its order.
+    sesion_->escuchar(principal.vistas_);
     registrar(std::make_unique<TVistaFuncion>(
         [&principal] {
         if (TEditorVLIW* editor = principal.editorVLIW()) editor->marcarInstruccionActual();

@@ -43,19 +43,6 @@ private:
     std::optional<TMaquinaSel> maquina_;
 };
 
-// A child window with a refrescar of its own, refreshed after each cycle of either machine while open.
-template <typename T>
-class TVistaVentana : public TOyenteSesion {
-public:
-    explicit TVistaVentana(QPointer<T>& ventana) : ventana_(ventana) {}
-    void cicloHecho(TMaquinaSel) override {
-        if (ventana_) ventana_->refrescar();
-    }
-
-private:
-    QPointer<T>& ventana_;
-};
-
 class TControlPrincipal : public TFrontalSesion, public TOyenteSesion {
 public:
     explicit TControlPrincipal(TfrmPrincipal& principal);
@@ -65,12 +52,7 @@ public:
     // One cycle of the machine, through the main window's test hook.
     uint8_t ciclo(TMaquinaSel m);
 
-    // One registration wires a child window into the refresh after each cycle of either machine,
-    // in the order registered.
-    template <typename T>
-    void registrarVentana(QPointer<T>& ventana) {
-        registrar(std::make_unique<TVistaVentana<T>>(ventana));
-    }
+    // A view of the runs, told the session's events in the order registered.
     void registrar(std::unique_ptr<TOyenteSesion> vista);
 
     // TFrontalSesion

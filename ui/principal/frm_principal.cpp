@@ -32,6 +32,8 @@
 #include "comun/rutas.h"
 #include "comun/spin_edit.h"
 #include "comun/textos.h"
+#include "configuracion/frm_conf_super.h"
+#include "configuracion/frm_conf_vliw.h"
 #include "dialogos/dlg_acerca.h"
 #include "dialogos/dlg_guardar_cambio.h"
 #include "maquina_super.h"
@@ -72,6 +74,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget* padre) : TTraducible<QMainWindow>(padre) {
     setCentralWidget(centro);
     connect(mdi, &QMdiArea::subWindowActivated, this, &TfrmPrincipal::actualizarEdicion);
     ventanasDentro_ = new TVentanasDentro(mdi);
+    registrarVistas();
 
     staPrincipal = statusBar();
     fijarTextos();
@@ -213,8 +216,61 @@ void TfrmPrincipal::ShowHint(const QString& hint) {
 
 TEditorVLIW* TfrmPrincipal::editorVLIW() const { return dynamic_cast<TEditorVLIW*>(frmInstVLIW.data()); }
 
-QPointer<TfrmComponente>& TfrmPrincipal::referenciaComponente(int tipo) {
-    return tipo == 0 ? frmCompGPR : (tipo == 1 ? frmCompFPR : frmCompMem);
+void TfrmPrincipal::registrarVistas() {
+    auto enArea = [this](QMdiSubWindow* w) {
+        mdi->addSubWindow(w);
+        return w;
+    };
+    // On the selected machine, made again when the other is selected; in the order they are made again.
+    const char* const componentes[] = {"frmCompGPR", "frmCompFPR", "frmCompMem"};
+    for (int tipo : {2, 0, 1}) {
+        vistas_.registrar({componentes[tipo],
+                           [this, tipo, enArea] {
+            auto* c = new TfrmComponente(mdi, &sesion().maquinaSeleccionada(), tipo,
+                                         sesion().seleccionada() == TMaquinaSel::SUPER);
+            c->frmSelec->alAceptar = [this] { valoresEditados(); };
+            return enArea(c);
+                           },
+                           nullptr, [](QWidget* w) { static_cast<TfrmComponente*>(w)->refrescar(); }, true});
+    }
+    vistas_.registrar({"frmCronograma",
+                       [this, enArea] {
+        TSesion& s = sesion();
+        const bool super = s.seleccionada() == TMaquinaSel::SUPER;
+        return enArea(new TfrmCronograma(mdi, super ? &s.super() : nullptr, super ? nullptr : &s.vliw()));
+                       },
+                       [](QWidget* w) { static_cast<TfrmCronograma*>(w)->refrescar(); },
+                       [](QWidget* w) { static_cast<TfrmCronograma*>(w)->refrescar(); }, true});
+    vistas_.registrar({"frmEstadisticas",
+                       [this, enArea] {
+        TSesion& s = sesion();
+        const bool super = s.seleccionada() == TMaquinaSel::SUPER;
+        return enArea(new TfrmEstadisticas(mdi, super ? &s.super() : nullptr, super ? nullptr : &s.vliw()));
+                       },
+                       nullptr, [](QWidget* w) { static_cast<TfrmEstadisticas*>(w)->refrescar(); }, true});
+    // The configuration windows open in the middle of the area, with the focus.
+    auto centrada = [this, enArea](TfrmConfMaquina* w) {
+        enArea(w);
+        w->centrarEn(mdi->viewport()->size());
+        return w;
+    };
+    auto foco = [](QWidget* w) { w->setFocus(); };
+    vistas_.registrar({"frmConfSuper", [this, centrada] { return centrada(new TfrmConfSuper(mdi, sesion())); }, foco,
+                       nullptr, false});
+    vistas_.registrar(
+        {"frmConfVLIW", [this, centrada] { return centrada(new TfrmConfVLIW(mdi, sesion())); }, foco, nullptr, false});
+    vistas_.registrar({"frmComparar",
+                       [this] {
+        auto* w = new TfrmComparar(mdi);
+        // Room for the three columns' titles and the chart's labels.
+        mdi->addSubWindow(w)->resize(780, 580);
+        return w;
+                       },
+                       nullptr, nullptr, false});
+}
+
+TfrmComponente* TfrmPrincipal::componente(int tipo) const {
+    return vista<TfrmComponente>(tipo == 0 ? "frmCompGPR" : (tipo == 1 ? "frmCompFPR" : "frmCompMem"));
 }
 
 // Enough for every example; a longer run is shown with a + after its cycles.
@@ -225,29 +281,16 @@ void TfrmPrincipal::actCompararExecute() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::vector<TFilaComparacion> filas = sesion().comparar(LIMITE_CICLOS_COMPARACION);
     QApplication::restoreOverrideCursor();
-    if (!frmComparar) {
-        frmComparar = new TfrmComparar(mdi);
-        // Room for the three columns' titles and the chart's labels.
-        mdi->addSubWindow(frmComparar)->resize(780, 580);
-    }
-    frmComparar->mostrar(filas);
-    frmComparar->show();
-    frmComparar->raise();
-    mdi->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(frmComparar->parentWidget()));
+    static_cast<TfrmComparar*>(vistas_.abrir("frmComparar"))->mostrar(filas);
 }
 
 void TfrmPrincipal::abrirComponente(int tipo) {
-    QPointer<TfrmComponente>& ref = referenciaComponente(tipo);
-    if (!ref) {
-        ref = new TfrmComponente(mdi, &sesion().maquinaSeleccionada(), tipo,
-                                 sesion().seleccionada() == TMaquinaSel::SUPER);
-        ref->frmSelec->alAceptar = [this] { valoresEditados(); };
-        mdi->addSubWindow(ref);
-    }
-    ref->show();
-    ref->raise();
-    mdi->setActiveSubWindow(ref);
+    vistas_.abrir(tipo == 0 ? "frmCompGPR" : (tipo == 1 ? "frmCompFPR" : "frmCompMem"));
 }
+
+void TfrmPrincipal::abrirCronograma() { vistas_.abrir("frmCronograma"); }
+
+void TfrmPrincipal::abrirEstadisticas() { vistas_.abrir("frmEstadisticas"); }
 
 void TfrmPrincipal::seleccionarMaquina(TMaquinaSel m) { sesion().seleccionarMaquina(m); }
 
@@ -260,45 +303,7 @@ void TfrmPrincipal::maquinaCambiada(TMaquinaSel m) {
         actSelSuper->setChecked(true);
         cerrarVentana(frmExeVLIW);
     }
-    for (int tipo : {2, 0, 1}) {
-        QPointer<TfrmComponente>& ref = referenciaComponente(tipo);
-        if (!ref) continue;
-        delete ref.data();
-        abrirComponente(tipo);
-    }
-    if (frmCronograma) {
-        delete frmCronograma.data();
-        abrirCronograma();
-    }
-    if (frmEstadisticas) {
-        delete frmEstadisticas.data();
-        abrirEstadisticas();
-    }
-}
-
-void TfrmPrincipal::abrirCronograma() {
-    if (!frmCronograma) {
-        TSesion& s = sesion();
-        frmCronograma = s.seleccionada() == TMaquinaSel::SUPER ? new TfrmCronograma(mdi, &s.super(), nullptr)
-                                                               : new TfrmCronograma(mdi, nullptr, &s.vliw());
-        mdi->addSubWindow(frmCronograma);
-    }
-    frmCronograma->show();
-    frmCronograma->raise();
-    mdi->setActiveSubWindow(frmCronograma);
-    frmCronograma->refrescar();
-}
-
-void TfrmPrincipal::abrirEstadisticas() {
-    if (!frmEstadisticas) {
-        TSesion& s = sesion();
-        frmEstadisticas = s.seleccionada() == TMaquinaSel::SUPER ? new TfrmEstadisticas(mdi, &s.super(), nullptr)
-                                                                 : new TfrmEstadisticas(mdi, nullptr, &s.vliw());
-        mdi->addSubWindow(frmEstadisticas);
-    }
-    frmEstadisticas->show();
-    frmEstadisticas->raise();
-    mdi->setActiveSubWindow(frmEstadisticas);
+    vistas_.reabrirPorMaquina();
 }
 
 void TfrmPrincipal::WindowArrangeItemClick() {

@@ -22,6 +22,7 @@
 #include "principal/cerrar_ventana.h"
 #include "principal/ficheros_contenido.h"
 #include "principal/frm_componente.h"
+#include "principal/registro_vistas.h"
 #include "sesion.h"
 #include "superescalar/frm_exe_super.h"
 #include "vliw/frm_exe_vliw.h"
@@ -63,17 +64,14 @@ public:
     // A run holds the commands it forbids.
     bool enEjecucion() const { return enEjecucion_; }
 
-    QPointer<TfrmConfSuper> frmConfSuper;
-    QPointer<TfrmConfVLIW> frmConfVLIW;
     QPointer<TfrmExeSuper> frmExeSuper;
     QPointer<TfrmExeVLIW> frmExeVLIW;
     QPointer<TfrmInstVLIW> frmInstVLIW;
-    QPointer<TfrmComponente> frmCompGPR;
-    QPointer<TfrmComponente> frmCompFPR;
-    QPointer<TfrmComponente> frmCompMem;
-    QPointer<TfrmCronograma> frmCronograma;
-    QPointer<TfrmEstadisticas> frmEstadisticas;
-    QPointer<TfrmComparar> frmComparar;
+    // A view of the registry by its name ("frmCompGPR", "frmCronograma"...) while it is open.
+    template <typename T>
+    T* vista(const char* nombre) const {
+        return qobject_cast<T*>(vistas_.ventana(nombre));
+    }
 
     TEditorVLIW* editorVLIW() const;
 
@@ -83,7 +81,7 @@ public:
     TAboutBox* AboutBox;
 
     // ---- controls ----
-    QMdiArea* mdi;
+    QMdiArea* mdi = nullptr;
     QToolBar* tobEstandar;
     QToolBar* tobEjecucion;
     QLineEdit* txtCiclo;
@@ -115,6 +113,7 @@ public:
     // Undo and redo reach the VLIW editor while it is the active window.
     void actualizarEdicion();
     void ShowHint(const QString& hint);
+    // 0 general-purpose registers, 1 floating-point registers, 2 memory.
     void abrirComponente(int tipo);
     // The timeline and statistics windows of the selected machine.
     void abrirCronograma();
@@ -236,7 +235,9 @@ private:
     void crearPanelCodigo();
     void estadoInicial();
     void refrescarComponentes();
-    QPointer<TfrmComponente>& referenciaComponente(int tipo);
+    TfrmComponente* componente(int tipo) const;
+    // Every view the window opens, one entry each.
+    void registrarVistas();
 
     void cambiarIdioma(int lcid, bool ingles);
     // The viewer on the manual of idiomaAyuda(), shown; none, after a message, when it is missing.
@@ -246,6 +247,7 @@ private:
     class TVentanasDentro* ventanasDentro_ = nullptr;
     bool inglesMarcado_ = false;
     bool enEjecucion_ = false;
+    TRegistroVistas vistas_{mdi};
     // Last, so that it goes before the windows it refers to.
     std::unique_ptr<TControlPrincipal> control_;
 };

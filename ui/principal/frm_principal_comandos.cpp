@@ -29,25 +29,9 @@ void TfrmPrincipal::actFalloCacheExecute() {
     sesion().fijarFallos(dlg.spiCantidad->valor(), dlg.semilla());
 }
 
-void TfrmPrincipal::actConfSuperExecute() {
-    if (!frmConfSuper) {
-        frmConfSuper = new TfrmConfSuper(mdi, sesion());
-        mdi->addSubWindow(frmConfSuper);
-        frmConfSuper->centrarEn(mdi->viewport()->size());
-    }
-    frmConfSuper->show();
-    frmConfSuper->setFocus();
-}
+void TfrmPrincipal::actConfSuperExecute() { vistas_.abrir("frmConfSuper"); }
 
-void TfrmPrincipal::actConfVLIWExecute() {
-    if (!frmConfVLIW) {
-        frmConfVLIW = new TfrmConfVLIW(mdi, sesion());
-        mdi->addSubWindow(frmConfVLIW);
-        frmConfVLIW->centrarEn(mdi->viewport()->size());
-    }
-    frmConfVLIW->show();
-    frmConfVLIW->setFocus();
-}
+void TfrmPrincipal::actConfVLIWExecute() { vistas_.abrir("frmConfVLIW"); }
 
 void TfrmPrincipal::configuracionCambiada(TMaquinaSel m) {
     if (m != TMaquinaSel::VLIW) return;

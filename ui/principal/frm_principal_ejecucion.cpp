@@ -27,7 +27,7 @@ uint8_t TfrmPrincipal::cicloVLIW() { return sesion().vliw().ejecutarCiclo(); }
 
 bool TfrmPrincipal::resolverValoresPendientes() {
     for (int tipo : {0, 1, 2})
-        if (TfrmComponente* c = referenciaComponente(tipo); c && !c->resolverPendientes()) return false;
+        if (TfrmComponente* c = componente(tipo); c && !c->resolverPendientes()) return false;
     return true;
 }
 
@@ -74,24 +74,24 @@ void TfrmPrincipal::timSimulSuperTimer() { sesion().tic(TMaquinaSel::SUPER); }
 void TfrmPrincipal::timSimulVLIWTimer() { sesion().tic(TMaquinaSel::VLIW); }
 
 void TfrmPrincipal::refrescarComponentes() {
-    for (TfrmComponente* c : {frmCompGPR.data(), frmCompFPR.data(), frmCompMem.data()})
-        if (c) c->refrescar();
+    for (int tipo : {0, 1, 2})
+        if (TfrmComponente* c = componente(tipo)) c->refrescar();
 }
 
 void TfrmPrincipal::refrescarVistas() {
     refrescarComponentes();
-    if (frmCronograma) frmCronograma->refrescar();
-    if (frmEstadisticas) frmEstadisticas->refrescar();
+    if (auto* c = vista<TfrmCronograma>("frmCronograma")) c->refrescar();
+    if (auto* e = vista<TfrmEstadisticas>("frmEstadisticas")) e->refrescar();
 }
 
 void TfrmPrincipal::modoEjecucion(bool enEjecucion) {
     enEjecucion_ = enEjecucion;
     if (sesion().seleccionada() == TMaquinaSel::SUPER) {
-        cerrarVentana(frmConfSuper);
+        cerrarVentana(vistas_.referencia("frmConfSuper"));
         actConfSuper->setEnabled(!enEjecucion);
     } else {
         if (TEditorVLIW* editor = editorVLIW()) editor->bloquear(enEjecucion);
-        cerrarVentana(frmConfVLIW);
+        cerrarVentana(vistas_.referencia("frmConfVLIW"));
         actConfVLIW->setEnabled(!enEjecucion);
     }
     aplicarReglas();
