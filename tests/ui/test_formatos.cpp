@@ -88,22 +88,23 @@ TEST(Intervalo, TablaDeTextos) {
 }
 
 TEST(TeclasValor, Tabla) {
+    constexpr TComponente G = TComponente::GPR, F = TComponente::FPR, M = TComponente::MEMORIA;
     struct Caso {
-        int tipo;
+        TComponente tipo;
         const char* celda;
         char tecla;
         char resultado;  // 0: dropped
     } casos[] = {
-        {0, "", '7', '7'},   {0, "", '-', '-'},    {0, "", '+', '+'},    {0, "1", '.', 0},
-        {0, "1", 'e', 0},    {0, "", 'a', 0},      {1, "1", '.', '.'},   {1, "1.5", '.', 0},
-        {1, "1E", '.', 0},   {1, "1.5", 'e', 'E'}, {1, "1.5", 'E', 'E'}, {1, "1.5E", 'E', 0},
-        {1, "1.5e", 'E', 0}, {2, "2", 'x', 0},     {2, "", '\b', '\b'},  {2, "3", '.', '.'},
+        {G, "", '7', '7'},   {G, "", '-', '-'},    {G, "", '+', '+'},    {G, "1", '.', 0},
+        {G, "1", 'e', 0},    {G, "", 'a', 0},      {F, "1", '.', '.'},   {F, "1.5", '.', 0},
+        {F, "1E", '.', 0},   {F, "1.5", 'e', 'E'}, {F, "1.5", 'E', 'E'}, {F, "1.5E", 'E', 0},
+        {F, "1.5e", 'E', 0}, {M, "2", 'x', 0},     {M, "", '\b', '\b'},  {M, "3", '.', '.'},
     };
     for (const Caso& c : casos) {
         const auto r = filtrarTeclaValor(c.tipo, QString::fromLatin1(c.celda), QLatin1Char(c.tecla));
         if (c.resultado == 0)
-            EXPECT_FALSE(r.has_value()) << c.tipo << " " << c.celda << " " << c.tecla;
+            EXPECT_FALSE(r.has_value()) << static_cast<int>(c.tipo) << " " << c.celda << " " << c.tecla;
         else
-            EXPECT_EQ(r, QLatin1Char(c.resultado)) << c.tipo << " " << c.celda << " " << c.tecla;
+            EXPECT_EQ(r, QLatin1Char(c.resultado)) << static_cast<int>(c.tipo) << " " << c.celda << " " << c.tecla;
     }
 }

@@ -325,7 +325,7 @@ TEST_F(Principal, VentanasDeComponentesYSeleccionDeMaquina) {
     ASSERT_TRUE(ventana->vista<TfrmComponente>("frmCompMem"));
     ASSERT_TRUE(ventana->vista<TfrmComponente>("frmCompGPR"));
     EXPECT_FALSE(ventana->vista<TfrmComponente>("frmCompFPR"));
-    EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompMem")->tipoComponente, 2);
+    EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompMem")->tipoComponente, TComponente::MEMORIA);
     EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompGPR")->maquinaRef, &ventana->sesion().super());
     TfrmComponente* gpr = ventana->vista<TfrmComponente>("frmCompGPR");
     ventana->mnuCompGPR->trigger();

@@ -47,7 +47,8 @@ TEST_F(Valores, VentanasNuevasMuestranOchoElementos) {
     maquina.gpr.valor[3] = -7;
     maquina.fpr.valor[2] = 1.5f;
     maquina.memoria.datos[5] = 2.25f;
-    TfrmComponente gpr(nullptr, &maquina, 0), fpr(nullptr, &maquina, 1), mem(nullptr, &maquina, 2, false);
+    TfrmComponente gpr(nullptr, &maquina, TComponente::GPR), fpr(nullptr, &maquina, TComponente::FPR),
+        mem(nullptr, &maquina, TComponente::MEMORIA, false);
     EXPECT_EQ(gpr.windowTitle(), QStringLiteral("Registros de Propósito General - Superescalar"));
     EXPECT_EQ(mem.windowTitle(), QStringLiteral("Memoria - VLIW"));
     EXPECT_EQ(gpr.frmSelec->panTitulo->text(), QStringLiteral("GPR"));
@@ -65,9 +66,9 @@ TEST_F(Valores, VentanasNuevasMuestranOchoElementos) {
 
 TEST_F(Valores, AceptarEscribeEnLaMaquina) {
     TfrmSelecMaquina gpr, fpr, mem;
-    gpr.configurar(&maquina, 0);
-    fpr.configurar(&maquina, 1);
-    mem.configurar(&maquina, 2);
+    gpr.configurar(&maquina, TComponente::GPR);
+    fpr.configurar(&maquina, TComponente::FPR);
+    mem.configurar(&maquina, TComponente::MEMORIA);
     gpr.modelo->fijar(1, 0, QStringLiteral("5"));  // R0 always receives 0
     gpr.modelo->fijar(1, 3, QStringLiteral("-12"));
     gpr.butAceptarClick();
@@ -88,7 +89,7 @@ TEST_F(Valores, AceptarEscribeEnLaMaquina) {
 
 TEST_F(Valores, AceptarSeParaEnLaPrimeraFilaIlegible) {
     TfrmSelecMaquina gpr;
-    gpr.configurar(&maquina, 0);
+    gpr.configurar(&maquina, TComponente::GPR);
     gpr.modelo->fijar(1, 1, QStringLiteral("4"));
     gpr.modelo->fijar(1, 2, QStringLiteral("x"));
     gpr.modelo->fijar(1, 3, QStringLiteral("9"));
@@ -110,7 +111,7 @@ TEST_F(Valores, AceptarSeParaEnLaPrimeraFilaIlegible) {
 TEST_F(Valores, CancelarYResetear) {
     maquina.memoria.datos[1] = 3.0f;
     TfrmSelecMaquina mem;
-    mem.configurar(&maquina, 2);
+    mem.configurar(&maquina, TComponente::MEMORIA);
     mem.modelo->fijar(1, 1, QStringLiteral("8"));
     mem.butCancelarClick();
     EXPECT_EQ(mem.modelo->celda(1, 1), QStringLiteral("3.000"));
@@ -123,13 +124,13 @@ TEST_F(Valores, CancelarYResetear) {
 
 TEST_F(Valores, FiltroDeTeclasEnElEditor) {
     struct Caso {
-        int tipo;
+        TComponente tipo;
         const char* tecleado;
         const char* queda;
     } casos[] = {
-        {0, "12a.e-", "12-"},
-        {1, "1.5e.E3x", "1.5E3"},
-        {2, "e5", "E5"},
+        {TComponente::GPR, "12a.e-", "12-"},
+        {TComponente::FPR, "1.5e.E3x", "1.5E3"},
+        {TComponente::MEMORIA, "e5", "E5"},
     };
     for (const Caso& c : casos) {
         TfrmSelecMaquina f;
@@ -142,13 +143,13 @@ TEST_F(Valores, FiltroDeTeclasEnElEditor) {
         ASSERT_NE(editor, nullptr) << "the editor opens when the cell is entered";
         editor->clear();
         QTest::keyClicks(editor, QString::fromLatin1(c.tecleado));
-        EXPECT_EQ(editor->text().toStdString(), c.queda) << c.tipo;
+        EXPECT_EQ(editor->text().toStdString(), c.queda) << static_cast<int>(c.tipo);
     }
 }
 
 TEST_F(Valores, IntroPasaALaFilaSiguienteSalvoEnLaUltima) {
     TfrmSelecMaquina f;
-    f.configurar(&maquina, 0);
+    f.configurar(&maquina, TComponente::GPR);
     f.show();
     f.grdSelec->fijarCeldaActual(1, 6);
     auto* editor = f.grdSelec->indexWidget(f.grdSelec->currentIndex());
@@ -163,7 +164,7 @@ TEST_F(Valores, IntroPasaALaFilaSiguienteSalvoEnLaUltima) {
 
 TEST_F(Valores, SalirDeUnaCelda) {
     TfrmSelecMaquina f;
-    f.configurar(&maquina, 1);
+    f.configurar(&maquina, TComponente::FPR);
     f.show();
     f.grdSelec->fijarCeldaActual(1, 2);
     f.grdSelec->confirmarEdicion();
@@ -184,7 +185,7 @@ TEST_F(Valores, SalirDeUnaCelda) {
 TEST_F(Valores, AnadirYQuitarElementos) {
     TdlgIntervalo compartido;  // the start-up instance
     TfrmSelecMaquina f;
-    f.configurar(&maquina, 0);
+    f.configurar(&maquina, TComponente::GPR);
 
     dialogos.guiones.push_back(teclearIntervalo(QStringLiteral("10,60-70")));
     f.butAnadirClick();

@@ -4,7 +4,7 @@
 
 #include "comun/dialogos.h"
 
-TfrmComponente::TfrmComponente(QWidget* propietario, TMaquina* maquina, int tipo, bool esSuper)
+TfrmComponente::TfrmComponente(QWidget* propietario, TMaquina* maquina, TComponente tipo, bool esSuper)
     : TTraducible<QMdiSubWindow>(propietario), tipoComponente(tipo), maquinaRef(maquina), superescalar(esSuper) {
     setAttribute(Qt::WA_DeleteOnClose);
     setProperty("contextoAyuda", 14);
@@ -16,9 +16,9 @@ TfrmComponente::TfrmComponente(QWidget* propietario, TMaquina* maquina, int tipo
 }
 
 void TfrmComponente::fijarTextos() {
-    const QString componente = tipoComponente == 0   ? tr("Registros de Propósito General")
-                               : tipoComponente == 1 ? tr("Registros de Punto Flotante")
-                                                     : tr("Memoria");
+    const QString componente = tipoComponente == TComponente::GPR   ? tr("Registros de Propósito General")
+                               : tipoComponente == TComponente::FPR ? tr("Registros de Punto Flotante")
+                                                                    : tr("Memoria");
     const QString maquina = superescalar ? tr("Superescalar") : tr("VLIW");
     setWindowTitle(tr("%1 - %2").arg(componente, maquina));
 }

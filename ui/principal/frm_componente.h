@@ -13,9 +13,9 @@ class TfrmComponente : public TTraducible<QMdiSubWindow> {
     Q_OBJECT
 public:
     // superescalar: which machine it shows, for its title.
-    TfrmComponente(QWidget* propietario, TMaquina* maquina, int tipo, bool superescalar = true);
+    TfrmComponente(QWidget* propietario, TMaquina* maquina, TComponente tipo, bool superescalar = true);
 
-    int tipoComponente;
+    TComponente tipoComponente;
     TMaquina* maquinaRef;
     TfrmSelecMaquina* frmSelec;
     bool superescalar;

@@ -141,7 +141,7 @@ void TfrmPrincipal::crearControlesEjecucion() {
         else if (i == 4)
             abrirEstadisticas();
         else
-            abrirComponente(i == 0 ? 2 : (i == 1 ? 0 : 1));
+            abrirComponente(i == 0 ? TComponente::MEMORIA : (i == 1 ? TComponente::GPR : TComponente::FPR));
     });
     connect(cboMaquina, &QComboBox::activated, this,
             [this](int i) { seleccionarMaquina(static_cast<TMaquinaSel>(i)); });
@@ -216,15 +216,30 @@ void TfrmPrincipal::ShowHint(const QString& hint) {
 
 TEditorVLIW* TfrmPrincipal::editorVLIW() const { return dynamic_cast<TEditorVLIW*>(frmInstVLIW.data()); }
 
+namespace {
+
+const char* nombreComponente(TComponente tipo) {
+    switch (tipo) {
+        case TComponente::GPR:
+            return "frmCompGPR";
+        case TComponente::FPR:
+            return "frmCompFPR";
+        case TComponente::MEMORIA:
+            return "frmCompMem";
+    }
+    return "";
+}
+
+}  // namespace
+
 void TfrmPrincipal::registrarVistas() {
     auto enArea = [this](QMdiSubWindow* w) {
         mdi->addSubWindow(w);
         return w;
     };
     // On the selected machine, made again when the other is selected; in the order they are made again.
-    const char* const componentes[] = {"frmCompGPR", "frmCompFPR", "frmCompMem"};
-    for (int tipo : {2, 0, 1}) {
-        vistas_.registrar({componentes[tipo],
+    for (TComponente tipo : {TComponente::MEMORIA, TComponente::GPR, TComponente::FPR}) {
+        vistas_.registrar({nombreComponente(tipo),
                            [this, tipo, enArea] {
             auto* c = new TfrmComponente(mdi, &sesion().maquinaSeleccionada(), tipo,
                                          sesion().seleccionada() == TMaquinaSel::SUPER);
@@ -269,8 +284,8 @@ void TfrmPrincipal::registrarVistas() {
                        nullptr, nullptr, false});
 }
 
-TfrmComponente* TfrmPrincipal::componente(int tipo) const {
-    return vista<TfrmComponente>(tipo == 0 ? "frmCompGPR" : (tipo == 1 ? "frmCompFPR" : "frmCompMem"));
+TfrmComponente* TfrmPrincipal::componente(TComponente tipo) const {
+    return vista<TfrmComponente>(nombreComponente(tipo));
 }
 
 // Enough for every example; a longer run is shown with a + after its cycles.
@@ -284,9 +299,7 @@ void TfrmPrincipal::actCompararExecute() {
     static_cast<TfrmComparar*>(vistas_.abrir("frmComparar"))->mostrar(filas);
 }
 
-void TfrmPrincipal::abrirComponente(int tipo) {
-    vistas_.abrir(tipo == 0 ? "frmCompGPR" : (tipo == 1 ? "frmCompFPR" : "frmCompMem"));
-}
+void TfrmPrincipal::abrirComponente(TComponente tipo) { vistas_.abrir(nombreComponente(tipo)); }
 
 void TfrmPrincipal::abrirCronograma() { vistas_.abrir("frmCronograma"); }
 

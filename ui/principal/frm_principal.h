@@ -113,8 +113,7 @@ public:
     // Undo and redo reach the VLIW editor while it is the active window.
     void actualizarEdicion();
     void ShowHint(const QString& hint);
-    // 0 general-purpose registers, 1 floating-point registers, 2 memory.
-    void abrirComponente(int tipo);
+    void abrirComponente(TComponente tipo);
     // The timeline and statistics windows of the selected machine.
     void abrirCronograma();
     void abrirEstadisticas();
@@ -235,7 +234,7 @@ private:
     void crearPanelCodigo();
     void estadoInicial();
     void refrescarComponentes();
-    TfrmComponente* componente(int tipo) const;
+    TfrmComponente* componente(TComponente tipo) const;
     // Every view the window opens, one entry each.
     void registrarVistas();
 

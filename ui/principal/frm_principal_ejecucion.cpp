@@ -26,7 +26,7 @@ uint8_t TfrmPrincipal::cicloSuper() { return sesion().super().ejecutarCiclo(); }
 uint8_t TfrmPrincipal::cicloVLIW() { return sesion().vliw().ejecutarCiclo(); }
 
 bool TfrmPrincipal::resolverValoresPendientes() {
-    for (int tipo : {0, 1, 2})
+    for (TComponente tipo : {TComponente::GPR, TComponente::FPR, TComponente::MEMORIA})
         if (TfrmComponente* c = componente(tipo); c && !c->resolverPendientes()) return false;
     return true;
 }
@@ -74,7 +74,7 @@ void TfrmPrincipal::timSimulSuperTimer() { sesion().tic(TMaquinaSel::SUPER); }
 void TfrmPrincipal::timSimulVLIWTimer() { sesion().tic(TMaquinaSel::VLIW); }
 
 void TfrmPrincipal::refrescarComponentes() {
-    for (int tipo : {0, 1, 2})
+    for (TComponente tipo : {TComponente::GPR, TComponente::FPR, TComponente::MEMORIA})
         if (TfrmComponente* c = componente(tipo)) c->refrescar();
 }
 

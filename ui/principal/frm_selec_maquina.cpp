@@ -10,11 +10,11 @@
 #include "comun/textos.h"
 #include "maquina.h"
 
-std::optional<QChar> filtrarTeclaValor(int tipoComponente, const QString& textoCelda, QChar tecla) {
+std::optional<QChar> filtrarTeclaValor(TComponente tipoComponente, const QString& textoCelda, QChar tecla) {
     if ((tecla >= QLatin1Char('0') && tecla <= QLatin1Char('9')) || tecla == QLatin1Char('\b') ||
         tecla == QLatin1Char('+') || tecla == QLatin1Char('-'))
         return tecla;
-    if (tipoComponente == 0) return std::nullopt;
+    if (tipoComponente == TComponente::GPR) return std::nullopt;
     const QChar sep = separadorDecimal();
     const bool tieneE = textoCelda.contains(QLatin1Char('E'), Qt::CaseInsensitive);
     if (tecla == sep) {
@@ -36,7 +36,7 @@ TfrmSelecMaquina::TfrmSelecMaquina(QWidget* padre)
     grdSelec->filtroEditor = this;
     grdSelec->alSalirDeCelda = [this](int col, int fila) { return grdSelecSelectCell(col, fila); };
     // R0 always reads 0: its cell says so instead of taking a value it would drop.
-    modelo->soloLectura = [this](int, int fila) { return tipoComponente == 0 && elementoDe(fila) == 0; };
+    modelo->soloLectura = [this](int, int fila) { return tipoComponente == TComponente::GPR && elementoDe(fila) == 0; };
     modelo->alEditar = [this](int col, int fila) {
         if (const int e = elementoDe(fila); e >= 0) pendientes_[e] = modelo->celda(col, fila);
     };
@@ -46,7 +46,7 @@ TfrmSelecMaquina::TfrmSelecMaquina(QWidget* padre)
     modelo->reglaPista = [this](int col, int fila) -> QString {
         if (col != 1) return {};
         const int e = elementoDe(fila);
-        if (tipoComponente == 0 && e == 0) return tr("R0 vale siempre 0: no se puede cambiar");
+        if (tipoComponente == TComponente::GPR && e == 0) return tr("R0 vale siempre 0: no se puede cambiar");
         if (pendientes_.count(e)) return tr("Valor sin aplicar: pulse ✓ para escribirlo o ✗ para descartarlo");
         return {};
     };
@@ -55,19 +55,19 @@ TfrmSelecMaquina::TfrmSelecMaquina(QWidget* padre)
     connect(butReset, &QToolButton::clicked, this, &TfrmSelecMaquina::butResetClick);
 }
 
-void TfrmSelecMaquina::configurar(TMaquina* maquina, int tipo) {
+void TfrmSelecMaquina::configurar(TMaquina* maquina, TComponente tipo) {
     maquinaRef = maquina;
     tipoComponente = tipo;
     switch (tipo) {
-        case 0:
+        case TComponente::GPR:
             totalElementos = 64;
             prefijo = QStringLiteral("R");
             break;
-        case 1:
+        case TComponente::FPR:
             totalElementos = 64;
             prefijo = QStringLiteral("F");
             break;
-        default:
+        case TComponente::MEMORIA:
             totalElementos = TAM_MEMORIA;
             prefijo.clear();
             break;
@@ -80,13 +80,13 @@ void TfrmSelecMaquina::fijarTextos() {
     TfrmSelec::fijarTextos();
     if (!maquinaRef) return;
     switch (tipoComponente) {
-        case 0:
+        case TComponente::GPR:
             panTitulo->setText(tr("GPR"));
             break;
-        case 1:
+        case TComponente::FPR:
             panTitulo->setText(tr("FPR"));
             break;
-        default:
+        case TComponente::MEMORIA:
             panTitulo->setText(tr("Mem."));
             break;
     }
@@ -108,19 +108,22 @@ bool TfrmSelecMaquina::hayPendientes() {
 QString TfrmSelecMaquina::textoValor(int e) const {
     const bool registro = e >= 0 && e < NUM_REGISTROS;
     switch (tipoComponente) {
-        case 0:
+        case TComponente::GPR:
             return QString::number(registro ? maquinaRef->gpr.valor[e] : -1);
-        case 1:
+        case TComponente::FPR:
             return formatoReal3(registro ? maquinaRef->fpr.valor[e] : -1.0f);
-        default:
+        case TComponente::MEMORIA:
             return formatoReal3(e >= 0 && e < TAM_MEMORIA ? maquinaRef->memoria.datos[e] : -1.0f);
     }
+    return QString();
 }
 
-QString TfrmSelecMaquina::textoCero() const { return tipoComponente == 0 ? QStringLiteral("0") : formatoReal3(0.0f); }
+QString TfrmSelecMaquina::textoCero() const {
+    return tipoComponente == TComponente::GPR ? QStringLiteral("0") : formatoReal3(0.0f);
+}
 
 bool TfrmSelecMaquina::legible(const QString& texto) const {
-    return tipoComponente == 0 ? leerEntero(texto).has_value() : leerReal(texto).has_value();
+    return tipoComponente == TComponente::GPR ? leerEntero(texto).has_value() : leerReal(texto).has_value();
 }
 
 void TfrmSelecMaquina::rellenarFilas() {
@@ -161,7 +164,7 @@ void TfrmSelecMaquina::butAceptarClick() {
     int k = 0;
     for (int e : elementos) {
         const bool registro = e >= 0 && e < NUM_REGISTROS;
-        if (tipoComponente == 0) {
+        if (tipoComponente == TComponente::GPR) {
             // R0 is read-only: whatever its cell holds, the machine keeps its own.
             if (e == 0) {
                 ++k;
@@ -173,10 +176,10 @@ void TfrmSelecMaquina::butAceptarClick() {
         } else {
             const auto v = leerReal(modelo->celda(1, k));
             if (!v) break;
-            if (tipoComponente == 1 && registro) {
+            if (tipoComponente == TComponente::FPR && registro) {
                 maquinaRef->fpr.valor[e] = *v;
                 modelo->fijar(1, k, formatoReal3(maquinaRef->fpr.valor[e]));
-            } else if (tipoComponente == 2 && e >= 0 && e < TAM_MEMORIA) {
+            } else if (tipoComponente == TComponente::MEMORIA && e >= 0 && e < TAM_MEMORIA) {
                 maquinaRef->memoria.datos[e] = *v;
                 modelo->fijar(1, k, formatoReal3(maquinaRef->memoria.datos[e]));
             }
@@ -211,7 +214,7 @@ void TfrmSelecMaquina::butResetClick() {
     grdSelec->confirmarEdicion();
     for (int k = 0; k < modelo->numFilas(); ++k) {
         const int e = elementoDe(k);
-        if (tipoComponente == 0 && e == 0) continue;
+        if (tipoComponente == TComponente::GPR && e == 0) continue;
         modelo->fijar(1, k, textoCero());
         pendientes_[e] = textoCero();
     }

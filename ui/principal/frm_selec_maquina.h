@@ -12,9 +12,12 @@
 
 class TMaquina;
 
+// What a component window shows of a machine.
+enum class TComponente { GPR, FPR, MEMORIA };
+
 // The character a key types into a value cell of tipoComponente whose text is
 // textoCelda, or nothing when the key is dropped (Enter is not handled here).
-std::optional<QChar> filtrarTeclaValor(int tipoComponente, const QString& textoCelda, QChar tecla);
+std::optional<QChar> filtrarTeclaValor(TComponente tipoComponente, const QString& textoCelda, QChar tecla);
 
 class TfrmSelecMaquina : public TfrmSelec {
     Q_OBJECT
@@ -24,12 +27,12 @@ public:
     // TfrmSelec's model seen with its texts: the values as shown and as being edited.
     TModeloTexto* const modelo;
     TMaquina* maquinaRef = nullptr;
-    int tipoComponente = 0;
+    TComponente tipoComponente = TComponente::GPR;
     QString prefijo;
     // After the values have been written into the machine.
     std::function<void()> alAceptar;
 
-    void configurar(TMaquina* maquina, int tipo);
+    void configurar(TMaquina* maquina, TComponente tipo);
     void rellenarFilas() override;
     void refrescar();
 

@@ -5,12 +5,12 @@
 
 #include <QMdiSubWindow>
 
+#include "comun/frm_uf.h"
 #include "comun/panel_titulo.h"
 #include "comun/rejilla.h"
 #include "comun/traducible.h"
 #include "superescalar/frm_er.h"
 #include "superescalar/frm_selec_rob_reg.h"
-#include "superescalar/frm_uf.h"
 #include "superescalar/modelos_super.h"
 
 class QSplitter;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "comun/modelo_uf.h"
 #include "comun/rejilla.h"
 #include "maquina.h"
 
@@ -109,34 +110,6 @@ protected:
 private:
     const TMaquinaSuper* maquina_ = nullptr;  // not owned
     int tipo_ = 0;
-};
-
-// One stage of every unit of a type: the instruction in it, or nullptr.
-struct TFilaUF {
-    std::array<const TInstruccion*, NUM_UF_MAX> etapa{};
-    bool operator==(const TFilaUF&) const = default;
-};
-
-// The functional units of one type (or the address ALUs): one column per unit
-// and one row per stage, row 1 the entry stage.
-class TModeloUF : public TModeloFilas<TFilaUF> {
-public:
-    explicit TModeloUF(QObject* padre = nullptr) : TModeloFilas(1, 0, padre) {}
-    void configurar(const std::vector<TUnidadFuncional>* unidades, int numUnidades);
-
-    int numColumnas() const override { return numUnidades_; }
-    QString celda(int col, int fila) const override;
-    QColor fondo(int col, int fila) const override;
-    QString pista(int col, int fila) const override;
-    // The instruction a cell shows (nullptr for an empty cell).
-    const TInstruccion* instruccionEn(int col, int fila) const;
-
-protected:
-    void tomar(std::vector<TFilaUF>& nuevas) const override;
-
-private:
-    const std::vector<TUnidadFuncional>* unidades_ = nullptr;  // not owned
-    int numUnidades_ = 0;
 };
 
 // The branch prediction table: one two-bit counter per row.

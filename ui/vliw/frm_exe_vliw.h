@@ -8,7 +8,7 @@
 #include "comun/panel_titulo.h"
 #include "comun/traducible.h"
 #include "instruccion.h"
-#include "superescalar/frm_uf.h"
+#include "comun/frm_uf.h"
 #include "vliw/frm_selec_bool.h"
 #include "vliw/ventanas_vliw.h"
 

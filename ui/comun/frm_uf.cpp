@@ -1,4 +1,4 @@
-#include "superescalar/frm_uf.h"
+#include "comun/frm_uf.h"
 
 #include "comun/textos.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "comun/frm_plegable.h"
-#include "superescalar/modelos_super.h"
+#include "comun/modelo_uf.h"
 #include "unidad_funcional.h"
 
 class TfrmUF : public TfrmPlegable {
