@@ -5,10 +5,10 @@
 
 #include <QMdiSubWindow>
 
+#include "comun/frm_uf.h"
 #include "comun/panel_titulo.h"
 #include "comun/traducible.h"
 #include "instruccion.h"
-#include "comun/frm_uf.h"
 #include "vliw/frm_selec_bool.h"
 #include "vliw/ventanas_vliw.h"
 
