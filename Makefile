@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 WASM_BUILD ?= build-wasm
 # Where the suite finds tavex-run built as WebAssembly.
-WASM_RUN = -DTAVEX_WASM_RUN=$(abspath $(WASM_BUILD))/bin/tavex-run.js
+WASM_RUN = -DTAVEX_WASM_RUN=$(abspath $(WASM_BUILD))/bin/tavex-run.js -DTAVEX_WASM_MOTOR=$(abspath $(WASM_BUILD))/bin/tavex-motor.js
 
 .PHONY: all deps configure build test run clean package fuzz test-asan test-debug wasm
 

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# The browser engine under Node against the native runner (motor_node.js).
+#   motor_node.sh TAVEX_RUN TAVEX_MOTOR_JS EJEMPLOS
+# Exit 77 (skipped) when node or the WebAssembly build is missing, unless CI is
+# set: there it is a failure.
+set -uo pipefail
+falta=""
+command -v node >/dev/null 2>&1 || falta="node (Debian package nodejs)"
+[ -f "$2" ] || falta="${falta:+$falta; }$2 (build it with: make wasm)"
+if [ -n "$falta" ]; then
+  echo "Missing: $falta" >&2
+  if [ "${CI:-}" = true ]; then exit 1; fi
+  exit 77
+fi
+exec node "$(dirname "$0")/motor_node.js" "$2" "$1" "$3"
