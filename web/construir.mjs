@@ -46,7 +46,8 @@ const contextos = new Set([...ingles.keys()].map((k) => k.split('\u0004')[0]));
 // source and the Spanish text (t('TfrmPrincipal', 'Iniciar'), texto(...), boton(...)).
 const pedidos = new Map();
 const literal = `(?:'((?:[^'\\\\]|\\\\.)*)'|"((?:[^"\\\\]|\\\\.)*)")`;
-const par = new RegExp(`${literal}\\s*,\\s*${literal}`, 'g');
+// The second literal in a lookahead: pairs overlap (boton('paso', 'TfrmPrincipal', 'Paso a Paso')).
+const par = new RegExp(`${literal}(?=\\s*,\\s*${literal})`, 'g');
 for (const f of fs.readdirSync(path.join(aqui, 'src')).filter((n) => n.endsWith('.ts'))) {
   const codigo = fs.readFileSync(path.join(aqui, 'src', f), 'utf8');
   for (const m of codigo.matchAll(par)) {

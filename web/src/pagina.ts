@@ -109,9 +109,11 @@ function el<K extends keyof HTMLElementTagNameMap>(
 }
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
-// A text of the desktop program, its menu mnemonic taken out; data-t lets a language switch redo it.
+// A text of the desktop program, its menu mnemonic taken out; data-t (every text of the element)
+// lets a language switch redo it.
 function texto(contexto: string, fuente: string, n: HTMLElement, atributo?: string) {
-  n.dataset.t = JSON.stringify([contexto, fuente, atributo ?? '']);
+  const previos: string[][] = JSON.parse(n.dataset.t ?? '[]');
+  n.dataset.t = JSON.stringify([...previos.filter((p) => p[2] !== (atributo ?? '')), [contexto, fuente, atributo ?? '']]);
   const valor = t(contexto, fuente);
   if (atributo) n.setAttribute(atributo, valor);
   else n.textContent = valor;

@@ -20,11 +20,12 @@ export function t(contexto: string, fuente: string): string {
   return v.replace(/&(.)/g, '$1');
 }
 
-// Every element that shows a text says which in data-t: [context, source, attribute or ""].
+// Every element that shows a text says which in data-t: a list of [context, source, attribute or ""].
 export function traducirPagina(raiz: ParentNode = document) {
   raiz.querySelectorAll<HTMLElement>('[data-t]').forEach((n) => {
-    const [contexto, fuente, atributo] = JSON.parse(n.dataset.t ?? '[]') as string[];
-    if (atributo) n.setAttribute(atributo, t(contexto, fuente));
-    else n.textContent = t(contexto, fuente);
+    for (const [contexto, fuente, atributo] of JSON.parse(n.dataset.t ?? '[]') as string[][]) {
+      if (atributo) n.setAttribute(atributo, t(contexto, fuente));
+      else n.textContent = t(contexto, fuente);
+    }
   });
 }
