@@ -4,12 +4,8 @@
 # Exit 77 (skipped) when node or the WebAssembly build is missing, unless CI is
 # set: there it is a failure.
 set -uo pipefail
-falta=""
-command -v node >/dev/null 2>&1 || falta="node (Debian package nodejs)"
-[ -f "$2" ] || falta="${falta:+$falta; }$2 (build it with: make wasm)"
-if [ -n "$falta" ]; then
-  echo "Missing: $falta" >&2
-  if [ "${CI:-}" = true ]; then exit 1; fi
-  exit 77
-fi
+source "$(dirname "$0")/requisitos.sh"
+command -v node >/dev/null 2>&1 || falta "node (Debian package nodejs)"
+[ -f "$2" ] || falta "$2 (build it with: make wasm)"
+terminar_si_falta
 exec node "$(dirname "$0")/motor_node.js" "$2" "$1" "$3"

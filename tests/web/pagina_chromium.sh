@@ -5,17 +5,13 @@
 # is set: there it is a failure.
 set -uo pipefail
 web=$2
-falta=""
-command -v node >/dev/null 2>&1 || falta="node (Debian package nodejs)"
-[ -x /usr/bin/chromium ] || falta="${falta:+$falta; }/usr/bin/chromium (Debian package chromium)"
-[ -x /usr/bin/chromedriver ] || falta="${falta:+$falta; }/usr/bin/chromedriver (Debian package chromium-driver)"
-[ -d "$web/node_modules/selenium-webdriver" ] || falta="${falta:+$falta; }selenium-webdriver (make web-deps)"
-[ -f "$web/dist/tavex.html" ] || falta="${falta:+$falta; }$web/dist/tavex.html (make web)"
-if [ -n "$falta" ]; then
-  echo "Missing: $falta" >&2
-  if [ "${CI:-}" = true ]; then exit 1; fi
-  exit 77
-fi
+source "$(dirname "$0")/requisitos.sh"
+command -v node >/dev/null 2>&1 || falta "node (Debian package nodejs)"
+[ -x /usr/bin/chromium ] || falta "/usr/bin/chromium (Debian package chromium)"
+[ -x /usr/bin/chromedriver ] || falta "/usr/bin/chromedriver (Debian package chromium-driver)"
+[ -d "$web/node_modules/selenium-webdriver" ] || falta "selenium-webdriver (make web-deps)"
+[ -f "$web/dist/tavex.html" ] || falta "$web/dist/tavex.html (make web)"
+terminar_si_falta
 # Selenium's own manager would look for a browser and a driver to download: it stays offline,
 # and is not even asked, since the driver's path is given.
 export SE_OFFLINE=true
