@@ -6,7 +6,7 @@
 // 1366x768 and 1024x768 go to CAPTURAS.
 //   node pagina_chromium.mjs WEB_DIR TAVEX_RUN EJEMPLOS CAPTURAS
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
@@ -164,6 +164,35 @@ try {
       .filter((n) => !(n.getAttribute('aria-label') || n.textContent.trim() || n.labels?.length))
       .map((n) => n.outerHTML.slice(0, 80));`);
   assert.deepEqual(sinNombre, []);
+
+  // A far jump forward runs in the worker in stretches: the progress shows, the page keeps
+  // answering, and the cycle reached is the runner's state at that cycle.
+  const largo = path.join(ejemplos, 'bucle_largo.pla');
+  const lejos = 1000000;
+  // The runner stops there with the cycle limit's exit code, 3.
+  const limitado = spawnSync(nativo, ['super', largo, '--max-cycles', String(lejos), '--json'], { env: { PATH: process.env.PATH } });
+  assert.equal(limitado.status, 3);
+  const informeLejos = JSON.parse(limitado.stdout.toString());
+  // On a fresh page: machines keep their registers from one program to the next, as on the desktop.
+  await driver.get('file://' + path.join(webDir, 'dist', 'tavex.html') + '?ejemplo=bucle_largo');
+  await driver.wait(
+    () => driver.executeScript("return document.getElementById('codigo').value !== '' && !document.getElementById('paso').disabled"),
+    10000,
+    'bucle_largo loaded',
+  );
+  await $('#paso').click();
+  await esperarCiclo(1);
+  const destinoLejos = await $('#ciclo-destino');
+  await destinoLejos.clear();
+  await destinoLejos.sendKeys(String(lejos));
+  await $('#ir-a').click();
+  await driver.wait(async () => !(await driver.executeScript("return document.getElementById('progreso').hidden")), 10000, 'progress shown');
+  const antesDeResponder = Date.now();
+  const enCurso = await cicloMostrado();
+  assert.ok(Date.now() - antesDeResponder < 1000 && enCurso < lejos, 'the page answers during the jump');
+  await driver.wait(async () => (await cicloMostrado()) === lejos, 60000, 'the jump arrives');
+  await driver.wait(async () => await driver.executeScript("return document.getElementById('progreso').hidden"), 5000, 'progress hidden');
+  for (let r = 0; r < 64; ++r) assert.equal(Number(await valorTabla('gpr', r)), informeLejos.gpr[r], `R${r} at cycle ${lejos}`);
 
   // ---- the folder, served ----
   const servidor = spawn(process.execPath, [path.join(webDir, 'servir.mjs'), '0'], { stdio: ['ignore', 'pipe', 'inherit'] });

@@ -305,7 +305,7 @@ async function cargarPrograma(textoPrograma: string) {
   }
   errorCodigo.textContent = '';
   codigo.removeAttribute('aria-invalid');
-  cronogramaFilas = [];
+  siguiendo = true;
   await refrescarTodo();
   return true;
 }
@@ -527,39 +527,40 @@ function pedirSinVista(metodo: string, ...args: unknown[]): Promise<string> {
   });
 }
 
-// ---- the timeline: rows kept here, refreshed from the first one still in flight ----
+// ---- the timeline: only the rows in sight are asked for and drawn, so a run of a million rows
+// costs the page what a run of fifty does. While the view sits at the end it follows the run. ----
 
-let cronogramaFilas: string[][] = [];
-let cronogramaColumnas: string[] = [];
-let cronogramaEjecucion = -1;
+let cronograma: { total: number; desde: number; columnas: string[]; filas: string[][] } = { total: 0, desde: 0, columnas: [], filas: [] };
 let pidiendoCronograma = false;
+let otraVez = false;
+let siguiendo = true;
 const ALTO = 14;
 const ANCHO = 12;
 const TEXTO = 170;
 
 async function actualizarCronograma() {
-  if (pidiendoCronograma) return;
+  if (pidiendoCronograma) {
+    otraVez = true;
+    return;
+  }
   pidiendoCronograma = true;
   try {
-    // A row is final once committed or squashed; the rest may still change.
-    const fin = cronogramaColumnas.indexOf('commit') >= 0 ? ['commit', 'squash'] : ['done', 'squashed'];
-    const indices = fin.map((c) => cronogramaColumnas.indexOf(c));
-    let desde = cronogramaFilas.findIndex((f) => indices.every((i) => i < 0 || f[i] === ''));
-    if (desde < 0) desde = cronogramaFilas.length;
-    const r = JSON.parse(await pedirSinVista('cronograma', desde, 50000));
-    if (r.ejecucion !== cronogramaEjecucion || r.total < desde) {
-      cronogramaEjecucion = r.ejecucion;
-      cronogramaFilas = [];
-      pidiendoCronograma = false;
-      if (r.total > 0 || desde > 0) return actualizarCronograma();
+    const visibles = Math.ceil(marcoCronograma.clientHeight / ALTO) + 1;
+    let primera = Math.floor(marcoCronograma.scrollTop / ALTO);
+    if (siguiendo) primera = Math.max(0, cronograma.total - visibles + 1);
+    cronograma = JSON.parse(await pedirSinVista('cronograma', primera, visibles));
+    if (siguiendo && cronograma.total - cronograma.desde >= visibles) {
+      // Rows came in since the question: ask again from the new end.
+      cronograma = JSON.parse(await pedirSinVista('cronograma', Math.max(0, cronograma.total - visibles + 1), visibles));
     }
-    cronogramaColumnas = r.columnas;
-    cronogramaFilas.length = Math.min(cronogramaFilas.length, r.desde);
-    cronogramaFilas.push(...r.filas);
   } finally {
     pidiendoCronograma = false;
   }
   dibujarCronograma();
+  if (otraVez) {
+    otraVez = false;
+    void actualizarCronograma();
+  }
 }
 
 const COLORES_ETAPA: Record<string, string> = {
@@ -575,15 +576,17 @@ const COLORES_ETAPA: Record<string, string> = {
   squashed: '#e6550d',
 };
 
-// Only the rows and cycles in sight are drawn, so tens of thousands of rows scroll smoothly.
 function dibujarCronograma() {
-  const cols = cronogramaColumnas;
-  const etapas = cols.filter((c) => c in COLORES_ETAPA);
+  const { columnas: cols, filas, desde, total } = cronograma;
   const ciclos = vista?.ciclo ?? 0;
-  espacioCronograma.style.height = `${cronogramaFilas.length * ALTO}px`;
-  espacioCronograma.style.width = `${TEXTO + ciclos * ANCHO}px`;
+  espacioCronograma.style.height = `${total * ALTO}px`;
+  espacioCronograma.style.width = `${TEXTO + (ciclos + 2) * ANCHO}px`;
   const w = marcoCronograma.clientWidth;
   const h = marcoCronograma.clientHeight;
+  if (siguiendo) {
+    marcoCronograma.scrollTop = marcoCronograma.scrollHeight;
+    marcoCronograma.scrollLeft = Math.max(0, TEXTO + (ciclos + 2) * ANCHO - w);
+  }
   lienzo.width = w;
   lienzo.height = h;
   lienzo.style.marginBottom = `${-h}px`;
@@ -591,25 +594,29 @@ function dibujarCronograma() {
   if (!g) return;
   g.clearRect(0, 0, w, h);
   g.font = '11px monospace';
-  const primera = Math.floor(marcoCronograma.scrollTop / ALTO);
-  const primerCiclo = Math.floor(marcoCronograma.scrollLeft / ANCHO) + 1;
+  const y0 = desde * ALTO - marcoCronograma.scrollTop;
+  const primerCiclo = marcoCronograma.scrollLeft / ANCHO + 1;
   const iTexto = cols.indexOf('text');
-  for (let f = primera; f < Math.min(cronogramaFilas.length, primera + Math.ceil(h / ALTO) + 1); ++f) {
-    const y = (f - primera) * ALTO;
-    const fila = cronogramaFilas[f];
-    for (const e of etapas) {
-      const v = fila[cols.indexOf(e)];
-      if (v === '') continue;
-      const x = TEXTO + (Number(v) - primerCiclo) * ANCHO;
-      if (x < TEXTO - ANCHO || x > w) continue;
+  const etapas = cols.map((c, i) => [c, i] as const).filter(([c]) => c in COLORES_ETAPA);
+  filas.forEach((fila, k) => {
+    const y = y0 + k * ALTO;
+    for (const [e, i] of etapas) {
+      if (fila[i] === '') continue;
+      const x = TEXTO + (Number(fila[i]) - primerCiclo) * ANCHO;
+      if (x < TEXTO - ANCHO + 1 || x > w) continue;
       g.fillStyle = COLORES_ETAPA[e];
       g.fillRect(Math.max(TEXTO, x), y + 1, ANCHO - 1, ALTO - 2);
     }
     g.fillStyle = '#111';
     g.fillText(`${fila[0]} ${fila[iTexto] ?? ''}`.slice(0, 26), 2, y + ALTO - 3);
-  }
+  });
 }
-marcoCronograma.addEventListener('scroll', () => dibujarCronograma());
+// Scrolling by hand leaves the end; scrolling back to it follows the run again.
+marcoCronograma.addEventListener('scroll', () => {
+  siguiendo = marcoCronograma.scrollTop + marcoCronograma.clientHeight >= marcoCronograma.scrollHeight - ALTO;
+  void actualizarCronograma();
+});
+
 marcoCronograma.addEventListener('keydown', (e) => {
   const pasos: Record<string, [number, number]> = { ArrowDown: [0, ALTO], ArrowUp: [0, -ALTO], ArrowRight: [ANCHO, 0], ArrowLeft: [-ANCHO, 0] };
   const p = pasos[e.key];

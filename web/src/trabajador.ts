@@ -17,6 +17,8 @@ const enviar = (m: Mensaje) => ambito.postMessage(m);
 // Cycles a forward jump runs between reports.
 const TRAMO = 20000;
 const REFRESCO_MS = 100;
+// The engine's methods that change nothing.
+const CONSULTAS = new Set(['estado', 'vista', 'memoria', 'cronograma', 'programa', 'textoVLIW', 'textoContenido', 'comparar']);
 
 let motor: Motor;
 let reloj: ReturnType<typeof setTimeout> | undefined;
@@ -76,8 +78,8 @@ function atender(p: Pedido) {
       salto = { destino: Number(p.args[0]) };
       setTimeout(avanzarSalto, 0);
     } else {
-      // Any other command ends a jump in progress where it is.
-      salto = undefined;
+      // A command ends a jump in progress where it is; a question leaves it going.
+      if (!CONSULTAS.has(p.metodo)) salto = undefined;
       resultado = motor[p.metodo](...p.args);
     }
     const e = estado();
