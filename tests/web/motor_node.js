@@ -157,6 +157,36 @@ require(path.resolve(motorJs))().then((modulo) => {
   assert.equal(v.super.decoder.capacidad, 2);
   assert.equal(v.super.aluDir.unidades, 2);
 
+  // The VLIW side on a fresh engine: a schedule from text, a broken one refused at its line, both
+  // machines compared and the VLIW run, all as the runner gives them.
+  const vliw = path.join(ejemplos, 'suma_vector.vliw');
+  const otro = new modulo.Tavex();
+  otro.cargarPrograma(fs.readFileSync(pla, 'latin1'));
+  otro.cargarContenido(fs.readFileSync(mem, 'latin1'), true, true);
+  r = JSON.parse(otro.cargarVLIW('1\n1\t999 0 0 0\n'));
+  assert.equal(r.aceptado, false);
+  assert.equal(r.linea, 2);
+  assert.match(r.detalle, /^Línea 2: '999'/);
+  r = JSON.parse(otro.cargarVLIW(fs.readFileSync(vliw, 'latin1')));
+  assert.equal(r.aceptado, true, r.detalle);
+  assert.equal(estado(otro).maquina, 1, 'a VLIW program selects its machine');
+  const comparacion = JSON.parse(
+    execFileSync(nativo, ['compare', pla, '--mem', mem, '--vliw', vliw, '--json'], { env: { PATH: process.env.PATH } }),
+  );
+  assert.deepEqual(
+    JSON.parse(otro.comparar(100000)).filas.map((f) => [f.ciclos, f.ejecutadas, f.terminado, f.coincide]),
+    comparacion.machines.map((m) => [m.cycles, m.executed, m.finished, m.agrees]),
+  );
+  otro.hastaElFinal();
+  while (estado(otro).temporizadores[1].activo) otro.tic(1);
+  const informeVLIW = JSON.parse(
+    execFileSync(nativo, ['vliw', pla, vliw, '--mem', mem, '--json'], { env: { PATH: process.env.PATH } }),
+  );
+  compararFinal(otro, informeVLIW, 'VLIW run');
+  const automatico = execFileSync(nativo, ['schedule', pla], { env: { PATH: process.env.PATH } }).toString();
+  assert.equal(otro.planificar(), automatico);
+  assert.equal(otro.textoVLIW(), automatico, 'the schedule is the program of the machine');
+
   console.log(`engine agrees with the native runner over ${informe.cycles} cycles`);
 }).catch((e) => {
   console.error(e);
