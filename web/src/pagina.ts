@@ -537,6 +537,8 @@ let siguiendo = true;
 const ALTO = 14;
 const ANCHO = 12;
 const TEXTO = 170;
+// The strip of cycle numbers above the rows.
+const REGLA = 16;
 
 async function actualizarCronograma() {
   if (pidiendoCronograma) {
@@ -545,7 +547,7 @@ async function actualizarCronograma() {
   }
   pidiendoCronograma = true;
   try {
-    const visibles = Math.ceil(marcoCronograma.clientHeight / ALTO) + 1;
+    const visibles = Math.ceil((marcoCronograma.clientHeight - REGLA) / ALTO) + 1;
     let primera = Math.floor(marcoCronograma.scrollTop / ALTO);
     if (siguiendo) primera = Math.max(0, cronograma.total - visibles + 1);
     cronograma = JSON.parse(await pedirSinVista('cronograma', primera, visibles));
@@ -579,7 +581,7 @@ const COLORES_ETAPA: Record<string, string> = {
 function dibujarCronograma() {
   const { columnas: cols, filas, desde, total } = cronograma;
   const ciclos = vista?.ciclo ?? 0;
-  espacioCronograma.style.height = `${total * ALTO}px`;
+  espacioCronograma.style.height = `${REGLA + total * ALTO}px`;
   espacioCronograma.style.width = `${TEXTO + (ciclos + 2) * ANCHO}px`;
   const w = marcoCronograma.clientWidth;
   const h = marcoCronograma.clientHeight;
@@ -594,7 +596,7 @@ function dibujarCronograma() {
   if (!g) return;
   g.clearRect(0, 0, w, h);
   g.font = '11px monospace';
-  const y0 = desde * ALTO - marcoCronograma.scrollTop;
+  const y0 = REGLA + desde * ALTO - marcoCronograma.scrollTop;
   const primerCiclo = marcoCronograma.scrollLeft / ANCHO + 1;
   const iTexto = cols.indexOf('text');
   const etapas = cols.map((c, i) => [c, i] as const).filter(([c]) => c in COLORES_ETAPA);
@@ -610,6 +612,13 @@ function dibujarCronograma() {
     g.fillStyle = '#111';
     g.fillText(`${fila[0]} ${fila[iTexto] ?? ''}`.slice(0, 26), 2, y + ALTO - 3);
   });
+  // The cycle numbers, every fifth, over whatever row scrolled under them.
+  g.fillStyle = '#eef';
+  g.fillRect(0, 0, w, REGLA);
+  g.fillStyle = '#111';
+  for (let c = Math.ceil(primerCiclo / 5) * 5; TEXTO + (c - primerCiclo) * ANCHO < w; c += 5) {
+    if (c >= 1) g.fillText(String(c), TEXTO + (c - primerCiclo) * ANCHO, REGLA - 4);
+  }
 }
 // Scrolling by hand leaves the end; scrolling back to it follows the run again.
 marcoCronograma.addEventListener('scroll', () => {
