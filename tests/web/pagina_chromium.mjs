@@ -145,6 +145,25 @@ try {
   );
   await $('#pausar').click();
 
+  // Start inside the open run asks first: No goes on with the run, Yes opens a new one.
+  const enPausa = await cicloMostrado();
+  await $('#iniciar').click();
+  let pregunta = await driver.wait(until.alertIsPresent(), 5000, 'the restart question');
+  assert.match(await pregunta.getText(), /^This will stop the current run/);
+  await pregunta.dismiss();
+  await driver.wait(async () => (await cicloMostrado()) > enPausa, 10000, 'refused: the run goes on');
+  await $('#pausar').click();
+  const antesDeReiniciar = await cicloMostrado();
+  // The slowest pace (a cycle a second), so the new run is seen before it passes the old one.
+  await driver.executeScript(
+    "const v = document.getElementById('velocidad'); v.value = '1'; v.dispatchEvent(new Event('input'));",
+  );
+  await $('#iniciar').click();
+  pregunta = await driver.wait(until.alertIsPresent(), 5000, 'the restart question again');
+  await pregunta.accept();
+  await driver.wait(async () => (await cicloMostrado()) < antesDeReiniciar, 10000, 'accepted: a new run');
+  await $('#pausar').click();
+
   // A broken program: the reader's line, in English now, and the line selected in the text.
   const roto = '3\nADD R1 R2 R3\nADDX R1 R2 R3\nADD R1 R2 R3\n';
   await driver.executeScript(`document.getElementById('codigo').value = ${JSON.stringify(roto)}`);

@@ -395,6 +395,7 @@ std::string TMotorWeb::estado() {
         .logico("puedeRetroceder", sesion_.puedeRetroceder())
         .logico("puedeIrACiclo", sesion_.puedeIrACiclo())
         .logico("ejecutando", sesion_.maquinaSeleccionada().ejecutando)
+        .logico("enBreakpoint", sesion_.maquinaSeleccionada().enBreakpoint)
         .campo("temporizadores", temporizadores + "]")
         .campo("avisos", avisos)
         .fin();

@@ -193,8 +193,14 @@ const ciclo = el('output', { id: 'ciclo', 'aria-live': 'polite' }, '0');
 texto('TfrmPrincipal', 'Ciclo de la máquina', ciclo, 'aria-label');
 
 const botones = {
+  // Start inside an open run asks first, as the desktop program does; the answer goes with it.
   iniciar: boton('iniciar', 'TfrmPrincipal', 'Iniciar', 'TfrmPrincipal', 'Comenzar Ejecución Continua', () =>
-    pedir('iniciar', true),
+    pedir(
+      'iniciar',
+      !estado?.ejecutando ||
+        estado.enBreakpoint ||
+        window.confirm(t('Tavexconst', 'Esto detendrá la ejecución actual e iniciará una nueva. ¿Desea reiniciar?')),
+    ),
   ),
   pausar: boton('pausar', 'TfrmPrincipal', 'Pausa', 'TfrmPrincipal', 'Pausar la Ejecución', () => pedir('pausar')),
   paso: boton('paso', 'TfrmPrincipal', 'Paso a Paso', 'TfrmPrincipal', 'Ejecución Paso a Paso', () => pedir('paso')),

@@ -19,7 +19,9 @@ export interface Estado {
   rapida: boolean;
   puedeRetroceder: boolean;
   puedeIrACiclo: boolean;
+  // A run is open (Start in it asks before restarting), or stopped at a breakpoint (Start resumes).
   ejecutando: boolean;
+  enBreakpoint: boolean;
   temporizadores: { activo: boolean; intervalo: number }[];
   avisos: string[];
 }
