@@ -106,6 +106,17 @@ require(path.resolve(motorJs))().then((modulo) => {
   compararFinal(motor, informe, 'stepped');
   assert.deepEqual(estado(motor).avisos, ['Execution completed'], 'the end is told once');
 
+  // The IPC plot: per cycle, adding up to the instructions committed; the running figure ends at the IPC.
+  const g = JSON.parse(motor.grafica(1000));
+  assert.equal(g.desde, 1);
+  assert.equal(g.porCiclo.length, informe.cycles);
+  assert.equal(g.porCiclo.reduce((a, b) => a + b, 0), informe.stats.committed);
+  assert.equal(g.acumulada.at(-1), Number(informe.stats.ipc.toFixed(6)));
+  const ultimos = JSON.parse(motor.grafica(10));
+  assert.equal(ultimos.desde, informe.cycles - 9);
+  assert.deepEqual(ultimos.porCiclo, g.porCiclo.slice(-10));
+  assert.deepEqual(ultimos.acumulada, g.acumulada.slice(-10));
+
   // Back one cycle and to chosen cycles: the same state as when the run passed there.
   motor.pasoAtras();
   assert.deepEqual(lineasVista(JSON.parse(motor.vista())), traza.get(informe.cycles - 1));

@@ -135,6 +135,7 @@ try {
   await driver.executeScript("const s = document.getElementById('idioma'); s.value = 'en'; s.dispatchEvent(new Event('change'));");
   await driver.wait(async () => (await texto('#paso')) === 'Step', 5000, 'the buttons in English');
   assert.equal(await texto('#sec-cronograma-t'), 'Timeline');
+  await driver.wait(async () => (await texto('#grafica-t')) === 'IPC over the last 100 cycles', 5000, 'the plot in English');
   assert.equal(await driver.executeScript('return document.documentElement.lang'), 'en');
   const antes = await cicloMostrado();
   await driver.wait(async () => (await cicloMostrado()) > antes, 10000, 'the run goes on after the switch');

@@ -35,5 +35,6 @@ EMSCRIPTEN_BINDINGS(tavex) {
         .function("vista", &TMotorWeb::vista)
         .function("memoria", &TMotorWeb::memoria)
         .function("cronograma", &TMotorWeb::cronograma)
+        .function("grafica", &TMotorWeb::grafica)
         .function("programa", &TMotorWeb::programa);
 }

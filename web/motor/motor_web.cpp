@@ -507,6 +507,26 @@ std::string TMotorWeb::cronograma(int desde, int maxFilas) const {
         .fin();
 }
 
+std::string TMotorWeb::grafica(int ultimos) const {
+    const TSesion& s = sesion_;
+    const bool super = s.seleccionada() == TMaquinaSel::SUPER;
+    const auto en = [&](int64_t k) {
+        return super ? s.super().cronograma.confirmadasEn(k) : s.vliw().cronograma.ejecutadasEn(k);
+    };
+    const int64_t ciclos = super ? s.super().cronograma.cifras().ciclos : s.vliw().cronograma.cifras().ciclos;
+    const int64_t desde = std::max<int64_t>(1, ciclos - std::max(1, ultimos) + 1);
+    int64_t antes = 0;
+    for (int64_t k = 1; k < desde; ++k) antes += en(k);
+    std::string porCiclo = "[", acumulada = "[";
+    for (int64_t k = desde; k <= ciclos; ++k) {
+        const int32_t n = en(k);
+        antes += n;
+        porCiclo += (k > desde ? "," : "") + std::to_string(n);
+        acumulada += (k > desde ? "," : "") + textoFijo(static_cast<double>(antes) / static_cast<double>(k), 6);
+    }
+    return TObjeto().entero("desde", desde).campo("porCiclo", porCiclo + "]").campo("acumulada", acumulada + "]").fin();
+}
+
 std::string TMotorWeb::programa() const {
     const TCodigo* c = sesion_.programa();
     if (!c) return "[]";

@@ -78,6 +78,10 @@ public:
     std::string memoria(int desde, int cuantas) const;
     // Timeline rows of the selected machine from row desde, at most maxFilas.
     std::string cronograma(int desde, int maxFilas) const;
+    // The IPC plot of the selected machine over its last cycles: instructions committed (operations
+    // completed on the VLIW machine) in each and the run's figure per cycle so far at each.
+    // {"desde":first cycle,"porCiclo":[...],"acumulada":[...]}.
+    std::string grafica(int ultimos) const;
     // The sequential program: one row per instruction.
     std::string programa() const;
 

@@ -263,6 +263,13 @@ const espacioCronograma = el('div');
 marcoCronograma.append(lienzo, espacioCronograma);
 secCronograma.append(marcoCronograma);
 const secEstadisticas = seccion('sec-estadisticas', 'TfrmPrincipal', 'Estadísticas');
+// The IPC over the last cycles, as the desktop statistics window plots it.
+const CICLOS_GRAFICA = 100;
+const tituloGrafica = el('h3', { id: 'grafica-t' });
+const grafica = el('canvas', { id: 'grafica', width: '520', height: '180', role: 'img', 'aria-labelledby': 'grafica-t' });
+const leyendaCiclo = texto('TfrmEstadisticas', 'Confirmadas en el ciclo', el('span', { class: 'leyenda-ciclo' }));
+const leyendaAcumulada = texto('TfrmEstadisticas', 'IPC acumulado', el('span', { class: 'leyenda-acumulada' }));
+secEstadisticas.append(el('div', { class: 'grafica' }, tituloGrafica, grafica, el('p', {}, leyendaCiclo, ' ', leyendaAcumulada)));
 
 raiz.append(
   el(
@@ -510,8 +517,34 @@ async function dibujarMemoria() {
   tablaValores(secMemoria, 'memoria', 'M', m.valores, m.desde, (i, v) => pedir<boolean>('editarMemoria', i, v));
 }
 
+async function dibujarGrafica() {
+  const g: { desde: number; porCiclo: number[]; acumulada: number[] } = JSON.parse(await pedirSinVista('grafica', CICLOS_GRAFICA));
+  tituloGrafica.textContent = t('TfrmEstadisticas', 'IPC en los últimos %1 ciclos').replace('%1', String(CICLOS_GRAFICA));
+  const c = grafica.getContext('2d');
+  if (!c) return;
+  const { width: w, height: h } = grafica;
+  const margen = 24;
+  const maximo = Math.max(1, ...g.porCiclo) + 0.5;
+  const x = (i: number) => margen + (i * (w - margen)) / CICLOS_GRAFICA;
+  const y = (v: number) => h - margen - (v * (h - 2 * margen)) / maximo;
+  c.clearRect(0, 0, w, h);
+  c.fillStyle = '#111';
+  c.font = '10px sans-serif';
+  for (let v = 0; v <= Math.floor(maximo); ++v) c.fillText(String(v), 4, y(v) + 3);
+  c.fillText(String(g.desde), margen, h - 8);
+  c.fillText(String(g.desde + Math.max(0, g.porCiclo.length - 1)), x(Math.max(0, g.porCiclo.length - 1)), h - 8);
+  c.fillStyle = '#6baed6';
+  g.porCiclo.forEach((n, i) => c.fillRect(x(i), y(n), Math.max(1, (w - margen) / CICLOS_GRAFICA - 1), y(0) - y(n)));
+  c.strokeStyle = '#e6550d';
+  c.lineWidth = 2;
+  c.beginPath();
+  g.acumulada.forEach((v, i) => (i ? c.lineTo(x(i) + 2, y(v)) : c.moveTo(x(i) + 2, y(v))));
+  c.stroke();
+}
+
 function dibujarEstadisticas() {
   if (!vista) return;
+  void dibujarGrafica();
   const tb = tabla(t('TfrmPrincipal', 'Estadísticas'), [t('TfrmEstadisticas', 'Medida'), t('TfrmEstadisticas', 'Valor')], [
     [t('TfrmEstadisticas', 'Ciclos'), vista.ciclo],
     ...vista.estadisticas.map((c) => [c.etiqueta, c.valor] as Celda[]),
@@ -521,7 +554,7 @@ function dibujarEstadisticas() {
     if (i > 0) tr.setAttribute('data-clave', vista!.estadisticas[i - 1].clave);
   });
   secEstadisticas.querySelector('table')?.remove();
-  secEstadisticas.append(tb);
+  secEstadisticas.insertBefore(tb, secEstadisticas.querySelector('.grafica'));
 }
 
 // Data calls (memory, timeline) answer with the state too; it changes nothing, so it is not redrawn.
