@@ -28,7 +28,7 @@ run: build
 	@bash scripts/run.sh $(BUILD)
 
 clean:
-	@rm -rf $(BUILD) $(WASM_BUILD)
+	@rm -rf $(BUILD) $(WASM_BUILD) web/dist
 
 # tavex-run as WebAssembly for Node (emscripten): $(WASM_BUILD)/bin/tavex-run.js and .wasm,
 # run as `node $(WASM_BUILD)/bin/tavex-run.js ARGS...`. Only the Qt-free libraries and the runner.

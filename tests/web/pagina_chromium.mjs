@@ -13,7 +13,7 @@ import path from 'node:path';
 
 const [webDir, nativo, ejemplos, capturas] = process.argv.slice(2);
 const requerir = createRequire(path.join(webDir, 'package.json'));
-const { Builder, By, until } = requerir('selenium-webdriver');
+const { Builder, By, Key, until } = requerir('selenium-webdriver');
 const chrome = requerir('selenium-webdriver/chrome');
 
 const pla = path.join(ejemplos, 'suma_vector.pla');
@@ -95,7 +95,26 @@ try {
     await $('#paso').click();
     await esperarCiclo(c);
     if (elegidos.has(c)) assert.deepEqual(await robPagina(trazaRob.get(c)), trazaRob.get(c), `reorder buffer at cycle ${c}`);
-    if (c === 6) await captura('pagina_1366x768.png', 1366, 768);
+    if (c === 6) {
+      // Enter on a reorder-buffer row colours its copy, in the buffer and in its reservation station
+      // (an entry still in ISSUE waits in one).
+      const n = await driver.executeScript(
+        "return [...document.querySelectorAll('#rob tbody tr')].findIndex((tr) => tr.children[5].textContent === 'ISSUE') + 1",
+      );
+      assert.ok(n > 0, 'an entry waits in a station at cycle 6');
+      const celda = `#rob tbody tr:nth-child(${n}) td:nth-child(2)`;
+      const instruccion = await driver.executeScript('return document.querySelector(arguments[0]).title', celda);
+      await $(`#rob tbody tr:nth-child(${n})`).sendKeys(Key.ENTER);
+      const colorDe = (css) => driver.executeScript('return document.querySelector(arguments[0]).style.background', css);
+      await driver.wait(async () => (await colorDe(celda)) !== '', 5000, 'the row coloured');
+      const color = await colorDe(celda);
+      const fuera = await driver.executeScript(
+        "return [...document.querySelectorAll('#sec-ejecucion td')].filter((td) => td.title === arguments[0] && !td.closest('#rob')).map((td) => td.style.background)",
+        instruccion,
+      );
+      assert.ok(fuera.length > 0 && fuera.every((b) => b === color), `${instruccion} coloured everywhere`);
+      await captura('pagina_1366x768.png', 1366, 768);
+    }
   }
   // The end: registers, memory, statistics as the runner reports them.
   for (let r = 0; r < 64; ++r) assert.equal(Number(await valorTabla('gpr', r)), informe.gpr[r], `R${r}`);
