@@ -243,10 +243,7 @@ std::string TMotorWeb::cargarContenido(const std::string& texto, bool super, boo
 
 std::string TMotorWeb::textoVLIW() const { return sesion_.vliw().codigo.texto(); }
 
-std::string TMotorWeb::textoContenido(int maquina) const {
-    return ::textoContenido(maquina == 1 ? static_cast<const TMaquina&>(sesion_.vliw())
-                                         : static_cast<const TMaquina&>(sesion_.super()));
-}
+std::string TMotorWeb::textoContenido(int maquina) const { return ::textoContenido(maquinaDe(maquina)); }
 
 // ---- configuration ----
 
@@ -278,9 +275,9 @@ bool TMotorWeb::fijarFallos(int porcentaje, double semilla) {
 
 void TMotorWeb::fijarVelocidad(int velocidad) {
     velocidad_ = std::clamp(velocidad, 1, 10);
-    for (TTemporizadorWeb& t : temporizadores_)
-        if (!sesion_.control().enEjecucionRapida(static_cast<int>(&t - temporizadores_)))
-            t.fijarIntervalo(sesion_.intervalo());
+    // A run to the end keeps its back-to-back slices; the pace applies to the others at once.
+    for (int m = 0; m < 2; ++m)
+        if (!sesion_.control().enEjecucionRapida(m)) temporizadores_[m].fijarIntervalo(sesion_.intervalo());
 }
 
 void TMotorWeb::seleccionar(int maquina) {
@@ -401,10 +398,17 @@ std::string TMotorWeb::estado() {
         .fin();
 }
 
+const TMaquina& TMotorWeb::seleccionada() const {
+    return maquinaDe(sesion_.seleccionada() == TMaquinaSel::VLIW ? 1 : 0);
+}
+
+const TMaquina& TMotorWeb::maquinaDe(int maquina) const {
+    return maquina == 1 ? static_cast<const TMaquina&>(sesion_.vliw()) : static_cast<const TMaquina&>(sesion_.super());
+}
+
 std::string TMotorWeb::vista() const {
     const TSesion& s = sesion_;
-    const TMaquina& m = s.seleccionada() == TMaquinaSel::SUPER ? static_cast<const TMaquina&>(s.super())
-                                                               : static_cast<const TMaquina&>(s.vliw());
+    const TMaquina& m = seleccionada();
     const std::vector<TCifra> cifras =
         s.seleccionada() == TMaquinaSel::SUPER ? s.super().cronograma.listaCifras() : s.vliw().cronograma.listaCifras();
     TObjeto o;
@@ -474,7 +478,7 @@ std::string TMotorWeb::vistaSuper() const {
 }
 
 std::string TMotorWeb::memoria(int desde, int cuantas) const {
-    const TMaquina& m = const_cast<TSesion&>(sesion_).maquinaSeleccionada();
+    const TMaquina& m = seleccionada();
     desde = std::clamp(desde, 0, TAM_MEMORIA);
     const int hasta = std::clamp(desde + std::max(0, cuantas), desde, TAM_MEMORIA);
     std::string valores = "[";

@@ -115,6 +115,9 @@ private:
     void ejecucionRapida(bool enCurso) override { rapida_ = enCurso; }
 
     std::string vistaSuper() const;
+    const TMaquina& seleccionada() const;
+    // 0 the superscalar machine, 1 the VLIW one.
+    const TMaquina& maquinaDe(int maquina) const;
 
     TTemporizadorWeb temporizadores_[2];
     int velocidad_ = 5;
