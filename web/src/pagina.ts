@@ -165,7 +165,7 @@ const selectorIdioma = el('select', { id: 'idioma' }, el('option', { value: 'es'
 texto('TfrmPrincipal', 'Español', selectorIdioma.options[0]);
 texto('TfrmPrincipal', 'Inglés', selectorIdioma.options[1]);
 const etiquetaIdioma = texto('TfrmPrincipal', '&Lenguaje', el('span'));
-const abrir = el('input', { id: 'abrir', type: 'file', accept: '.pla,.mem,.vliw', multiple: '' });
+const abrir = el('input', { id: 'abrir', type: 'file', accept: '.pla,.mem', multiple: '' });
 const etiquetaAbrir = texto('TfrmPrincipal', '&Abrir...', el('span'));
 texto('TfrmPrincipal', 'Abrir un nuevo fichero', abrir, 'title');
 const selectorEjemplo = el('select', { id: 'ejemplo' }, el('option', { value: '' }, '—'));
@@ -385,9 +385,9 @@ function recibir(e: Estado, textoVista: string) {
   dibujar();
 }
 
+// Every view again, after a load or a language switch.
 async function refrescarTodo() {
-  const r = await pedir('estado');
-  void r;
+  await pedir('estado');
 }
 
 function dibujar() {
