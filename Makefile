@@ -4,9 +4,9 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 WASM_BUILD ?= build-wasm
 # Where the suite finds tavex-run built as WebAssembly.
-WASM_RUN = -DTAVEX_WASM_RUN=$(abspath $(WASM_BUILD))/bin/tavex-run.js
+WASM_RUN = -DTAVEX_WASM_RUN=$(abspath $(WASM_BUILD))/bin/tavex-run.js -DTAVEX_WASM_MOTOR=$(abspath $(WASM_BUILD))/bin/tavex-motor.js
 
-.PHONY: all deps configure build test run clean package fuzz test-asan test-debug wasm
+.PHONY: all deps configure build test run clean package fuzz test-asan test-debug wasm web web-serve web-deps
 
 all: build
 
@@ -16,24 +16,40 @@ deps:
 configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja $(WASM_RUN) $(CMAKE_FLAGS) >/dev/null
 
-build: configure
+build: configure web-deps
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# The suite includes tavex-run as WebAssembly under Node against the native one: built first.
-test: build wasm
+# The suite includes tavex-run and the page's engine as WebAssembly under Node against the native
+# runner, and the page in Chromium: built first.
+test: build wasm web
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 run: build
 	@bash scripts/run.sh $(BUILD)
 
 clean:
-	@rm -rf $(BUILD) $(WASM_BUILD)
+	@rm -rf $(BUILD) $(WASM_BUILD) web/dist
 
 # tavex-run as WebAssembly for Node (emscripten): $(WASM_BUILD)/bin/tavex-run.js and .wasm,
 # run as `node $(WASM_BUILD)/bin/tavex-run.js ARGS...`. Only the Qt-free libraries and the runner.
 wasm: deps
 	@emcmake cmake -S . -B $(WASM_BUILD) -G Ninja -DTAVEX_UI=OFF -DTAVEX_TESTS=OFF -DTAVEX_BENCH=OFF >/dev/null
 	@cmake --build $(WASM_BUILD) -j $(JOBS)
+
+# The page's build tools from the npm registry, as web/package-lock.json pins them, when missing
+# or older than the lock.
+web-deps: deps
+	@if [ ! -f web/node_modules/.package-lock.json ] || [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then \
+	  cd web && npm ci --no-audit --no-fund; fi
+
+# The browser page in web/dist: a folder for any static host (index.html, pagina.js,
+# tavex-worker.js, estilo.css) and tavex.html, the same page in one file that opens offline.
+web: wasm web-deps
+	@cd web && npx tsc --noEmit -p . && node construir.mjs $(abspath $(WASM_BUILD))/bin/tavex-motor.js $(abspath examples) $(abspath i18n/tavex_en.ts)
+
+# Serves web/dist on localhost and prints the address.
+web-serve: web
+	@node web/servir.mjs $(PORT)
 
 # A Debian package of what `cmake --install` places, in $(BUILD): tavex_<version>_<arch>.deb.
 package: build

@@ -13,7 +13,11 @@ paquetes=(
   clang-14 libclang-rt-14-dev clang-format-14
   dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin libxml2-utils
   emscripten nodejs  # tavex-run as WebAssembly under Node (make wasm) and its test
+  chromium chromium-driver  # the browser page's tests (selenium-webdriver drives Debian's own driver)
 )
+# The page's build tools come from the npm registry through npm: Debian's, unless a Node from
+# elsewhere brought its own.
+command -v npm >/dev/null 2>&1 || paquetes+=(npm)
 
 faltan=()
 for p in "${paquetes[@]}"; do

@@ -13,14 +13,10 @@ nativo=$(realpath -m "$1")
 wasm=$(realpath -m "$2")
 ejemplos=$(realpath -m "$3")
 
-falta=""
-command -v node >/dev/null 2>&1 || falta="node (Debian package nodejs)"
-[ -f "$wasm" ] || falta="${falta:+$falta; }$wasm (build it with: make wasm)"
-if [ -n "$falta" ]; then
-  echo "Missing: $falta" >&2
-  if [ "${CI:-}" = true ]; then exit 1; fi
-  exit 77
-fi
+source "$(dirname "$0")/../web/requisitos.sh"
+command -v node >/dev/null 2>&1 || falta "node (Debian package nodejs)"
+[ -f "$wasm" ] || falta "$wasm (build it with: make wasm)"
+terminar_si_falta
 
 trabajo=$(mktemp -d)
 trap 'rm -rf "$trabajo"' EXIT

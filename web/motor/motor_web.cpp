@@ -1,0 +1,540 @@
+#include "motor_web.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "codigo.h"
+#include "contenido.h"
+#include "contenido_maquinas.h"
+#include "cronograma.h"
+#include "generador.h"
+#include "idioma.h"
+#include "json.h"
+#include "numeros.h"
+#include "texto_flotante.h"
+
+namespace {
+
+// A small JSON object written field by field.
+class TObjeto {
+public:
+    TObjeto& campo(const char* nombre, const std::string& crudo) {
+        s_ += (s_.size() > 1 ? "," : "") + cadenaJSON(nombre) + ":" + crudo;
+        return *this;
+    }
+    TObjeto& texto(const char* nombre, std::string_view v) { return campo(nombre, cadenaJSON(v)); }
+    TObjeto& entero(const char* nombre, int64_t v) { return campo(nombre, std::to_string(v)); }
+    TObjeto& logico(const char* nombre, bool v) { return campo(nombre, v ? "true" : "false"); }
+    std::string fin() const { return s_ + "}"; }
+
+private:
+    std::string s_ = "{";
+};
+
+template <typename T, typename F>
+std::string lista(const T& elementos, F&& escribir) {
+    std::string s = "[";
+    bool primero = true;
+    for (const auto& e : elementos) {
+        s += (primero ? "" : ",") + escribir(e);
+        primero = false;
+    }
+    return s + "]";
+}
+
+std::string numeroJSON(float v) {
+    const std::string t = flotanteJSON(v);
+    // JSON has no infinities or NaN: those go as their text.
+    return std::isdigit(static_cast<unsigned char>(t.back())) ? t : cadenaJSON(t);
+}
+
+// A figure as the runner's report prints it: integers plain, the rest with 9 significant digits.
+std::string cifraJSON(const TCifra& c) {
+    if (c.entera) return std::to_string(static_cast<int64_t>(c.valor));
+    char b[32];
+    std::snprintf(b, sizeof b, "%.9g", c.valor);
+    return b;
+}
+
+std::string colorJSON(const TInstruccion* i) {
+    return i && i->color != clWindow ? std::to_string(i->color & 0xFFFFFFu) : "null";
+}
+
+// An instruction copy as every cell of the execution view shows it: its number, its text, its colour.
+std::string copiaJSON(const TInstruccion* i) {
+    if (!i) return "null";
+    return TObjeto().entero("id", i->id).texto("texto", i->textoInstruccion()).campo("color", colorJSON(i)).fin();
+}
+
+template <typename Cola>
+std::string colaJSON(const Cola& cola, int32_t capacidad) {
+    std::vector<const TInstruccion*> filas;
+    for (int32_t i = cola.inicio, k = 0; k < cola.numElementos(); i = cola.siguiente(i), ++k)
+        filas.push_back(cola.elemento(i) ? cola.elemento(i)->instruccion : nullptr);
+    return TObjeto().entero("capacidad", capacidad).campo("filas", lista(filas, copiaJSON)).fin();
+}
+
+// The units of one type, one row per stage from the entry stage, one cell per unit.
+std::string unidadesJSON(const std::string& nombre, const std::vector<TUnidadFuncional>& unidades, int32_t numero) {
+    const int32_t n = std::min<int32_t>(numero, static_cast<int32_t>(unidades.size()));
+    const int latencia = n > 0 ? unidades[0].latencia : 0;
+    std::string etapas = "[";
+    for (int r = 0; r < latencia; ++r) {
+        etapas += r ? ",[" : "[";
+        for (int32_t c = 0; c < n; ++c) {
+            const TUnidadFuncional& u = unidades[static_cast<size_t>(c)];
+            const TInstruccion* i =
+                r < u.latencia ? u.etapas[static_cast<size_t>((r + u.posicion + 1) % u.latencia)] : nullptr;
+            etapas += (c ? "," : "") + copiaJSON(i);
+        }
+        etapas += "]";
+    }
+    return TObjeto().texto("nombre", nombre).entero("unidades", n).campo("etapas", etapas + "]").fin();
+}
+
+std::string contadorPrediccion(int32_t v) {
+    static const char* const bits[4] = {"(00)", "(01)", "(10)", "(11)"};
+    if (v < 0 || v > 3) return {};
+    return Tavexconst::mensaje(v >= 2 ? Tavexconst::SVerdadero : Tavexconst::SFalso) + bits[v];
+}
+
+traducciones::TIdioma idiomaWeb = traducciones::TIdioma::Espanol;
+
+std::string cifrasJSON(const std::vector<TCifra>& cifras) {
+    return lista(cifras, [](const TCifra& c) {
+        return TObjeto()
+            .texto("clave", c.clave)
+            .texto("etiqueta", traducciones::traducir(idiomaWeb, "Cifras", c.etiqueta))
+            .campo("valor", cifraJSON(c))
+            .fin();
+    });
+}
+
+std::string textoAviso(TAvisoEjecucion aviso) {
+    switch (aviso) {
+        case TAvisoEjecucion::FIN:
+            return Tavexconst::mensaje(Tavexconst::MsgFinEjecucion);
+        case TAvisoEjecucion::BREAKPOINT:
+            return Tavexconst::mensaje(Tavexconst::MsgBreakEjecucion);
+        case TAvisoEjecucion::CODIGO_VLIW_INCOMPLETO:
+            return Tavexconst::mensaje(Tavexconst::ErrVLIWCodIncom);
+    }
+    return {};
+}
+
+std::string cargaJSON(const TResultadoCarga& r, int32_t linea, const std::string& avisos = "[]") {
+    return TObjeto()
+        .logico("aceptado", r.aceptado)
+        .texto("mensaje", r.aceptado || r.rehusado ? std::string() : Tavexconst::mensaje(r.mensaje))
+        .texto("detalle", r.detalle)
+        .entero("linea", linea)
+        .campo("avisos", avisos)
+        .fin();
+}
+
+// A decimal number as the contents files write them, nothing else around it.
+bool esNumeroDecimal(std::string_view t) {
+    size_t i = 0;
+    const auto digitos = [&] {
+        const size_t a = i;
+        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+        return i - a;
+    };
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    size_t n = digitos();
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        n += digitos();
+    }
+    if (n == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        if (digitos() == 0) return false;
+    }
+    return i == t.size();
+}
+
+std::string recortar(const std::string& s) {
+    const size_t a = s.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(" \t\r\n") - a + 1);
+}
+
+// Six comma-separated integers within [minimo, maximo], -1 for "as it is"; empty for none at all.
+bool leerSeis(const std::string& texto, int32_t minimo, int32_t maximo, const int32_t actual[NUM_TIPOS_UF],
+              std::optional<std::array<int32_t, NUM_TIPOS_UF>>& destino) {
+    if (recortar(texto).empty()) return true;
+    std::array<int32_t, NUM_TIPOS_UF> v{};
+    std::stringstream ss(texto);
+    std::string parte;
+    int k = 0;
+    while (std::getline(ss, parte, ',')) {
+        if (k >= NUM_TIPOS_UF) return false;
+        const auto n = leerEntero32(recortar(parte));
+        if (!n || (*n != -1 && (*n < minimo || *n > maximo))) return false;
+        v[static_cast<size_t>(k)] = *n == -1 ? actual[k] : *n;
+        ++k;
+    }
+    if (k != NUM_TIPOS_UF) return false;
+    destino = v;
+    return true;
+}
+
+// The session's loads read files: the page's text goes through one in the engine's own file system.
+std::string ficheroTemporal(const std::string& texto) {
+    const std::string ruta = "/tmp/tavex_web_carga.txt";
+    std::ofstream(ruta, std::ios::binary | std::ios::trunc) << texto;
+    return ruta;
+}
+
+}  // namespace
+
+TMotorWeb::TMotorWeb() : sesion_(*this) {
+    sesion_.escuchar(*this);
+    fijarIdioma("es");
+}
+
+TMotorWeb::~TMotorWeb() { sesion_.dejarDeEscuchar(*this); }
+
+void TMotorWeb::fijarIdioma(const std::string& idioma) {
+    idiomaWeb = idioma == "en" ? traducciones::TIdioma::Ingles : traducciones::TIdioma::Espanol;
+    tavexrun::fijarIdioma(idiomaWeb);
+}
+
+// ---- loads ----
+
+std::string TMotorWeb::cargarPrograma(const std::string& texto) {
+    // Read once on the side for the line of a rejection, which the page marks in the text.
+    TCodigo prueba;
+    if (prueba.cargarTexto(texto) != 0)
+        return cargaJSON(TResultadoCarga::rechazo(Tavexconst::ErrFicheroCod, prueba.textoFallo()), prueba.fallo.linea);
+    return cargaJSON(sesion_.cargarProgramaTexto(texto), 0);
+}
+
+std::string TMotorWeb::cargarVLIW(const std::string& texto) {
+    int32_t linea = 0;
+    if (sesion_.programa()) {
+        TCodigoVLIW prueba;
+        TFalloVLIW fallo;
+        if (!prueba.cargarTexto(texto, *sesion_.programa(), &fallo)) linea = fallo.linea;
+    }
+    const TCargaVLIW r = sesion_.cargarProgramaVLIW(ficheroTemporal(texto));
+    std::string avisos = "[]";
+    if (r) {
+        std::vector<std::string> t;
+        if (r.hallazgo.hay()) t.push_back(r.hallazgo.texto());
+        if (!r.ausentes.empty()) t.push_back(avisoAusentes(*sesion_.programa(), r.ausentes));
+        avisos = lista(t, [](const std::string& s) { return cadenaJSON(s); });
+    }
+    return cargaJSON(r, linea, avisos);
+}
+
+std::string TMotorWeb::cargarContenido(const std::string& texto, bool super, bool vliw) {
+    TMaquina temporal;
+    TCargaContenido r = leerContenido(ficheroTemporal(texto), temporal);
+    if (r) sesion_.aplicarContenido(temporal, TEleccionMaquinas{super, vliw});
+    return cargaJSON(r, 0, lista(r.avisos, [](const TAvisoContenido& a) { return cadenaJSON(a.texto()); }));
+}
+
+std::string TMotorWeb::textoVLIW() const { return sesion_.vliw().codigo.texto(); }
+
+std::string TMotorWeb::textoContenido(int maquina) const { return ::textoContenido(maquinaDe(maquina)); }
+
+// ---- configuration ----
+
+bool TMotorWeb::configurar(int maquina, const std::string& unidades, const std::string& latencias, int latenciaFallo,
+                           int emision) {
+    const TMaquinaSel m = maquina == 1 ? TMaquinaSel::VLIW : TMaquinaSel::SUPER;
+    const TMaquina& actual = sesion_.maquina(m);
+    TConfiguracion c;
+    if (!leerSeis(unidades, NUM_UF_MIN, NUM_UF_MAX, actual.numUF, c.unidades) ||
+        !leerSeis(latencias, LATENCIA_MIN, LATENCIA_MAX, actual.latencia, c.latencias))
+        return false;
+    if (latenciaFallo != -1) {
+        if (latenciaFallo < LATENCIA_FALLO_MIN || latenciaFallo > LATENCIA_FALLO_MAX) return false;
+        c.latenciaFallo = latenciaFallo;
+    }
+    if (emision != -1) {
+        if (emision < EMISION_MIN || emision > EMISION_MAX) return false;
+        c.emision = emision;
+    }
+    return sesion_.configurar(m, c);
+}
+
+bool TMotorWeb::fijarFallos(int porcentaje, double semilla) {
+    if (porcentaje < PORCENTAJE_FALLOS_MIN || porcentaje > PORCENTAJE_FALLOS_MAX) return false;
+    sesion_.fijarFallos(porcentaje,
+                        semilla < 0 ? std::nullopt : std::optional<uint64_t>(static_cast<uint64_t>(semilla)));
+    return true;
+}
+
+void TMotorWeb::fijarVelocidad(int velocidad) {
+    velocidad_ = std::clamp(velocidad, 1, 10);
+    // A run to the end keeps its back-to-back slices; the pace applies to the others at once.
+    for (int m = 0; m < 2; ++m)
+        if (!sesion_.control().enEjecucionRapida(m)) temporizadores_[m].fijarIntervalo(sesion_.intervalo());
+}
+
+void TMotorWeb::seleccionar(int maquina) {
+    sesion_.seleccionarMaquina(maquina == 1 ? TMaquinaSel::VLIW : TMaquinaSel::SUPER);
+}
+
+// ---- runs ----
+
+void TMotorWeb::iniciar(bool reiniciar) {
+    reiniciar_ = reiniciar;
+    sesion_.iniciar();
+}
+
+void TMotorWeb::paso() { sesion_.paso(); }
+void TMotorWeb::pausar() { sesion_.pausar(); }
+void TMotorWeb::parar() { sesion_.parar(); }
+void TMotorWeb::hastaElFinal() { sesion_.hastaElFinal(); }
+void TMotorWeb::pasoAtras() { sesion_.pasoAtras(); }
+void TMotorWeb::irACiclo(int ciclo) { sesion_.irACiclo(ciclo); }
+void TMotorWeb::tic(int maquina) { sesion_.tic(maquina == 1 ? TMaquinaSel::VLIW : TMaquinaSel::SUPER); }
+
+void TMotorWeb::avisar(TAvisoEjecucion aviso) { avisos_.push_back(textoAviso(aviso)); }
+
+void TMotorWeb::avisarExcepcion(const std::string& manejador) {
+    avisos_.push_back(Tavexconst::mensaje(Tavexconst::ExcepcionNoControlada1) + manejador +
+                      Tavexconst::mensaje(Tavexconst::ExcepcionNoControlada2));
+}
+
+// ---- edits ----
+
+bool TMotorWeb::editarGPR(int registro, const std::string& valor) {
+    const auto v = leerEntero32(recortar(valor));
+    // R0 always reads 0.
+    if (!v || registro < 1 || registro >= NUM_REGISTROS) return false;
+    sesion_.maquinaSeleccionada().gpr.valor[registro] = *v;
+    sesion_.valoresEditados();
+    return true;
+}
+
+bool TMotorWeb::editarFPR(int registro, const std::string& valor) {
+    const std::string t = recortar(valor);
+    if (!esNumeroDecimal(t) || registro < 0 || registro >= NUM_REGISTROS) return false;
+    sesion_.maquinaSeleccionada().fpr.valor[registro] = leerFlotanteDecimal(t);
+    sesion_.valoresEditados();
+    return true;
+}
+
+bool TMotorWeb::editarMemoria(int direccion, const std::string& valor) {
+    const std::string t = recortar(valor);
+    if (!esNumeroDecimal(t) || direccion < 0 || direccion >= TAM_MEMORIA) return false;
+    sesion_.maquinaSeleccionada().memoria.datos[direccion] = leerFlotanteDecimal(t);
+    sesion_.valoresEditados();
+    return true;
+}
+
+bool TMotorWeb::colorearROB(int ranura, int color) {
+    TMaquinaSuper& m = sesion_.super();
+    if (ranura < 0 || ranura >= m.capacidadROB()) return false;
+    TEntradaROB* e = m.rob.elemento(ranura);
+    if (!e || !e->instruccion) return false;
+    e->instruccion->color = color < 0 ? clWindow : static_cast<TColor>(color) & 0xFFFFFFu;
+    return true;
+}
+
+// ---- tools ----
+
+std::string TMotorWeb::planificar() {
+    if (!sesion_.programa()) return {};
+    sesion_.aceptarProgramaVLIW(sesion_.planificar());
+    return sesion_.vliw().codigo.texto();
+}
+
+std::string TMotorWeb::comparar(int maxCiclos) const {
+    static const char* const nombres[] = {"super", "vliwAutomatico", "vliwPropio"};
+    const std::vector<TFilaComparacion> filas = sesion_.comparar(std::max(1, maxCiclos));
+    const auto rapida = filaMasRapida(filas);
+    return TObjeto()
+        .campo("filas", lista(
+                            filas,
+                            [](const TFilaComparacion& f) {
+        return TObjeto()
+            .texto("maquina", nombres[static_cast<int>(f.maquina)])
+            .entero("ciclos", f.ciclos)
+            .logico("terminado", f.terminado)
+            .entero("ejecutadas", f.ejecutadas)
+            .campo("porCiclo", textoFijo(f.porCiclo, 3))
+            .campo("ocupacion", textoFijo(f.ocupacion, 3))
+            .logico("coincide", f.coincide)
+            .fin();
+                            }))
+        .entero("masRapida", rapida ? static_cast<int64_t>(*rapida) : -1)
+        .fin();
+}
+
+// ---- views ----
+
+std::string TMotorWeb::estado() {
+    std::string temporizadores = "[";
+    for (int m = 0; m < 2; ++m)
+        temporizadores += (m ? "," : "") + TObjeto()
+                                               .logico("activo", temporizadores_[m].activo())
+                                               .entero("intervalo", temporizadores_[m].intervalo())
+                                               .fin();
+    const std::string avisos = lista(avisos_, [](const std::string& s) { return cadenaJSON(s); });
+    avisos_.clear();
+    return TObjeto()
+        .entero("maquina", indiceMaquina(sesion_.seleccionada()))
+        .entero("ciclo", ciclo_)
+        .logico("programa", sesion_.programa() != nullptr)
+        .logico("enEjecucion", enEjecucion_)
+        .logico("rapida", rapida_)
+        .logico("puedeRetroceder", sesion_.puedeRetroceder())
+        .logico("puedeIrACiclo", sesion_.puedeIrACiclo())
+        .logico("ejecutando", sesion_.maquinaSeleccionada().ejecutando)
+        .logico("enBreakpoint", sesion_.maquinaSeleccionada().enBreakpoint)
+        .campo("temporizadores", temporizadores + "]")
+        .campo("avisos", avisos)
+        .fin();
+}
+
+const TMaquina& TMotorWeb::seleccionada() const {
+    return maquinaDe(sesion_.seleccionada() == TMaquinaSel::VLIW ? 1 : 0);
+}
+
+const TMaquina& TMotorWeb::maquinaDe(int maquina) const {
+    return maquina == 1 ? static_cast<const TMaquina&>(sesion_.vliw()) : static_cast<const TMaquina&>(sesion_.super());
+}
+
+std::string TMotorWeb::vista() const {
+    const TSesion& s = sesion_;
+    const TMaquina& m = seleccionada();
+    const std::vector<TCifra> cifras =
+        s.seleccionada() == TMaquinaSel::SUPER ? s.super().cronograma.listaCifras() : s.vliw().cronograma.listaCifras();
+    TObjeto o;
+    o.entero("maquina", indiceMaquina(s.seleccionada()))
+        .entero("ciclo", m.ciclo)
+        .campo("gpr", lista(m.gpr.valor, [](int32_t v) { return std::to_string(v); }))
+        .campo("fpr", lista(m.fpr.valor, numeroJSON))
+        .campo("estadisticas", cifrasJSON(cifras));
+    if (s.seleccionada() == TMaquinaSel::SUPER) o.campo("super", vistaSuper());
+    return o.fin();
+}
+
+std::string TMotorWeb::vistaSuper() const {
+    const TMaquinaSuper& m = sesion_.super();
+    std::string rob = "[";
+    const int32_t capacidad = std::max<int32_t>(1, m.capacidadROB());
+    int32_t ranura = m.rob.inicio;
+    // From the oldest entry; the free slots below in ring order, as the desktop window lists them.
+    for (int32_t k = 0; k < m.capacidadROB(); ++k) {
+        const TEntradaROB* e = k < m.rob.numElementos() ? m.rob.elemento(ranura) : nullptr;
+        TObjeto f;
+        f.entero("ranura", ranura);
+        if (e) {
+            f.campo("inst", copiaJSON(e->instruccion))
+                .entero("destino", e->destino)
+                .campo("valor", numeroJSON(e->resultado))
+                .logico("listo", e->listo)
+                .entero("direccion", e->direccion)
+                .texto("etapa", e->etapa < 4 ? NombreEtapa[e->etapa] : "");
+        }
+        rob += (k ? "," : "") + f.fin();
+        ranura = k < m.rob.numElementos() ? m.rob.siguiente(ranura) : (ranura + 1) % capacidad;
+    }
+    std::string er = "[", uf = "[";
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        const std::string filas = lista(m.er[t], [](const TEntradaER& e) {
+            return TObjeto()
+                .campo("inst", copiaJSON(e.instruccion))
+                .entero("qj", e.Qj)
+                .campo("vj", numeroJSON(e.Vj))
+                .entero("qk", e.Qk)
+                .campo("vk", numeroJSON(e.Vk))
+                .entero("a", e.A)
+                .entero("rob", e.indiceROB)
+                .fin();
+        });
+        er += (t ? "," : "") + TObjeto()
+                                   .texto("nombre", nombreTipoUF(t))
+                                   .entero("capacidad", m.capacidadER(t))
+                                   .campo("filas", filas)
+                                   .fin();
+        uf += (t ? "," : "") + unidadesJSON(nombreTipoUF(t), m.uf[t], m.numUF[t]);
+    }
+    return TObjeto()
+        .entero("pc", m.pc)
+        .entero("emision", m.emision)
+        .campo("prefetch", colaJSON(m.prefetch, 2 * m.emision))
+        .campo("decoder", colaJSON(m.decoder, m.emision))
+        .campo("mapaGPR", lista(m.mapaGPR, [](int32_t v) { return std::to_string(v); }))
+        .campo("mapaFPR", lista(m.mapaFPR, [](int32_t v) { return std::to_string(v); }))
+        .campo("rob", rob + "]")
+        .campo("prediccion", lista(m.tablaPrediccion, [](int32_t v) { return cadenaJSON(contadorPrediccion(v)); }))
+        .campo("estaciones", er + "]")
+        .campo("unidades", uf + "]")
+        .campo("aluDir", unidadesJSON(Tavexconst::mensaje(Tavexconst::SAluDir), m.aluDir, m.numUF[MEM]))
+        .fin();
+}
+
+std::string TMotorWeb::memoria(int desde, int cuantas) const {
+    const TMaquina& m = seleccionada();
+    desde = std::clamp(desde, 0, TAM_MEMORIA);
+    const int hasta = std::clamp(desde + std::max(0, cuantas), desde, TAM_MEMORIA);
+    std::string valores = "[";
+    for (int a = desde; a < hasta; ++a) valores += (a > desde ? "," : "") + numeroJSON(m.memoria.datos[a]);
+    return TObjeto().entero("desde", desde).campo("valores", valores + "]").fin();
+}
+
+std::string TMotorWeb::cronograma(int desde, int maxFilas) const {
+    const TSesion& s = sesion_;
+    const bool super = s.seleccionada() == TMaquinaSel::SUPER;
+    const TTablaCronograma& t = super ? static_cast<const TTablaCronograma&>(s.super().cronograma)
+                                      : static_cast<const TTablaCronograma&>(s.vliw().cronograma);
+    const size_t total = t.numFilas();
+    const size_t a = std::min(static_cast<size_t>(std::max(0, desde)), total);
+    const size_t b = std::min(total, a + static_cast<size_t>(std::max(0, maxFilas)));
+    const std::vector<std::string>& columnas = t.columnas();
+    std::string filas = "[";
+    for (size_t f = a; f < b; ++f) {
+        filas += f > a ? ",[" : "[";
+        for (size_t c = 0; c < columnas.size(); ++c)
+            filas += (c ? "," : "") + cadenaJSON(t.celda(f, static_cast<int>(c)));
+        filas += "]";
+    }
+    return TObjeto()
+        .entero("ejecucion", super ? s.super().cronograma.ejecucion() : s.vliw().cronograma.ejecucion())
+        .entero("total", static_cast<int64_t>(total))
+        .entero("desde", static_cast<int64_t>(a))
+        .campo("columnas", lista(columnas, [](const std::string& c) { return cadenaJSON(c); }))
+        .campo("filas", filas + "]")
+        .fin();
+}
+
+std::string TMotorWeb::grafica(int ultimos) const {
+    const TSesion& s = sesion_;
+    const bool super = s.seleccionada() == TMaquinaSel::SUPER;
+    const auto en = [&](int64_t k) {
+        return super ? s.super().cronograma.confirmadasEn(k) : s.vliw().cronograma.ejecutadasEn(k);
+    };
+    const int64_t ciclos = super ? s.super().cronograma.cifras().ciclos : s.vliw().cronograma.cifras().ciclos;
+    const int64_t desde = std::max<int64_t>(1, ciclos - std::max(1, ultimos) + 1);
+    int64_t antes = 0;
+    for (int64_t k = 1; k < desde; ++k) antes += en(k);
+    std::string porCiclo = "[", acumulada = "[";
+    for (int64_t k = desde; k <= ciclos; ++k) {
+        const int32_t n = en(k);
+        antes += n;
+        porCiclo += (k > desde ? "," : "") + std::to_string(n);
+        acumulada += (k > desde ? "," : "") + textoFijo(static_cast<double>(antes) / static_cast<double>(k), 6);
+    }
+    return TObjeto().entero("desde", desde).campo("porCiclo", porCiclo + "]").campo("acumulada", acumulada + "]").fin();
+}
+
+std::string TMotorWeb::programa() const {
+    const TCodigo* c = sesion_.programa();
+    if (!c) return "[]";
+    return lista(c->instrucciones, [](const TInstruccion& i) {
+        return TObjeto().entero("id", i.id).texto("etiqueta", i.etiqueta).texto("texto", i.textoInstruccion()).fin();
+    });
+}
