@@ -8,7 +8,12 @@
 
 TResultadoCarga cargarProgramaSecuencial(const std::string& fichero, TCodigo& codigo) {
     if (codigo.cargar(fichero) == 0) return {};
-    return TResultadoCarga::rechazo(Tavexconst::ErrFicheroCod, codigo.textoFallo());
+    return TResultadoCarga::rechazo(Tavexconst::ErrFicheroCod, codigo.textoFallo(), codigo.fallo.linea);
+}
+
+TResultadoCarga cargarProgramaSecuencialTexto(const std::string& texto, TCodigo& codigo) {
+    if (codigo.cargarTexto(texto) == 0) return {};
+    return TResultadoCarga::rechazo(Tavexconst::ErrFicheroCod, codigo.textoFallo(), codigo.fallo.linea);
 }
 
 THallazgoVLIW chequearProgramaVLIW(const TMaquinaVLIW& m) {
@@ -42,14 +47,19 @@ std::string avisoAusentes(const TCodigo& codigo, const std::vector<int32_t>& aus
     return Tavexconst::rellenar(Tavexconst::mensaje(Tavexconst::AvisoVLIWAusentes), {lista});
 }
 
-TCargaVLIW cargarProgramaVLIW(const std::string& fichero, const TCodigo& codigo, TMaquinaVLIW& m, bool chequear) {
+namespace {
+
+// leer reads the program into its first argument; the rest is the same for a file and a text.
+template <typename F>
+TCargaVLIW cargarVLIW(F&& leer, const TCodigo& codigo, TMaquinaVLIW& m, bool chequear) {
     TCargaVLIW r;
     TCodigoVLIW nuevo;
     TFalloVLIW fallo;
-    if (!nuevo.cargar(fichero, codigo, &fallo)) {
+    if (!leer(nuevo, &fallo)) {
         r.aceptado = false;
         r.mensaje = Tavexconst::ErrVLIWFichero;
         r.detalle = textoFalloVLIW(fallo, codigo);
+        r.linea = fallo.linea;
         return r;
     }
     // The configuration check reads the machine's program: the previous one goes back if it fails.
@@ -63,6 +73,17 @@ TCargaVLIW cargarProgramaVLIW(const std::string& fichero, const TCodigo& codigo,
     if (chequear) r.hallazgo = chequearProgramaVLIW(m);
     r.ausentes = instruccionesAusentes(codigo, m.codigo);
     return r;
+}
+
+}  // namespace
+
+TCargaVLIW cargarProgramaVLIW(const std::string& fichero, const TCodigo& codigo, TMaquinaVLIW& m, bool chequear) {
+    return cargarVLIW([&](TCodigoVLIW& p, TFalloVLIW* f) { return p.cargar(fichero, codigo, f); }, codigo, m, chequear);
+}
+
+TCargaVLIW cargarProgramaVLIWTexto(const std::string& texto, const TCodigo& codigo, TMaquinaVLIW& m, bool chequear) {
+    return cargarVLIW([&](TCodigoVLIW& p, TFalloVLIW* f) { return p.cargarTexto(texto, codigo, f); }, codigo, m,
+                      chequear);
 }
 
 std::optional<Tavexconst::TMensaje> impedimentoEjecucionVLIW(const TMaquinaVLIW& m) {

@@ -21,17 +21,20 @@ struct TResultadoCarga {
     Tavexconst::TMensaje mensaje{};  // the reason, when rejected
     std::string detalle;             // a second line: for a file, where the reader stopped and why
     bool rehusado = false;           // the user called the load off; there is nothing to tell
+    int32_t linea = 0;               // where the reader stopped, from 1; 0 when that is not the reason
 
     explicit operator bool() const { return aceptado; }
-    static TResultadoCarga rechazo(Tavexconst::TMensaje id, std::string detalle = {}) {
-        return {false, id, std::move(detalle)};
+    static TResultadoCarga rechazo(Tavexconst::TMensaje id, std::string detalle = {}, int32_t linea = 0) {
+        return {false, id, std::move(detalle), false, linea};
     }
     static TResultadoCarga rehusada() { return {false, {}, {}, true}; }
 };
 
-// Reads a sequential source into codigo. Rejected with ErrFicheroCod and, as the detail, where
-// the reader stopped.
+// Reads a sequential source into codigo. Rejected with ErrFicheroCod and, as the detail and the
+// line, where the reader stopped.
 TResultadoCarga cargarProgramaSecuencial(const std::string& fichero, TCodigo& codigo);
+// The same from the text of a source.
+TResultadoCarga cargarProgramaSecuencialTexto(const std::string& texto, TCodigo& codigo);
 
 // The checker's finding on a VLIW program: CHEQUEO_OK, or its kind and where it is.
 struct THallazgoVLIW {
@@ -68,6 +71,8 @@ struct TCargaVLIW : TResultadoCarga {
 // or ErrVLIWConf (the configuration), m's program left as it was. A checker finding does not
 // reject: the program stays loaded.
 TCargaVLIW cargarProgramaVLIW(const std::string& fichero, const TCodigo& codigo, TMaquinaVLIW& m, bool chequear);
+// The same from the text of a VLIW program.
+TCargaVLIW cargarProgramaVLIWTexto(const std::string& texto, const TCodigo& codigo, TMaquinaVLIW& m, bool chequear);
 
 // What stops a VLIW run from starting: ErrVLIWCodIncom while the program has no long instruction.
 std::optional<Tavexconst::TMensaje> impedimentoEjecucionVLIW(const TMaquinaVLIW& m);

@@ -3,9 +3,12 @@
 #include "contenido.h"
 #include "maquina.h"
 
-TCargaContenido leerContenido(const std::string& fichero, TMaquina& temporal) {
+namespace {
+
+TCargaContenido resultadoContenido(int codigo, std::vector<TAvisoContenido> avisos) {
     TCargaContenido r;
-    switch (cargarContenido(fichero, temporal, &r.avisos)) {
+    r.avisos = std::move(avisos);
+    switch (codigo) {
         case CONTENIDO_OK:
             break;
         case CONTENIDO_SINTAXIS:
@@ -18,6 +21,20 @@ TCargaContenido leerContenido(const std::string& fichero, TMaquina& temporal) {
             break;
     }
     return r;
+}
+
+}  // namespace
+
+TCargaContenido leerContenido(const std::string& fichero, TMaquina& temporal) {
+    std::vector<TAvisoContenido> avisos;
+    const int codigo = cargarContenido(fichero, temporal, &avisos);
+    return resultadoContenido(codigo, std::move(avisos));
+}
+
+TCargaContenido leerContenidoTexto(const std::string& texto, TMaquina& temporal) {
+    std::vector<TAvisoContenido> avisos;
+    const int codigo = cargarContenidoTexto(texto, temporal, &avisos);
+    return resultadoContenido(codigo, std::move(avisos));
 }
 
 void copiarContenido(const TMaquina& temporal, TMaquina& destino) {

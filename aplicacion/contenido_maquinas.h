@@ -26,6 +26,8 @@ struct TCargaContenido : TResultadoCarga {
 // Reads a contents file into temporal, a freshly built machine. Rejected with ErrFichMR (the file
 // cannot be opened) or ErrFichMRSintaxis; temporal is then left as it was.
 TCargaContenido leerContenido(const std::string& fichero, TMaquina& temporal);
+// The same from the text of a contents file (ErrFichMRSintaxis only).
+TCargaContenido leerContenidoTexto(const std::string& texto, TMaquina& temporal);
 
 // Copies the registers and memory read into temporal into destino. The miss percentage is a
 // setting of the machine, not part of the file, and stays as it was.

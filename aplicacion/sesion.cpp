@@ -114,10 +114,11 @@ TResultadoCarga TSesion::cargarPrograma(const std::string& fichero) {
 
 TResultadoCarga TSesion::cargarProgramaTexto(const std::string& texto) {
     auto nuevo = std::make_unique<TCodigo>();
-    if (nuevo->cargarTexto(texto) != 0) return TResultadoCarga::rechazo(Tavexconst::ErrFicheroCod, nuevo->textoFallo());
+    TResultadoCarga r = cargarProgramaSecuencialTexto(texto, *nuevo);
+    if (!r) return r;
     if (!frontal_.soltarProgramaVLIW()) return TResultadoCarga::rehusada();
     instalarPrograma(std::move(nuevo));
-    return {};
+    return r;
 }
 
 void TSesion::instalarPrograma(std::unique_ptr<TCodigo> nuevo) {
@@ -136,13 +137,27 @@ void TSesion::cerrarEjecucionVLIW() {
     avisarRetroceso();
 }
 
+namespace {
+
+TCargaVLIW sinPrograma() {
+    TCargaVLIW r;
+    static_cast<TResultadoCarga&>(r) = TResultadoCarga::rehusada();
+    return r;
+}
+
+}  // namespace
+
 TCargaVLIW TSesion::cargarProgramaVLIW(const std::string& fichero) {
-    if (!programa_) {
-        TCargaVLIW r;
-        static_cast<TResultadoCarga&>(r) = TResultadoCarga::rehusada();
-        return r;
-    }
-    TCargaVLIW r = ::cargarProgramaVLIW(fichero, *programa_, vliw_, chequear_);
+    if (!programa_) return sinPrograma();
+    return programaVLIWLeido(::cargarProgramaVLIW(fichero, *programa_, vliw_, chequear_));
+}
+
+TCargaVLIW TSesion::cargarProgramaVLIWTexto(const std::string& texto) {
+    if (!programa_) return sinPrograma();
+    return programaVLIWLeido(::cargarProgramaVLIWTexto(texto, *programa_, vliw_, chequear_));
+}
+
+TCargaVLIW TSesion::programaVLIWLeido(TCargaVLIW r) {
     if (!r) return r;
     cerrarEjecucionVLIW();
     avisar([](TOyenteSesion& o) { o.programaVLIWCambiado(); });

@@ -124,6 +124,7 @@ public:
     // Reads a VLIW program against the loaded one (the checker as the option says). Accepted: the
     // VLIW run, open or finished, is closed, and the VLIW machine selected. Needs a program.
     TCargaVLIW cargarProgramaVLIW(const std::string& fichero);
+    TCargaVLIW cargarProgramaVLIWTexto(const std::string& texto);
     // An empty VLIW program, the VLIW run closed and the machine selected. Needs a program.
     void nuevoProgramaVLIW();
     // The editor's program replaces the machine's; the VLIW run is closed first.
@@ -182,6 +183,8 @@ private:
     void ejecucionRapida(bool enCurso) override;
 
     void instalarPrograma(std::unique_ptr<TCodigo> nuevo);
+    // After a VLIW load read against the program: the run closed and the machine selected when accepted.
+    TCargaVLIW programaVLIWLeido(TCargaVLIW r);
     // Closes the VLIW run for a new program; the cycle shown goes to 0 when it was the selected one.
     void cerrarEjecucionVLIW();
     void avisarRetroceso();

@@ -172,7 +172,9 @@ TEST_F(Sesion, ALoadThatFailsOrIsCalledOffChangesNothing) {
 }
 
 TEST_F(Sesion, TextLoadsAsAFileDoes) {
-    EXPECT_FALSE(sesion.cargarProgramaTexto("1\nLW R1 R2\n"));
+    const TResultadoCarga mal = sesion.cargarProgramaTexto("2\nADDI R1 R0 #4\nLW R1 R2\n");
+    EXPECT_FALSE(mal);
+    EXPECT_EQ(mal.linea, 3) << mal.detalle;
     EXPECT_EQ(sesion.programa(), nullptr);
     ASSERT_TRUE(sesion.cargarProgramaTexto("1\nADDI R1 R0 #4\n"));
     ASSERT_NE(sesion.programa(), nullptr);
@@ -180,6 +182,14 @@ TEST_F(Sesion, TextLoadsAsAFileDoes) {
     // With no run open the runs are closed all the same: the views let go of the old program.
     EXPECT_EQ(tomar(), TRegistro({"soltar?", "timer off", "timer off", "cerrada super", "cerrada vliw", "ciclo 0",
                                   "programa", "programa VLIW"}));
+
+    const TCargaVLIW malVLIW = sesion.cargarProgramaVLIWTexto("1\n1\t5 0 0 0\n");
+    EXPECT_FALSE(malVLIW);
+    EXPECT_EQ(malVLIW.linea, 2) << malVLIW.detalle;
+    EXPECT_EQ(sesion.seleccionada(), TMaquinaSel::SUPER);
+    ASSERT_TRUE(sesion.cargarProgramaVLIWTexto("1\n1\t0 0 0 0\n"));
+    EXPECT_EQ(sesion.vliw().codigo.instrucciones.size(), 1u);
+    EXPECT_EQ(sesion.seleccionada(), TMaquinaSel::VLIW);
 }
 
 TEST_F(Sesion, AVLIWProgramLoadedAfterAFinishedRunClosesItAndTheNextStepStartsAtCycleOne) {

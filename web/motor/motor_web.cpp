@@ -4,7 +4,6 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include "codigo.h"
@@ -126,12 +125,12 @@ std::string textoAviso(TAvisoEjecucion aviso) {
     return {};
 }
 
-std::string cargaJSON(const TResultadoCarga& r, int32_t linea, const std::string& avisos = "[]") {
+std::string cargaJSON(const TResultadoCarga& r, const std::string& avisos = "[]") {
     return TObjeto()
         .logico("aceptado", r.aceptado)
         .texto("mensaje", r.aceptado || r.rehusado ? std::string() : Tavexconst::mensaje(r.mensaje))
         .texto("detalle", r.detalle)
-        .entero("linea", linea)
+        .entero("linea", r.linea)
         .campo("avisos", avisos)
         .fin();
 }
@@ -185,13 +184,6 @@ bool leerSeis(const std::string& texto, int32_t minimo, int32_t maximo, const in
     return true;
 }
 
-// The session's loads read files: the page's text goes through one in the engine's own file system.
-std::string ficheroTemporal(const std::string& texto) {
-    const std::string ruta = "/tmp/tavex_web_carga.txt";
-    std::ofstream(ruta, std::ios::binary | std::ios::trunc) << texto;
-    return ruta;
-}
-
 }  // namespace
 
 TMotorWeb::TMotorWeb() : sesion_(*this) {
@@ -209,21 +201,11 @@ void TMotorWeb::fijarIdioma(const std::string& idioma) {
 // ---- loads ----
 
 std::string TMotorWeb::cargarPrograma(const std::string& texto) {
-    // Read once on the side for the line of a rejection, which the page marks in the text.
-    TCodigo prueba;
-    if (prueba.cargarTexto(texto) != 0)
-        return cargaJSON(TResultadoCarga::rechazo(Tavexconst::ErrFicheroCod, prueba.textoFallo()), prueba.fallo.linea);
-    return cargaJSON(sesion_.cargarProgramaTexto(texto), 0);
+    return cargaJSON(sesion_.cargarProgramaTexto(texto));
 }
 
 std::string TMotorWeb::cargarVLIW(const std::string& texto) {
-    int32_t linea = 0;
-    if (sesion_.programa()) {
-        TCodigoVLIW prueba;
-        TFalloVLIW fallo;
-        if (!prueba.cargarTexto(texto, *sesion_.programa(), &fallo)) linea = fallo.linea;
-    }
-    const TCargaVLIW r = sesion_.cargarProgramaVLIW(ficheroTemporal(texto));
+    const TCargaVLIW r = sesion_.cargarProgramaVLIWTexto(texto);
     std::string avisos = "[]";
     if (r) {
         std::vector<std::string> t;
@@ -231,14 +213,14 @@ std::string TMotorWeb::cargarVLIW(const std::string& texto) {
         if (!r.ausentes.empty()) t.push_back(avisoAusentes(*sesion_.programa(), r.ausentes));
         avisos = lista(t, [](const std::string& s) { return cadenaJSON(s); });
     }
-    return cargaJSON(r, linea, avisos);
+    return cargaJSON(r, avisos);
 }
 
 std::string TMotorWeb::cargarContenido(const std::string& texto, bool super, bool vliw) {
     TMaquina temporal;
-    TCargaContenido r = leerContenido(ficheroTemporal(texto), temporal);
+    TCargaContenido r = leerContenidoTexto(texto, temporal);
     if (r) sesion_.aplicarContenido(temporal, TEleccionMaquinas{super, vliw});
-    return cargaJSON(r, 0, lista(r.avisos, [](const TAvisoContenido& a) { return cadenaJSON(a.texto()); }));
+    return cargaJSON(r, lista(r.avisos, [](const TAvisoContenido& a) { return cadenaJSON(a.texto()); }));
 }
 
 std::string TMotorWeb::textoVLIW() const { return sesion_.vliw().codigo.texto(); }
