@@ -87,9 +87,8 @@ void TCronogramaSuper::construirCiclo() const {
         if (clase == EV_FETCH) {
             uint32_t id = dato;
             if (id == ID_LARGO) {
-                id = static_cast<uint32_t>(eventos_[hecho_.evento]) | static_cast<uint32_t>(eventos_[hecho_.evento + 1])
-                                                                          << 16;
-                hecho_.evento += 2;
+                const uint32_t bajo = eventos_[hecho_.evento++];
+                id = bajo | static_cast<uint32_t>(eventos_[hecho_.evento++]) << 16;
             }
             const size_t i = hecho_.fila++;
             if (i < hecho_.finales) continue;
@@ -105,32 +104,19 @@ void TCronogramaSuper::construirCiclo() const {
         uint16_t otro = 0;
         if (clase == EV_OTRO) otro = eventos_[hecho_.evento++];
         if (i < hecho_.finales) continue;
-        switch (clase) {
-            case EV_EXEC:
-                poner(i, CR_EXEC, c);
-                break;
-            case EV_MEM:
-                poner(i, CR_MEM, c);
-                break;
-            case EV_WRITE:
-                poner(i, CR_WRITE, c);
-                break;
-            case EV_SQUASH:
-                poner(i, CR_SQUASH, c);
-                break;
-            case EV_LISTO:
-                poner(i, CR_LISTO, c);
-                break;
-            default: {
-                TFilaSuper& f = filas_[i];
-                if (otro == OTRO_FALLO_PREDICCION)
-                    f.falloPrediccion = true;
-                else if (otro == OTRO_CONFLICTO_MEMORIA)
-                    f.conflictoMemoria = true;
-                else if (f.fallos < 255)
-                    ++f.fallos;
-            }
+        if (clase != EV_OTRO) {
+            // The stage of each kind of event, in the kinds' order.
+            static constexpr TEtapaCronograma etapa[] = {CR_FETCH, CR_EXEC, CR_MEM, CR_WRITE, CR_SQUASH, CR_LISTO};
+            poner(i, etapa[clase], c);
+            continue;
         }
+        TFilaSuper& f = filas_[i];
+        if (otro == OTRO_FALLO_PREDICCION)
+            f.falloPrediccion = true;
+        else if (otro == OTRO_CONFLICTO_MEMORIA)
+            f.conflictoMemoria = true;
+        else if (f.fallos < 255)
+            ++f.fallos;
     }
     avanzar(hecho_.issue, k.emitidas, CR_ISSUE, c);
     avanzar(hecho_.decode, k.decodificadas, CR_DECODE, c);

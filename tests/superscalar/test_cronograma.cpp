@@ -161,6 +161,23 @@ TEST(CronogramaSuper, OrdenYCifrasEnProgramasAleatorios) {
     generador().liberarSemilla();
 }
 
+// Program positions past what an event's word holds are written in two more
+// words: a long straight-line program reads back every position and opcode.
+TEST(CronogramaSuper, PosicionesLargasDelPrograma) {
+    const int n = 9000;
+    std::string texto = std::to_string(n) + "\n";
+    for (int i = 0; i < n; ++i) texto += i % 3 ? "ADDI R1 R1 #1\n" : "MULT R2 R1 R1\n";
+    Maquina x(texto);
+    correrHastaFin(x.m);
+    const TCronogramaSuper& c = x.m.cronograma;
+    ASSERT_EQ(c.numFilas(), static_cast<size_t>(n));
+    for (size_t i = 0; i < c.numFilas(); ++i) {
+        ASSERT_EQ(c.fila(i).inst, static_cast<int32_t>(i));
+        ASSERT_EQ(c.fila(i).opcode, i % 3 ? ADDI : MULT) << i;
+        ASSERT_GT(c.ciclo(i, CR_COMMIT), c.ciclo(i, CR_ISSUE)) << i;
+    }
+}
+
 // A reset starts a new recording with the machine.
 TEST(CronogramaSuper, ElReinicioEmpiezaOtroCronograma) {
     Maquina x("2\nADDI R1 R0 #3\nADD R2 R1 R1\n");
