@@ -117,8 +117,8 @@ public:
                 return;
         }
     }
-    // EXEC or MEM in a unit.
-    void iniciar(uint32_t fila, TEtapaCronograma etapa, int32_t ciclo, int32_t opcode) {
+    // EXEC or MEM in a unit; inlined like the marks (GCC kept it as a call).
+    [[gnu::always_inline]] void iniciar(uint32_t fila, TEtapaCronograma etapa, int32_t ciclo, int32_t opcode) {
         marcar(fila, etapa, ciclo);
         ++cifras_.inicios[tipoUF(opcode)];
     }
