@@ -25,23 +25,35 @@ public:
     static constexpr size_t BYTES_BLOQUE = size_t{2} << 20;
     static constexpr size_t N = BYTES_BLOQUE / sizeof(T);
 
-    size_t size() const { return tam_; }
-    bool empty() const { return tam_ == 0; }
+    size_t size() const { return fin_ ? usados_ * N - static_cast<size_t>(limite_ - fin_) : 0; }
+    bool empty() const { return size() == 0; }
     T& operator[](size_t i) { return bloques_[i / N].get()[i % N]; }
     const T& operator[](size_t i) const { return bloques_[i / N].get()[i % N]; }
-    T& back() { return (*this)[tam_ - 1]; }
+    T& back() { return fin_[-1]; }
 
-    T& push_back(const T& x) {
-        if (tam_ == bloques_.size() * N) nuevoBloque();
-        T& r = (*this)[tam_++];
+    // The end of the last block in use is kept as a pointer: appending, the
+    // hot path of a recording, is then a compare and a store.
+    [[gnu::always_inline]] T& push_back(const T& x) {
+        if (fin_ == limite_) siguienteBloque();
+        T& r = *fin_++;
         r = x;
         return r;
     }
     size_t bytes() const { return bloques_.size() * BYTES_BLOQUE; }
-    void clear() { tam_ = 0; }
+    void clear() { truncar(0); }
     // Drops everything from index n on; the blocks stay.
     void truncar(size_t n) {
-        if (n < tam_) tam_ = n;
+        if (n >= size()) return;
+        if (n % N != 0 || n == 0) {
+            // Inside a block (or at the start of the first): appending goes on there.
+            usados_ = n / N + 1;
+            fin_ = bloques_[usados_ - 1].get() + n % N;
+        } else {
+            // At a block's end: the next append moves to the following block.
+            usados_ = n / N;
+            fin_ = bloques_[usados_ - 1].get() + N;
+        }
+        limite_ = bloques_[usados_ - 1].get() + N;
     }
 
 private:
@@ -49,6 +61,12 @@ private:
         void operator()(T* p) const { std::free(p); }
     };
 
+    // The block after the current one, kept from an earlier run or new; out of line, so appending inlines small.
+    [[gnu::noinline]] void siguienteBloque() {
+        if (usados_ == bloques_.size()) nuevoBloque();
+        fin_ = bloques_[usados_++].get();
+        limite_ = fin_ + N;
+    }
     void nuevoBloque() {
         void* p = std::aligned_alloc(BYTES_BLOQUE, BYTES_BLOQUE);
         if (!p) throw std::bad_alloc();
@@ -59,5 +77,8 @@ private:
     }
 
     std::vector<std::unique_ptr<T, TLiberar>> bloques_;
-    size_t tam_ = 0;
+    // Blocks in use; the last one's end is limite_, and fin_ is where the next element goes in it.
+    size_t usados_ = 0;
+    T* fin_ = nullptr;
+    T* limite_ = nullptr;
 };

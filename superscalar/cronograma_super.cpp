@@ -9,80 +9,151 @@ void TCronogramaSuper::reiniciar(const TCodigo* codigo, const int32_t numUF[NUM_
     codigo_ = codigo;
     ++ejecucion_;
     grabar_ = grabarPedido_;
-    filas_.clear();
+    eventos_.clear();
     porCiclo_.clear();
+    actual_ = &nada_;
+    eventoCiclo_ = 0;
+    total_ = 0;
+    filas_.clear();
     desbordes_.clear();
+    hecho_ = TConstruccion{};
+    puntos_.clear();
     cifras_ = TEstadisticasSuper{};
     for (int t = 0; t < NUM_TIPOS_UF; ++t) cifras_.numUF[t] = numUF[t];
+}
+
+void TCronogramaSuper::abrirCiclo() {
+    const size_t n = eventos_.size();
+    actual_->eventos = static_cast<uint16_t>(n - eventoCiclo_);
+    eventoCiclo_ = n;
+    actual_ = &porCiclo_.push_back(TCiclo{0, 0, 0, 0, ESPERA_NINGUNA});
 }
 
 TMarcaCronogramaSuper TCronogramaSuper::marca(size_t filaMasAntigua) const {
     TMarcaCronogramaSuper m;
     m.ejecucion = ejecucion_;
-    m.filas = filas_.size();
+    m.filas = total_;
     m.ciclos = porCiclo_.size();
-    m.cifras = cifras_;
+    m.eventos = eventos_.size();
+    m.eventoCiclo = eventoCiclo_;
     m.primeraEnVuelo = std::min(filaMasAntigua, m.filas);
-    for (size_t i = m.primeraEnVuelo; i < m.filas; ++i) m.enVuelo.push_back(filas_[i]);
-    for (const auto& d : desbordes_)
-        if (d.first >= clave(m.primeraEnVuelo, 0)) m.desbordes.push_back(d);
-    std::sort(m.desbordes.begin(), m.desbordes.end());
+    m.cifras = cifras_;
     return m;
 }
 
 void TCronogramaSuper::volverA(const TMarcaCronogramaSuper& m) {
-    if (m.ejecucion != ejecucion_ || m.filas > filas_.size() || m.ciclos > porCiclo_.size())
+    if (m.ejecucion != ejecucion_ || m.filas > total_ || m.ciclos > porCiclo_.size() || m.eventos > eventos_.size())
         throw std::logic_error("TCronogramaSuper: mark of another run or of a later cycle");
-    filas_.truncar(m.filas);
+    eventos_.truncar(m.eventos);
     porCiclo_.truncar(m.ciclos);
+    actual_ = porCiclo_.empty() ? &nada_ : &porCiclo_.back();
+    eventoCiclo_ = m.eventoCiclo;
+    total_ = m.filas;
     cifras_ = m.cifras;
-    for (size_t i = 0; i < m.enVuelo.size(); ++i) filas_[m.primeraEnVuelo + i] = m.enVuelo[i];
-    std::erase_if(desbordes_, [&](const auto& d) { return d.first >= clave(m.primeraEnVuelo, 0); });
-    desbordes_.insert(m.desbordes.begin(), m.desbordes.end());
+    // Nothing built past the mark, and the rows kept from an earlier going back were final then.
+    if (hecho_.ciclo <= m.ciclos && hecho_.finales <= m.primeraEnVuelo) return;
+    // Rows before the oldest copy then in flight were final and stay; the
+    // building starts again from a saved state before the cycle that fetched it.
+    const size_t primera = std::min(m.primeraEnVuelo, filas_.size());
+    const size_t ciclo = primera < filas_.size() ? filas_[primera].fetch - 1 : std::min(hecho_.ciclo, m.ciclos);
+    while (!puntos_.empty() && puntos_.back().ciclo > ciclo) puntos_.pop_back();
+    hecho_ = puntos_.empty() ? TConstruccion{} : puntos_.back();
+    hecho_.finales = primera;
+    filas_.truncar(primera);
+    std::erase_if(desbordes_, [&](const auto& d) { return d.first >= clave(primera, 0); });
 }
 
-void TCronogramaSuper::desbordar(uint32_t fila, TEtapaCronograma etapa, int32_t ciclo) {
-    filas_[fila].distancia[etapa - 1] = DESBORDE;
-    desbordes_[clave(fila, etapa)] = static_cast<uint32_t>(ciclo);
+void TCronogramaSuper::construirHastaElFinal() const {
+    while (hecho_.ciclo < porCiclo_.size()) {
+        if (hecho_.ciclo % PASO_PUNTOS == 0 && (puntos_.empty() || puntos_.back().ciclo < hecho_.ciclo))
+            puntos_.push_back(hecho_);
+        construirCiclo();
+    }
 }
 
-void TCronogramaSuper::confirmar(uint32_t fila, int32_t ciclo, int32_t opcode) {
-    marcar(fila, CR_COMMIT, ciclo);
-    ++cifras_.instruccionesConfirmadas;
-    if (grabar_) ++porCiclo_.back().confirmadas;
-    if (esSalto(opcode)) ++cifras_.saltosConfirmados;
-    if (esCarga(opcode)) ++cifras_.cargasConfirmadas;
-    if (esAlmacenamiento(opcode)) ++cifras_.almacenamientosConfirmados;
+// The stages in the order the cycle runs them: commit (a flush squashes there),
+// then the events, which issue and decode do not take part in, then issue and
+// decode. Fetch is an event and comes last of the cycle's.
+void TCronogramaSuper::construirCiclo() const {
+    const TCiclo& k = porCiclo_[hecho_.ciclo];
+    const auto c = static_cast<uint32_t>(hecho_.ciclo + 1);
+    const size_t n = hecho_.ciclo + 1 < porCiclo_.size() ? k.eventos : eventos_.size() - eventoCiclo_;
+    avanzar(hecho_.commit, k.confirmadas, CR_COMMIT, c);
+    const size_t fin = hecho_.evento + n;
+    while (hecho_.evento < fin) {
+        const uint16_t e = eventos_[hecho_.evento++];
+        const uint16_t clase = e & ((1u << BITS_CLASE) - 1);
+        const uint32_t dato = static_cast<uint32_t>(e >> BITS_CLASE);
+        if (clase == EV_FETCH) {
+            uint32_t id = dato;
+            if (id == ID_LARGO) {
+                const uint32_t bajo = eventos_[hecho_.evento++];
+                id = bajo | static_cast<uint32_t>(eventos_[hecho_.evento++]) << 16;
+            }
+            const size_t i = hecho_.fila++;
+            if (i < hecho_.finales) continue;
+            const auto pos = static_cast<int32_t>(id);
+            // A copy is the program's instruction as fetched, and a run's program does not change.
+            const bool enPrograma = codigo_ && pos < codigo_->numInstrucciones;
+            const auto op =
+                static_cast<uint8_t>(enPrograma ? codigo_->instrucciones[static_cast<size_t>(pos)].opcode : 0);
+            filas_.push_back(TFilaSuper{c, pos, {}, op, 0, false, false});
+            continue;
+        }
+        const size_t i = hecho_.fila - dato;
+        uint16_t otro = 0;
+        if (clase == EV_OTRO) otro = eventos_[hecho_.evento++];
+        if (i < hecho_.finales) continue;
+        if (clase != EV_OTRO) {
+            // The stage of each kind of event, in the kinds' order.
+            static constexpr TEtapaCronograma etapa[] = {CR_FETCH, CR_EXEC, CR_MEM, CR_WRITE, CR_SQUASH, CR_LISTO};
+            poner(i, etapa[clase], c);
+            continue;
+        }
+        TFilaSuper& f = filas_[i];
+        if (otro == OTRO_FALLO_PREDICCION)
+            f.falloPrediccion = true;
+        else if (otro == OTRO_CONFLICTO_MEMORIA)
+            f.conflictoMemoria = true;
+        else if (f.fallos < 255)
+            ++f.fallos;
+    }
+    avanzar(hecho_.issue, k.emitidas, CR_ISSUE, c);
+    avanzar(hecho_.decode, k.decodificadas, CR_DECODE, c);
+    ++hecho_.ciclo;
 }
 
-void TCronogramaSuper::anular(uint32_t fila, int32_t ciclo) {
-    marcar(fila, CR_SQUASH, ciclo);
-    ++cifras_.instruccionesAnuladas;
+void TCronogramaSuper::avanzar(size_t& cursor, int n, TEtapaCronograma etapa, uint32_t ciclo) const {
+    for (; n > 0; --n, ++cursor) {
+        // A flush squashes every copy in flight, so no later stage takes them.
+        // A row kept from before a going back may show a later squash: not yet.
+        for (;;) {
+            const uint16_t d = filas_[cursor].distancia[CR_SQUASH - 1];
+            if (d == 0 || cicloHecho(cursor, CR_SQUASH) > ciclo) break;
+            ++cursor;
+        }
+        if (cursor >= hecho_.finales) poner(cursor, etapa, ciclo);
+    }
 }
 
-void TCronogramaSuper::falloPrediccion(uint32_t fila) {
-    if (grabar_) filas_[fila].falloPrediccion = true;
-    ++cifras_.fallosPrediccion;
-}
-
-void TCronogramaSuper::falloCache(uint32_t fila) {
-    ++cifras_.fallosCache;
-    if (!grabar_) return;
-    TFilaSuper& f = filas_[fila];
-    if (f.fallos < 255) ++f.fallos;
-}
-
-void TCronogramaSuper::despacho(TCausaEspera parada) {
-    if (grabar_) porCiclo_.back().parada = parada;
-    if (parada == ESPERA_ROB)
-        ++cifras_.paradasROB;
-    else if (parada == ESPERA_ER)
-        ++cifras_.paradasER;
-    else if (parada == ESPERA_VACIO)
-        ++cifras_.paradasVacio;
+void TCronogramaSuper::poner(size_t i, TEtapaCronograma etapa, uint32_t ciclo) const {
+    TFilaSuper& f = filas_[i];
+    // Every stage comes at least one cycle after fetch, so 0 stays free for "not reached".
+    const uint32_t d = ciclo - f.fetch;
+    if (d < DESBORDE) {
+        f.distancia[etapa - 1] = static_cast<uint16_t>(d);
+    } else {
+        f.distancia[etapa - 1] = DESBORDE;
+        desbordes_[clave(i, etapa)] = ciclo;
+    }
 }
 
 uint32_t TCronogramaSuper::ciclo(size_t fila, TEtapaCronograma etapa) const {
+    construir();
+    return cicloHecho(fila, etapa);
+}
+
+uint32_t TCronogramaSuper::cicloHecho(size_t fila, TEtapaCronograma etapa) const {
     const TFilaSuper& f = filas_[fila];
     if (etapa == CR_FETCH) return f.fetch;
     const uint16_t d = f.distancia[etapa - 1];
@@ -93,12 +164,13 @@ uint32_t TCronogramaSuper::ciclo(size_t fila, TEtapaCronograma etapa) const {
 }
 
 int32_t TCronogramaSuper::confirmadasEn(int64_t ciclo) const {
+    // Counted as the cycle ran: nothing to build.
     if (ciclo < 1 || static_cast<size_t>(ciclo) > porCiclo_.size()) return 0;
     return porCiclo_[static_cast<size_t>(ciclo - 1)].confirmadas;
 }
 
 TCausaEspera TCronogramaSuper::causa(size_t fila, uint32_t c) const {
-    const TFilaSuper& f = filas_[fila];
+    const TFilaSuper& f = this->fila(fila);
     const auto en = [&](TEtapaCronograma e) { return ciclo(fila, e); };
     const uint32_t fin = en(CR_COMMIT) ? en(CR_COMMIT) : en(CR_SQUASH);
     if (c <= f.fetch || (fin && c >= fin)) return ESPERA_NINGUNA;
@@ -128,13 +200,13 @@ TCausaEspera TCronogramaSuper::causa(size_t fila, uint32_t c) const {
 }
 
 std::string TCronogramaSuper::texto(size_t fila) const {
-    const int32_t i = filas_[fila].inst;
+    const int32_t i = this->fila(fila).inst;
     if (!codigo_ || i < 0 || i >= static_cast<int32_t>(codigo_->instrucciones.size())) return {};
     return codigo_->instrucciones[static_cast<size_t>(i)].textoInstruccion();
 }
 
 TColor TCronogramaSuper::color(size_t fila) const {
-    const int32_t i = filas_[fila].inst;
+    const int32_t i = this->fila(fila).inst;
     if (!codigo_ || i < 0 || i >= static_cast<int32_t>(codigo_->instrucciones.size())) return clWindow;
     return codigo_->instrucciones[static_cast<size_t>(i)].color;
 }
@@ -150,11 +222,11 @@ std::string TCronogramaSuper::celda(size_t fila, int columna) const {
         case 0:
             return std::to_string(fila);
         case 1:
-            return std::to_string(filas_[fila].inst);
+            return std::to_string(this->fila(fila).inst);
         case 2:
             return texto(fila);
         case 11:
-            return std::to_string(filas_[fila].fallos);
+            return std::to_string(this->fila(fila).fallos);
         default: {
             const uint32_t c = ciclo(fila, static_cast<TEtapaCronograma>(columna - 3));
             return c ? std::to_string(c) : std::string();

@@ -60,8 +60,7 @@ bool TInstantaneaSuper::operator==(const TInstantaneaSuper& o) const {
 size_t TInstantaneaSuper::bytes() const {
     const auto de = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
     size_t b = sizeof *this + de(aluDir) + de(etapas) + de(rob.datos) + de(prefetch.datos) + de(decoder.datos) +
-               de(ranurasROB) + de(ranurasPrefetch) + de(ranurasDecoder) + indices.bytes() + de(cronograma.enVuelo) +
-               de(cronograma.desbordes);
+               de(ranurasROB) + de(ranurasPrefetch) + de(ranurasDecoder) + indices.bytes();
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
         b += de(uf[t]);
         // A station's node: the entry, its two links and its dispatch number.

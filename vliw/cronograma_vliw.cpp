@@ -1,6 +1,7 @@
 #include "cronograma_vliw.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "codigo_vliw.h"
 #include "traducible.h"
@@ -40,15 +41,18 @@ void TCronogramaVLIW::emitirFila(const TOperacionVLIW& op, int32_t larga, int32_
     f.inst = op.id;
     f.tipo = static_cast<uint8_t>(op.tipoUnidad);
     f.unidad = static_cast<uint8_t>(op.numUnidad);
+    // Kept by unit as they come: a long instruction has a few operations, one per
+    // unit, mostly written in unit order already, so this rarely moves any.
     larga_.emplace_back(f, ranura);
+    const auto antes = [](const TFilaVLIW& a, const TFilaVLIW& b) {
+        return a.tipo != b.tipo ? a.tipo < b.tipo : a.unidad < b.unidad;
+    };
+    for (size_t i = larga_.size() - 1; i > 0 && antes(larga_[i].first, larga_[i - 1].first); --i)
+        std::swap(larga_[i], larga_[i - 1]);
 }
 
 void TCronogramaVLIW::emitirLarga() {
     ++cifras_.instruccionesEmitidas;
-    // One operation per unit: type then unit index orders them completely.
-    std::sort(larga_.begin(), larga_.end(), [](const auto& a, const auto& b) {
-        return a.first.tipo != b.first.tipo ? a.first.tipo < b.first.tipo : a.first.unidad < b.first.unidad;
-    });
     for (const auto& [f, ranura] : larga_) {
         filas_.push_back(f);
         enRanura_[f.tipo][static_cast<size_t>(f.unidad * latencia_[f.tipo] + ranura)] =

@@ -11,6 +11,7 @@
 #include "ayuda_super.h"
 #include "contenido.h"
 #include "generador.h"
+#include "instantanea_super.h"
 #include "programa_aleatorio.h"
 
 namespace {
@@ -160,6 +161,23 @@ TEST(CronogramaSuper, OrdenYCifrasEnProgramasAleatorios) {
     generador().liberarSemilla();
 }
 
+// Program positions past what an event's word holds are written in two more
+// words: a long straight-line program reads back every position and opcode.
+TEST(CronogramaSuper, PosicionesLargasDelPrograma) {
+    const int n = 9000;
+    std::string texto = std::to_string(n) + "\n";
+    for (int i = 0; i < n; ++i) texto += i % 3 ? "ADDI R1 R1 #1\n" : "MULT R2 R1 R1\n";
+    Maquina x(texto);
+    correrHastaFin(x.m);
+    const TCronogramaSuper& c = x.m.cronograma;
+    ASSERT_EQ(c.numFilas(), static_cast<size_t>(n));
+    for (size_t i = 0; i < c.numFilas(); ++i) {
+        ASSERT_EQ(c.fila(i).inst, static_cast<int32_t>(i));
+        ASSERT_EQ(c.fila(i).opcode, i % 3 ? ADDI : MULT) << i;
+        ASSERT_GT(c.ciclo(i, CR_COMMIT), c.ciclo(i, CR_ISSUE)) << i;
+    }
+}
+
 // A reset starts a new recording with the machine.
 TEST(CronogramaSuper, ElReinicioEmpiezaOtroCronograma) {
     Maquina x("2\nADDI R1 R0 #3\nADD R2 R1 R1\n");
@@ -172,6 +190,102 @@ TEST(CronogramaSuper, ElReinicioEmpiezaOtroCronograma) {
     correrHastaFin(x.m);
     EXPECT_EQ(x.m.cronograma.celda(1, 4), "2");
     EXPECT_EQ(x.m.cronograma.cifras().instruccionesConfirmadas, 2);
+}
+
+// Everything a view reads of the rows, and the commits per cycle.
+std::vector<int64_t> lectura(const TCronogramaSuper& c) {
+    std::vector<int64_t> r;
+    for (size_t i = 0; i < c.numFilas(); ++i) {
+        for (int e = CR_FETCH; e < CR_NUM_ETAPAS; ++e) r.push_back(c.ciclo(i, static_cast<TEtapaCronograma>(e)));
+        const TFilaSuper& f = c.fila(i);
+        r.insert(r.end(), {f.inst, f.opcode, f.fallos, f.falloPrediccion, f.conflictoMemoria});
+    }
+    r.push_back(-1);
+    for (int64_t k = 1; k <= c.cifras().ciclos; ++k) r.push_back(c.confirmadasEn(k));
+    return r;
+}
+
+// Rows are built from the log when read. Going back to a snapshot, forward
+// again and back, with the rows read now and then (never, each cycle, or
+// rarely, so the building is behind, at or past the snapshot), reads what a
+// run that read every cycle read at that cycle: mispredictions, misses,
+// overflowed distances at a long latency, and runs longer than the building's
+// saved states are apart.
+TEST(CronogramaSuper, VolverAtrasLeeLoMismoQueLaIda) {
+    struct Caso {
+        std::string programa;
+        TConfiguracion conf;
+        int ciclos;
+        int leerCada;  // 0: read only when compared
+        int32_t latenciaFallo = LATENCIA_FALLO_POR_DEFECTO;
+    };
+    std::mt19937 rng(77);
+    const std::string bucle =
+        "6\nADDI R2 R0 #4000\nL: LW R3 0(R1)\nMULT R4 R3 R3\nSW R4 100(R1)\nADDI R1 R1 #1\nBNE R1 R2 L\n";
+    std::vector<Caso> casos = {
+        {bucle, CONF_DEFECTO, 5000, 0},
+        {bucle, CONF_DEFECTO, 5000, 1},
+        {bucle, {{2, 2, 2, 2, 2, 1}, {1, 2, 4, 6, 4, 2}, 8}, 5000, 997},
+        // A miss's stall outgrows a row's 16-bit distances.
+        {bucle, CONF_DEFECTO, 70000, 4999, 66000},
+    };
+    for (int k = 0; k < 8; ++k)
+        casos.push_back({programaAleatorio(rng), k % 2 ? CONF_MINIMA : CONF_DEFECTO, 400, k % 3 * 5});
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.programa + "read every " + std::to_string(caso.leerCada));
+        const auto preparar = [&](Maquina& x) {
+            x.m.memoria.porcentajeFallos = 30;
+            x.m.latenciaFallo = caso.latenciaFallo;
+            generador().fijarSemilla(9);
+            x.m.reiniciar(true);
+        };
+        Maquina ida(caso.programa, caso.conf);
+        preparar(ida);
+        constexpr int PASO = 37;  // cycles between snapshots, where the readings are compared
+        std::vector<std::vector<int64_t>> leido = {lectura(ida.m.cronograma)};
+        int total = 0;
+        while (total < caso.ciclos && ida.m.ejecutarCiclo() != CICLO_FIN) {
+            ida.m.enBreakpoint = false;
+            if (++total % PASO == 0) leido.push_back(lectura(ida.m.cronograma));
+        }
+        total -= total % PASO;
+
+        Maquina x(caso.programa, caso.conf);
+        preparar(x);
+        std::vector<TInstantaneaSuper> instantaneas = {tomarInstantanea(x.m)};
+        int ciclo = 0;
+        const auto avanzar = [&](int hasta) {
+            for (; ciclo < hasta; ++ciclo) {
+                x.m.ejecutarCiclo();
+                x.m.enBreakpoint = false;
+                // Reading the newest row builds them all.
+                const TCronogramaSuper& c = x.m.cronograma;
+                if (caso.leerCada && (ciclo + 1) % caso.leerCada == 0 && c.numFilas() > 0)
+                    c.ciclo(c.numFilas() - 1, CR_FETCH);
+                if ((ciclo + 1) % PASO == 0 && static_cast<size_t>((ciclo + 1) / PASO) == instantaneas.size())
+                    instantaneas.push_back(tomarInstantanea(x.m));
+            }
+        };
+        avanzar(total);
+        for (int vez = 0; vez < 25; ++vez) {
+            int s = std::uniform_int_distribution<int>(0, ciclo / PASO)(rng);
+            if (vez % 3 == 2 && s > 0) {
+                // Back twice with nothing read between.
+                restaurarInstantanea(x.m, instantaneas[static_cast<size_t>(s)]);
+                s = std::uniform_int_distribution<int>(0, s - 1)(rng);
+            }
+            restaurarInstantanea(x.m, instantaneas[static_cast<size_t>(s)]);
+            ASSERT_EQ(x.m.ciclo, s * PASO);
+            ciclo = s * PASO;
+            if (vez % 2) {
+                ASSERT_EQ(lectura(x.m.cronograma), leido[static_cast<size_t>(s)]) << "cycle " << ciclo;
+            }
+            const int hasta = std::min(total, ciclo + std::uniform_int_distribution<int>(0, 3000)(rng));
+            avanzar(hasta - hasta % PASO);
+            ASSERT_EQ(lectura(x.m.cronograma), leido[static_cast<size_t>(ciclo / PASO)]) << "cycle " << ciclo;
+        }
+    }
+    generador().liberarSemilla();
 }
 
 }  // namespace
