@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "buscar_control.h"
 #include "dialogos_guion.h"
 #include "principal/frm_principal.h"
 #include "vliw/frm_inst_vliw.h"
@@ -38,7 +39,7 @@ protected:
     // Opens a source file through the open command.
     void abrir(const QString& fichero) {
         dialogos.ficheros.push_back(fichero);
-        ventana->actAbrir->trigger();
+        ventana->accion("actAbrir")->trigger();
     }
 
     TDialogosGuion dialogos;

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "analisis/frm_cronograma.h"
+#include "buscar_control.h"
 #include "comun/dialogos.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
@@ -55,18 +56,18 @@ int main(int argc, char** argv) {
     v.setGeometry(0, 0, ancho, alto);
     v.show();
     silencio.ficheros = {ejemplo + QStringLiteral(".pla")};
-    v.actAbrir->trigger();
+    v.accion("actAbrir")->trigger();
     silencio.ficheros = {ejemplo + QStringLiteral(".mem")};
     v.mnuCargarMemoriaClick();
     if (vliw) {
         silencio.ficheros = {ejemplo + QStringLiteral(".vliw")};
-        v.actCargarVLIW->trigger();
+        v.accion("actCargarVLIW")->trigger();
     }
-    v.actIni->trigger();
-    v.actVerCronograma->trigger();
-    v.actVerEstadisticas->trigger();
-    v.mdi->tileSubWindows();
-    QTimer* tim = vliw ? v.timSimulVLIW : v.timSimulSuper;
+    v.accion("actIni")->trigger();
+    v.accion("actVerCronograma")->trigger();
+    v.accion("actVerEstadisticas")->trigger();
+    hijo<QMdiArea>(v, "mdi")->tileSubWindows();
+    QTimer* tim = vliw ? hijo<QTimer>(v, "timSimulVLIW") : hijo<QTimer>(v, "timSimulSuper");
     tim->setInterval(0);
     QString prefijo = QStringLiteral("%1/%2-%3x%4-")
                           .arg(salida, QString::fromLocal8Bit(argv[4]), QString::number(ancho), QString::number(alto));

@@ -62,9 +62,9 @@ int main(int argc, char** argv) {
     if (maximo)
         for (int t = 0; t < NUM_TIPOS_UF; ++t) v.sesion().vliw().numUF[t] = NUM_UF_MAX;
     if (args.size() > 1 && args[1] != QLatin1String("-") && !maximo)
-        v.cargadorVLIW.cargar(args[1]);
+        v.abrirProgramaVLIW(args[1]);
     else
-        v.cargadorVLIW.nuevo();
+        v.accion("actNuevoVLIW")->trigger();
     QEventLoop espera;
     QTimer::singleShot(segundos * 1000, &espera, &QEventLoop::quit);
     espera.exec();

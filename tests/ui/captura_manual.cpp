@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <deque>
 
+#include "buscar_control.h"
 #include "comun/dialogos.h"
 #include "contenido_maquinas.h"
 #include "maquina_vliw.h"
@@ -66,21 +67,21 @@ int main(int argc, char** argv) {
     v.show();
     guion.ficheros = {QStringLiteral(TAVEX_EXAMPLES_DIR "/suma_vector.pla"),
                       QStringLiteral(TAVEX_EXAMPLES_DIR "/suma_vector.mem")};
-    v.actAbrir->trigger();
-    v.mnuCargarMemoria->trigger();
-    v.actVerBB->trigger();
+    v.accion("actAbrir")->trigger();
+    v.accion("mnuCargarMemoria")->trigger();
+    v.accion("actVerBB")->trigger();
     v.grdInstruccionesDblClick(0, 7);  // a breakpoint on the BNE
-    v.mnuCompMem->trigger();
+    v.accion("mnuCompMem")->trigger();
     v.vista<TfrmComponente>("frmCompMem")->move(20, 20);
-    v.mnuCompGPR->trigger();
+    v.accion("mnuCompGPR")->trigger();
     v.vista<TfrmComponente>("frmCompGPR")->move(170, 20);
     guardar(v, salida + QStringLiteral("/principal.png"));
 
     // Three rounds of the loop in flight, the oldest load coloured.
     v.vista<TfrmComponente>("frmCompMem")->close();
     v.vista<TfrmComponente>("frmCompGPR")->close();
-    for (int i = 0; i < 34; ++i) v.actPaso->trigger();
-    TfrmExeSuper* exe = v.frmExeSuper;
+    for (int i = 0; i < 34; ++i) v.accion("actPaso")->trigger();
+    TfrmExeSuper* exe = v.exeSuper();
     v.resize(1280, 800);
     esperar(200);
     for (int fila = 1; fila <= exe->grdROB->numFilas(); ++fila) {
@@ -94,30 +95,31 @@ int main(int argc, char** argv) {
     guardar(*exe, salida + QStringLiteral("/ejecucion_superescalar.png"));
 
     // The VLIW machine in the loop: the load in flight, its NaT bit, the branch's predicates.
-    v.actParar->trigger();
+    v.accion("actParar")->trigger();
     v.resize(1000, 780);
     leerContenido(TAVEX_EXAMPLES_DIR "/suma_vector.mem", v.sesion().vliw());
     guion.ficheros = {QStringLiteral(TAVEX_EXAMPLES_DIR "/suma_vector.vliw")};
-    v.actCargarVLIW->trigger();
-    for (int i = 0; i < 12; ++i) v.actPaso->trigger();
-    if (TfrmExeVLIW* vliw = v.frmExeVLIW) guardar(*vliw, salida + QStringLiteral("/ejecucion_vliw.png"));
+    v.accion("actCargarVLIW")->trigger();
+    for (int i = 0; i < 12; ++i) v.accion("actPaso")->trigger();
+    if (TfrmExeVLIW* vliw = v.exeVLIW()) guardar(*vliw, salida + QStringLiteral("/ejecucion_vliw.png"));
 
     // Both configuration windows side by side.
-    v.actParar->trigger();
-    v.actConfSuper->trigger();
-    v.actConfVLIW->trigger();
+    v.accion("actParar")->trigger();
+    v.accion("actConfSuper")->trigger();
+    v.accion("actConfVLIW")->trigger();
     TfrmConfSuper* s = v.vista<TfrmConfSuper>("frmConfSuper");
     TfrmConfVLIW* w = v.vista<TfrmConfVLIW>("frmConfVLIW");
     s->move(10, 10);
     w->move(s->geometry().right() + 12, 10);
     esperar(300);
-    v.mdi->viewport()
+    hijo<QMdiArea>(v, "mdi")
+        ->viewport()
         ->grab(s->geometry().united(w->geometry()).adjusted(-4, -4, 4, 4))
         .save(salida + QStringLiteral("/configuracion.png"));
 
     // The help viewer on the tutorial, its contents unfolded.
-    v.actContenidoAyuda->trigger();
-    if (TfrmAyuda* ayuda = v.frmAyuda) {
+    v.accion("actContenidoAyuda")->trigger();
+    if (TfrmAyuda* ayuda = v.ayuda()) {
         ayuda->resize(900, 560);
         ayuda->mostrarPagina(QStringLiteral("tutorial.html"));
         esperar(1500);

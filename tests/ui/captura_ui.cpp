@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "buscar_control.h"
 #include "comun/dialogos.h"
 #include "maquina_vliw.h"
 #include "principal/frm_principal.h"
@@ -54,8 +55,8 @@ int capturarVLIW(TfrmPrincipal& v, Silencio& silencio, const QString& salida, co
     QApplication::processEvents();
     if (mayor) {
         // The largest configuration, typed into both windows as a user would.
-        v.actConfSuper->trigger();
-        v.actConfVLIW->trigger();
+        v.accion("actConfSuper")->trigger();
+        v.accion("actConfVLIW")->trigger();
         for (TfrmConfMaquina* w : {static_cast<TfrmConfMaquina*>(v.vista<TfrmConfSuper>("frmConfSuper")),
                                    static_cast<TfrmConfMaquina*>(v.vista<TfrmConfVLIW>("frmConfVLIW"))}) {
             for (int t = 0; t < NUM_TIPOS_UF; ++t) {
@@ -70,16 +71,16 @@ int capturarVLIW(TfrmPrincipal& v, Silencio& silencio, const QString& salida, co
         asentar();
     }
     silencio.fichero = QStringLiteral(TAVEX_EXAMPLES_DIR "/suma_vector.pla");
-    v.actAbrir->trigger();
+    v.accion("actAbrir")->trigger();
     silencio.fichero = QStringLiteral(TAVEX_EXAMPLES_DIR "/suma_vector.vliw");
-    v.actCargarVLIW->trigger();
-    for (int i = 0; i < 12; ++i) v.actPaso->trigger();
+    v.accion("actCargarVLIW")->trigger();
+    for (int i = 0; i < 12; ++i) v.accion("actPaso")->trigger();
     const QString base =
         salida + QStringLiteral("/vliw-%1x%2%3").arg(tam.width()).arg(tam.height()).arg(mayor ? "-mayor" : "");
     guardar(v, base + QStringLiteral(".png"));
-    v.actParar->trigger();
-    v.actConfSuper->trigger();
-    v.actConfVLIW->trigger();
+    v.accion("actParar")->trigger();
+    v.accion("actConfSuper")->trigger();
+    v.accion("actConfVLIW")->trigger();
     v.vista<TfrmConfVLIW>("frmConfVLIW")
         ->move(v.vista<TfrmConfVLIW>("frmConfVLIW")->x() + v.vista<TfrmConfVLIW>("frmConfVLIW")->width() / 2 + 10,
                v.vista<TfrmConfVLIW>("frmConfVLIW")->y());
@@ -120,13 +121,13 @@ int main(int argc, char** argv) {
         }
         const QSize s = maximizada ? v.screen()->size() : v.size();
         silencio.fichero = QStringLiteral(TAVEX_EXAMPLES_DIR "/producto_escalar.pla");
-        v.actAbrir->trigger();
-        for (int i = 0; i < 12; ++i) v.actPaso->trigger();
+        v.accion("actAbrir")->trigger();
+        for (int i = 0; i < 12; ++i) v.accion("actPaso")->trigger();
         const QString base = salida + QStringLiteral("/super-%1x%2").arg(s.width()).arg(s.height());
         guardar(v, base + QStringLiteral(".png"));
-        for (int t : {0, 2}) v.frmExeSuper->frmER[t]->panTituloDblClick();
+        for (int t : {0, 2}) v.exeSuper()->frmER[t]->panTituloDblClick();
         guardar(v, base + QStringLiteral("-plegado.png"));
-        for (int t : {0, 2}) v.frmExeSuper->frmER[t]->panTituloDblClick();
+        for (int t : {0, 2}) v.exeSuper()->frmER[t]->panTituloDblClick();
         guardar(v, base + QStringLiteral("-desplegado.png"));
         return 0;
     }
@@ -135,20 +136,20 @@ int main(int argc, char** argv) {
     guardar(v, salida + QStringLiteral("/1-arranque.png"));
 
     silencio.fichero = QStringLiteral(TAVEX_EXAMPLES_DIR "/producto_escalar.pla");
-    v.actAbrir->trigger();
-    v.actVerBB->trigger();
+    v.accion("actAbrir")->trigger();
+    v.accion("actVerBB")->trigger();
     v.grdInstruccionesDblClick(0, 5);
     guardar(v, salida + QStringLiteral("/2-cargado.png"));
 
-    for (int i = 0; i < 9; ++i) v.actPaso->trigger();
-    v.frmExeSuper->grdROB->fijarCeldaActual(1, 2);
-    v.frmExeSuper->grdROBDblClick();
-    v.frmExeSuper->refrescar();
+    for (int i = 0; i < 9; ++i) v.accion("actPaso")->trigger();
+    v.exeSuper()->grdROB->fijarCeldaActual(1, 2);
+    v.exeSuper()->grdROBDblClick();
+    v.exeSuper()->refrescar();
     guardar(v, salida + QStringLiteral("/3-superescalar.png"));
 
-    v.mnuCompGPR->trigger();
-    v.mnuCompMem->trigger();
-    v.mdi->tileSubWindows();
+    v.accion("mnuCompGPR")->trigger();
+    v.accion("mnuCompMem")->trigger();
+    hijo<QMdiArea>(v, "mdi")->tileSubWindows();
     guardar(v, salida + QStringLiteral("/4-componentes.png"));
     return 0;
 }

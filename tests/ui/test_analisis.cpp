@@ -51,7 +51,7 @@ protected:
 
     // Chooses an entry of the component box with the keyboard, as a user does.
     void elegirComponente(int entrada) {
-        QComboBox* c = ventana->cboComponentes;
+        QComboBox* c = hijo<QComboBox>(*ventana, "cboComponentes");
         ASSERT_TRUE(c->isVisible());
         c->setFocus();
         QTest::keyClick(c, Qt::Key_Home);
@@ -91,7 +91,7 @@ TEST_F(Analisis, SuperescalarLasMismasFilasQueElRunner) {
     TfrmEstadisticas* es = ventana->vista<TfrmEstadisticas>("frmEstadisticas");
 
     QTest::keyClick(ventana.get(), Qt::Key_F9);  // Iniciar
-    ASSERT_TRUE(ventana->timSimulSuper->isActive());
+    ASSERT_TRUE(hijo<QTimer>(*ventana, "timSimulSuper")->isActive());
     for (int n = 0; n < 4; ++n) ventana->timSimulSuperTimer();
     // Live: the rows fetched so far, a column per cycle, the current one marked.
     EXPECT_EQ(cr->modelo()->rowCount(), static_cast<int>(ventana->sesion().super().cronograma.numFilas()));
@@ -99,7 +99,7 @@ TEST_F(Analisis, SuperescalarLasMismasFilasQueElRunner) {
     EXPECT_TRUE(cr->modelo()->index(0, 3).data(TModeloCronograma::RolCicloActual).toBool());
     EXPECT_EQ(es->grdCifras->item(0, 1)->text(), QStringLiteral("4"));
     int tics = 0;
-    while (ventana->timSimulSuper->isActive() && ++tics < 500) ventana->timSimulSuperTimer();
+    while (hijo<QTimer>(*ventana, "timSimulSuper")->isActive() && ++tics < 500) ventana->timSimulSuperTimer();
     ASSERT_FALSE(ventana->sesion().super().ejecutando);
 
     const QByteArray runner =
@@ -179,16 +179,16 @@ TEST_F(Analisis, SuperescalarLasMismasFilasQueElRunner) {
 TEST_F(Analisis, VLIWLasMismasFilasQueElRunner) {
     abrir(ejemplo("saltos_adelante.pla"));
     dialogos.ficheros.push_back(ejemplo("saltos_adelante.vliw"));
-    ventana->actCargarVLIW->trigger();
+    ventana->accion("actCargarVLIW")->trigger();
     ASSERT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 1);
-    ventana->actVerCronograma->trigger();
-    ventana->actVerEstadisticas->trigger();
+    ventana->accion("actVerCronograma")->trigger();
+    ventana->accion("actVerEstadisticas")->trigger();
     ASSERT_TRUE(ventana->vista<TfrmCronograma>("frmCronograma"));
     ASSERT_TRUE(ventana->vista<TfrmEstadisticas>("frmEstadisticas"));
     EXPECT_FALSE(ventana->vista<TfrmCronograma>("frmCronograma")->modelo()->esSuper());
     QTest::keyClick(ventana.get(), Qt::Key_F9);
     int tics = 0;
-    while (ventana->timSimulVLIW->isActive() && ++tics < 500) ventana->timSimulVLIWTimer();
+    while (hijo<QTimer>(*ventana, "timSimulVLIW")->isActive() && ++tics < 500) ventana->timSimulVLIWTimer();
     const QByteArray runner = csvDelRunner(
         {"vliw", ejemplo("saltos_adelante.pla").toStdString(), ejemplo("saltos_adelante.vliw").toStdString()},
         dir.filePath("r.csv"));

@@ -58,8 +58,8 @@ TEST_F(Arranque, ProgramAndVliwProgramOpenAtStartUp) {
     ASSERT_TRUE(ventana.sesion().programa());
     EXPECT_EQ(ventana.sesion().programa()->numInstrucciones, 8);
     EXPECT_EQ(ventana.sesion().super().codigo, ventana.sesion().programa());
-    EXPECT_EQ(ventana.panTitulo->text(), QStringLiteral("suma_vector.pla"));
-    EXPECT_TRUE(ventana.actCargarVLIW->isEnabled());
+    EXPECT_EQ(hijo<TPanelTitulo>(ventana, "panCodigo/panTitulo")->text(), QStringLiteral("suma_vector.pla"));
+    EXPECT_TRUE(ventana.accion("actCargarVLIW")->isEnabled());
     EXPECT_EQ(ventana.sesion().vliw().codigo.numInstrucciones, 10);
     EXPECT_EQ(indiceMaquina(ventana.sesion().seleccionada()), 1);  // as after loading one through its command
 }
@@ -92,7 +92,7 @@ TEST_F(Arranque, AVliwProgramAloneBringsTheSourceBesideIt) {
     arrancar({copia("bucle_contado.vliw")});
     EXPECT_TRUE(dialogos.mensajes().isEmpty()) << texto(dialogos.mensajes()).toStdString();
     ASSERT_TRUE(ventana.sesion().programa());
-    EXPECT_EQ(ventana.panTitulo->text(), QStringLiteral("bucle_contado.pla"));
+    EXPECT_EQ(hijo<TPanelTitulo>(ventana, "panCodigo/panTitulo")->text(), QStringLiteral("bucle_contado.pla"));
     EXPECT_GT(ventana.sesion().vliw().codigo.numInstrucciones, 0);
 }
 
@@ -162,13 +162,14 @@ TEST_F(Arranque, KeptLanguageWinsOverTheDesktops) {
     // The tests' locale is not Spanish: without the kept choice the English module would be looked for.
     arrancar({});  // Spanish kept
     EXPECT_TRUE(dialogos.mensajes().isEmpty()) << texto(dialogos.mensajes()).toStdString();
-    EXPECT_TRUE(ventana.opcEsp->isChecked());
+    EXPECT_TRUE(ventana.accion("opcEsp")->isChecked());
 
     QSettings().clear();
     TDialogosGuion otro;
     TfrmPrincipal sinGuardar;
     arrancarVentana(sinGuardar, {});
-    EXPECT_TRUE(sinGuardar.opcIng->isChecked() || otro.mensajes() == QStringList{msg(Tavexconst::ErrLenguaje)})
+    EXPECT_TRUE(sinGuardar.accion("opcIng")->isChecked() ||
+                otro.mensajes() == QStringList{msg(Tavexconst::ErrLenguaje)})
         << texto(otro.mensajes()).toStdString();
 }
 
@@ -176,13 +177,13 @@ TEST_F(Arranque, SpeedAndGeometryComeBackNextTime) {
     arrancar({});
     ventana.showNormal();
     ventana.setGeometry(20, 30, 620, 440);  // inside the offscreen screen
-    ventana.spiVelocidad->fijarValor(8);
+    hijo<TCSpinEdit>(ventana, "spiVelocidad")->fijarValor(8);
     const QRect geometria = ventana.geometry();
     guardarVentana(ventana);
 
     TfrmPrincipal otra;
     arrancarVentana(otra, {});
-    EXPECT_EQ(otra.spiVelocidad->valor(), 8);
+    EXPECT_EQ(hijo<TCSpinEdit>(otra, "spiVelocidad")->valor(), 8);
     EXPECT_EQ(otra.geometry(), geometria);
     EXPECT_FALSE(otra.isMaximized());
     EXPECT_EQ(otra.intervalo(), 1100 - 100 * 8);
@@ -246,7 +247,7 @@ TEST_F(DialogoReal, OpenStartsInTheExamplesThenInTheLastFolderUsed) {
     ASSERT_TRUE(QFileInfo(ejemplos).isDir()) << ejemplos.toStdString();
     EXPECT_EQ(abrirConTeclado(fuente), ejemplos);
     ASSERT_TRUE(ventana.sesion().programa());
-    EXPECT_EQ(ventana.panTitulo->text(), QStringLiteral("mio.pla"));
+    EXPECT_EQ(hijo<TPanelTitulo>(ventana, "panCodigo/panTitulo")->text(), QStringLiteral("mio.pla"));
 
     EXPECT_EQ(abrirConTeclado(QString()), QDir(dir.path()).absolutePath());
     // And so in the next session.

@@ -60,7 +60,7 @@ protected:
 
     void abrir(const char* programa) {
         dialogos.ficheros.push_back(ejemplo(programa));
-        ventana->actAbrir->trigger();
+        ventana->accion("actAbrir")->trigger();
     }
 
     TDialogosGuion dialogos;
@@ -133,8 +133,8 @@ TEST_F(Ayuda, LosContextosDeLasVentanasAbiertasTienenPagina) {
     mostrar();
     abrir("suma_vector.pla");
     QTest::keyClick(ventana.get(), Qt::Key_F8);
-    ventana->mnuCompGPR->trigger();
-    ventana->mnuCompMem->trigger();
+    ventana->accion("mnuCompGPR")->trigger();
+    ventana->accion("mnuCompMem")->trigger();
     QSet<int> vistos;
     QList<QObject*> objetos = ventana->findChildren<QObject*>();
     objetos << ventana.get();
@@ -154,24 +154,24 @@ TEST_F(Ayuda, CadaComandoAbreSuPaginaEnElIdiomaEnVigor) {
     for (const char* idioma : IDIOMAS) {
         SCOPED_TRACE(idioma);
         mostrar(QLatin1String(idioma));
-        elegir(ventana->mnuAyuda, ventana->actComoAyuda);
-        ASSERT_TRUE(ventana->frmAyuda);
-        TfrmAyuda* visor = ventana->frmAyuda;
+        elegir(ventana->menu("mnuAyuda"), ventana->accion("actComoAyuda"));
+        ASSERT_TRUE(ventana->ayuda());
+        TfrmAyuda* visor = ventana->ayuda();
         EXPECT_TRUE(visor->isVisible());
         EXPECT_EQ(visor->idioma(), QLatin1String(idioma));
         EXPECT_EQ(visor->paginaActual(), QLatin1String(PAGINA_USO_AYUDA));
         EXPECT_TRUE(visor->navegador->toPlainText().contains(QStringLiteral("F1")));
 
-        elegir(ventana->mnuAyuda, ventana->actContenidoAyuda);
+        elegir(ventana->menu("mnuAyuda"), ventana->accion("actContenidoAyuda"));
         EXPECT_EQ(visor->paginaActual(), QLatin1String(PAGINA_CONTENIDO));
         EXPECT_EQ(visor->tabs->currentIndex(), TfrmAyuda::PESTANA_CONTENIDO);
         const QString titulo = visor->navegador->documentTitle();
         EXPECT_EQ(titulo,
                   idioma == QLatin1String("es") ? QStringLiteral("Manual de Tavex") : QStringLiteral("Tavex manual"));
 
-        elegir(ventana->mnuAyuda, ventana->actBuscarAyuda);
+        elegir(ventana->menu("mnuAyuda"), ventana->accion("actBuscarAyuda"));
         EXPECT_EQ(visor->tabs->currentIndex(), TfrmAyuda::PESTANA_INDICE);
-        EXPECT_EQ(ventana->frmAyuda, visor);  // one viewer, reused
+        EXPECT_EQ(ventana->ayuda(), visor);  // one viewer, reused
         EXPECT_TRUE(dialogos.mensajes().isEmpty());
     }
 }
@@ -179,8 +179,8 @@ TEST_F(Ayuda, CadaComandoAbreSuPaginaEnElIdiomaEnVigor) {
 // The index finds a keyword typed into its box, and Enter opens the page it names.
 TEST_F(Ayuda, ElIndiceLlevaALaPaginaDeUnaPalabra) {
     mostrar();
-    elegir(ventana->mnuAyuda, ventana->actBuscarAyuda);
-    TfrmAyuda* visor = ventana->frmAyuda;
+    elegir(ventana->menu("mnuAyuda"), ventana->accion("actBuscarAyuda"));
+    TfrmAyuda* visor = ventana->ayuda();
     ASSERT_TRUE(visor);
     auto* indice = visor->findChild<QHelpIndexWidget*>();
     ASSERT_TRUE(indice);
@@ -195,8 +195,8 @@ TEST_F(Ayuda, ElIndiceLlevaALaPaginaDeUnaPalabra) {
 // The full-text search, reached by its tab, finds a word that only the tutorial's text holds.
 TEST_F(Ayuda, LaBusquedaEncuentraUnaPalabraDelTexto) {
     mostrar();
-    elegir(ventana->mnuAyuda, ventana->actContenidoAyuda);
-    TfrmAyuda* visor = ventana->frmAyuda;
+    elegir(ventana->menu("mnuAyuda"), ventana->accion("actContenidoAyuda"));
+    TfrmAyuda* visor = ventana->ayuda();
     ASSERT_TRUE(visor);
     QTabBar* pestanas = visor->tabs->tabBar();
     QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(TfrmAyuda::PESTANA_BUSQUEDA).center());
@@ -221,11 +221,11 @@ TEST_F(Ayuda, LaBusquedaEncuentraUnaPalabraDelTexto) {
 // Back and forward walk the pages seen.
 TEST_F(Ayuda, AtrasYAdelante) {
     mostrar();
-    elegir(ventana->mnuAyuda, ventana->actContenidoAyuda);
-    TfrmAyuda* visor = ventana->frmAyuda;
+    elegir(ventana->menu("mnuAyuda"), ventana->accion("actContenidoAyuda"));
+    TfrmAyuda* visor = ventana->ayuda();
     ASSERT_TRUE(visor);
     EXPECT_FALSE(visor->actAtras->isEnabled());
-    elegir(ventana->mnuAyuda, ventana->actComoAyuda);
+    elegir(ventana->menu("mnuAyuda"), ventana->accion("actComoAyuda"));
     ASSERT_TRUE(visor->actAtras->isEnabled());
     visor->actAtras->trigger();
     EXPECT_EQ(visor->paginaActual(), QLatin1String(PAGINA_CONTENIDO));
@@ -239,18 +239,18 @@ TEST_F(Ayuda, F1AbreLaPaginaDelControlConElFoco) {
     mostrar();
     abrir("suma_vector.pla");
     QTest::keyClick(ventana.get(), Qt::Key_F8);  // a step opens the execution window
-    ASSERT_TRUE(ventana->frmExeSuper);
-    ventana->frmExeSuper->showNormal();
-    ventana->frmExeSuper->resize(1000, 700);
+    ASSERT_TRUE(ventana->exeSuper());
+    ventana->exeSuper()->showNormal();
+    ventana->exeSuper()->resize(1000, 700);
     struct Caso {
         TRejilla* rejilla;
         const char* pagina;
     };
     const Caso casos[] = {
-        {ventana->frmExeSuper->grdROB, "ejecucion_superescalar.html#rob"},
-        {ventana->frmExeSuper->grdTablaPred, "ejecucion_superescalar.html#prediccion"},
-        {ventana->frmExeSuper->grdPrefetch, "ejecucion_superescalar.html#colas"},
-        {ventana->grdInstrucciones, "codigo_secuencial.html"},
+        {ventana->exeSuper()->grdROB, "ejecucion_superescalar.html#rob"},
+        {ventana->exeSuper()->grdTablaPred, "ejecucion_superescalar.html#prediccion"},
+        {ventana->exeSuper()->grdPrefetch, "ejecucion_superescalar.html#colas"},
+        {hijo<TRejilla>(*ventana, "panCodigo/grdInstrucciones"), "codigo_secuencial.html"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.pagina);
@@ -258,8 +258,8 @@ TEST_F(Ayuda, F1AbreLaPaginaDelControlConElFoco) {
         QTest::mouseClick(vista, Qt::LeftButton, {}, c.rejilla->visualRect(c.rejilla->model()->index(1, 0)).center());
         ASSERT_TRUE(QTest::qWaitFor([&c] { return c.rejilla->hasFocus(); }));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-        ASSERT_TRUE(ventana->frmAyuda);
-        EXPECT_EQ(ventana->frmAyuda->paginaActual(), QLatin1String(c.pagina));
+        ASSERT_TRUE(ventana->ayuda());
+        EXPECT_EQ(ventana->ayuda()->paginaActual(), QLatin1String(c.pagina));
         ventana->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
     }
@@ -270,21 +270,22 @@ TEST_F(Ayuda, F1AbreLaPaginaDelControlConElFoco) {
 TEST_F(Ayuda, F1ConUnMenuAbierto) {
     mostrar();
     QMenuBar* barra = ventana->menuBar();
-    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(ventana->mnuConfig->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return ventana->mnuConfig->isVisible(); }));
-    QTest::keyClick(ventana->mnuConfig, Qt::Key_F1);
-    ASSERT_TRUE(ventana->frmAyuda);
-    EXPECT_EQ(ventana->frmAyuda->paginaActual(), QStringLiteral("ventana_principal.html#menu-configurar"));
+    QTest::mouseClick(barra, Qt::LeftButton, {},
+                      barra->actionGeometry(ventana->menu("mnuConfig")->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ventana->menu("mnuConfig")->isVisible(); }));
+    QTest::keyClick(ventana->menu("mnuConfig"), Qt::Key_F1);
+    ASSERT_TRUE(ventana->ayuda());
+    EXPECT_EQ(ventana->ayuda()->paginaActual(), QStringLiteral("ventana_principal.html#menu-configurar"));
 }
 
 // F1 on the main window alone opens the main window's page, in English for an English user.
 TEST_F(Ayuda, F1EnLaVentanaPrincipal) {
     mostrar(QStringLiteral("en"));
     QTest::keyClick(ventana.get(), Qt::Key_F1);
-    ASSERT_TRUE(ventana->frmAyuda);
-    EXPECT_EQ(ventana->frmAyuda->idioma(), QStringLiteral("en"));
-    EXPECT_EQ(ventana->frmAyuda->paginaActual(), QStringLiteral("ventana_principal.html"));
-    EXPECT_EQ(ventana->frmAyuda->navegador->documentTitle(), QStringLiteral("The main window"));
+    ASSERT_TRUE(ventana->ayuda());
+    EXPECT_EQ(ventana->ayuda()->idioma(), QStringLiteral("en"));
+    EXPECT_EQ(ventana->ayuda()->paginaActual(), QStringLiteral("ventana_principal.html"));
+    EXPECT_EQ(ventana->ayuda()->navegador->documentTitle(), QStringLiteral("The main window"));
 }
 
 // Without the collection every help command says so, naming the missing file.
@@ -292,16 +293,17 @@ TEST_F(Ayuda, SinColeccionCadaComandoLoDice) {
     QTemporaryDir vacia;
     fijarCarpetaAyuda(vacia.path());
     mostrar();
-    for (QAction* a : {static_cast<QAction*>(ventana->actContenidoAyuda),
-                       static_cast<QAction*>(ventana->actBuscarAyuda), static_cast<QAction*>(ventana->actComoAyuda)}) {
+    for (QAction* a : {static_cast<QAction*>(ventana->accion("actContenidoAyuda")),
+                       static_cast<QAction*>(ventana->accion("actBuscarAyuda")),
+                       static_cast<QAction*>(ventana->accion("actComoAyuda"))}) {
         dialogos.olvidar();
-        elegir(ventana->mnuAyuda, a);
+        elegir(ventana->menu("mnuAyuda"), a);
         ASSERT_EQ(dialogos.mensajes().size(), 1) << a->objectName().toStdString();
         EXPECT_TRUE(dialogos.mensajes().constFirst().contains(QStringLiteral("tavex_es.qhc")));
-        EXPECT_FALSE(ventana->frmAyuda);
+        EXPECT_FALSE(ventana->ayuda());
     }
     dialogos.olvidar();
     QTest::keyClick(ventana.get(), Qt::Key_F1);
     EXPECT_EQ(dialogos.mensajes().size(), 1);
-    EXPECT_FALSE(ventana->frmAyuda);
+    EXPECT_FALSE(ventana->ayuda());
 }

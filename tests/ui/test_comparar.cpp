@@ -52,7 +52,7 @@ protected:
 TEST_F(Comparar, TablaYGraficoDeLasTresEjecuciones) {
     // The student's steps: open the program, load its contents, load a VLIW program.
     dialogos.ficheros.push_back(ejemplo("suma_vector.pla"));
-    ventana->actAbrir->trigger();
+    ventana->accion("actAbrir")->trigger();
     dialogos.ficheros.push_back(ejemplo("suma_vector.mem"));
     dialogos.guiones.push_back([](QDialog& d) {
         auto& dlg = static_cast<TdlgMemReg&>(d);
@@ -60,12 +60,12 @@ TEST_F(Comparar, TablaYGraficoDeLasTresEjecuciones) {
         dlg.chkVLIW->setChecked(true);
         return int(QDialog::Accepted);
     });
-    ventana->mnuCargarMemoria->trigger();
+    ventana->accion("mnuCargarMemoria")->trigger();
     dialogos.comprobarAgotado();
     ASSERT_TRUE(ventana->sesion().vliw().codigo.cargar(ejemplo("suma_vector.vliw").toStdString(),
                                                        *ventana->sesion().programa()));
 
-    elegir(ventana->mnuEjecutar, ventana->actComparar);
+    elegir(ventana->menu("mnuEjecutar"), ventana->accion("actComparar"));
     ASSERT_TRUE(ventana->vista<TfrmComparar>("frmComparar"));
     EXPECT_TRUE(ventana->vista<TfrmComparar>("frmComparar")->isVisible());
     EXPECT_EQ(ventana->vista<TfrmComparar>("frmComparar")->windowTitle(), QStringLiteral("Comparar máquinas"));
@@ -100,14 +100,14 @@ TEST_F(Comparar, TablaYGraficoDeLasTresEjecuciones) {
 
     // A second time reuses the one window.
     QPointer<TfrmComparar> primera = ventana->vista<TfrmComparar>("frmComparar");
-    elegir(ventana->mnuEjecutar, ventana->actComparar);
+    elegir(ventana->menu("mnuEjecutar"), ventana->accion("actComparar"));
     EXPECT_EQ(ventana->vista<TfrmComparar>("frmComparar"), primera);
 }
 
 TEST_F(Comparar, SinProgramaVLIWDosColumnas) {
     dialogos.ficheros.push_back(ejemplo("saltos_adelante.pla"));
-    ventana->actAbrir->trigger();
-    elegir(ventana->mnuEjecutar, ventana->actComparar);
+    ventana->accion("actAbrir")->trigger();
+    elegir(ventana->menu("mnuEjecutar"), ventana->accion("actComparar"));
     ASSERT_TRUE(ventana->vista<TfrmComparar>("frmComparar"));
     EXPECT_EQ(ventana->vista<TfrmComparar>("frmComparar")->grdComparacion->columnCount(), 2);
 }

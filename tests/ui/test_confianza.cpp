@@ -52,7 +52,7 @@ protected:
         cargarVLIWConBoton(fichero);
         QTest::qWait(10);  // the editor settles its size
         dialogos.olvidar();
-        return ventana->frmInstVLIW;
+        return ventana->instVLIW();
     }
 
     // F8 until the run's end is reported (at most limite steps).
@@ -77,9 +77,9 @@ protected:
 
     // Ctrl+F4 on the editor, as the window menu's Close does.
     void cerrarEditor() {
-        ASSERT_TRUE(ventana->frmInstVLIW);
-        ventana->mdi->setActiveSubWindow(ventana->frmInstVLIW);
-        QTest::keyClick(ventana->frmInstVLIW, Qt::Key_F4, Qt::ControlModifier);
+        ASSERT_TRUE(ventana->instVLIW());
+        hijo<QMdiArea>(*ventana, "mdi")->setActiveSubWindow(ventana->instVLIW());
+        QTest::keyClick(ventana->instVLIW(), Qt::Key_F4, Qt::ControlModifier);
         soltarCerradas();
     }
 };
@@ -105,15 +105,15 @@ TEST_F(Confianza, UnProgramaVLIWNuevoEmpiezaUnaEjecucionNueva) {
             ASSERT_TRUE(editor->hayCambios());
             QTest::mouseClick(editor->butAceptar, Qt::LeftButton);
         } else {
-            pulsarBoton(ventana->actNuevoVLIW);
+            pulsarBoton(ventana->accion("actNuevoVLIW"));
         }
         EXPECT_FALSE(ventana->sesion().vliw().ejecutando);
-        EXPECT_FALSE(ventana->frmExeVLIW) << "the finished run's window is gone";
-        EXPECT_EQ(ventana->txtCiclo->text(), QStringLiteral("0"));
+        EXPECT_FALSE(ventana->exeVLIW()) << "the finished run's window is gone";
+        EXPECT_EQ(hijo<QLineEdit>(*ventana, "txtCiclo")->text(), QStringLiteral("0"));
         if (via == NUEVO) break;
         tecla(Qt::Key_F8);
         EXPECT_EQ(ventana->sesion().vliw().ciclo, 1);
-        EXPECT_EQ(ventana->txtCiclo->text(), QStringLiteral("1"));
+        EXPECT_EQ(hijo<QLineEdit>(*ventana, "txtCiclo")->text(), QStringLiteral("1"));
         tecla(Qt::Key_F8);
         // Back to a state the loop below can finish.
         tecla(Qt::Key_F8);
@@ -132,7 +132,8 @@ TEST_F(Confianza, LosMensajesLleganConLasVistasAlDia) {
     };
     std::vector<Visto> vistos;
     dialogos.alMensaje = [&](const QString& t) {
-        vistos.push_back({t, ventana->txtCiclo->text(), ventana->sesion().super().ciclo, bool(ventana->frmExeSuper)});
+        vistos.push_back({t, hijo<QLineEdit>(*ventana, "txtCiclo")->text(), ventana->sesion().super().ciclo,
+                          bool(ventana->exeSuper())});
     };
     auto comprobar = [&](const QString& esperado) {
         ASSERT_EQ(vistos.size(), 1u);
@@ -164,9 +165,9 @@ TEST_F(Confianza, LosMensajesLleganConLasVistasAlDia) {
     EXPECT_EQ(ventana->sesion().super().ciclo, ultimo);
 
     // A breakpoint on the first instruction, set by a double click in the code: it stops cycle 1.
-    const QModelIndex i = ventana->grdInstrucciones->model()->index(0, 1);
-    QTest::mouseDClick(ventana->grdInstrucciones->viewport(), Qt::LeftButton, {},
-                       ventana->grdInstrucciones->visualRect(i).center());
+    const QModelIndex i = hijo<TRejilla>(*ventana, "panCodigo/grdInstrucciones")->model()->index(0, 1);
+    QTest::mouseDClick(hijo<TRejilla>(*ventana, "panCodigo/grdInstrucciones")->viewport(), Qt::LeftButton, {},
+                       hijo<TRejilla>(*ventana, "panCodigo/grdInstrucciones")->visualRect(i).center());
     ASSERT_TRUE(ventana->sesion().programa()->instrucciones[0].breakpoint);
     tecla(Qt::Key_F9);  // the run ended: no restart question
     hastaElFin(0);
@@ -278,7 +279,7 @@ TEST_F(Confianza, CerrarElEditorPreguntaPorUnProgramaSinGuardar) {
     // As loaded: closes without a question.
     cargarVLIW();
     cerrarEditor();
-    EXPECT_FALSE(ventana->frmInstVLIW);
+    EXPECT_FALSE(ventana->instVLIW());
     EXPECT_EQ(ventana->sesion().vliw().codigo.numInstrucciones, 0);
     dialogos.comprobarAgotado();
 
@@ -290,13 +291,13 @@ TEST_F(Confianza, CerrarElEditorPreguntaPorUnProgramaSinGuardar) {
     dialogos.olvidar();
     dialogos.elecciones.push_back(TDialogos::TGuardar::CANCELAR);
     cerrarEditor();
-    ASSERT_TRUE(ventana->frmInstVLIW);
+    ASSERT_TRUE(ventana->instVLIW());
     EXPECT_EQ(dialogos.llamadas.size(), 1u);
     EXPECT_EQ(dialogos.llamadas[0].tipo, QStringLiteral("guardar?"));
     EXPECT_EQ(ventana->sesion().vliw().codigo.texto(), aceptado);
     dialogos.elecciones.push_back(TDialogos::TGuardar::DESCARTAR);
     cerrarEditor();
-    EXPECT_FALSE(ventana->frmInstVLIW);
+    EXPECT_FALSE(ventana->instVLIW());
     EXPECT_EQ(ventana->sesion().vliw().codigo.numInstrucciones, 0);
 
     // Edited and not accepted: Save accepts, writes the file, and closes.
@@ -307,7 +308,7 @@ TEST_F(Confianza, CerrarElEditorPreguntaPorUnProgramaSinGuardar) {
     dialogos.elecciones.push_back(TDialogos::TGuardar::GUARDAR);
     dialogos.ficheros.push_back(fichero);
     cerrarEditor();
-    EXPECT_FALSE(ventana->frmInstVLIW);
+    EXPECT_FALSE(ventana->instVLIW());
     TCodigoVLIW leido;
     ASSERT_TRUE(leido.cargar(fichero.toStdString(), *ventana->sesion().programa()));
     EXPECT_EQ(leido.texto(), aceptado) << "the automatic schedule, as accepted above";
@@ -318,7 +319,7 @@ TEST_F(Confianza, CerrarElEditorPreguntaPorUnProgramaSinGuardar) {
     const TCodigo* antes = ventana->sesion().programa();
     dialogos.elecciones.push_back(TDialogos::TGuardar::CANCELAR);
     abrirConTeclado(ejemplo("saltos_adelante.pla"));
-    EXPECT_TRUE(ventana->frmInstVLIW);
+    EXPECT_TRUE(ventana->instVLIW());
     EXPECT_EQ(ventana->sesion().programa(), antes) << "bucle_contado stays";
     EXPECT_TRUE(editor->hayCambios()) << "and so do the edits";
     dialogos.comprobarAgotado();
@@ -378,7 +379,7 @@ TEST_F(Confianza, LosValoresSinAplicarSeMarcanYSePreguntan) {
     // Closing the window with a pending value asks too.
     teclear(2, "5");
     dialogos.respuestas.push_back(true);
-    ventana->mdi->setActiveSubWindow(w);
+    hijo<QMdiArea>(*ventana, "mdi")->setActiveSubWindow(w);
     QTest::keyClick(w, Qt::Key_F4, Qt::ControlModifier);
     soltarCerradas();
     EXPECT_FALSE(ventana->vista<TfrmComponente>("frmCompGPR"));
@@ -393,7 +394,7 @@ TEST_F(Confianza, LoQueFaltaOSobraSeDiceAlUsuario) {
     const QString sinSW =
         escribir(dir, QStringLiteral("sin_sw.vliw"), "4\n1\t0 0 0 0\n1\t1 0 1 0\n1\t2 0 0 0\n1\t3 5 0 0 2 1 2\n");
     cargarVLIWConBoton(sinSW);
-    TfrmInstVLIW* editor = ventana->frmInstVLIW;
+    TfrmInstVLIW* editor = ventana->instVLIW();
     ASSERT_NE(editor, nullptr);
     const QString aviso = QStringLiteral("Instrucciones que no aparecen en el programa VLIW: 4 (SW R1 0(R0))");
     EXPECT_EQ(dialogos.mensajes(), QStringList({aviso}));
@@ -401,7 +402,7 @@ TEST_F(Confianza, LoQueFaltaOSobraSeDiceAlUsuario) {
     QTest::mouseClick(editor->butAceptar, Qt::LeftButton);
     EXPECT_EQ(dialogos.mensajes(), QStringList({aviso})) << "the checker finds nothing; the notice stands beside it";
 
-    elegirEnMenu(ventana->mnuEjecutar, ventana->actComparar);
+    elegirEnMenu(ventana->menu("mnuEjecutar"), ventana->accion("actComparar"));
     ASSERT_TRUE(ventana->vista<TfrmComparar>("frmComparar"));
     const QTableWidget* t = ventana->vista<TfrmComparar>("frmComparar")->grdComparacion;
     ASSERT_EQ(t->columnCount(), 3);
@@ -432,13 +433,14 @@ TEST_F(Confianza, UnFicheroDeContenidoDiceLoQueNoHaLeido) {
     });
     // Configurar › Memoria-Registros › Cargar, with the mouse.
     QMenuBar* barra = ventana->menuBar();
-    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(ventana->mnuConfig->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return ventana->mnuConfig->isVisible(); }));
-    QTest::mouseClick(ventana->mnuConfig, Qt::LeftButton, {},
-                      ventana->mnuConfig->actionGeometry(ventana->mnuMemReg->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return ventana->mnuMemReg->isVisible(); }));
-    QTest::mouseClick(ventana->mnuMemReg, Qt::LeftButton, {},
-                      ventana->mnuMemReg->actionGeometry(ventana->mnuCargarMemoria).center());
+    QTest::mouseClick(barra, Qt::LeftButton, {},
+                      barra->actionGeometry(ventana->menu("mnuConfig")->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ventana->menu("mnuConfig")->isVisible(); }));
+    QTest::mouseClick(ventana->menu("mnuConfig"), Qt::LeftButton, {},
+                      ventana->menu("mnuConfig")->actionGeometry(ventana->menu("mnuMemReg")->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ventana->menu("mnuMemReg")->isVisible(); }));
+    QTest::mouseClick(ventana->menu("mnuMemReg"), Qt::LeftButton, {},
+                      ventana->menu("mnuMemReg")->actionGeometry(ventana->accion("mnuCargarMemoria")).center());
     ASSERT_EQ(dialogos.llamadas.size(), 3u);
     EXPECT_EQ(dialogos.llamadas[1].tipo, QStringLiteral("TdlgMemReg")) << "the machines first";
     EXPECT_EQ(dialogos.llamadas[2].texto, QStringLiteral("Línea 1: 'tres' no es un valor, se ha ignorado"));
@@ -451,11 +453,11 @@ TEST_F(Confianza, SalirPreguntaPorUnProgramaSinGuardar) {
     TfrmInstVLIW* editor = cargarVLIW();
     QTest::mouseClick(editor->butPlanificar, Qt::LeftButton);
     dialogos.elecciones.push_back(TDialogos::TGuardar::CANCELAR);
-    elegirEnMenu(ventana->mnuArchivo, ventana->FileExitItem);
+    elegirEnMenu(ventana->menu("mnuArchivo"), ventana->accion("FileExitItem"));
     EXPECT_TRUE(ventana->isVisible());
-    EXPECT_TRUE(ventana->frmInstVLIW);
+    EXPECT_TRUE(ventana->instVLIW());
     dialogos.elecciones.push_back(TDialogos::TGuardar::DESCARTAR);
-    elegirEnMenu(ventana->mnuArchivo, ventana->FileExitItem);
+    elegirEnMenu(ventana->menu("mnuArchivo"), ventana->accion("FileExitItem"));
     EXPECT_FALSE(ventana->isVisible());
     dialogos.comprobarAgotado();
 }

@@ -48,7 +48,7 @@ protected:
     }
     int ventanasDeConfiguracion() const {
         int n = 0;
-        for (QMdiSubWindow* w : ventana->mdi->subWindowList())
+        for (QMdiSubWindow* w : hijo<QMdiArea>(*ventana, "mdi")->subWindowList())
             if (qobject_cast<TfrmConfMaquina*>(w)) ++n;
         return n;
     }
@@ -81,7 +81,7 @@ protected:
             static_cast<TdlgMemReg&>(d).chkVLIW->setChecked(vliw);
             return int(QDialog::Accepted);
         });
-        ventana->mnuCargarMemoria->trigger();
+        ventana->accion("mnuCargarMemoria")->trigger();
     }
 };
 
@@ -108,8 +108,8 @@ TEST_F(Configuracion, AbrenPorBotonMenuYAtajo) {
         TAccion* accion;
         Qt::Key atajo;
         const char* titulo;
-    } casos[] = {{ventana->actConfSuper, Qt::Key_F2, "Configuración Superescalar"},
-                 {ventana->actConfVLIW, Qt::Key_F3, "Configuración VLIW"}};
+    } casos[] = {{ventana->accion("actConfSuper"), Qt::Key_F2, "Configuración Superescalar"},
+                 {ventana->accion("actConfVLIW"), Qt::Key_F3, "Configuración VLIW"}};
     for (int m = 0; m < 2; ++m) {
         const auto& c = casos[m];
         pulsarBoton(c.accion);
@@ -117,15 +117,15 @@ TEST_F(Configuracion, AbrenPorBotonMenuYAtajo) {
         ASSERT_NE(w, nullptr) << c.titulo;
         EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.titulo));
         EXPECT_TRUE(w->isVisible());
-        EXPECT_EQ(w->mdiArea(), ventana->mdi);
+        EXPECT_EQ(w->mdiArea(), hijo<QMdiArea>(*ventana, "mdi"));
         EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "not resizable";
-        const QSize area = ventana->mdi->viewport()->size();
+        const QSize area = hijo<QMdiArea>(*ventana, "mdi")->viewport()->size();
         EXPECT_NEAR(w->geometry().center().x(), area.width() / 2, 2) << "centred";
         EXPECT_NEAR(w->geometry().center().y(), area.height() / 2, 2);
         // Every row shows whole: the window is no smaller than its contents want.
         EXPECT_GE(w->widget()->height(), w->widget()->minimumSizeHint().height());
 
-        elegirEnMenu(ventana->mnuConfig, c.accion);
+        elegirEnMenu(ventana->menu("mnuConfig"), c.accion);
         EXPECT_EQ(conf(m), w);
         tecla(c.atajo, Qt::AltModifier);
         EXPECT_EQ(conf(m), w);
@@ -348,8 +348,8 @@ TEST_F(Configuracion, AceptarSuperescalar) {
     EXPECT_EQ(m.uf[MEM].size(), 2u) << "the units are rebuilt at the next reset";
 
     tecla(Qt::Key_F8);
-    ASSERT_TRUE(ventana->frmExeSuper);
-    TfrmExeSuper& exe = *ventana->frmExeSuper;
+    ASSERT_TRUE(ventana->exeSuper());
+    TfrmExeSuper& exe = *ventana->exeSuper();
     for (int t = 0; t < 6; ++t) {
         EXPECT_EQ(exe.frmUF[t]->grdUF->numColumnas(), m.numUF[t]);
         EXPECT_EQ(exe.frmUF[t]->grdUF->numFilas(), m.latencia[t] + 1);
@@ -367,14 +367,14 @@ TEST_F(Configuracion, AceptarVLIW) {
         abrirConTeclado(ejemplo("suma_vector.pla"));
         cargarMemoria(ejemplo("suma_vector.mem"), false, true);
         cargarVLIWConBoton(ejemplo("suma_vector.vliw"));
-        ASSERT_TRUE(ventana->frmInstVLIW);
+        ASSERT_TRUE(ventana->instVLIW());
         // The run keeps the loaded vector; the option is set for the accept.
-        if (ventana->opcReset->isChecked()) ventana->opcReset->trigger();
+        if (ventana->accion("opcReset")->isChecked()) ventana->accion("opcReset")->trigger();
         tecla(Qt::Key_F9);
         hastaElFin(1);
-        if (limpiar) ventana->opcReset->trigger();
+        if (limpiar) ventana->accion("opcReset")->trigger();
         ASSERT_EQ(ventana->sesion().vliw().gpr.valor[3], 36);
-        ASSERT_TRUE(ventana->frmExeVLIW) << "a run ended by the timer leaves its window";
+        ASSERT_TRUE(ventana->exeVLIW()) << "a run ended by the timer leaves its window";
         tecla(Qt::Key_F6, Qt::AltModifier);
         ASSERT_TRUE(ventana->vista<TfrmComponente>("frmCompGPR"));
         EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompGPR")->frmSelec->modelo->celda(1, 3), QStringLiteral("36"));
@@ -393,9 +393,9 @@ TEST_F(Configuracion, AceptarVLIW) {
         EXPECT_EQ(m.uf[MEM].size(), 3u) << "reset at once";
         EXPECT_EQ(m.uf[MEM][0].latencia, 5);
         EXPECT_EQ(m.ciclo, 0);
-        EXPECT_EQ(ventana->txtCiclo->text(), QStringLiteral("0"));
-        EXPECT_FALSE(ventana->frmExeVLIW);
-        EXPECT_FALSE(ventana->frmInstVLIW) << "the editor is closed";
+        EXPECT_EQ(hijo<QLineEdit>(*ventana, "txtCiclo")->text(), QStringLiteral("0"));
+        EXPECT_FALSE(ventana->exeVLIW());
+        EXPECT_FALSE(ventana->instVLIW()) << "the editor is closed";
         EXPECT_EQ(m.codigo.numInstrucciones, 0) << "and the program with it";
         EXPECT_EQ(m.gpr.valor[3], limpiar ? 0 : 36);
         EXPECT_EQ(m.memoria.datos[100], limpiar ? 0.0f : 36.0f);
@@ -435,21 +435,21 @@ TEST_F(Configuracion, MayorConfiguracion) {
     EXPECT_EQ(ventana->sesion().super().emision, 16);
 
     tecla(Qt::Key_F8);
-    ASSERT_TRUE(ventana->frmExeSuper);
-    EXPECT_EQ(ventana->frmExeSuper->frmUF[MEM]->grdUF->numColumnas(), 10);
-    EXPECT_EQ(ventana->frmExeSuper->frmUF[MEM]->grdUF->numFilas(), 101);
+    ASSERT_TRUE(ventana->exeSuper());
+    EXPECT_EQ(ventana->exeSuper()->frmUF[MEM]->grdUF->numColumnas(), 10);
+    EXPECT_EQ(ventana->exeSuper()->frmUF[MEM]->grdUF->numFilas(), 101);
     tecla(Qt::Key_F6);
 
     cargarVLIWConBoton(ejemplo("suma_vector.vliw"));
     ASSERT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 1);
     tecla(Qt::Key_F8);
-    ASSERT_TRUE(ventana->frmExeVLIW);
-    TfrmExeVLIW& v = *ventana->frmExeVLIW;
+    ASSERT_TRUE(ventana->exeVLIW());
+    TfrmExeVLIW& v = *ventana->exeVLIW();
     for (int t = 0; t < 6; ++t) {
         EXPECT_EQ(v.frmUF[t]->grdUF->numColumnas(), t == SALTO ? 1 : 10);
         EXPECT_EQ(v.frmUF[t]->grdUF->numFilas(), 101);
     }
-    const QRect area(QPoint(0, 0), ventana->mdi->viewport()->size());
+    const QRect area(QPoint(0, 0), hijo<QMdiArea>(*ventana, "mdi")->viewport()->size());
     EXPECT_TRUE(area.contains(v.geometry()));
     EXPECT_GT(v.width(), TfrmExeVLIW::ANCHO_INICIAL) << "wide enough for ten units";
     // Every unit column shows whole; the stack scrolls as one.
@@ -470,8 +470,8 @@ TEST_F(Configuracion, CerradaYBloqueadaDuranteUnaEjecucion) {
         SCOPED_TRACE(m == 0 ? "superscalar" : "VLIW");
         if (m == 1) cargarVLIWConBoton(ejemplo("suma_vector.vliw"));
         ASSERT_EQ(indiceMaquina(ventana->sesion().seleccionada()), m);
-        TAccion* propia = m == 0 ? ventana->actConfSuper : ventana->actConfVLIW;
-        TAccion* otra = m == 0 ? ventana->actConfVLIW : ventana->actConfSuper;
+        TAccion* propia = m == 0 ? ventana->accion("actConfSuper") : ventana->accion("actConfVLIW");
+        TAccion* otra = m == 0 ? ventana->accion("actConfVLIW") : ventana->accion("actConfSuper");
         const Qt::Key atajo = m == 0 ? Qt::Key_F2 : Qt::Key_F3;
         ASSERT_NE(abrir(m), nullptr);
         ASSERT_NE(abrir(1 - m), nullptr);
@@ -481,7 +481,7 @@ TEST_F(Configuracion, CerradaYBloqueadaDuranteUnaEjecucion) {
         EXPECT_EQ(conf(m), nullptr) << "closed at the start";
         EXPECT_NE(conf(1 - m), nullptr);
         EXPECT_FALSE(propia->isEnabled());
-        EXPECT_FALSE(botonDe(ventana->tobEstandar, propia)->isEnabled());
+        EXPECT_FALSE(botonDe(hijo<QToolBar>(*ventana, "tobEstandar"), propia)->isEnabled());
         EXPECT_TRUE(otra->isEnabled());
         tecla(atajo, Qt::AltModifier);
         pulsarBoton(propia);
@@ -504,7 +504,7 @@ TEST_F(Configuracion, CerradaYBloqueadaDuranteUnaEjecucion) {
         EXPECT_FALSE(propia->isEnabled());
         tecla(Qt::Key_F6);
         EXPECT_TRUE(propia->isEnabled());
-        EXPECT_TRUE(botonDe(ventana->tobEstandar, propia)->isEnabled());
+        EXPECT_TRUE(botonDe(hijo<QToolBar>(*ventana, "tobEstandar"), propia)->isEnabled());
         conf(1 - m)->close();
         soltarCerradas();
     }
@@ -563,7 +563,7 @@ TEST_F(Configuracion, EjecucionComoElRunner) {
         const size_t i = salida.find("Cycles: ");
         ASSERT_NE(i, std::string::npos) << salida;
         EXPECT_EQ(maq.ciclo, std::stoi(salida.substr(i + 8))) << salida;
-        EXPECT_EQ(ventana->txtCiclo->text(), QString::number(maq.ciclo));
+        EXPECT_EQ(hijo<QLineEdit>(*ventana, "txtCiclo")->text(), QString::number(maq.ciclo));
         EXPECT_EQ(leer(nuestro), leer(suyo));
         EXPECT_NE(leer(nuestro).find("36"), std::string::npos) << "the sum reached memory";
         generador().liberarSemilla();
@@ -577,7 +577,7 @@ TEST_F(Configuracion, CambioDeIdioma) {
     TfrmConfMaquina* v = abrir(1);
     ASSERT_TRUE(s && v);
     teclear(s->spiLat[MEM], QStringLiteral("7"));
-    ventana->opcIng->trigger();
+    ventana->accion("opcIng")->trigger();
     ASSERT_TRUE(ventana->enIngles());
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Superscalar Configuration"));
     EXPECT_EQ(v->windowTitle(), QStringLiteral("VLIW Configuration"));
@@ -591,7 +591,7 @@ TEST_F(Configuracion, CambioDeIdioma) {
     }
     EXPECT_EQ(s->spiLat[MEM]->valor(), 7);
     EXPECT_FALSE(v->spiUF[SALTO]->isVisible()) << "a switch changes texts only";
-    ventana->opcEsp->trigger();
+    ventana->accion("opcEsp")->trigger();
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Configuración Superescalar"));
     EXPECT_EQ(ventana->sesion().super().latencia[MEM], 4) << "nothing accepted";
 }

@@ -61,10 +61,10 @@ protected:
     // Opens a source file and a new VLIW program with a click on its tool-bar button.
     void nuevoPrograma(const QString& fuente) {
         abrir(fuente);
-        QWidget* boton = ventana->tobEstandar->widgetForAction(ventana->actNuevoVLIW);
+        QWidget* boton = hijo<QToolBar>(*ventana, "tobEstandar")->widgetForAction(ventana->accion("actNuevoVLIW"));
         ASSERT_NE(boton, nullptr);
         QTest::mouseClick(boton, Qt::LeftButton);
-        editor = ventana->frmInstVLIW;
+        editor = ventana->instVLIW();
         ASSERT_NE(editor, nullptr);
         g = editor->grdInstrucciones;
     }
@@ -88,7 +88,7 @@ protected:
     // carries what the code grid puts in one; the editor's viewport receives the enter, move
     // and drop events a drag delivers. True when the drop was accepted.
     bool arrastrar(int id, int col, int fila) {
-        TRejilla* codigo = ventana->grdInstrucciones;
+        TRejilla* codigo = hijo<TRejilla>(*ventana, "panCodigo/grdInstrucciones");
         QTest::mouseClick(codigo->viewport(), Qt::LeftButton, {},
                           codigo->visualRect(codigo->model()->index(id, 1)).center());
         EXPECT_EQ(codigo->filaActual(), id + 1);
@@ -487,7 +487,7 @@ TEST_F(EditorVLIW, PistasYPintura) {
         return g->hint();
     };
     EXPECT_EQ(pista(1, 4), QStringLiteral("ADD R1 R2 R3\nPredicado: 3"));
-    EXPECT_EQ(ventana->staPrincipal->currentMessage(), QStringLiteral("ADD R1 R2 R3\nPredicado: 3"));
+    EXPECT_EQ(ventana->statusBar()->currentMessage(), QStringLiteral("ADD R1 R2 R3\nPredicado: 3"));
     EXPECT_EQ(pista(salto, 2),
               QStringLiteral("BEQ R0 R0 FIN\nDestino del salto: 6\nPred. Verdadero: 1\nPred. Falso: 2"));
     EXPECT_EQ(pista(0, 3), QStringLiteral("Instrucción Larga 2"));
@@ -501,7 +501,7 @@ TEST_F(EditorVLIW, PistasYPintura) {
         return g->model()->index(fila - 1, col).data(Qt::BackgroundRole).value<QColor>();
     };
     EXPECT_FALSE(fondo(1, 4).isValid());
-    ventana->actVerBB->trigger();
+    ventana->accion("actVerBB")->trigger();
     EXPECT_EQ(fondo(1, 4), colorBloque(0));
     EXPECT_EQ(fondo(salto, 2), colorBloque(0));
     EXPECT_FALSE(fondo(2, 4).isValid());
@@ -516,8 +516,8 @@ TEST_F(EditorVLIW, PistasYPintura) {
 TEST_F(EditorVLIW, UnBreakpointLlegaAlProgramaSinAceptar) {
     abrir(ejemplo("bucle_contado.pla"));
     dialogos.ficheros.push_back(ejemplo("bucle_contado.vliw"));
-    ventana->actCargarVLIW->trigger();
-    editor = ventana->frmInstVLIW;
+    ventana->accion("actCargarVLIW")->trigger();
+    editor = ventana->instVLIW();
     g = editor->grdInstrucciones;
     ASSERT_FALSE(editor->hayCambios());
     ASSERT_TRUE(editor->butGuardar->isEnabled());
@@ -525,7 +525,7 @@ TEST_F(EditorVLIW, UnBreakpointLlegaAlProgramaSinAceptar) {
     EXPECT_TRUE(ventana->sesion().vliw().codigo.instrucciones[3].breakpoint);
     EXPECT_FALSE(editor->hayCambios()) << "a mark is not an edit";
     tecla(Qt::Key_F9);
-    for (int n = 0; ventana->timSimulVLIW->isActive() && n < 100; ++n) ventana->timSimulVLIWTimer();
+    for (int n = 0; hijo<QTimer>(*ventana, "timSimulVLIW")->isActive() && n < 100; ++n) ventana->timSimulVLIWTimer();
     EXPECT_EQ(dialogos.mensajes(), QStringList({QStringLiteral("Ejecución detenida: BREAKPOINT")}));
     EXPECT_EQ(ventana->sesion().vliw().pc, 4);
     tecla(Qt::Key_F6);
@@ -620,7 +620,7 @@ TEST_F(EditorVLIW, DeshacerYRehacerCadaGesto) {
         aceptar();
         const QByteArray despues = guardar(QStringLiteral("despues.vliw"));
         EXPECT_NE(despues, base);
-        EXPECT_TRUE(ventana->actDeshacer->isEnabled());
+        EXPECT_TRUE(ventana->accion("actDeshacer")->isEnabled());
         repetir(Qt::Key_Z);
         EXPECT_TRUE(editor->hayCambios()) << "the grid differs from what was just accepted";
         aceptar();
@@ -645,21 +645,21 @@ TEST_F(EditorVLIW, DeshacerYRehacerCadaGesto) {
     EXPECT_TRUE(ventana->sesion().vliw().codigo.instrucciones[1].breakpoint);
 
     // The Edit menu reaches the editor only while it is the active window.
-    EXPECT_TRUE(ventana->actDeshacer->isEnabled());
-    ventana->mnuCompGPR->trigger();
-    EXPECT_FALSE(ventana->actDeshacer->isEnabled());
-    EXPECT_FALSE(ventana->actRehacer->isEnabled());
+    EXPECT_TRUE(ventana->accion("actDeshacer")->isEnabled());
+    ventana->accion("mnuCompGPR")->trigger();
+    EXPECT_FALSE(ventana->accion("actDeshacer")->isEnabled());
+    EXPECT_FALSE(ventana->accion("actRehacer")->isEnabled());
     tecla(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(editor->modelo->breakpoint(2)) << "Ctrl+Z elsewhere leaves the editor alone";
     clic(1, 1);
-    EXPECT_TRUE(ventana->actDeshacer->isEnabled());
+    EXPECT_TRUE(ventana->accion("actDeshacer")->isEnabled());
 }
 
 TEST_F(EditorVLIW, GuardarCambiosAlIniciar) {
     abrir(ejemplo("bucle_contado.pla"));
     dialogos.ficheros.push_back(ejemplo("bucle_contado.vliw"));
-    ventana->actCargarVLIW->trigger();
-    editor = ventana->frmInstVLIW;
+    ventana->accion("actCargarVLIW")->trigger();
+    editor = ventana->instVLIW();
     g = editor->grdInstrucciones;
     for (bool guardarCambios : {false, true}) {
         SCOPED_TRACE(guardarCambios);
@@ -684,18 +684,18 @@ TEST_F(EditorVLIW, GuardarCambiosAlIniciar) {
 TEST_F(EditorVLIW, CargarUnProgramaRechazadoOConAviso) {
     abrir(ejemplo("bucle_contado.pla"));
     dialogos.ficheros.push_back(ejemplo("bucle_contado.vliw"));
-    ventana->actCargarVLIW->trigger();
-    editor = ventana->frmInstVLIW;
+    ventana->accion("actCargarVLIW")->trigger();
+    editor = ventana->instVLIW();
     g = editor->grdInstrucciones;
     ASSERT_EQ(numeros().size(), 5);
 
     // Memory unit 5 is not in the configuration: refused, and the program loaded before stays.
     dialogos.ficheros.push_back(escribir(dir, QStringLiteral("conf.vliw"), "1\n1\t4 4 5 0\n"));
-    ventana->actCargarVLIW->trigger();
+    ventana->accion("actCargarVLIW")->trigger();
     EXPECT_EQ(dialogos.mensajes(),
               QStringList({QStringLiteral("La configuración actual de la máquina no permite ejecutar ese código")}));
     EXPECT_EQ(ventana->sesion().vliw().codigo.numInstrucciones, 5);
-    EXPECT_EQ(ventana->frmInstVLIW.data(), editor);
+    EXPECT_EQ(ventana->instVLIW(), editor);
     EXPECT_EQ(numeros().size(), 5);
     EXPECT_FALSE(editor->hayCambios());
 
@@ -703,7 +703,7 @@ TEST_F(EditorVLIW, CargarUnProgramaRechazadoOConAviso) {
     // reading it in the same long instruction is reported, and the program stays loaded.
     dialogos.olvidar();
     dialogos.ficheros.push_back(escribir(dir, QStringLiteral("dep.vliw"), "1\n2\t0 0 0 0\t2 0 1 0\n"));
-    ventana->actCargarVLIW->trigger();
+    ventana->accion("actCargarVLIW")->trigger();
     const QString aviso = QStringLiteral(
         "Instrucciones que no aparecen en el programa VLIW: 1 (ADDI R2 R0 #10), 3 (BNE R1 R2 BUCLE), 4 (SW R1 0(R0))");
     EXPECT_EQ(
@@ -721,8 +721,8 @@ TEST_F(EditorVLIW, CargarUnProgramaRechazadoOConAviso) {
 TEST_F(EditorVLIW, CerrarVaciaElProgramaFueraDeUnaEjecucion) {
     abrir(ejemplo("bucle_contado.pla"));
     dialogos.ficheros.push_back(ejemplo("bucle_contado.vliw"));
-    ventana->actCargarVLIW->trigger();
-    editor = ventana->frmInstVLIW;
+    ventana->accion("actCargarVLIW")->trigger();
+    editor = ventana->instVLIW();
     tecla(Qt::Key_F8);
     ASSERT_TRUE(ventana->sesion().vliw().ejecutando);
     editor->close();
@@ -731,9 +731,9 @@ TEST_F(EditorVLIW, CerrarVaciaElProgramaFueraDeUnaEjecucion) {
     tecla(Qt::Key_F6);
     editor->close();
     soltarCerradas();
-    EXPECT_FALSE(ventana->frmInstVLIW);
+    EXPECT_FALSE(ventana->instVLIW());
     EXPECT_EQ(ventana->sesion().vliw().codigo.numInstrucciones, 0);
-    EXPECT_FALSE(ventana->actDeshacer->isEnabled());
+    EXPECT_FALSE(ventana->accion("actDeshacer")->isEnabled());
 }
 
 // A program built in the editor gesture by gesture, saved and loaded again, runs to what the
@@ -758,12 +758,12 @@ TEST_F(EditorVLIW, UnProgramaHechoAManoCorreComoElRunner) {
 
     editor->close();
     soltarCerradas();
-    ASSERT_FALSE(ventana->frmInstVLIW);
+    ASSERT_FALSE(ventana->instVLIW());
     dialogos.ficheros.push_back(dir.filePath(QStringLiteral("a_mano.vliw")));
-    ventana->actCargarVLIW->trigger();
+    ventana->accion("actCargarVLIW")->trigger();
     ASSERT_EQ(ventana->sesion().vliw().codigo.numInstrucciones, 5);
     tecla(Qt::Key_F9);
-    for (int n = 0; ventana->timSimulVLIW->isActive() && n < 1000; ++n) ventana->timSimulVLIWTimer();
+    for (int n = 0; hijo<QTimer>(*ventana, "timSimulVLIW")->isActive() && n < 1000; ++n) ventana->timSimulVLIWTimer();
     EXPECT_EQ(dialogos.mensajes(), QStringList({QStringLiteral("Ejecución Completada")}));
 
     std::ostringstream out, err;
@@ -810,7 +810,7 @@ TEST_F(EditorVLIW, PlanificarAutomaticamente) {
     EXPECT_EQ(ventana->sesion().vliw().codigo.texto(), plan.texto());
 
     tecla(Qt::Key_F9);
-    for (int n = 0; ventana->timSimulVLIW->isActive() && n < 1000; ++n) ventana->timSimulVLIWTimer();
+    for (int n = 0; hijo<QTimer>(*ventana, "timSimulVLIW")->isActive() && n < 1000; ++n) ventana->timSimulVLIWTimer();
     EXPECT_EQ(dialogos.mensajes(), QStringList({QStringLiteral("Ejecución Completada")}));
     EXPECT_EQ(ventana->sesion().vliw().gpr.valor[1], 10);
     EXPECT_EQ(ventana->sesion().vliw().gpr.valor[2], 10);
@@ -822,12 +822,13 @@ TEST_F(EditorVLIW, PlanificarAutomaticamente) {
 TEST_F(EditorVLIW, ConMuchasUnidadesLosNumerosQuedanALaVista) {
     abrir(ejemplo("bucle_contado.pla"));
     for (int t = 0; t < NUM_TIPOS_UF; ++t) ventana->sesion().vliw().numUF[t] = NUM_UF_MAX;
-    ventana->actNuevoVLIW->trigger();
-    editor = ventana->frmInstVLIW;
+    ventana->accion("actNuevoVLIW")->trigger();
+    editor = ventana->instVLIW();
     g = editor->grdInstrucciones;
     QCoreApplication::processEvents();
     ASSERT_EQ(g->numColumnas(), 6 * NUM_UF_MAX + 1);
-    EXPECT_LE(editor->frameGeometry().right(), ventana->mdi->viewport()->width()) << "within the client area";
+    EXPECT_LE(editor->frameGeometry().right(), hijo<QMdiArea>(*ventana, "mdi")->viewport()->width())
+        << "within the client area";
     ASSERT_TRUE(g->horizontalScrollBar()->isVisible());
     g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
     TRejilla* n = editor->grdNumeros;

@@ -37,7 +37,7 @@ protected:
     // Ticks while the timer runs; the number of ticks.
     int hastaQueSePare(int maximo = 2000) {
         int n = 0;
-        while (ventana->timSimulSuper->isActive() && n < maximo) {
+        while (hijo<QTimer>(*ventana, "timSimulSuper")->isActive() && n < maximo) {
             ventana->timSimulSuperTimer();
             ++n;
         }
@@ -46,12 +46,13 @@ protected:
 
     // Commands a run forbids, for the superscalar machine.
     void comprobarModo(bool enEjecucion) {
-        EXPECT_EQ(ventana->actAbrir->isEnabled(), !enEjecucion);
-        EXPECT_EQ(ventana->cboMaquina->isEnabled(), !enEjecucion);
-        EXPECT_EQ(habilitado(ventana->mnuSelMaquina), !enEjecucion);
-        EXPECT_EQ(ventana->actConfSuper->isEnabled(), !enEjecucion);
-        EXPECT_TRUE(ventana->actConfVLIW->isEnabled());
-        for (QAction* a : {ventana->actIni, ventana->actPaso, ventana->actPausa, ventana->actParar})
+        EXPECT_EQ(ventana->accion("actAbrir")->isEnabled(), !enEjecucion);
+        EXPECT_EQ(hijo<QComboBox>(*ventana, "cboMaquina")->isEnabled(), !enEjecucion);
+        EXPECT_EQ(habilitado(ventana->menu("mnuSelMaquina")), !enEjecucion);
+        EXPECT_EQ(ventana->accion("actConfSuper")->isEnabled(), !enEjecucion);
+        EXPECT_TRUE(ventana->accion("actConfVLIW")->isEnabled());
+        for (QAction* a : {ventana->accion("actIni"), ventana->accion("actPaso"), ventana->accion("actPausa"),
+                           ventana->accion("actParar")})
             EXPECT_TRUE(a->isEnabled());
     }
 };
@@ -59,50 +60,50 @@ protected:
 }  // namespace
 
 TEST_F(Ejecucion, IniciarTicsYFin) {
-    ventana->actIni->trigger();
+    ventana->accion("actIni")->trigger();
     EXPECT_TRUE(ventana->sesion().super().ejecutando);
-    EXPECT_TRUE(ventana->timSimulSuper->isActive());
-    EXPECT_EQ(ventana->timSimulSuper->interval(), 600);
-    ASSERT_TRUE(ventana->frmExeSuper);
-    EXPECT_TRUE(ventana->frmExeSuper->isMaximized());
+    EXPECT_TRUE(hijo<QTimer>(*ventana, "timSimulSuper")->isActive());
+    EXPECT_EQ(hijo<QTimer>(*ventana, "timSimulSuper")->interval(), 600);
+    ASSERT_TRUE(ventana->exeSuper());
+    EXPECT_TRUE(ventana->exeSuper()->isMaximized());
     EXPECT_EQ(ventana->sesion().super().ciclo, 0) << "no cycle before the first tick";
     comprobarModo(true);
 
     ventana->timSimulSuperTimer();
     EXPECT_EQ(ventana->sesion().super().ciclo, 1);
-    EXPECT_EQ(ventana->txtCiclo->text(), QStringLiteral("1"));
+    EXPECT_EQ(hijo<QLineEdit>(*ventana, "txtCiclo")->text(), QStringLiteral("1"));
     const int tics = hastaQueSePare();
     EXPECT_GT(tics, 10);
     EXPECT_EQ(dialogos.mensajes(), QStringList({FIN}));
     EXPECT_FALSE(ventana->sesion().super().ejecutando) << "a run ended by the timer is closed";
     EXPECT_EQ(ventana->sesion().super().gpr.valor[1], 10);
     EXPECT_EQ(ventana->sesion().super().memoria.datos[0], 10.0f);
-    EXPECT_EQ(ventana->txtCiclo->text(), QString::number(ventana->sesion().super().ciclo));
+    EXPECT_EQ(hijo<QLineEdit>(*ventana, "txtCiclo")->text(), QString::number(ventana->sesion().super().ciclo));
     comprobarModo(false);
-    EXPECT_TRUE(ventana->frmExeSuper) << "the window stays with the last state";
+    EXPECT_TRUE(ventana->exeSuper()) << "the window stays with the last state";
 }
 
 TEST_F(Ejecucion, PausaYReinicioContestadoNoYSi) {
-    ventana->actIni->trigger();
+    ventana->accion("actIni")->trigger();
     for (int i = 0; i < 5; ++i) ventana->timSimulSuperTimer();
-    ventana->actPausa->trigger();
-    EXPECT_FALSE(ventana->timSimulSuper->isActive());
+    ventana->accion("actPausa")->trigger();
+    EXPECT_FALSE(hijo<QTimer>(*ventana, "timSimulSuper")->isActive());
     EXPECT_TRUE(ventana->sesion().super().ejecutando);
     comprobarModo(true);
 
-    TfrmExeSuper* primera = ventana->frmExeSuper;
+    TfrmExeSuper* primera = ventana->exeSuper();
     const QPointer<TfrmExeSuper> primeraViva = primera;
     dialogos.respuestas.push_back(false);
-    ventana->actIni->trigger();
-    EXPECT_TRUE(ventana->timSimulSuper->isActive()) << "No sets the paused run going again";
+    ventana->accion("actIni")->trigger();
+    EXPECT_TRUE(hijo<QTimer>(*ventana, "timSimulSuper")->isActive()) << "No sets the paused run going again";
     EXPECT_EQ(ventana->sesion().super().ciclo, 5);
-    EXPECT_EQ(ventana->frmExeSuper.data(), primera);
+    EXPECT_EQ(ventana->exeSuper(), primera);
 
     dialogos.respuestas.push_back(true);
-    ventana->actIni->trigger();
-    EXPECT_TRUE(ventana->timSimulSuper->isActive());
+    ventana->accion("actIni")->trigger();
+    EXPECT_TRUE(hijo<QTimer>(*ventana, "timSimulSuper")->isActive());
     EXPECT_EQ(ventana->sesion().super().ciclo, 0) << "Yes resets the machine";
-    EXPECT_TRUE(ventana->frmExeSuper);
+    EXPECT_TRUE(ventana->exeSuper());
     // The old window is gone (its address may well be reused by the new one).
     EXPECT_FALSE(primeraViva);
     ASSERT_EQ(dialogos.llamadas.size(), 2u);
@@ -113,42 +114,42 @@ TEST_F(Ejecucion, PausaYReinicioContestadoNoYSi) {
 
 TEST_F(Ejecucion, BreakpointYReanudacion) {
     ventana->sesion().programa()->instrucciones[3].breakpoint = true;  // BNE
-    ventana->actIni->trigger();
+    ventana->accion("actIni")->trigger();
     hastaQueSePare();
     EXPECT_EQ(dialogos.mensajes(), QStringList({BREAK}));
     EXPECT_TRUE(ventana->sesion().super().ejecutando);
     EXPECT_TRUE(ventana->sesion().super().enBreakpoint);
     comprobarModo(true);
     const int32_t ciclo = ventana->sesion().super().ciclo;
-    TfrmExeSuper* exe = ventana->frmExeSuper;
+    TfrmExeSuper* exe = ventana->exeSuper();
 
-    ventana->actIni->trigger();  // resumes without a question and without a reset
-    EXPECT_TRUE(ventana->timSimulSuper->isActive());
+    ventana->accion("actIni")->trigger();  // resumes without a question and without a reset
+    EXPECT_TRUE(hijo<QTimer>(*ventana, "timSimulSuper")->isActive());
     EXPECT_FALSE(ventana->sesion().super().enBreakpoint);
     EXPECT_EQ(ventana->sesion().super().ciclo, ciclo);
-    EXPECT_EQ(ventana->frmExeSuper.data(), exe);
+    EXPECT_EQ(ventana->exeSuper(), exe);
     EXPECT_TRUE(dialogos.respuestas.empty());
 
     // Steps go on one cycle at a time, without a message at the breakpoint.
-    ventana->actPausa->trigger();
+    ventana->accion("actPausa")->trigger();
     dialogos.olvidar();
-    for (int i = 0; i < 40 && ventana->sesion().super().ciclo < ciclo + 40; ++i) ventana->actPaso->trigger();
+    for (int i = 0; i < 40 && ventana->sesion().super().ciclo < ciclo + 40; ++i) ventana->accion("actPaso")->trigger();
     EXPECT_FALSE(dialogos.mensajes().contains(BREAK));
 }
 
 TEST_F(Ejecucion, FinPorPasoConBreakpointSeReanudaSinPregunta) {
     ventana->sesion().programa()->instrucciones[3].breakpoint = true;
-    ventana->actIni->trigger();
+    ventana->accion("actIni")->trigger();
     hastaQueSePare();
     ASSERT_TRUE(ventana->sesion().super().enBreakpoint);
     ventana->sesion().programa()->instrucciones[3].breakpoint = false;
     dialogos.olvidar();
-    for (int i = 0; i < 2000 && dialogos.mensajes().isEmpty(); ++i) ventana->actPaso->trigger();
+    for (int i = 0; i < 2000 && dialogos.mensajes().isEmpty(); ++i) ventana->accion("actPaso")->trigger();
     ASSERT_EQ(dialogos.mensajes(), QStringList({FIN}));
     EXPECT_TRUE(ventana->sesion().super().enBreakpoint) << "B, once set, stays set through steps";
     comprobarModo(false);
-    ventana->actIni->trigger();  // no question
-    EXPECT_TRUE(ventana->timSimulSuper->isActive());
+    ventana->accion("actIni")->trigger();  // no question
+    EXPECT_TRUE(hijo<QTimer>(*ventana, "timSimulSuper")->isActive());
     EXPECT_TRUE(dialogos.respuestas.empty());
     ventana->timSimulSuperTimer();
     EXPECT_EQ(dialogos.mensajes(), QStringList({FIN, FIN})) << "the first tick reports the end again";
@@ -156,15 +157,15 @@ TEST_F(Ejecucion, FinPorPasoConBreakpointSeReanudaSinPregunta) {
 }
 
 TEST_F(Ejecucion, PasoAPasoHastaElFinYDespues) {
-    ventana->actPaso->trigger();
+    ventana->accion("actPaso")->trigger();
     EXPECT_TRUE(ventana->sesion().super().ejecutando);
     EXPECT_EQ(ventana->sesion().super().ciclo, 1);
-    EXPECT_FALSE(ventana->timSimulSuper->isActive());
-    ASSERT_TRUE(ventana->frmExeSuper) << "the refresh creates the window";
+    EXPECT_FALSE(hijo<QTimer>(*ventana, "timSimulSuper")->isActive());
+    ASSERT_TRUE(ventana->exeSuper()) << "the refresh creates the window";
     comprobarModo(true);
     int pasos = 1;
     while (dialogos.mensajes().isEmpty() && pasos < 2000) {
-        ventana->actPaso->trigger();
+        ventana->accion("actPaso")->trigger();
         ++pasos;
     }
     EXPECT_EQ(dialogos.mensajes(), QStringList({FIN}));
@@ -172,42 +173,42 @@ TEST_F(Ejecucion, PasoAPasoHastaElFinYDespues) {
     comprobarModo(false);
 
     // One more step on the finished machine reports the end again.
-    ventana->actPaso->trigger();
+    ventana->accion("actPaso")->trigger();
     EXPECT_EQ(dialogos.mensajes(), QStringList({FIN, FIN}));
 
     // Start after the end asks the restart question.
     dialogos.respuestas.push_back(true);
-    ventana->actIni->trigger();
+    ventana->accion("actIni")->trigger();
     EXPECT_EQ(dialogos.llamadas.back().texto, REINICIAR);
     EXPECT_EQ(ventana->sesion().super().ciclo, 0);
-    EXPECT_TRUE(ventana->timSimulSuper->isActive());
+    EXPECT_TRUE(hijo<QTimer>(*ventana, "timSimulSuper")->isActive());
 }
 
 TEST_F(Ejecucion, PasoQueAbreUnaEjecucionReemplazaLaVentana) {
-    ventana->actIni->trigger();
+    ventana->accion("actIni")->trigger();
     hastaQueSePare();
-    ASSERT_TRUE(ventana->frmExeSuper);
-    const QPointer<TfrmExeSuper> vieja = ventana->frmExeSuper;
-    ventana->actPaso->trigger();
-    EXPECT_TRUE(ventana->frmExeSuper);
+    ASSERT_TRUE(ventana->exeSuper());
+    const QPointer<TfrmExeSuper> vieja = ventana->exeSuper();
+    ventana->accion("actPaso")->trigger();
+    EXPECT_TRUE(ventana->exeSuper());
     EXPECT_FALSE(vieja) << "the old window is replaced";
     EXPECT_EQ(ventana->sesion().super().ciclo, 1);
 }
 
 TEST_F(Ejecucion, PararConYSinEjecucion) {
-    ventana->actParar->trigger();
-    EXPECT_EQ(ventana->txtCiclo->text(), QStringLiteral("0"));
-    EXPECT_FALSE(ventana->frmExeSuper);
+    ventana->accion("actParar")->trigger();
+    EXPECT_EQ(hijo<QLineEdit>(*ventana, "txtCiclo")->text(), QStringLiteral("0"));
+    EXPECT_FALSE(ventana->exeSuper());
     comprobarModo(false);
 
     ventana->sesion().super().gpr.valor[5] = 3;
-    ventana->actIni->trigger();
+    ventana->accion("actIni")->trigger();
     for (int i = 0; i < 4; ++i) ventana->timSimulSuperTimer();
-    ventana->actParar->trigger();
-    EXPECT_FALSE(ventana->timSimulSuper->isActive());
+    ventana->accion("actParar")->trigger();
+    EXPECT_FALSE(hijo<QTimer>(*ventana, "timSimulSuper")->isActive());
     EXPECT_FALSE(ventana->sesion().super().ejecutando);
-    EXPECT_FALSE(ventana->frmExeSuper);
-    EXPECT_EQ(ventana->txtCiclo->text(), QStringLiteral("0"));
+    EXPECT_FALSE(ventana->exeSuper());
+    EXPECT_EQ(hijo<QLineEdit>(*ventana, "txtCiclo")->text(), QStringLiteral("0"));
     EXPECT_EQ(ventana->sesion().super().ciclo, 4) << "machine state is left as it was";
     EXPECT_EQ(ventana->sesion().super().gpr.valor[5], 3);
     comprobarModo(false);
@@ -217,12 +218,12 @@ TEST_F(Ejecucion, PararConYSinEjecucion) {
 TEST_F(Ejecucion, ResetearAlIniciar) {
     ventana->sesion().super().gpr.valor[5] = 3;
     ventana->sesion().super().memoria.datos[9] = 2.0f;
-    ventana->actIni->trigger();
+    ventana->accion("actIni")->trigger();
     EXPECT_EQ(ventana->sesion().super().gpr.valor[5], 3);
-    ventana->actParar->trigger();
-    ventana->opcReset->trigger();
-    EXPECT_TRUE(ventana->opcReset->isChecked());
-    ventana->actIni->trigger();
+    ventana->accion("actParar")->trigger();
+    ventana->accion("opcReset")->trigger();
+    EXPECT_TRUE(ventana->accion("opcReset")->isChecked());
+    ventana->accion("actIni")->trigger();
     EXPECT_EQ(ventana->sesion().super().gpr.valor[5], 0);
     EXPECT_EQ(ventana->sesion().super().memoria.datos[9], 0.0f);
 }
@@ -232,41 +233,41 @@ TEST_F(Ejecucion, IntervaloSegunLaVelocidad) {
         int velocidad, intervalo;
     } casos[] = {{1, 1000}, {5, 600}, {10, 100}};
     for (const Caso& c : casos) {
-        ventana->spiVelocidad->setValue(c.velocidad);
+        hijo<TCSpinEdit>(*ventana, "spiVelocidad")->setValue(c.velocidad);
         EXPECT_EQ(ventana->intervalo(), c.intervalo);
     }
-    ventana->spiVelocidad->editor()->setText(QStringLiteral("0"));
+    hijo<TCSpinEdit>(*ventana, "spiVelocidad")->editor()->setText(QStringLiteral("0"));
     EXPECT_EQ(ventana->intervalo(), 1100) << "a typed 0 stays until the box loses the focus";
-    ventana->spiVelocidad->editor()->setText(QStringLiteral("12"));
-    EXPECT_EQ(ventana->spiVelocidad->value(), 10);
-    ventana->spiVelocidad->editor()->setText(QString());
-    EXPECT_EQ(ventana->spiVelocidad->value(), 5);
+    hijo<TCSpinEdit>(*ventana, "spiVelocidad")->editor()->setText(QStringLiteral("12"));
+    EXPECT_EQ(hijo<TCSpinEdit>(*ventana, "spiVelocidad")->value(), 10);
+    hijo<TCSpinEdit>(*ventana, "spiVelocidad")->editor()->setText(QString());
+    EXPECT_EQ(hijo<TCSpinEdit>(*ventana, "spiVelocidad")->value(), 5);
 
-    ventana->actIni->trigger();
-    EXPECT_EQ(ventana->timSimulSuper->interval(), 600);
-    ventana->spiVelocidad->setValue(9);
-    EXPECT_EQ(ventana->timSimulSuper->interval(), 600);
+    ventana->accion("actIni")->trigger();
+    EXPECT_EQ(hijo<QTimer>(*ventana, "timSimulSuper")->interval(), 600);
+    hijo<TCSpinEdit>(*ventana, "spiVelocidad")->setValue(9);
+    EXPECT_EQ(hijo<QTimer>(*ventana, "timSimulSuper")->interval(), 600);
     ventana->timSimulSuperTimer();
-    EXPECT_EQ(ventana->timSimulSuper->interval(), 200) << "the new speed counts from the next tick";
+    EXPECT_EQ(hijo<QTimer>(*ventana, "timSimulSuper")->interval(), 200) << "the new speed counts from the next tick";
 }
 
 TEST_F(Ejecucion, VentanaCerradaSeCreaDeNuevo) {
-    ventana->actIni->trigger();
-    ventana->frmExeSuper->close();
+    ventana->accion("actIni")->trigger();
+    ventana->exeSuper()->close();
     soltarCerradas();
-    EXPECT_FALSE(ventana->frmExeSuper);
+    EXPECT_FALSE(ventana->exeSuper());
     ventana->timSimulSuperTimer();
-    ASSERT_TRUE(ventana->frmExeSuper);
-    EXPECT_EQ(ventana->frmExeSuper->modROB->celda(1, 1), QString()) << "cycle 1 only fetches";
-    ventana->frmExeSuper->close();
+    ASSERT_TRUE(ventana->exeSuper());
+    EXPECT_EQ(ventana->exeSuper()->modROB->celda(1, 1), QString()) << "cycle 1 only fetches";
+    ventana->exeSuper()->close();
     soltarCerradas();
-    ventana->actPaso->trigger();
-    EXPECT_TRUE(ventana->frmExeSuper);
+    ventana->accion("actPaso")->trigger();
+    EXPECT_TRUE(ventana->exeSuper());
 }
 
 TEST_F(Ejecucion, ComponentesRefrescadosTrasCadaCiclo) {
-    ventana->mnuCompGPR->trigger();
-    ventana->actIni->trigger();
+    ventana->accion("mnuCompGPR")->trigger();
+    ventana->accion("actIni")->trigger();
     hastaQueSePare();
     EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompGPR")->frmSelec->modelo->celda(1, 1), QStringLiteral("10"));
 }
@@ -274,17 +275,17 @@ TEST_F(Ejecucion, ComponentesRefrescadosTrasCadaCiclo) {
 // The VLIW program commands select the VLIW machine, so a superscalar run
 // keeps them disabled: the run stays bound to its machine until it ends.
 TEST_F(Ejecucion, SinCambioAVLIWDuranteUnaEjecucionSuperescalar) {
-    ventana->actIni->trigger();
+    ventana->accion("actIni")->trigger();
     ventana->timSimulSuperTimer();
-    EXPECT_FALSE(ventana->actNuevoVLIW->isEnabled());
-    EXPECT_FALSE(ventana->actCargarVLIW->isEnabled());
-    EXPECT_FALSE(ventana->mnuInstVLIW->isEnabled());
+    EXPECT_FALSE(ventana->accion("actNuevoVLIW")->isEnabled());
+    EXPECT_FALSE(ventana->accion("actCargarVLIW")->isEnabled());
+    EXPECT_FALSE(ventana->menu("mnuInstVLIW")->isEnabled());
     EXPECT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 0);
-    EXPECT_TRUE(ventana->frmExeSuper);
+    EXPECT_TRUE(ventana->exeSuper());
     hastaQueSePare();
     EXPECT_EQ(dialogos.mensajes(), QStringList({FIN}));
-    EXPECT_TRUE(ventana->actNuevoVLIW->isEnabled());
-    EXPECT_TRUE(ventana->actConfSuper->isEnabled());
+    EXPECT_TRUE(ventana->accion("actNuevoVLIW")->isEnabled());
+    EXPECT_TRUE(ventana->accion("actConfSuper")->isEnabled());
 }
 
 namespace {
@@ -307,10 +308,10 @@ TEST(EjecucionExcepcion, ElTicSeDetieneConElMensaje) {
     TDialogosGuion dialogos;
     VentanaConFallo v;
     dialogos.ficheros.push_back(ejemplo("bucle_contado.pla"));
-    v.actAbrir->trigger();
-    v.actIni->trigger();
+    v.accion("actAbrir")->trigger();
+    v.accion("actIni")->trigger();
     v.timSimulSuperTimer();
-    EXPECT_FALSE(v.timSimulSuper->isActive());
+    EXPECT_FALSE(hijo<QTimer>(v, "timSimulSuper")->isActive());
     EXPECT_TRUE(v.sesion().super().ejecutando) << "the run stays open";
     EXPECT_EQ(dialogos.mensajes(),
               QStringList({QStringLiteral(
@@ -318,16 +319,16 @@ TEST(EjecucionExcepcion, ElTicSeDetieneConElMensaje) {
     // Start then asks the restart question.
     v.fallar = false;
     dialogos.respuestas.push_back(true);
-    v.actIni->trigger();
-    EXPECT_TRUE(v.timSimulSuper->isActive());
+    v.accion("actIni")->trigger();
+    EXPECT_TRUE(hijo<QTimer>(v, "timSimulSuper")->isActive());
 
     v.sesion().vliw().codigo.cargar(ejemplo("bucle_contado.vliw").toStdString(), *v.sesion().programa());
-    v.actParar->trigger();
+    v.accion("actParar")->trigger();
     v.seleccionarMaquina(TMaquinaSel::VLIW);
-    v.actIni->trigger();
+    v.accion("actIni")->trigger();
     dialogos.olvidar();
     v.timSimulVLIWTimer();
-    EXPECT_FALSE(v.timSimulVLIW->isActive());
+    EXPECT_FALSE(hijo<QTimer>(v, "timSimulVLIW")->isActive());
     EXPECT_EQ(dialogos.mensajes(),
               QStringList({QStringLiteral(
                   "Excepción no controlada en fichero \"Main\", función \"TfrmPrincipal::timSimulVLIWTimer")}));
@@ -353,9 +354,9 @@ protected:
     void SetUp() override { Ejecucion::SetUp(); }
     void cargarPrograma() {
         dialogos.ficheros.push_back(ejemplo("bucle_contado.vliw"));
-        ventana->actCargarVLIW->trigger();
+        ventana->accion("actCargarVLIW")->trigger();
         ASSERT_GT(ventana->sesion().vliw().codigo.numInstrucciones, 0);
-        editor = ventana->frmInstVLIW;
+        editor = ventana->instVLIW();
         ASSERT_NE(editor, nullptr);
         ASSERT_FALSE(editor->hayCambios());
     }
@@ -378,14 +379,14 @@ protected:
 }  // namespace
 
 TEST_F(EjecucionVLIW, ProgramaVacio) {
-    ventana->actNuevoVLIW->trigger();
+    ventana->accion("actNuevoVLIW")->trigger();
     ASSERT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 1);
-    ventana->actIni->trigger();
-    ventana->actPaso->trigger();
+    ventana->accion("actIni")->trigger();
+    ventana->accion("actPaso")->trigger();
     EXPECT_EQ(dialogos.mensajes(), QStringList(2, QStringLiteral("Debe completar el código VLIW antes de ejecutar")));
     EXPECT_FALSE(ventana->sesion().vliw().ejecutando);
-    EXPECT_FALSE(ventana->timSimulVLIW->isActive());
-    EXPECT_FALSE(ventana->frmExeVLIW);
+    EXPECT_FALSE(hijo<QTimer>(*ventana, "timSimulVLIW")->isActive());
+    EXPECT_FALSE(ventana->exeVLIW());
 }
 
 TEST_F(EjecucionVLIW, CambiosSinAceptar) {
@@ -402,42 +403,42 @@ TEST_F(EjecucionVLIW, CambiosSinAceptar) {
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Guardar Cambios VLIW"));
             return int(guardar ? QDialog::Accepted : QDialog::Rejected);
         });
-        ventana->actIni->trigger();
+        ventana->accion("actIni")->trigger();
         EXPECT_FALSE(ventana->sesion().vliw().ejecutando) << "the command ends without running";
-        EXPECT_FALSE(ventana->timSimulVLIW->isActive());
+        EXPECT_FALSE(hijo<QTimer>(*ventana, "timSimulVLIW")->isActive());
         EXPECT_FALSE(editor->hayCambios());
         EXPECT_EQ(operaciones(), guardar ? antes - 1 : antes);
         EXPECT_EQ(editor->modelo->operacion(col, fila) != nullptr, !guardar);
     }
     editor->eliminarOperacion(celdaOcupada().first, celdaOcupada().second);
     dialogos.guiones.push_back([](QDialog&) { return int(QDialog::Accepted); });
-    ventana->actPaso->trigger();
+    ventana->accion("actPaso")->trigger();
     EXPECT_EQ(ventana->sesion().vliw().ciclo, 0);
-    ventana->actIni->trigger();  // the second start runs
-    EXPECT_TRUE(ventana->timSimulVLIW->isActive());
+    ventana->accion("actIni")->trigger();  // the second start runs
+    EXPECT_TRUE(hijo<QTimer>(*ventana, "timSimulVLIW")->isActive());
     dialogos.comprobarAgotado();
 }
 
 TEST_F(EjecucionVLIW, EjecucionCompleta) {
     cargarPrograma();
-    ventana->actIni->trigger();
+    ventana->accion("actIni")->trigger();
     EXPECT_TRUE(ventana->sesion().vliw().ejecutando);
-    QPointer<TfrmExeVLIW> exe = ventana->frmExeVLIW.data();
+    QPointer<TfrmExeVLIW> exe = ventana->exeVLIW();
     ASSERT_TRUE(exe);
     EXPECT_TRUE(editor->bloqueado()) << "the editor is locked for the run";
     EXPECT_FALSE(editor->butAnadir->isEnabled());
-    EXPECT_FALSE(ventana->mnuInstVLIW->isEnabled());
-    EXPECT_FALSE(ventana->actNuevoVLIW->isEnabled());
-    EXPECT_FALSE(ventana->actCargarVLIW->isEnabled());
-    EXPECT_FALSE(ventana->actConfVLIW->isEnabled());
-    EXPECT_TRUE(ventana->actConfSuper->isEnabled());
-    EXPECT_FALSE(ventana->cboMaquina->isEnabled());
+    EXPECT_FALSE(ventana->menu("mnuInstVLIW")->isEnabled());
+    EXPECT_FALSE(ventana->accion("actNuevoVLIW")->isEnabled());
+    EXPECT_FALSE(ventana->accion("actCargarVLIW")->isEnabled());
+    EXPECT_FALSE(ventana->accion("actConfVLIW")->isEnabled());
+    EXPECT_TRUE(ventana->accion("actConfSuper")->isEnabled());
+    EXPECT_FALSE(hijo<QComboBox>(*ventana, "cboMaquina")->isEnabled());
     int tics = 0, marcadas = 0, mostradas = 0;
-    while (ventana->timSimulVLIW->isActive() && tics < 1000) {
+    while (hijo<QTimer>(*ventana, "timSimulVLIW")->isActive() && tics < 1000) {
         ventana->timSimulVLIWTimer();
         ++tics;
         // The window is refreshed after every cycle.
-        if (ventana->frmExeVLIW == exe && muestraLasUnidades(*exe, ventana->sesion().vliw())) ++mostradas;
+        if (ventana->exeVLIW() == exe && muestraLasUnidades(*exe, ventana->sesion().vliw())) ++mostradas;
         // The long instruction issued last is selected in the editor, slot cells only.
         const int pc = ventana->sesion().vliw().pc;
         if (pc < 1 || pc > editor->modelo->numFilasInstruccion()) continue;
@@ -455,17 +456,17 @@ TEST_F(EjecucionVLIW, EjecucionCompleta) {
     EXPECT_FALSE(ventana->sesion().vliw().ejecutando);
     EXPECT_FALSE(editor->bloqueado()) << "unlocked at the end";
     EXPECT_TRUE(editor->butAnadir->isEnabled());
-    EXPECT_TRUE(ventana->actNuevoVLIW->isEnabled());
+    EXPECT_TRUE(ventana->accion("actNuevoVLIW")->isEnabled());
     EXPECT_EQ(ventana->sesion().vliw().gpr.valor[1], 10);
-    EXPECT_EQ(ventana->txtCiclo->text(), QString::number(ventana->sesion().vliw().ciclo));
+    EXPECT_EQ(hijo<QLineEdit>(*ventana, "txtCiclo")->text(), QString::number(ventana->sesion().vliw().ciclo));
 
     // A step opening a new run replaces the window; stop closes it.
-    ventana->actPaso->trigger();
+    ventana->accion("actPaso")->trigger();
     EXPECT_FALSE(exe) << "replaced by a new window";
-    EXPECT_TRUE(ventana->frmExeVLIW);
+    EXPECT_TRUE(ventana->exeVLIW());
     EXPECT_EQ(ventana->sesion().vliw().ciclo, 1);
-    ventana->actParar->trigger();
-    EXPECT_FALSE(ventana->frmExeVLIW);
+    ventana->accion("actParar")->trigger();
+    EXPECT_FALSE(ventana->exeVLIW());
     EXPECT_FALSE(ventana->sesion().vliw().ejecutando);
-    EXPECT_EQ(ventana->txtCiclo->text(), QStringLiteral("0"));
+    EXPECT_EQ(hijo<QLineEdit>(*ventana, "txtCiclo")->text(), QStringLiteral("0"));
 }

@@ -60,7 +60,7 @@ protected:
             static_cast<TdlgMemReg&>(d).chkVLIW->setChecked(true);
             return int(QDialog::Accepted);
         });
-        ventana->mnuCargarMemoria->trigger();
+        ventana->accion("mnuCargarMemoria")->trigger();
         cargarVLIWConBoton(ejemplo("suma_vector.vliw"));
         ASSERT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 1);
         ASSERT_EQ(ventana->sesion().vliw().codigo.numInstrucciones, 10);
@@ -101,7 +101,7 @@ protected:
         }
     }
 
-    TfrmExeVLIW* exe() const { return ventana->frmExeVLIW.data(); }
+    TfrmExeVLIW* exe() const { return ventana->exeVLIW(); }
 };
 
 }  // namespace
@@ -117,8 +117,8 @@ TEST_F(ExeVLIW, EjecucionCompletaMuestraUnidadesNaTYPredicados) {
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Ejecución VLIW"));
     EXPECT_TRUE(v.isVisible());
     EXPECT_FALSE(v.isMaximized()) << "the editor beside it stays in sight";
-    EXPECT_EQ(v.mdiArea(), ventana->mdi);
-    EXPECT_TRUE(QRect(QPoint(0, 0), ventana->mdi->viewport()->size()).contains(v.geometry()));
+    EXPECT_EQ(v.mdiArea(), hijo<QMdiArea>(*ventana, "mdi"));
+    EXPECT_TRUE(QRect(QPoint(0, 0), hijo<QMdiArea>(*ventana, "mdi")->viewport()->size()).contains(v.geometry()));
     EXPECT_GE(v.width(), TfrmExeVLIW::ANCHO_INICIAL);
     EXPECT_EQ(v.titComponentes->text(), QStringLiteral("Componentes"));
     EXPECT_EQ(v.titUF->text(), QStringLiteral("U. F."));
@@ -150,14 +150,14 @@ TEST_F(ExeVLIW, EjecucionCompletaMuestraUnidadesNaTYPredicados) {
     // Every tick: the same window, showing the machine as the cycle left it.
     bool natR4 = false, tomado = false, memoriaOcupada = false;
     int tics = 0, marcadas = 0;
-    while (ventana->timSimulVLIW->isActive() && tics < 200) {
+    while (hijo<QTimer>(*ventana, "timSimulVLIW")->isActive() && tics < 200) {
         ventana->timSimulVLIWTimer();
         ++tics;
         ASSERT_EQ(exe(), &v);
         comprobarVentana(v, tics);
         // The editor beside it selects the long instruction issued last.
         const int pc = ventana->sesion().vliw().pc;
-        TfrmInstVLIW* editor = ventana->frmInstVLIW;
+        TfrmInstVLIW* editor = ventana->instVLIW();
         ASSERT_NE(editor, nullptr);
         if (pc >= 1 && pc <= editor->modelo->numFilasInstruccion()) {
             const QModelIndexList sel = editor->grdInstrucciones->selectionModel()->selectedIndexes();
@@ -183,7 +183,7 @@ TEST_F(ExeVLIW, EjecucionCompletaMuestraUnidadesNaTYPredicados) {
         ciclosDelRunner({"vliw", ejemplo("suma_vector.pla").toStdString(), ejemplo("suma_vector.vliw").toStdString(),
                          "--mem", ejemplo("suma_vector.mem").toStdString()});
     EXPECT_EQ(ventana->sesion().vliw().ciclo, ciclos);
-    EXPECT_EQ(ventana->txtCiclo->text(), QString::number(ciclos));
+    EXPECT_EQ(hijo<QLineEdit>(*ventana, "txtCiclo")->text(), QString::number(ciclos));
     EXPECT_EQ(ventana->sesion().vliw().gpr.valor[3], 36);
     // The window stays, with the final state, until the next run or Stop.
     EXPECT_EQ(exe(), &v);
@@ -223,7 +223,7 @@ TEST_F(ExeVLIW, ColocacionYReapertura) {
     cargarSumaVector();
     tecla(Qt::Key_F9);
     ASSERT_TRUE(exe());
-    const QSize area = ventana->mdi->viewport()->size();
+    const QSize area = hijo<QMdiArea>(*ventana, "mdi")->viewport()->size();
     const QRect inicial = exe()->geometry();
     EXPECT_NEAR(inicial.center().x(), area.width() / 2, 2) << "centred in the MDI area";
     EXPECT_NEAR(inicial.center().y(), area.height() / 2, 2);
@@ -243,7 +243,7 @@ TEST_F(ExeVLIW, ColocacionYReapertura) {
 
     exe()->close();
     soltarCerradas();
-    EXPECT_FALSE(ventana->frmExeVLIW);
+    EXPECT_FALSE(ventana->exeVLIW());
     ventana->timSimulVLIWTimer();
     ASSERT_TRUE(exe());
     EXPECT_TRUE(exe()->isVisible());
@@ -257,14 +257,14 @@ TEST_F(ExeVLIW, CambioDeIdioma) {
     cargarSumaVector();
     tecla(Qt::Key_F8);
     ASSERT_TRUE(exe());
-    ventana->opcIng->trigger();
+    ventana->accion("opcIng")->trigger();
     ASSERT_TRUE(ventana->enIngles());
     EXPECT_EQ(exe()->windowTitle(), QStringLiteral("VLIW Execution"));
     EXPECT_EQ(exe()->titUF->text(), QStringLiteral("F. U."));
     EXPECT_EQ(exe()->frmUF[SALTO]->panTitulo->text(), QStringLiteral("Branch"));
     EXPECT_EQ(columna(*exe()->frmPredicados, 1).front(), QStringLiteral("T"));
     EXPECT_EQ(columna(*exe()->frmNatGPR, 1).front(), QStringLiteral("F"));
-    ventana->opcEsp->trigger();
+    ventana->accion("opcEsp")->trigger();
     EXPECT_EQ(exe()->windowTitle(), QStringLiteral("Ejecución VLIW"));
     EXPECT_EQ(columna(*exe()->frmPredicados, 1).front(), QStringLiteral("V"));
 }

@@ -64,8 +64,10 @@ void elegirEnMenu(TfrmPrincipal& v, QMenu* menu, QMenu* submenu, QAction* entrad
     EXPECT_TRUE(esperar([&] { return !menu->isVisible(); }));
 }
 
-void elegirIngles(TfrmPrincipal& v) { elegirEnMenu(v, v.mnuConfig, v.mnuLenguaje, v.opcIng); }
-void elegirEspanol(TfrmPrincipal& v) { elegirEnMenu(v, v.mnuConfig, v.mnuLenguaje, v.opcEsp); }
+void elegirIngles(TfrmPrincipal& v) { elegirEnMenu(v, v.menu("mnuConfig"), v.menu("mnuLenguaje"), v.accion("opcIng")); }
+void elegirEspanol(TfrmPrincipal& v) {
+    elegirEnMenu(v, v.menu("mnuConfig"), v.menu("mnuLenguaje"), v.accion("opcEsp"));
+}
 
 // Qt's own Yes button in the language in force.
 QString botonSi() {
@@ -84,7 +86,7 @@ struct Estado {
 std::map<QObject*, Estado> estados(TfrmPrincipal& v) {
     std::map<QObject*, Estado> salida;
     for (QAction* a : v.findChildren<QAction*>()) {
-        if (a == v.opcEsp || a == v.opcIng) continue;
+        if (a == v.accion("opcEsp") || a == v.accion("opcIng")) continue;
         salida[a] = {a->isEnabled(), a->isChecked(), !a->isVisible(), -1};
     }
     for (QWidget* w : v.findChildren<QWidget*>()) {
@@ -115,7 +117,7 @@ struct Texto {
 };
 
 void comprobarTextos(TfrmPrincipal& v, bool ingles) {
-    TfrmExeSuper* exe = v.frmExeSuper.data();
+    TfrmExeSuper* exe = v.exeSuper();
     ASSERT_NE(exe, nullptr);
     ASSERT_NE(v.vista<TfrmComponente>("frmCompGPR"), nullptr);
     TfrmSelecMaquina* gpr = v.vista<TfrmComponente>("frmCompGPR")->frmSelec;
@@ -123,22 +125,23 @@ void comprobarTextos(TfrmPrincipal& v, bool ingles) {
         // Main window (its caption names the maximised child window): menus, commands, hints, tool bar.
         {v.windowTitle(), "Tavex: Simulador para Planificación Dinámica y Estática - [Ejecución Superescalar]",
          "Tavex: Simulator for Dynamic and Static Scheduling - [Superscalar Execution]"},
-        {v.mnuArchivo->title(), "&Archivo", "&File"},
-        {v.mnuConfig->title(), "&Configurar", "&Configure"},
-        {v.mnuLenguaje->title(), "&Lenguaje", "&Language"},
-        {v.mnuEjecutar->title(), "&Ejecutar", "&Run"},
-        {v.mnuAyuda->title(), "A&yuda", "&Help"},
-        {v.actIni->text(), "Iniciar", "Run"},
-        {v.actPaso->text(), "Paso a Paso", "Step"},
-        {v.actPaso->statusTip(), "Ejecución Paso a Paso", "Run one cycle at a time"},
-        {v.actParar->toolTip(), "Terminar la Ejecución", "End the run"},
+        {v.menu("mnuArchivo")->title(), "&Archivo", "&File"},
+        {v.menu("mnuConfig")->title(), "&Configurar", "&Configure"},
+        {v.menu("mnuLenguaje")->title(), "&Lenguaje", "&Language"},
+        {v.menu("mnuEjecutar")->title(), "&Ejecutar", "&Run"},
+        {v.menu("mnuAyuda")->title(), "A&yuda", "&Help"},
+        {v.accion("actIni")->text(), "Iniciar", "Run"},
+        {v.accion("actPaso")->text(), "Paso a Paso", "Step"},
+        {v.accion("actPaso")->statusTip(), "Ejecución Paso a Paso", "Run one cycle at a time"},
+        {v.accion("actParar")->toolTip(), "Terminar la Ejecución", "End the run"},
         // Spanish keeps its own name in English, so that a Spanish reader finds the way back.
-        {v.opcEsp->text(), "Español", "Español"},
-        {v.opcIng->text(), "Inglés", "English"},
-        {v.cboMaquina->itemText(0), "Superescalar", "Superscalar"},
-        {v.cboComponentes->itemText(1), "Registros de Propósito General", "General Purpose Registers"},
-        {v.tobEjecucion->findChild<QLabel*>(QStringLiteral("labCiclo"))->text(), "Ciclo:", "Cycle:"},
-        {v.spiVelocidad->statusTip(), "Velocidad de Ejecución", "Run speed"},
+        {v.accion("opcEsp")->text(), "Español", "Español"},
+        {v.accion("opcIng")->text(), "Inglés", "English"},
+        {hijo<QComboBox>(v, "cboMaquina")->itemText(0), "Superescalar", "Superscalar"},
+        {hijo<QComboBox>(v, "cboComponentes")->itemText(1), "Registros de Propósito General",
+         "General Purpose Registers"},
+        {hijo<QToolBar>(v, "tobEjecucion")->findChild<QLabel*>(QStringLiteral("labCiclo"))->text(), "Ciclo:", "Cycle:"},
+        {hijo<TCSpinEdit>(v, "spiVelocidad")->statusTip(), "Velocidad de Ejecución", "Run speed"},
         // Execution window: caption, panel titles and hints, frame titles, grid titles and hints.
         {exe->windowTitle(), "Ejecución Superescalar", "Superscalar Execution"},
         {exe->titDecoder->text(), "Decodificador", "Decoder"},
@@ -158,18 +161,19 @@ void comprobarTextos(TfrmPrincipal& v, bool ingles) {
         {gpr->butAnadir->toolTip(), "Añadir", "Add"},
         {gpr->butReset->statusTip(), "Resetear Valores", "Reset values"},
         // Dialogs made at start-up.
-        {v.dlgGuardarCambio->windowTitle(), "Guardar Cambios VLIW", "Save VLIW Changes"},
-        {v.dlgGuardarCambio->butGuardar->text(), "Guardar", "Save"},
-        {v.dlgIntervalo->butCancel->text(), "Cancelar", "Cancel"},
-        {v.dlgIntervalo->labAyuda->text(), "(Puede usar números e intervalos separados por comas. Ej: 1,4,6-8 ...) ",
+        {hijo<TdlgGuardarCambio>(v, "dlgGuardarCambio")->windowTitle(), "Guardar Cambios VLIW", "Save VLIW Changes"},
+        {hijo<TdlgGuardarCambio>(v, "dlgGuardarCambio")->butGuardar->text(), "Guardar", "Save"},
+        {hijo<TdlgIntervalo>(v, "dlgIntervalo")->butCancel->text(), "Cancelar", "Cancel"},
+        {hijo<TdlgIntervalo>(v, "dlgIntervalo")->labAyuda->text(),
+         "(Puede usar números e intervalos separados por comas. Ej: 1,4,6-8 ...) ",
          "(You can use numbers and ranges separated by commas, e.g. 1,4,6-8 ...) "},
-        {v.AboutBox->windowTitle(), "Acerca de...", "About..."},
-        {v.AboutBox->butAceptar->text(), "Aceptar", "OK"},
+        {hijo<TAboutBox>(v, "AboutBox")->windowTitle(), "Acerca de...", "About..."},
+        {hijo<TAboutBox>(v, "AboutBox")->butAceptar->text(), "Aceptar", "OK"},
     };
     for (const Texto& t : textos) EXPECT_EQ(t.actual.toStdString(), ingles ? t.en : t.es);
     EXPECT_EQ(v.enIngles(), ingles);
-    EXPECT_EQ(v.opcIng->isChecked(), ingles);
-    EXPECT_EQ(v.opcEsp->isChecked(), !ingles);
+    EXPECT_EQ(v.accion("opcIng")->isChecked(), ingles);
+    EXPECT_EQ(v.accion("opcEsp")->isChecked(), !ingles);
 }
 
 class Idioma : public ConVentana {
@@ -185,7 +189,7 @@ protected:
 // Runs steps until the run ends; the message shown then.
 QString hastaElFin(TfrmPrincipal& v, TDialogosGuion& d) {
     d.olvidar();
-    for (int i = 0; i < 200 && d.mensajes().isEmpty(); ++i) v.actPaso->trigger();
+    for (int i = 0; i < 200 && d.mensajes().isEmpty(); ++i) v.accion("actPaso")->trigger();
     return d.mensajes().value(0);
 }
 
@@ -226,15 +230,15 @@ TEST(IdiomaDeArranque, DelEscritorioConYSinModulos) {
         TDialogosGuion dialogos;
         {
             TfrmPrincipal v;
-            v.carpetaIdiomas = dir.path();
+            v.fijarCarpetaIdiomas(dir.path());
             v.elegirIdiomaInicial(QLocale(QLatin1String(c.escritorio)));
             v.show();
             EXPECT_EQ(v.windowTitle().startsWith(QLatin1String("Tavex: Simulator")), c.ingles);
-            EXPECT_EQ(v.mnuArchivo->title(), c.ingles ? QStringLiteral("&File") : QStringLiteral("&Archivo"));
-            EXPECT_EQ(v.actIni->statusTip(), c.ingles ? QStringLiteral("Start a continuous run")
-                                                      : QStringLiteral("Comenzar Ejecución Continua"));
-            EXPECT_EQ(v.opcIng->isChecked(), c.ingles);
-            EXPECT_EQ(v.opcEsp->isChecked(), !c.ingles);
+            EXPECT_EQ(v.menu("mnuArchivo")->title(), c.ingles ? QStringLiteral("&File") : QStringLiteral("&Archivo"));
+            EXPECT_EQ(v.accion("actIni")->statusTip(), c.ingles ? QStringLiteral("Start a continuous run")
+                                                                : QStringLiteral("Comenzar Ejecución Continua"));
+            EXPECT_EQ(v.accion("opcIng")->isChecked(), c.ingles);
+            EXPECT_EQ(v.accion("opcEsp")->isChecked(), !c.ingles);
             EXPECT_EQ(v.enIngles(), c.ingles);
             EXPECT_EQ(msg(Tavexconst::MsgFinEjecucion),
                       c.ingles ? QStringLiteral("Execution completed") : QStringLiteral("Ejecución Completada"));
@@ -251,7 +255,7 @@ TEST(IdiomaDeArranque, DelEscritorioConYSinModulos) {
 TEST_F(Idioma, OrdenDeBusquedaDeLosNombres) {
     // The three-letter name wins over the two-letter one; told apart by their contents.
     llenarCarpeta(dir, {{"tavex_eng.qm", "tavex_en.qm"}, {"tavex_en.qm", "tavex_es.qm"}});
-    ventana->carpetaIdiomas = dir.path();
+    ventana->fijarCarpetaIdiomas(dir.path());
     ASSERT_TRUE(ventana->LoadNewResourceModule(LCID_INGLES_RU));
     EXPECT_EQ(msg(Tavexconst::ErrValorInv), QStringLiteral("Invalid value"));
     // No tavex_enu.qm: the two-letter name.
@@ -266,21 +270,21 @@ TEST_F(Idioma, OrdenDeBusquedaDeLosNombres) {
 TEST_F(Idioma, ConSoloElModuloEngElMenuInglesFalla) {
     // Start-up asks for 2057 and finds tavex_eng.qm; the menu asks for 1033: tavex_enu.qm, then tavex_en.qm.
     llenarCarpeta(dir, {{"tavex_eng.qm", "tavex_en.qm"}});
-    ventana->carpetaIdiomas = dir.path();
+    ventana->fijarCarpetaIdiomas(dir.path());
     ventana->elegirIdiomaInicial(QLocale(QStringLiteral("en_US")));
     EXPECT_TRUE(ventana->enIngles());
     EXPECT_TRUE(dialogos.mensajes().isEmpty());
     elegirIngles(*ventana);
     EXPECT_EQ(dialogos.mensajes(), QStringList{QStringLiteral("Error loading the language")});
-    EXPECT_TRUE(ventana->opcIng->isChecked());
-    EXPECT_EQ(ventana->mnuArchivo->title(), QStringLiteral("&File"));
+    EXPECT_TRUE(ventana->accion("opcIng")->isChecked());
+    EXPECT_EQ(ventana->menu("mnuArchivo")->title(), QStringLiteral("&File"));
 }
 
 TEST_F(Idioma, CambioAInglesYVueltaRetraduceTodoSinTocarEstados) {
     abrir(escribir(dir, QStringLiteral("corto.pla"), "3\nADDI R1 R0 #4\nADD R2 R1 R1\nSW R2 (R0)\n"));
-    ventana->actPaso->trigger();  // a run in progress, its execution window open
-    ventana->mnuCompGPR->trigger();
-    ventana->mdi->setActiveSubWindow(ventana->frmExeSuper);
+    ventana->accion("actPaso")->trigger();  // a run in progress, its execution window open
+    ventana->accion("mnuCompGPR")->trigger();
+    hijo<QMdiArea>(*ventana, "mdi")->setActiveSubWindow(ventana->exeSuper());
     dialogos.olvidar();
     const auto antes = estados(*ventana);
     comprobarTextos(*ventana, false);
@@ -308,7 +312,7 @@ TEST_F(Idioma, CambioAInglesYVueltaRetraduceTodoSinTocarEstados) {
         boton = cantidad.butCancelar->text();
         return int(QDialog::Rejected);
     });
-    ventana->actFalloCache->trigger();
+    ventana->accion("actFalloCache")->trigger();
     EXPECT_EQ(titulo, QStringLiteral("Cache Miss %"));
     EXPECT_EQ(etiqueta, QStringLiteral("Miss %"));
     EXPECT_EQ(boton, QStringLiteral("&Cancel"));
@@ -319,37 +323,37 @@ TEST_F(Idioma, CambioAInglesYVueltaRetraduceTodoSinTocarEstados) {
 }
 
 TEST_F(Idioma, ElManualAbiertoSigueAlIdioma) {
-    elegirEnMenu(*ventana, ventana->mnuAyuda, nullptr, ventana->actComoAyuda);
-    ASSERT_TRUE(ventana->frmAyuda);
-    ASSERT_EQ(ventana->frmAyuda->idioma(), QStringLiteral("es"));
-    const QString pagina = ventana->frmAyuda->paginaActual();
+    elegirEnMenu(*ventana, ventana->menu("mnuAyuda"), nullptr, ventana->accion("actComoAyuda"));
+    ASSERT_TRUE(ventana->ayuda());
+    ASSERT_EQ(ventana->ayuda()->idioma(), QStringLiteral("es"));
+    const QString pagina = ventana->ayuda()->paginaActual();
 
     elegirIngles(*ventana);
-    ASSERT_TRUE(ventana->frmAyuda);
-    EXPECT_EQ(ventana->frmAyuda->idioma(), QStringLiteral("en"));
-    EXPECT_EQ(ventana->frmAyuda->paginaActual(), pagina);
-    EXPECT_EQ(ventana->frmAyuda->tabs->tabText(TfrmAyuda::PESTANA_CONTENIDO), QStringLiteral("Contents"));
+    ASSERT_TRUE(ventana->ayuda());
+    EXPECT_EQ(ventana->ayuda()->idioma(), QStringLiteral("en"));
+    EXPECT_EQ(ventana->ayuda()->paginaActual(), pagina);
+    EXPECT_EQ(ventana->ayuda()->tabs->tabText(TfrmAyuda::PESTANA_CONTENIDO), QStringLiteral("Contents"));
 
     elegirEspanol(*ventana);
-    ASSERT_TRUE(ventana->frmAyuda);
-    EXPECT_EQ(ventana->frmAyuda->idioma(), QStringLiteral("es"));
-    EXPECT_EQ(ventana->frmAyuda->paginaActual(), pagina);
-    EXPECT_EQ(ventana->frmAyuda->tabs->tabText(TfrmAyuda::PESTANA_CONTENIDO), QStringLiteral("Contenido"));
+    ASSERT_TRUE(ventana->ayuda());
+    EXPECT_EQ(ventana->ayuda()->idioma(), QStringLiteral("es"));
+    EXPECT_EQ(ventana->ayuda()->paginaActual(), pagina);
+    EXPECT_EQ(ventana->ayuda()->tabs->tabText(TfrmAyuda::PESTANA_CONTENIDO), QStringLiteral("Contenido"));
     EXPECT_TRUE(dialogos.mensajes().isEmpty());
 }
 
 TEST_F(Idioma, SinModuloErrorYNadaCambia) {
-    ventana->carpetaIdiomas = dir.path();  // empty
+    ventana->fijarCarpetaIdiomas(dir.path());  // empty
     abrir(ejemplo("suma_vector.pla"));
     dialogos.olvidar();
     const auto antes = estados(*ventana);
 
     elegirIngles(*ventana);
     EXPECT_EQ(dialogos.mensajes(), QStringList{QStringLiteral("Error cargando el lenguaje")});
-    EXPECT_TRUE(ventana->opcEsp->isChecked());
-    EXPECT_FALSE(ventana->opcIng->isChecked());
+    EXPECT_TRUE(ventana->accion("opcEsp")->isChecked());
+    EXPECT_FALSE(ventana->accion("opcIng")->isChecked());
     EXPECT_FALSE(ventana->enIngles());
-    EXPECT_EQ(ventana->mnuArchivo->title(), QStringLiteral("&Archivo"));
+    EXPECT_EQ(ventana->menu("mnuArchivo")->title(), QStringLiteral("&Archivo"));
     EXPECT_EQ(msg(Tavexconst::MsgFinEjecucion), QStringLiteral("Ejecución Completada"));
     comprobarSinCambios(antes, estados(*ventana));
 
@@ -359,9 +363,9 @@ TEST_F(Idioma, SinModuloErrorYNadaCambia) {
     dialogos.olvidar();
     elegirEspanol(*ventana);
     EXPECT_EQ(dialogos.mensajes(), QStringList{QStringLiteral("Error loading the language")});
-    EXPECT_TRUE(ventana->opcIng->isChecked());
-    EXPECT_FALSE(ventana->opcEsp->isChecked());
+    EXPECT_TRUE(ventana->accion("opcIng")->isChecked());
+    EXPECT_FALSE(ventana->accion("opcEsp")->isChecked());
     EXPECT_TRUE(ventana->enIngles());
-    EXPECT_EQ(ventana->mnuArchivo->title(), QStringLiteral("&File"));
+    EXPECT_EQ(ventana->menu("mnuArchivo")->title(), QStringLiteral("&File"));
     EXPECT_EQ(botonSi(), QStringLiteral("&Yes"));
 }

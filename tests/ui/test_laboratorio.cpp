@@ -59,7 +59,7 @@ protected:
         ventana->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
     }
-    int32_t cicloMostrado() const { return ventana->txtCiclo->text().toInt(); }
+    int32_t cicloMostrado() const { return hijo<QLineEdit>(*ventana, "txtCiclo")->text().toInt(); }
     QLabel* progreso() const { return ventana->findChild<QLabel*>(QStringLiteral("labRapida")); }
     bool progresoVisible() const { return progreso() && progreso()->isVisible(); }
 
@@ -92,7 +92,7 @@ protected:
             dlg.hide();
             return int(QDialog::Accepted);
         });
-        pulsarBoton(ventana->actFalloCache);
+        pulsarBoton(ventana->accion("actFalloCache"));
         volverALaVentana();
     }
 };
@@ -136,11 +136,11 @@ TEST_F(Laboratorio, HastaElFinalConTeclaSePausaAlMomentoYSigue) {
     EXPECT_TRUE(progresoVisible());
     EXPECT_TRUE(progreso()->text().contains(QStringLiteral("Ejecutando hasta el final")))
         << progreso()->text().toStdString();
-    EXPECT_TRUE(ventana->timSimulSuper->isActive());
+    EXPECT_TRUE(hijo<QTimer>(*ventana, "timSimulSuper")->isActive());
     QTest::qWait(40);  // a slice or two: a small part of the run, however fast the machine
 
     tecla(Qt::Key_F7);
-    EXPECT_FALSE(ventana->timSimulSuper->isActive()) << "Pause stops it at once";
+    EXPECT_FALSE(hijo<QTimer>(*ventana, "timSimulSuper")->isActive()) << "Pause stops it at once";
     EXPECT_FALSE(progresoVisible());
     const int32_t pausado = ventana->sesion().super().ciclo;
     EXPECT_EQ(cicloMostrado(), pausado) << "the views show where it stopped";
@@ -153,7 +153,7 @@ TEST_F(Laboratorio, HastaElFinalConTeclaSePausaAlMomentoYSigue) {
     tecla(Qt::Key_F9, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return cicloMostrado() > pausado || !dialogos.mensajes().isEmpty(); }, 60000));
     tecla(Qt::Key_F6);
-    EXPECT_FALSE(ventana->timSimulSuper->isActive());
+    EXPECT_FALSE(hijo<QTimer>(*ventana, "timSimulSuper")->isActive());
     EXPECT_FALSE(progresoVisible());
     if (!dialogos.mensajes().isEmpty()) {
         EXPECT_EQ(dialogos.mensajes(), QStringList{QStringLiteral("Ejecución Completada")});
@@ -169,7 +169,7 @@ TEST_F(Laboratorio, HastaElFinalDesdeSuBotonLlegaAlMismoCicloQueElTemporizador) 
     const int32_t conTemporizador = ventana->sesion().super().ciclo;
     dialogos.olvidar();
 
-    pulsarBotonEjecucion(ventana->actHastaFinal);
+    pulsarBotonEjecucion(ventana->accion("actHastaFinal"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return dialogos.mensajes().size() == 1; }, 30000));
     EXPECT_EQ(dialogos.mensajes().back(), QStringLiteral("Ejecución Completada"));
     EXPECT_EQ(ventana->sesion().super().ciclo, conTemporizador);
@@ -188,7 +188,7 @@ TEST_F(Laboratorio, UnaSemillaFijaDaLosFallosDelEjecutorEnLasDosMaquinas) {
         static_cast<TdlgMemReg&>(d).chkVLIW->setChecked(true);
         return int(QDialog::Accepted);
     });
-    elegirEnSubmenu(ventana->mnuConfig, ventana->mnuMemReg, ventana->mnuCargarMemoria);
+    elegirEnSubmenu(ventana->menu("mnuConfig"), ventana->menu("mnuMemReg"), ventana->accion("mnuCargarMemoria"));
     fallosConSemilla(40, 7);
     ASSERT_EQ(ventana->sesion().semillaFallos(), std::optional<uint64_t>(7));
 
@@ -279,12 +279,12 @@ TEST_F(Laboratorio, TrasUnaPausaLaPreguntaOfreceContinuarOReiniciar) {
         tecla(Qt::Key_F9);
         volverALaVentana();
         EXPECT_EQ(r.botones, QStringList({"Reiniciar", "Continuar"}));
-        EXPECT_TRUE(ventana->timSimulSuper->isActive());
+        EXPECT_TRUE(hijo<QTimer>(*ventana, "timSimulSuper")->isActive());
         EXPECT_EQ(ventana->sesion().super().ciclo, c.reinicia ? 0 : pausado);
         tecla(Qt::Key_F7);
     }
 
-    elegirEnSubmenu(ventana->mnuConfig, ventana->mnuLenguaje, ventana->opcIng);
+    elegirEnSubmenu(ventana->menu("mnuConfig"), ventana->menu("mnuLenguaje"), ventana->accion("opcIng"));
     TRespuesta r;
     responderPregunta(r, [](QMessageBox& c) { QTest::keyClick(&c, Qt::Key_Return); });
     tecla(Qt::Key_F9);
@@ -301,7 +301,7 @@ namespace {
 class ImagenCronograma : public Laboratorio {
 protected:
     TfrmCronograma* abrirCronograma() {
-        elegirEnMenu(ventana->mnuVer, ventana->actVerCronograma);
+        elegirEnMenu(ventana->menu("mnuVer"), ventana->accion("actVerCronograma"));
         return ventana->vista<TfrmCronograma>("frmCronograma");
     }
     // The export button, the range typed into its dialog (nothing: as it opens), the file.
@@ -424,11 +424,11 @@ QMap<QObject*, QString> nombresAccesibles(QWidget* raiz) {
 TEST_F(Laboratorio, LosNombresAccesiblesSiguenAlIdioma) {
     abrirConTeclado(ejemplo("suma_vector.pla"));
     tecla(Qt::Key_F8);  // the execution window, its stations and units
-    elegirEnSubmenu(ventana->mnuEjecutar, ventana->mnuComponentes, ventana->mnuCompGPR);
-    elegirEnSubmenu(ventana->mnuEjecutar, ventana->mnuComponentes, ventana->mnuCompMem);
+    elegirEnSubmenu(ventana->menu("mnuEjecutar"), ventana->menu("mnuComponentes"), ventana->accion("mnuCompGPR"));
+    elegirEnSubmenu(ventana->menu("mnuEjecutar"), ventana->menu("mnuComponentes"), ventana->accion("mnuCompMem"));
     const QMap<QObject*, QString> espanol = nombresAccesibles(ventana.get());
     ASSERT_GT(espanol.size(), 10);
-    elegirEnSubmenu(ventana->mnuConfig, ventana->mnuLenguaje, ventana->opcIng);
+    elegirEnSubmenu(ventana->menu("mnuConfig"), ventana->menu("mnuLenguaje"), ventana->accion("opcIng"));
     const QMap<QObject*, QString> ingles = nombresAccesibles(ventana.get());
     QStringList iguales;
     for (auto it = espanol.begin(); it != espanol.end(); ++it) {
@@ -441,7 +441,7 @@ TEST_F(Laboratorio, LosNombresAccesiblesSiguenAlIdioma) {
         if (en == it.value() && !neutro.match(en).hasMatch() && !comunes.contains(en)) iguales << en;
     }
     EXPECT_TRUE(iguales.isEmpty()) << iguales.join(QStringLiteral(" | ")).toStdString();
-    elegirEnSubmenu(ventana->mnuConfig, ventana->mnuLenguaje, ventana->opcEsp);
+    elegirEnSubmenu(ventana->menu("mnuConfig"), ventana->menu("mnuLenguaje"), ventana->accion("opcEsp"));
 }
 
 }  // namespace
@@ -458,7 +458,7 @@ protected:
     }
     // Whole inside the client area, and not smaller than what shows its content.
     ::testing::AssertionResult dentroYEntera(QMdiSubWindow* v) {
-        const QRect area(QPoint(0, 0), ventana->mdi->viewport()->size());
+        const QRect area(QPoint(0, 0), hijo<QMdiArea>(*ventana, "mdi")->viewport()->size());
         const QSize minimo = v->minimumSizeHint().expandedTo(v->minimumSize());
         if (!area.contains(v->geometry()))
             return ::testing::AssertionFailure()
@@ -473,19 +473,19 @@ protected:
 
 TEST_F(PantallaPequena, CompararYCascadaDejanCadaVentanaEnteraYDentro) {
     abrirConTeclado(ejemplo("suma_vector.pla"));
-    pulsarBoton(ventana->actNuevoVLIW);
-    ASSERT_TRUE(ventana->frmInstVLIW);
-    elegirEnMenu(ventana->mnuEjecutar, ventana->actComparar);
+    pulsarBoton(ventana->accion("actNuevoVLIW"));
+    ASSERT_TRUE(ventana->instVLIW());
+    elegirEnMenu(ventana->menu("mnuEjecutar"), ventana->accion("actComparar"));
     QTest::qWait(50);
     ASSERT_TRUE(ventana->vista<TfrmComparar>("frmComparar"));
     auto* comparar = qobject_cast<QMdiSubWindow*>(ventana->vista<TfrmComparar>("frmComparar")->parentWidget());
     ASSERT_TRUE(comparar);
     EXPECT_TRUE(dentroYEntera(comparar));
-    elegirEnMenu(ventana->mnuVer, ventana->actVerEstadisticas);
+    elegirEnMenu(ventana->menu("mnuVer"), ventana->accion("actVerEstadisticas"));
     QTest::qWait(50);
 
-    elegirEnMenu(ventana->mnuVentana, ventana->actCascada);
-    for (QMdiSubWindow* v : ventana->mdi->subWindowList()) {
+    elegirEnMenu(ventana->menu("mnuVentana"), ventana->accion("actCascada"));
+    for (QMdiSubWindow* v : hijo<QMdiArea>(*ventana, "mdi")->subWindowList()) {
         if (v->isVisible()) {
             EXPECT_TRUE(dentroYEntera(v));
         }
@@ -504,7 +504,7 @@ TEST_F(PantallaPequena, CompararYCascadaDejanCadaVentanaEnteraYDentro) {
 TEST_F(Laboratorio, LosTextosSeLeenEnteros) {
     abrirConTeclado(ejemplo("bucle_contado.pla"));
     // The code view: a label students branch to is shown whole.
-    TRejilla* codigo = ventana->grdInstrucciones;
+    TRejilla* codigo = hijo<TRejilla>(*ventana, "panCodigo/grdInstrucciones");
     const QFontMetrics fm(codigo->font());
     for (int f = 1; f < codigo->numFilas(); ++f)
         for (int c = 0; c < codigo->numColumnas(); ++c)
@@ -512,8 +512,8 @@ TEST_F(Laboratorio, LosTextosSeLeenEnteros) {
                 << codigo->celda(c, f).toStdString();
 
     // The component windows say which they are.
-    elegirEnSubmenu(ventana->mnuEjecutar, ventana->mnuComponentes, ventana->mnuCompGPR);
-    elegirEnSubmenu(ventana->mnuEjecutar, ventana->mnuComponentes, ventana->mnuCompMem);
+    elegirEnSubmenu(ventana->menu("mnuEjecutar"), ventana->menu("mnuComponentes"), ventana->accion("mnuCompGPR"));
+    elegirEnSubmenu(ventana->menu("mnuEjecutar"), ventana->menu("mnuComponentes"), ventana->accion("mnuCompMem"));
     ASSERT_TRUE(ventana->vista<TfrmComponente>("frmCompGPR"));
     ASSERT_TRUE(ventana->vista<TfrmComponente>("frmCompMem"));
     EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompGPR")->windowTitle(),
@@ -522,7 +522,7 @@ TEST_F(Laboratorio, LosTextosSeLeenEnteros) {
 
     // The timeline's table: "anulada en N" whole.
     ASSERT_EQ(hastaElFinalConTeclado(), QStringLiteral("Ejecución Completada"));
-    elegirEnMenu(ventana->mnuVer, ventana->actVerCronograma);
+    elegirEnMenu(ventana->menu("mnuVer"), ventana->accion("actVerCronograma"));
     TfrmCronograma* cr = ventana->vista<TfrmCronograma>("frmCronograma");
     ASSERT_TRUE(cr);
     QTest::mouseClick(cr->findChild<QToolBar*>()->widgetForAction(cr->actTabla), Qt::LeftButton);
@@ -540,10 +540,10 @@ TEST_F(Laboratorio, LosTextosSeLeenEnteros) {
 TEST_F(Laboratorio, UnaConvencionDecimalPorIdioma) {
     abrirConTeclado(ejemplo("suma_vector.pla"));
     ventana->elegirIdiomaInicial(QLocale(QStringLiteral("es_ES")));
-    ASSERT_TRUE(ventana->opcEsp->isChecked());
+    ASSERT_TRUE(ventana->accion("opcEsp")->isChecked());
     ASSERT_EQ(hastaElFinalConTeclado(), QStringLiteral("Ejecución Completada"));
-    elegirEnSubmenu(ventana->mnuEjecutar, ventana->mnuComponentes, ventana->mnuCompMem);
-    elegirEnMenu(ventana->mnuVer, ventana->actVerEstadisticas);
+    elegirEnSubmenu(ventana->menu("mnuEjecutar"), ventana->menu("mnuComponentes"), ventana->accion("mnuCompMem"));
+    elegirEnMenu(ventana->menu("mnuVer"), ventana->accion("actVerEstadisticas"));
     ASSERT_TRUE(ventana->vista<TfrmComponente>("frmCompMem"));
     ASSERT_TRUE(ventana->vista<TfrmEstadisticas>("frmEstadisticas"));
     const auto separadores = [this] {
@@ -561,11 +561,11 @@ TEST_F(Laboratorio, UnaConvencionDecimalPorIdioma) {
     EXPECT_TRUE(memoria.contains(QLatin1Char(','))) << memoria.toStdString();
     EXPECT_TRUE(ipc.contains(QLatin1Char(','))) << ipc.toStdString();
 
-    elegirEnSubmenu(ventana->mnuConfig, ventana->mnuLenguaje, ventana->opcIng);
+    elegirEnSubmenu(ventana->menu("mnuConfig"), ventana->menu("mnuLenguaje"), ventana->accion("opcIng"));
     std::tie(memoria, ipc) = separadores();
     EXPECT_TRUE(memoria.contains(QLatin1Char('.')) && !memoria.contains(QLatin1Char(','))) << memoria.toStdString();
     EXPECT_TRUE(ipc.contains(QLatin1Char('.')) && !ipc.contains(QLatin1Char(','))) << ipc.toStdString();
-    elegirEnSubmenu(ventana->mnuConfig, ventana->mnuLenguaje, ventana->opcEsp);
+    elegirEnSubmenu(ventana->menu("mnuConfig"), ventana->menu("mnuLenguaje"), ventana->accion("opcEsp"));
 }
 
 }  // namespace
@@ -577,24 +577,24 @@ TEST_F(Laboratorio, LaBusquedaDeLaAyudaHablaElIdiomaDeLaInterfaz) {
     ventana->elegirIdiomaInicial(QLocale(QStringLiteral("es_ES")));
     const auto textosBusqueda = [this] {
         QStringList r;
-        if (!ventana->frmAyuda) return r;
-        auto* consulta = ventana->frmAyuda->findChild<QHelpSearchQueryWidget*>();
+        if (!ventana->ayuda()) return r;
+        auto* consulta = ventana->ayuda()->findChild<QHelpSearchQueryWidget*>();
         if (!consulta) return r;
         for (QAbstractButton* b : consulta->findChildren<QAbstractButton*>()) r << b->text();
         return r;
     };
-    elegirEnMenu(ventana->mnuAyuda, ventana->actBuscarAyuda);
-    ASSERT_TRUE(ventana->frmAyuda);
+    elegirEnMenu(ventana->menu("mnuAyuda"), ventana->accion("actBuscarAyuda"));
+    ASSERT_TRUE(ventana->ayuda());
     const QStringList espanol = textosBusqueda();
     ASSERT_FALSE(espanol.isEmpty());
     EXPECT_FALSE(espanol.contains(QStringLiteral("Search"))) << espanol.join(QLatin1Char('|')).toStdString();
 
     ventana->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
-    elegirEnSubmenu(ventana->mnuConfig, ventana->mnuLenguaje, ventana->opcIng);
+    elegirEnSubmenu(ventana->menu("mnuConfig"), ventana->menu("mnuLenguaje"), ventana->accion("opcIng"));
     EXPECT_TRUE(textosBusqueda().contains(QStringLiteral("Search")))
         << textosBusqueda().join(QLatin1Char('|')).toStdString();
-    elegirEnSubmenu(ventana->mnuConfig, ventana->mnuLenguaje, ventana->opcEsp);
+    elegirEnSubmenu(ventana->menu("mnuConfig"), ventana->menu("mnuLenguaje"), ventana->accion("opcEsp"));
 }
 
 }  // namespace

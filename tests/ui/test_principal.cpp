@@ -101,31 +101,31 @@ TEST_F(Principal, EstadoDeArranque) {
             EXPECT_EQ(a->isChecked(), e.marcada == 1) << e.nombre;
         }
     }
-    EXPECT_FALSE(ventana->mnuEjecutar->isEnabled());
-    EXPECT_FALSE(ventana->mnuInstVLIW->isEnabled());
-    EXPECT_TRUE(habilitado(ventana->mnuSelMaquina));
-    EXPECT_TRUE(ventana->tobEjecucion->isHidden());
-    EXPECT_FALSE(ventana->tobEstandar->isHidden());
-    EXPECT_TRUE(ventana->panCodigo->isHidden());
-    EXPECT_EQ(ventana->panTitulo->text(), QStringLiteral("Código Secuencial"));
-    EXPECT_EQ(ventana->cboMaquina->currentText(), QStringLiteral("Superescalar"));
-    EXPECT_EQ(ventana->cboComponentes->currentIndex(), -1);
+    EXPECT_FALSE(ventana->menu("mnuEjecutar")->isEnabled());
+    EXPECT_FALSE(ventana->menu("mnuInstVLIW")->isEnabled());
+    EXPECT_TRUE(habilitado(ventana->menu("mnuSelMaquina")));
+    EXPECT_TRUE(hijo<QToolBar>(*ventana, "tobEjecucion")->isHidden());
+    EXPECT_FALSE(hijo<QToolBar>(*ventana, "tobEstandar")->isHidden());
+    EXPECT_TRUE(hijo<QWidget>(*ventana, "panCodigo")->isHidden());
+    EXPECT_EQ(hijo<TPanelTitulo>(*ventana, "panCodigo/panTitulo")->text(), QStringLiteral("Código Secuencial"));
+    EXPECT_EQ(hijo<QComboBox>(*ventana, "cboMaquina")->currentText(), QStringLiteral("Superescalar"));
+    EXPECT_EQ(hijo<QComboBox>(*ventana, "cboComponentes")->currentIndex(), -1);
     // The three component windows, then the timeline and the statistics.
-    ASSERT_EQ(ventana->cboComponentes->count(), 5);
-    EXPECT_EQ(ventana->cboComponentes->itemText(3), QStringLiteral("Cronograma"));
-    EXPECT_EQ(ventana->cboComponentes->itemText(4), QStringLiteral("Estadísticas"));
-    EXPECT_EQ(ventana->txtCiclo->text(), QStringLiteral("0"));
-    EXPECT_TRUE(ventana->txtCiclo->isReadOnly());
-    EXPECT_EQ(ventana->spiVelocidad->value(), 5);
-    EXPECT_EQ(ventana->spiVelocidad->statusTip(), QStringLiteral("Velocidad de Ejecución"));
-    EXPECT_EQ(ventana->cboMaquina->toolTip(), QStringLiteral("Máquina Simulada"));
-    EXPECT_FALSE(ventana->timSimulSuper->isActive());
-    EXPECT_FALSE(ventana->timSimulVLIW->isActive());
+    ASSERT_EQ(hijo<QComboBox>(*ventana, "cboComponentes")->count(), 5);
+    EXPECT_EQ(hijo<QComboBox>(*ventana, "cboComponentes")->itemText(3), QStringLiteral("Cronograma"));
+    EXPECT_EQ(hijo<QComboBox>(*ventana, "cboComponentes")->itemText(4), QStringLiteral("Estadísticas"));
+    EXPECT_EQ(hijo<QLineEdit>(*ventana, "txtCiclo")->text(), QStringLiteral("0"));
+    EXPECT_TRUE(hijo<QLineEdit>(*ventana, "txtCiclo")->isReadOnly());
+    EXPECT_EQ(hijo<TCSpinEdit>(*ventana, "spiVelocidad")->value(), 5);
+    EXPECT_EQ(hijo<TCSpinEdit>(*ventana, "spiVelocidad")->statusTip(), QStringLiteral("Velocidad de Ejecución"));
+    EXPECT_EQ(hijo<QComboBox>(*ventana, "cboMaquina")->toolTip(), QStringLiteral("Máquina Simulada"));
+    EXPECT_FALSE(hijo<QTimer>(*ventana, "timSimulSuper")->isActive());
+    EXPECT_FALSE(hijo<QTimer>(*ventana, "timSimulVLIW")->isActive());
     EXPECT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 0);
-    EXPECT_EQ(ventana->grdInstrucciones->numFilas(), 1);
-    EXPECT_EQ(ventana->grdInstrucciones->celda(1, 0), QStringLiteral("OPCODE"));
+    EXPECT_EQ(hijo<TRejilla>(*ventana, "panCodigo/grdInstrucciones")->numFilas(), 1);
+    EXPECT_EQ(hijo<TRejilla>(*ventana, "panCodigo/grdInstrucciones")->celda(1, 0), QStringLiteral("OPCODE"));
     // The tool bars carry their buttons in the stated order.
-    const QList<QAction*> estandar = ventana->tobEstandar->actions();
+    const QList<QAction*> estandar = hijo<QToolBar>(*ventana, "tobEstandar")->actions();
     QStringList nombres;
     for (QAction* a : estandar) nombres << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
     EXPECT_EQ(nombres, QStringList({"actAbrir", "-", "actVerBB", "actVerCodigo", "-", "actConfSuper", "actConfVLIW",
@@ -146,17 +146,17 @@ TEST_F(Principal, EstadoConProgramaCargado) {
             EXPECT_EQ(a->isChecked(), e.marcada == 1) << e.nombre;
         }
     }
-    EXPECT_TRUE(ventana->opcionBarEjecucion->isChecked());
-    EXPECT_TRUE(ventana->actVerCodigo->isChecked());
-    EXPECT_TRUE(ventana->mnuEjecutar->isEnabled());
-    EXPECT_TRUE(ventana->mnuInstVLIW->isEnabled());
-    EXPECT_FALSE(ventana->tobEjecucion->isHidden());
-    EXPECT_FALSE(ventana->panCodigo->isHidden());
-    EXPECT_EQ(ventana->panTitulo->text(), QStringLiteral("suma_vector.pla"));
+    EXPECT_TRUE(ventana->accion("opcionBarEjecucion")->isChecked());
+    EXPECT_TRUE(ventana->accion("actVerCodigo")->isChecked());
+    EXPECT_TRUE(ventana->menu("mnuEjecutar")->isEnabled());
+    EXPECT_TRUE(ventana->menu("mnuInstVLIW")->isEnabled());
+    EXPECT_FALSE(hijo<QToolBar>(*ventana, "tobEjecucion")->isHidden());
+    EXPECT_FALSE(hijo<QWidget>(*ventana, "panCodigo")->isHidden());
+    EXPECT_EQ(hijo<TPanelTitulo>(*ventana, "panCodigo/panTitulo")->text(), QStringLiteral("suma_vector.pla"));
     ASSERT_TRUE(ventana->sesion().programa());
     EXPECT_EQ(ventana->sesion().super().codigo, ventana->sesion().programa());
 
-    TRejilla* g = ventana->grdInstrucciones;
+    TRejilla* g = hijo<TRejilla>(*ventana, "panCodigo/grdInstrucciones");
     EXPECT_EQ(g->numFilas(), 9);
     EXPECT_EQ(g->celda(0, 0), QStringLiteral("#"));
     EXPECT_EQ(g->celda(4, 0), QStringLiteral("OP3"));
@@ -168,9 +168,9 @@ TEST_F(Principal, EstadoConProgramaCargado) {
     EXPECT_EQ(g->celda(4, 7), QStringLiteral("BUCLE"));
     // 1 + 49 x 5 pixels at least, a column wider where a text needs it (the label), and room for
     // the scroll bar only when the rows do not fit.
-    EXPECT_GE(ventana->panCodigo->width(), 246);
+    EXPECT_GE(hijo<QWidget>(*ventana, "panCodigo")->width(), 246);
     EXPECT_GE(g->columnWidth(0), g->fontMetrics().horizontalAdvance(QStringLiteral("3 [BUCLE:]")));
-    EXPECT_LE(ventana->panCodigo->width(), 246 + 30 + g->columnWidth(0) - 48);
+    EXPECT_LE(hijo<QWidget>(*ventana, "panCodigo")->width(), 246 + 30 + g->columnWidth(0) - 48);
     dialogos.comprobarAgotado();
 }
 
@@ -183,8 +183,8 @@ TEST_F(Principal, FicheroFuenteErroneoConservaElPrograma) {
               QStringList({"Fichero de código con errores o inválido\n"
                            "Línea 2: se esperaba un registro entero (R0 a R63) y el fichero termina"}));
     EXPECT_EQ(ventana->sesion().programa(), anterior);
-    EXPECT_EQ(ventana->panTitulo->text(), QStringLiteral("suma_vector.pla"));
-    EXPECT_EQ(ventana->grdInstrucciones->numFilas(), 9);
+    EXPECT_EQ(hijo<TPanelTitulo>(*ventana, "panCodigo/panTitulo")->text(), QStringLiteral("suma_vector.pla"));
+    EXPECT_EQ(hijo<TRejilla>(*ventana, "panCodigo/grdInstrucciones")->numFilas(), 9);
 
     // Cancel in the open dialog: nothing happens.
     abrir(QString());
@@ -195,25 +195,25 @@ TEST_F(Principal, FicheroFuenteErroneoConservaElPrograma) {
 TEST_F(Principal, ProgramaVacioDejaSoloLaCabecera) {
     abrir(escribir(dir, QStringLiteral("vacio.pla"), "0\n"));
     ASSERT_TRUE(dialogos.mensajes().isEmpty());
-    EXPECT_EQ(ventana->grdInstrucciones->numFilas(), 1);
-    EXPECT_TRUE(ventana->mnuEjecutar->isEnabled());
-    EXPECT_TRUE(ventana->actNuevoVLIW->isEnabled());
+    EXPECT_EQ(hijo<TRejilla>(*ventana, "panCodigo/grdInstrucciones")->numFilas(), 1);
+    EXPECT_TRUE(ventana->menu("mnuEjecutar")->isEnabled());
+    EXPECT_TRUE(ventana->accion("actNuevoVLIW")->isEnabled());
 }
 
 TEST_F(Principal, AtajosInertesBajoMenusDeshabilitados) {
     ventana->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
     QTest::keyClick(ventana.get(), Qt::Key_F9);
-    EXPECT_FALSE(ventana->timSimulSuper->isActive());
+    EXPECT_FALSE(hijo<QTimer>(*ventana, "timSimulSuper")->isActive());
     QTest::keyClick(ventana.get(), Qt::Key_F3);
     EXPECT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 0);
     abrir(ejemplo("suma_vector.pla"));
     QTest::keyClick(ventana.get(), Qt::Key_F9);
-    EXPECT_TRUE(ventana->timSimulSuper->isActive());
+    EXPECT_TRUE(hijo<QTimer>(*ventana, "timSimulSuper")->isActive());
     // During a run F2 and F3 are inert.
     QTest::keyClick(ventana.get(), Qt::Key_F3);
     EXPECT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 0);
-    ventana->actParar->trigger();
+    ventana->accion("actParar")->trigger();
     QTest::keyClick(ventana.get(), Qt::Key_F3);
     EXPECT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 1);
 }
@@ -221,8 +221,8 @@ TEST_F(Principal, AtajosInertesBajoMenusDeshabilitados) {
 TEST_F(Principal, BreakpointsColoresYPistasDelCodigo) {
     abrir(ejemplo("suma_vector.pla"));
     ventana->show();
-    TRejilla* g = ventana->grdInstrucciones;
-    TModeloCodigo* m = ventana->modCodigo;
+    TRejilla* g = hijo<TRejilla>(*ventana, "panCodigo/grdInstrucciones");
+    TModeloCodigo* m = hijo<TModeloCodigo>(*ventana, "modCodigo");
     // A real double click on row 4 (instruction 3).
     const QRect r = g->visualRect(g->model()->index(3, 2));
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
@@ -234,13 +234,13 @@ TEST_F(Principal, BreakpointsColoresYPistasDelCodigo) {
     ventana->grdInstruccionesDblClick(1, 0);  // header row: nothing
     for (const TInstruccion& i : ventana->sesion().programa()->instrucciones) EXPECT_FALSE(i.breakpoint);
 
-    ventana->actVerBB->trigger();
-    EXPECT_TRUE(ventana->actVerBB->isChecked());
+    ventana->accion("actVerBB")->trigger();
+    EXPECT_TRUE(ventana->accion("actVerBB")->isChecked());
     for (int fila = 1; fila < g->numFilas(); ++fila)
         EXPECT_EQ(m->fondo(2, fila), colorBloque(ventana->sesion().programa()->instrucciones[fila - 1].bloque));
     EXPECT_EQ(colorBloque(6), colorBloque(0));
     EXPECT_EQ(colorBloque(1), QColor(136, 208, 239));
-    ventana->actVerBB->trigger();
+    ventana->accion("actVerBB")->trigger();
     EXPECT_FALSE(m->fondo(2, 1).isValid());
 
     EXPECT_EQ(ventana->grdInstruccionesMouseMove(0, 4), QStringLiteral("BUCLE:"));
@@ -251,14 +251,14 @@ TEST_F(Principal, BreakpointsColoresYPistasDelCodigo) {
     EXPECT_EQ(g->hint(), QStringLiteral("BUCLE:"));
     g->moverRaton(g->viewport()->geometry().topLeft() + g->visualRect(g->model()->index(3, 3)).center());
     EXPECT_EQ(g->hint(), QStringLiteral("BUCLE:"));
-    EXPECT_EQ(ventana->staPrincipal->currentMessage(), QStringLiteral("BUCLE:"));
+    EXPECT_EQ(ventana->statusBar()->currentMessage(), QStringLiteral("BUCLE:"));
 }
 
 // The code grid's model serves what the grid shows through its roles, by named column.
 TEST_F(Principal, ElModeloDelCodigoSirvePorSusRoles) {
     abrir(ejemplo("suma_vector.pla"));
     ventana->show();
-    TRejilla* g = ventana->grdInstrucciones;
+    TRejilla* g = hijo<TRejilla>(*ventana, "panCodigo/grdInstrucciones");
     const QAbstractItemModel* m = g->model();
     const QModelIndex numero = m->index(3, TModeloCodigo::NUMERO);  // grid row 4: BUCLE
     EXPECT_EQ(m->data(numero, Qt::DisplayRole).toString(), QStringLiteral("3 [BUCLE:]"));
@@ -269,7 +269,7 @@ TEST_F(Principal, ElModeloDelCodigoSirvePorSusRoles) {
     // The model's status tip does not clear the bar when the mouse moves on to a cell without one.
     QTest::mouseMove(g->viewport(), g->visualRect(numero).center());
     QTest::mouseMove(g->viewport(), g->visualRect(m->index(0, TModeloCodigo::OP2)).center());
-    EXPECT_EQ(ventana->staPrincipal->currentMessage(), QStringLiteral("BUCLE:"));
+    EXPECT_EQ(ventana->statusBar()->currentMessage(), QStringLiteral("BUCLE:"));
     EXPECT_EQ(m->columnCount(), int(TModeloCodigo::NUM_COLUMNAS));
     EXPECT_EQ(m->headerData(TModeloCodigo::OPCODE, Qt::Horizontal, Qt::DisplayRole).toString(),
               QStringLiteral("OPCODE"));
@@ -284,9 +284,9 @@ TEST_F(Principal, ElModeloDelCodigoSirvePorSusRoles) {
 
 TEST_F(Principal, ArrastreDesdeElCodigo) {
     abrir(ejemplo("suma_vector.pla"));
-    ventana->grdInstrucciones->fijarCeldaActual(1, 0);
+    hijo<TRejilla>(*ventana, "panCodigo/grdInstrucciones")->fijarCeldaActual(1, 0);
     EXPECT_EQ(ventana->datosArrastre(), nullptr) << "the title row is not an instruction";
-    ventana->grdInstrucciones->fijarCeldaActual(2, 7);
+    hijo<TRejilla>(*ventana, "panCodigo/grdInstrucciones")->fijarCeldaActual(2, 7);
     std::unique_ptr<QMimeData> datos(ventana->datosArrastre());
     ASSERT_TRUE(datos);
     EXPECT_EQ(datos->data(QLatin1String(MIME_INSTRUCCION)), QByteArray("6"));
@@ -294,43 +294,43 @@ TEST_F(Principal, ArrastreDesdeElCodigo) {
 
 TEST_F(Principal, MostrarYOcultarElCodigo) {
     abrir(ejemplo("suma_vector.pla"));
-    ventana->actVerCodigo->trigger();
-    EXPECT_FALSE(ventana->actVerCodigo->isChecked());
-    EXPECT_TRUE(ventana->panCodigo->isHidden());
-    ventana->actVerCodigo->trigger();
-    EXPECT_TRUE(ventana->actVerCodigo->isChecked());
-    EXPECT_FALSE(ventana->panCodigo->isHidden());
-    emit ventana->panTitulo->dobleClic();
-    EXPECT_TRUE(ventana->panCodigo->isHidden());
-    EXPECT_FALSE(ventana->actVerCodigo->isChecked());
+    ventana->accion("actVerCodigo")->trigger();
+    EXPECT_FALSE(ventana->accion("actVerCodigo")->isChecked());
+    EXPECT_TRUE(hijo<QWidget>(*ventana, "panCodigo")->isHidden());
+    ventana->accion("actVerCodigo")->trigger();
+    EXPECT_TRUE(ventana->accion("actVerCodigo")->isChecked());
+    EXPECT_FALSE(hijo<QWidget>(*ventana, "panCodigo")->isHidden());
+    emit hijo<TPanelTitulo>(*ventana, "panCodigo/panTitulo")->dobleClic();
+    EXPECT_TRUE(hijo<QWidget>(*ventana, "panCodigo")->isHidden());
+    EXPECT_FALSE(ventana->accion("actVerCodigo")->isChecked());
 
-    ventana->opcionBarEstandar->trigger();
-    EXPECT_TRUE(ventana->tobEstandar->isHidden());
-    ventana->opcionBarEjecucion->trigger();
-    EXPECT_TRUE(ventana->tobEjecucion->isHidden());
-    EXPECT_FALSE(ventana->opcionBarEjecucion->isChecked());
+    ventana->accion("opcionBarEstandar")->trigger();
+    EXPECT_TRUE(hijo<QToolBar>(*ventana, "tobEstandar")->isHidden());
+    ventana->accion("opcionBarEjecucion")->trigger();
+    EXPECT_TRUE(hijo<QToolBar>(*ventana, "tobEjecucion")->isHidden());
+    EXPECT_FALSE(ventana->accion("opcionBarEjecucion")->isChecked());
 }
 
 TEST_F(Principal, BarraDeEstadoMuestraLaPista) {
     QStatusTipEvent ev(QStringLiteral("Abrir un nuevo fichero"));
-    QCoreApplication::sendEvent(ventana->tobEstandar, &ev);
-    EXPECT_EQ(ventana->staPrincipal->currentMessage(), QStringLiteral("Abrir un nuevo fichero"));
+    QCoreApplication::sendEvent(hijo<QToolBar>(*ventana, "tobEstandar"), &ev);
+    EXPECT_EQ(ventana->statusBar()->currentMessage(), QStringLiteral("Abrir un nuevo fichero"));
 }
 
 TEST_F(Principal, VentanasDeComponentesYSeleccionDeMaquina) {
     abrir(ejemplo("suma_vector.pla"));
-    ventana->cboComponentes->setCurrentIndex(0);
-    emit ventana->cboComponentes->activated(0);
-    ventana->mnuCompGPR->trigger();
+    hijo<QComboBox>(*ventana, "cboComponentes")->setCurrentIndex(0);
+    emit hijo<QComboBox>(*ventana, "cboComponentes")->activated(0);
+    ventana->accion("mnuCompGPR")->trigger();
     ASSERT_TRUE(ventana->vista<TfrmComponente>("frmCompMem"));
     ASSERT_TRUE(ventana->vista<TfrmComponente>("frmCompGPR"));
     EXPECT_FALSE(ventana->vista<TfrmComponente>("frmCompFPR"));
     EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompMem")->tipoComponente, TComponente::MEMORIA);
     EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompGPR")->maquinaRef, &ventana->sesion().super());
     TfrmComponente* gpr = ventana->vista<TfrmComponente>("frmCompGPR");
-    ventana->mnuCompGPR->trigger();
+    ventana->accion("mnuCompGPR")->trigger();
     EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompGPR"), gpr) << "at most one window of each kind";
-    EXPECT_EQ(ventana->mdi->subWindowList().size(), 2);
+    EXPECT_EQ(hijo<QMdiArea>(*ventana, "mdi")->subWindowList().size(), 2);
 
     ventana->seleccionarMaquina(TMaquinaSel::SUPER);  // already selected: nothing is rebuilt
     EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompGPR"), gpr);
@@ -338,19 +338,19 @@ TEST_F(Principal, VentanasDeComponentesYSeleccionDeMaquina) {
     ventana->vista<TfrmComponente>("frmCompGPR")->frmSelec->elementos.insert(20);
     ventana->seleccionarMaquina(TMaquinaSel::VLIW);
     EXPECT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 1);
-    EXPECT_EQ(ventana->cboMaquina->currentIndex(), 1);
-    EXPECT_TRUE(ventana->actSelVLIW->isChecked());
+    EXPECT_EQ(hijo<QComboBox>(*ventana, "cboMaquina")->currentIndex(), 1);
+    EXPECT_TRUE(ventana->accion("actSelVLIW")->isChecked());
     ASSERT_TRUE(ventana->vista<TfrmComponente>("frmCompGPR"));
     EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompGPR")->maquinaRef, &ventana->sesion().vliw());
     EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompMem")->maquinaRef, &ventana->sesion().vliw());
     EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompGPR")->frmSelec->elementos.size(), 8u)
         << "a new window shows 0 to 7";
     EXPECT_FALSE(ventana->vista<TfrmComponente>("frmCompFPR"));
-    EXPECT_EQ(ventana->mdi->subWindowList().size(), 2);
+    EXPECT_EQ(hijo<QMdiArea>(*ventana, "mdi")->subWindowList().size(), 2);
 
-    emit ventana->cboMaquina->activated(0);
+    emit hijo<QComboBox>(*ventana, "cboMaquina")->activated(0);
     EXPECT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 0);
-    EXPECT_TRUE(ventana->actSelSuper->isChecked());
+    EXPECT_TRUE(ventana->accion("actSelSuper")->isChecked());
     EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompMem")->maquinaRef, &ventana->sesion().super());
 
     ventana->vista<TfrmComponente>("frmCompMem")->close();
@@ -369,7 +369,7 @@ TEST_F(Principal, FallosDeCache) {
         dlg.spiCantidad->setValue(45);
         return int(QDialog::Accepted);
     });
-    ventana->actFalloCache->trigger();
+    ventana->accion("actFalloCache")->trigger();
     EXPECT_EQ(inicial, 30);
     EXPECT_EQ(ventana->sesion().super().memoria.porcentajeFallos, 45);
     EXPECT_EQ(ventana->sesion().vliw().memoria.porcentajeFallos, 45);
@@ -377,7 +377,7 @@ TEST_F(Principal, FallosDeCache) {
         static_cast<TdlgCantidad&>(d).spiCantidad->setValue(10);
         return int(QDialog::Rejected);
     });
-    ventana->actFalloCache->trigger();
+    ventana->accion("actFalloCache")->trigger();
     EXPECT_EQ(ventana->sesion().vliw().memoria.porcentajeFallos, 45);
 }
 
@@ -411,7 +411,7 @@ TEST_F(Principal, CargarContenidos) {
                 return int(QDialog::Accepted);
             });
         }
-        ventana->mnuCargarMemoria->trigger();
+        ventana->accion("mnuCargarMemoria")->trigger();
         dialogos.comprobarAgotado();
         if (c.mensaje) {
             EXPECT_EQ(dialogos.mensajes(), QStringList({QString::fromUtf8(c.mensaje)}));
@@ -439,7 +439,7 @@ TEST_F(Principal, GuardarContenidos) {
             return int(QDialog::Accepted);
         });
         dialogos.ficheros.push_back(ruta);
-        ventana->mnuSalvarMemoria->trigger();
+        ventana->accion("mnuSalvarMemoria")->trigger();
         QFile f(ruta);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const TMaquina& origen = super ? static_cast<const TMaquina&>(ventana->sesion().super())
@@ -449,13 +449,13 @@ TEST_F(Principal, GuardarContenidos) {
     // A file that cannot be written is reported.
     dialogos.guiones.push_back([](QDialog&) { return int(QDialog::Accepted); });
     dialogos.ficheros.push_back(dir.filePath(QStringLiteral("no/existe/x.mem")));
-    ventana->mnuSalvarMemoria->trigger();
+    ventana->accion("mnuSalvarMemoria")->trigger();
     ASSERT_EQ(dialogos.mensajes().size(), 1);
     EXPECT_TRUE(dialogos.mensajes()[0].contains(QStringLiteral("x.mem")));
     // Cancel in the save dialog writes nothing.
     dialogos.guiones.push_back([](QDialog&) { return int(QDialog::Accepted); });
     dialogos.ficheros.push_back(QString());
-    ventana->mnuSalvarMemoria->trigger();
+    ventana->accion("mnuSalvarMemoria")->trigger();
     EXPECT_EQ(dialogos.mensajes().size(), 1);
     dialogos.comprobarAgotado();
 }
@@ -466,7 +466,7 @@ TEST_F(Principal, AcercaDe) {
         titulo = d.windowTitle();
         return int(QDialog::Accepted);
     });
-    ventana->HelpAboutItem->trigger();
+    ventana->accion("HelpAboutItem")->trigger();
     EXPECT_EQ(titulo, QStringLiteral("Acerca de..."));
     EXPECT_EQ(dialogos.llamadas.at(0).tipo, QStringLiteral("TAboutBox"));
 }
@@ -474,9 +474,9 @@ TEST_F(Principal, AcercaDe) {
 TEST_F(Principal, ProgramasVLIW) {
     abrir(ejemplo("suma_vector.pla"));
     ventana->sesion().vliw().codigo.cargar(ejemplo("suma_vector.vliw").toStdString(), *ventana->sesion().programa());
-    ventana->actNuevoVLIW->trigger();
+    ventana->accion("actNuevoVLIW")->trigger();
     EXPECT_EQ(ventana->sesion().vliw().codigo.numInstrucciones, 0);
-    TfrmInstVLIW* editor = ventana->frmInstVLIW;
+    TfrmInstVLIW* editor = ventana->instVLIW();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->modelo->numFilasInstruccion(), 7) << "a new program";
     EXPECT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 1);
@@ -498,13 +498,13 @@ TEST_F(Principal, ProgramasVLIW) {
         dialogos.ficheros.push_back(c.texto.isEmpty() ? ejemplo("suma_vector.vliw")
                                                       : escribir(dir, QStringLiteral("p%1.vliw").arg(n++), c.texto));
         const std::string antes = ventana->sesion().vliw().codigo.texto();
-        ventana->actCargarVLIW->trigger();
+        ventana->accion("actCargarVLIW")->trigger();
         if (c.cargado)
             EXPECT_GT(ventana->sesion().vliw().codigo.numInstrucciones, 0);
         else
             EXPECT_EQ(ventana->sesion().vliw().codigo.texto(), antes) << "a refused file leaves the program as it was";
         // The same editor shows what the machine now holds.
-        ASSERT_EQ(ventana->frmInstVLIW.data(), editor);
+        ASSERT_EQ(ventana->instVLIW(), editor);
         EXPECT_EQ(editor->modelo->numFilasInstruccion(), ventana->sesion().vliw().codigo.numInstrucciones);
         EXPECT_FALSE(editor->hayCambios());
         if (c.mensaje) {
@@ -519,15 +519,15 @@ TEST_F(Principal, ProgramasVLIW) {
     EXPECT_EQ(dialogos.filtros.last(), QStringLiteral("Programa VLIW|*.vliw"));
 
     // With checking off, the same program loads without a message.
-    ventana->opcChkCodigoVLIW->trigger();
+    ventana->accion("opcChkCodigoVLIW")->trigger();
     dialogos.olvidar();
     dialogos.ficheros.push_back(dir.filePath(QStringLiteral("p2.vliw")));
-    ventana->actCargarVLIW->trigger();
+    ventana->accion("actCargarVLIW")->trigger();
     ASSERT_EQ(dialogos.mensajes().size(), 1) << "no finding; the notice of what is left out stays";
     EXPECT_TRUE(dialogos.mensajes()[0].startsWith(QStringLiteral("Instrucciones que no aparecen en el programa VLIW")));
     EXPECT_EQ(ventana->sesion().vliw().codigo.numInstrucciones, 1);
 
     // Opening a source file closes the editor.
     abrir(ejemplo("suma_vector.pla"));
-    EXPECT_FALSE(ventana->frmInstVLIW);
+    EXPECT_FALSE(ventana->instVLIW());
 }

@@ -75,7 +75,7 @@ protected:
         dialogos.ficheros.push_back(ejemplo("saltos_adelante.pla"));
         tecla(Qt::Key_A, Qt::ControlModifier);
         dialogos.ficheros.push_back(ejemplo("saltos_adelante.vliw"));
-        ventana->actCargarVLIW->trigger();
+        ventana->accion("actCargarVLIW")->trigger();
         ASSERT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 1);
         ASSERT_GT(ventana->sesion().vliw().codigo.numInstrucciones, 0);
         // Misses on a good share of the loads, set through its dialog.
@@ -88,15 +88,17 @@ protected:
         // The registers, the timeline and the statistics open.
         tecla(Qt::Key_F6, Qt::AltModifier);
         ASSERT_TRUE(ventana->vista<TfrmComponente>("frmCompGPR"));
-        elegirEnMenu(ventana->mnuVer, ventana->actVerCronograma);
-        elegirEnMenu(ventana->mnuVer, ventana->actVerEstadisticas);
+        elegirEnMenu(ventana->menu("mnuVer"), ventana->accion("actVerCronograma"));
+        elegirEnMenu(ventana->menu("mnuVer"), ventana->accion("actVerEstadisticas"));
         ASSERT_TRUE(ventana->vista<TfrmCronograma>("frmCronograma") &&
                     ventana->vista<TfrmEstadisticas>("frmEstadisticas"));
         dialogos.olvidar();
     }
 
-    QToolButton* boton(QAction* a) { return qobject_cast<QToolButton*>(ventana->tobEjecucion->widgetForAction(a)); }
-    void atrasEnBarra() { QTest::mouseClick(boton(ventana->actPasoAtras), Qt::LeftButton); }
+    QToolButton* boton(QAction* a) {
+        return qobject_cast<QToolButton*>(hijo<QToolBar>(*ventana, "tobEjecucion")->widgetForAction(a));
+    }
+    void atrasEnBarra() { QTest::mouseClick(boton(ventana->accion("actPasoAtras")), Qt::LeftButton); }
 
     // Ctrl+G and the cycle typed into the dialog.
     void irA(int ciclo) {
@@ -115,7 +117,7 @@ protected:
     template <typename Maquina>
     auto visto(const Maquina& maquina) {
         TVisto<decltype(tomarInstantanea(maquina))> v{
-            tomarInstantanea(maquina), ventana->txtCiclo->text(), {}, {}, 0, {}};
+            tomarInstantanea(maquina), hijo<QLineEdit>(*ventana, "txtCiclo")->text(), {}, {}, 0, {}};
         TModeloTexto* m = ventana->vista<TfrmComponente>("frmCompGPR")->frmSelec->modelo;
         for (int k = 0; k < m->numFilas(); ++k) v.registros << m->celda(1, k);
         v.filasCronograma = ventana->vista<TfrmCronograma>("frmCronograma")->modelo()->rowCount();
@@ -126,7 +128,7 @@ protected:
     TVisto<TInstantaneaVLIW> visto() { return visto(ventana->sesion().vliw()); }
     TVisto<TInstantaneaSuper> vistoSuper() {
         auto v = visto(ventana->sesion().super());
-        TfrmExeSuper* w = ventana->frmExeSuper;
+        TfrmExeSuper* w = ventana->exeSuper();
         for (const TRejilla* g : {w->grdROB, w->grdPrefetch, w->grdDecoder, w->grdTablaPred}) v.ejecucion << celdas(g);
         return v;
     }
@@ -135,16 +137,16 @@ protected:
 }  // namespace
 
 TEST_F(Retroceso, AtrasYAdelanteMuestranLosEstadosDelRecorrido) {
-    EXPECT_FALSE(ventana->actPasoAtras->isEnabled());
-    EXPECT_FALSE(ventana->actIrCiclo->isEnabled());
+    EXPECT_FALSE(ventana->accion("actPasoAtras")->isEnabled());
+    EXPECT_FALSE(ventana->accion("actIrCiclo")->isEnabled());
     std::vector<TVisto<TInstantaneaVLIW>> recorrido(1);
     for (int k = 1; k <= 14; ++k) {
         tecla(Qt::Key_F8);
         ASSERT_EQ(ventana->sesion().vliw().ciclo, k);
         recorrido.push_back(visto());
         // Past the first cycle only.
-        EXPECT_EQ(ventana->actPasoAtras->isEnabled(), k > 1);
-        EXPECT_TRUE(ventana->actIrCiclo->isEnabled());
+        EXPECT_EQ(ventana->accion("actPasoAtras")->isEnabled(), k > 1);
+        EXPECT_TRUE(ventana->accion("actIrCiclo")->isEnabled());
     }
     ASSERT_TRUE(ventana->sesion().vliw().ejecutando) << "the example runs longer than this";
     EXPECT_GT(ventana->sesion().vliw().cronograma.cifras().fallosCache, 0);
@@ -154,11 +156,11 @@ TEST_F(Retroceso, AtrasYAdelanteMuestranLosEstadosDelRecorrido) {
         atrasEnBarra();
         ASSERT_EQ(visto().diferencia(recorrido[static_cast<size_t>(k)]), "") << "ciclo " << k;
     }
-    elegirEnMenu(ventana->mnuEjecutar, ventana->actPasoAtras);
+    elegirEnMenu(ventana->menu("mnuEjecutar"), ventana->accion("actPasoAtras"));
     ASSERT_EQ(visto().diferencia(recorrido[8]), "");
     {
         // The editor's mark follows: the long instruction issued last is the one selected.
-        TfrmInstVLIW* editor = ventana->frmInstVLIW;
+        TfrmInstVLIW* editor = ventana->instVLIW();
         ASSERT_NE(editor, nullptr);
         const int pc = ventana->sesion().vliw().pc;
         const QModelIndexList sel = editor->grdInstrucciones->selectionModel()->selectedIndexes();
@@ -180,7 +182,7 @@ TEST_F(Retroceso, AtrasYAdelanteMuestranLosEstadosDelRecorrido) {
     // Go to Cycle: the first, one in the middle, back to the last reached.
     irA(1);
     ASSERT_EQ(visto().diferencia(recorrido[1]), "");
-    EXPECT_FALSE(ventana->actPasoAtras->isEnabled());
+    EXPECT_FALSE(ventana->accion("actPasoAtras")->isEnabled());
     irA(10);
     ASSERT_EQ(visto().diferencia(recorrido[10]), "");
     irA(14);
@@ -227,24 +229,24 @@ TEST_F(Retroceso, UnaEdicionTrasVolverSeConserva) {
 TEST_F(Retroceso, TemporizadorFinYParar) {
     tecla(Qt::Key_F9);
     for (int k = 0; k < 5; ++k) ventana->timSimulVLIWTimer();
-    EXPECT_FALSE(ventana->actPasoAtras->isEnabled());
-    EXPECT_FALSE(ventana->actIrCiclo->isEnabled());
+    EXPECT_FALSE(ventana->accion("actPasoAtras")->isEnabled());
+    EXPECT_FALSE(ventana->accion("actIrCiclo")->isEnabled());
     tecla(Qt::Key_F7);
-    EXPECT_TRUE(ventana->actPasoAtras->isEnabled());
+    EXPECT_TRUE(ventana->accion("actPasoAtras")->isEnabled());
     dialogos.respuestas.push_back(false);
     tecla(Qt::Key_F9);  // on again: the restart question, answered no, goes on with the run
-    for (int n = 0; ventana->timSimulVLIW->isActive() && n < 5000; ++n) ventana->timSimulVLIWTimer();
+    for (int n = 0; hijo<QTimer>(*ventana, "timSimulVLIW")->isActive() && n < 5000; ++n) ventana->timSimulVLIWTimer();
     const int32_t fin = ventana->sesion().vliw().ciclo;
     ASSERT_FALSE(ventana->sesion().vliw().ejecutando);
-    EXPECT_TRUE(ventana->actAbrir->isEnabled());
-    EXPECT_TRUE(ventana->actPasoAtras->isEnabled());
+    EXPECT_TRUE(ventana->accion("actAbrir")->isEnabled());
+    EXPECT_TRUE(ventana->accion("actPasoAtras")->isEnabled());
     atrasEnBarra();
     EXPECT_EQ(ventana->sesion().vliw().ciclo, fin - 1);
     EXPECT_TRUE(ventana->sesion().vliw().ejecutando);
-    EXPECT_FALSE(ventana->actAbrir->isEnabled()) << "the run is open again";
+    EXPECT_FALSE(ventana->accion("actAbrir")->isEnabled()) << "the run is open again";
     tecla(Qt::Key_F6);
-    EXPECT_FALSE(ventana->actPasoAtras->isEnabled());
-    EXPECT_FALSE(ventana->actIrCiclo->isEnabled());
+    EXPECT_FALSE(ventana->accion("actPasoAtras")->isEnabled());
+    EXPECT_FALSE(ventana->accion("actIrCiclo")->isEnabled());
 }
 
 // The superscalar machine from its key: back across a misprediction
@@ -258,7 +260,7 @@ TEST_F(Retroceso, SuperescalarAtrasYAdelante) {
     });
     tecla(Qt::Key_F, Qt::ControlModifier);
     ASSERT_EQ(ventana->sesion().super().memoria.porcentajeFallos, 40);
-    EXPECT_FALSE(ventana->actPasoAtras->isEnabled());
+    EXPECT_FALSE(ventana->accion("actPasoAtras")->isEnabled());
 
     // Up to the first misprediction recovery and a few cycles past it.
     std::vector<TVisto<TInstantaneaSuper>> recorrido(1);
@@ -267,14 +269,14 @@ TEST_F(Retroceso, SuperescalarAtrasYAdelante) {
            (recuperacion == 0 || ventana->sesion().super().ciclo < recuperacion + 4)) {
         tecla(Qt::Key_F8);
         ASSERT_TRUE(ventana->sesion().super().ejecutando);
-        ASSERT_TRUE(ventana->frmExeSuper) << "a run opens it";
+        ASSERT_TRUE(ventana->exeSuper()) << "a run opens it";
         recorrido.push_back(vistoSuper());
         if (recuperacion == 0 && ventana->sesion().super().cronograma.cifras().fallosPrediccion > 0)
             recuperacion = ventana->sesion().super().ciclo;
     }
     ASSERT_GT(recuperacion, 1) << "the example mispredicts a branch";
     const int32_t n = ventana->sesion().super().ciclo;
-    EXPECT_TRUE(ventana->actPasoAtras->isEnabled());
+    EXPECT_TRUE(ventana->accion("actPasoAtras")->isEnabled());
 
     for (int32_t c = n - 1; c >= recuperacion - 2; --c) {
         if (c % 2)

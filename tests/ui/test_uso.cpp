@@ -69,7 +69,8 @@ protected:
 
     // Timer ticks until the superscalar run ends.
     void hastaElFin() {
-        for (int n = 0; ventana->timSimulSuper->isActive() && n < 2000; ++n) ventana->timSimulSuperTimer();
+        for (int n = 0; hijo<QTimer>(*ventana, "timSimulSuper")->isActive() && n < 2000; ++n)
+            ventana->timSimulSuperTimer();
     }
 };
 
@@ -150,31 +151,31 @@ TEST_F(Uso, UnPasoQueAbreUnaEjecucionMuestraLaVentana) {
     tecla(Qt::Key_F9);
     hastaElFin();
     ASSERT_EQ(dialogos.mensajes(), QStringList({FIN}));
-    ASSERT_TRUE(ventana->frmExeSuper);
-    QPointer<TfrmExeSuper> vieja = ventana->frmExeSuper.data();
+    ASSERT_TRUE(ventana->exeSuper());
+    QPointer<TfrmExeSuper> vieja = ventana->exeSuper();
     tecla(Qt::Key_F8);
-    ASSERT_TRUE(ventana->frmExeSuper);
+    ASSERT_TRUE(ventana->exeSuper());
     EXPECT_FALSE(vieja) << "the old window was replaced";
-    EXPECT_TRUE(ventana->frmExeSuper->isVisible());
-    EXPECT_TRUE(ventana->frmExeSuper->isMaximized());
+    EXPECT_TRUE(ventana->exeSuper()->isVisible());
+    EXPECT_TRUE(ventana->exeSuper()->isMaximized());
     tecla(Qt::Key_F8);
-    EXPECT_TRUE(ventana->frmExeSuper->isVisible());
-    EXPECT_EQ(ventana->txtCiclo->text(), QStringLiteral("2"));
+    EXPECT_TRUE(ventana->exeSuper()->isVisible());
+    EXPECT_EQ(hijo<QLineEdit>(*ventana, "txtCiclo")->text(), QStringLiteral("2"));
 }
 
 TEST_F(Uso, UnPasoQueAbreUnaEjecucionVLIWMuestraLaVentana) {
     abrirConTeclado(ejemplo("bucle_contado.pla"));
     dialogos.ficheros.push_back(ejemplo("bucle_contado.vliw"));
-    ventana->actCargarVLIW->trigger();
+    ventana->accion("actCargarVLIW")->trigger();
     ASSERT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 1);
     tecla(Qt::Key_F9);
-    for (int n = 0; ventana->timSimulVLIW->isActive() && n < 2000; ++n) ventana->timSimulVLIWTimer();
-    ASSERT_TRUE(ventana->frmExeVLIW);
-    QPointer<QMdiSubWindow> vieja = ventana->frmExeVLIW.data();
+    for (int n = 0; hijo<QTimer>(*ventana, "timSimulVLIW")->isActive() && n < 2000; ++n) ventana->timSimulVLIWTimer();
+    ASSERT_TRUE(ventana->exeVLIW());
+    QPointer<QMdiSubWindow> vieja = ventana->exeVLIW();
     tecla(Qt::Key_F8);
-    ASSERT_TRUE(ventana->frmExeVLIW);
+    ASSERT_TRUE(ventana->exeVLIW());
     EXPECT_FALSE(vieja) << "the old window was replaced";
-    EXPECT_TRUE(ventana->frmExeVLIW->isVisible());
+    EXPECT_TRUE(ventana->exeVLIW()->isVisible());
 }
 
 // Values loaded from a contents file show at once in the open windows, and the
@@ -196,7 +197,7 @@ TEST_F(Uso, CargarContenidosRefrescaLasVentanasYConservaLosFallos) {
         static_cast<TdlgMemReg&>(d).chkVLIW->setChecked(true);
         return int(QDialog::Accepted);
     });
-    ventana->mnuCargarMemoria->trigger();
+    ventana->accion("mnuCargarMemoria")->trigger();
     dialogos.comprobarAgotado();
     EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompGPR")->frmSelec->modelo->celda(1, 1), QStringLiteral("5"));
     EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompGPR")->frmSelec->modelo->celda(1, 2), QStringLiteral("7"));
@@ -212,18 +213,18 @@ TEST_F(Uso, AbrirOtroProgramaTerminaLaEjecucionAbierta) {
     abrirConTeclado(ejemplo("bucle_contado.pla"));
     for (int n = 0; n < 2000 && dialogos.mensajes().isEmpty(); ++n) tecla(Qt::Key_F8);
     ASSERT_EQ(dialogos.mensajes(), QStringList({FIN}));
-    ASSERT_TRUE(ventana->actAbrir->isEnabled());
+    ASSERT_TRUE(ventana->accion("actAbrir")->isEnabled());
     ASSERT_TRUE(ventana->sesion().super().ejecutando) << "finished by a step: the run flag stays";
 
     abrirConTeclado(ejemplo("saltos_adelante.pla"));
     EXPECT_FALSE(ventana->sesion().super().ejecutando);
-    EXPECT_FALSE(ventana->frmExeSuper);
-    EXPECT_EQ(ventana->txtCiclo->text(), QStringLiteral("0"));
+    EXPECT_FALSE(ventana->exeSuper());
+    EXPECT_EQ(hijo<QLineEdit>(*ventana, "txtCiclo")->text(), QStringLiteral("0"));
     tecla(Qt::Key_F8);
     EXPECT_EQ(ventana->sesion().super().ciclo, 1);
-    EXPECT_EQ(ventana->txtCiclo->text(), QStringLiteral("1"));
-    ASSERT_TRUE(ventana->frmExeSuper);
-    EXPECT_TRUE(ventana->frmExeSuper->isVisible());
+    EXPECT_EQ(hijo<QLineEdit>(*ventana, "txtCiclo")->text(), QStringLiteral("1"));
+    ASSERT_TRUE(ventana->exeSuper());
+    EXPECT_TRUE(ventana->exeSuper()->isVisible());
 }
 
 // After a program is loaded the keyboard still reaches the commands: no box of
@@ -231,7 +232,7 @@ TEST_F(Uso, AbrirOtroProgramaTerminaLaEjecucionAbierta) {
 TEST_F(Uso, TrasCargarUnProgramaCtrlAAbreOtro) {
     abrirConTeclado(ejemplo("bucle_contado.pla"));
     ASSERT_EQ(ventana->sesion().programa()->numInstrucciones, 5);
-    EXPECT_EQ(QApplication::focusWidget(), ventana->grdInstrucciones);
+    EXPECT_EQ(QApplication::focusWidget(), hijo<TRejilla>(*ventana, "panCodigo/grdInstrucciones"));
     abrirConTeclado(ejemplo("suma_vector.pla"));
     EXPECT_EQ(ventana->sesion().programa()->numInstrucciones, 8);
     EXPECT_TRUE(dialogos.ficheros.empty());
@@ -243,29 +244,30 @@ TEST_F(Uso, UnaEjecucionSigueEnSuMaquina) {
     abrirConTeclado(ejemplo("bucle_contado.pla"));
     tecla(Qt::Key_F9);
     ventana->timSimulSuperTimer();
-    for (QAction* a : {static_cast<QAction*>(ventana->actNuevoVLIW), static_cast<QAction*>(ventana->actCargarVLIW)}) {
-        QToolButton* b = botonDe(ventana->tobEstandar, a);
+    for (QAction* a : {static_cast<QAction*>(ventana->accion("actNuevoVLIW")),
+                       static_cast<QAction*>(ventana->accion("actCargarVLIW"))}) {
+        QToolButton* b = botonDe(hijo<QToolBar>(*ventana, "tobEstandar"), a);
         ASSERT_NE(b, nullptr);
         EXPECT_FALSE(b->isEnabled());
         QTest::mouseClick(b, Qt::LeftButton);
     }
     tecla(Qt::Key_F3);
     EXPECT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 0);
-    EXPECT_FALSE(ventana->frmInstVLIW);
-    EXPECT_TRUE(ventana->frmExeSuper);
+    EXPECT_FALSE(ventana->instVLIW());
+    EXPECT_TRUE(ventana->exeSuper());
     dialogos.comprobarAgotado();
 
     tecla(Qt::Key_F7);  // pause: the run is still open
-    EXPECT_FALSE(ventana->actNuevoVLIW->isEnabled());
+    EXPECT_FALSE(ventana->accion("actNuevoVLIW")->isEnabled());
     dialogos.respuestas.push_back(false);  // Start while paused: no restart, the run goes on
     tecla(Qt::Key_F9);
     hastaElFin();
     EXPECT_EQ(dialogos.mensajes(), QStringList({FIN}));
     EXPECT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 0);
-    EXPECT_TRUE(ventana->actConfSuper->isEnabled());
-    EXPECT_TRUE(ventana->actNuevoVLIW->isEnabled());
-    EXPECT_TRUE(ventana->actCargarVLIW->isEnabled());
-    EXPECT_TRUE(botonDe(ventana->tobEstandar, ventana->actNuevoVLIW)->isEnabled());
+    EXPECT_TRUE(ventana->accion("actConfSuper")->isEnabled());
+    EXPECT_TRUE(ventana->accion("actNuevoVLIW")->isEnabled());
+    EXPECT_TRUE(ventana->accion("actCargarVLIW")->isEnabled());
+    EXPECT_TRUE(botonDe(hijo<QToolBar>(*ventana, "tobEstandar"), ventana->accion("actNuevoVLIW"))->isEnabled());
 }
 
 TEST_F(Uso, RestaurarTodoDevuelveLasVentanasMinimizadas) {
@@ -280,7 +282,7 @@ TEST_F(Uso, RestaurarTodoDevuelveLasVentanasMinimizadas) {
         ventanas[i]->showMinimized();
         ASSERT_TRUE(ventanas[i]->isMinimized());
     }
-    elegirEnMenu(ventana->mnuVentana, ventana->WindowArrangeItem);
+    elegirEnMenu(ventana->menu("mnuVentana"), ventana->accion("WindowArrangeItem"));
     for (int i = 0; i < 2; ++i) {
         EXPECT_FALSE(ventanas[i]->isMinimized()) << i;
         EXPECT_EQ(ventanas[i]->size(), tamanos[i]) << i;
@@ -323,7 +325,7 @@ TEST_F(Uso, UnFuenteRechazadoDiceLineaYToken) {
 TEST_F(Uso, LasVentanasDeComponentesConservanSuTamano) {
     abrirConTeclado(ejemplo("bucle_contado.pla"));
     tecla(Qt::Key_F9);
-    ASSERT_TRUE(ventana->frmExeSuper->isMaximized());
+    ASSERT_TRUE(ventana->exeSuper()->isMaximized());
     tecla(Qt::Key_F6, Qt::AltModifier);
     ASSERT_TRUE(ventana->vista<TfrmComponente>("frmCompGPR"));
     const QSize propio = ventana->vista<TfrmComponente>("frmCompGPR")->size();
@@ -331,7 +333,7 @@ TEST_F(Uso, LasVentanasDeComponentesConservanSuTamano) {
     EXPECT_LT(propio.width(), 400);
     tecla(Qt::Key_F6);  // stop closes the execution window
     soltarCerradas();
-    EXPECT_FALSE(ventana->frmExeSuper);
+    EXPECT_FALSE(ventana->exeSuper());
     EXPECT_FALSE(ventana->vista<TfrmComponente>("frmCompGPR")->isMaximized());
     EXPECT_EQ(ventana->vista<TfrmComponente>("frmCompGPR")->size(), propio);
     tecla(Qt::Key_F5, Qt::AltModifier);
@@ -343,7 +345,8 @@ TEST_F(Uso, LasVentanasDeComponentesConservanSuTamano) {
 // fast-forward one, drawn at the size asked rather than scaled up.
 TEST_F(Uso, IconosDeEjecucion) {
     abrirConTeclado(ejemplo("bucle_contado.pla"));
-    const QAction* acciones[] = {ventana->actIni, ventana->actPaso, ventana->actPausa, ventana->actParar};
+    const QAction* acciones[] = {ventana->accion("actIni"), ventana->accion("actPaso"), ventana->accion("actPausa"),
+                                 ventana->accion("actParar")};
     const QImage avance = ventana->style()->standardIcon(QStyle::SP_MediaSeekForward).pixmap(32).toImage();
     QList<QImage> vistas;
     for (const QAction* a : acciones) {
@@ -356,7 +359,8 @@ TEST_F(Uso, IconosDeEjecucion) {
         for (int lado : {16, 24, 48, 96}) EXPECT_EQ(a->icon().pixmap(lado).size(), QSize(lado, lado));
         EXPECT_TRUE(a->icon().availableSizes().isEmpty()) << "a drawing, not a set of bitmaps";
         // The tool bar shows the same picture as the menu.
-        EXPECT_EQ(botonDe(ventana->tobEjecucion, const_cast<QAction*>(a))->icon().cacheKey(), a->icon().cacheKey());
+        EXPECT_EQ(botonDe(hijo<QToolBar>(*ventana, "tobEjecucion"), const_cast<QAction*>(a))->icon().cacheKey(),
+                  a->icon().cacheKey());
     }
 }
 
@@ -368,9 +372,9 @@ TEST_F(Uso, LosMensajesLlevanUnTituloQueDiceDeQueTratan) {
     tecla(Qt::Key_F9);  // a run is open: Start asks whether to restart
     hastaElFin();
     dialogos.ficheros.push_back(dir.filePath(QStringLiteral("no-existe.mem")));
-    ventana->mnuCargarMemoria->trigger();
+    ventana->accion("mnuCargarMemoria")->trigger();
     dialogos.ficheros.push_back(dir.filePath(QStringLiteral("no-existe.vliw")));
-    ventana->actCargarVLIW->trigger();
+    ventana->accion("actCargarVLIW")->trigger();
     QTemporaryDir sinAyuda;
     fijarCarpetaAyuda(sinAyuda.path());
     tecla(Qt::Key_F1);
@@ -455,11 +459,13 @@ TEST_F(Uso, TodoControlTieneNombreAccesible) {
     QAccessibleInterface* celda = i->tableInterface()->cellAt(3, 0);
     ASSERT_NE(celda, nullptr);
     EXPECT_EQ(celda->text(QAccessible::Name), QStringLiteral("R3"));
-    QAccessibleInterface* rob = QAccessible::queryAccessibleInterface(ventana->frmExeSuper->grdROB);
+    QAccessibleInterface* rob = QAccessible::queryAccessibleInterface(ventana->exeSuper()->grdROB);
     EXPECT_EQ(rob->text(QAccessible::Name), QStringLiteral("Reorder Buffer"));
     // A dialog's texts: the interval box is read out with its question.
-    ventana->dlgIntervalo->labIntervalo->setText(QStringLiteral("Seleccione los elementos que desea mostrar"));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(ventana->dlgIntervalo->txtIntervalo)->text(QAccessible::Name),
+    hijo<TdlgIntervalo>(*ventana, "dlgIntervalo")
+        ->labIntervalo->setText(QStringLiteral("Seleccione los elementos que desea mostrar"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(hijo<TdlgIntervalo>(*ventana, "dlgIntervalo")->txtIntervalo)
+                  ->text(QAccessible::Name),
               QStringLiteral("Seleccione los elementos que desea mostrar"));
 }
 
@@ -486,7 +492,7 @@ TEST_F(Uso, LaVentanaDeEjecucionMuestraCadaEstructuraEntera) {
     ventana->resize(1366, 740);  // maximised on a 1366x768 screen, below the title bar
     abrirConTeclado(ejemplo("bucle_contado.pla"));
     tecla(Qt::Key_F8);
-    TfrmExeSuper* v = ventana->frmExeSuper;
+    TfrmExeSuper* v = ventana->exeSuper();
     ASSERT_TRUE(v && v->isMaximized());
     QApplication::processEvents();
     const int fila = v->grdPrefetch->altoFila();
@@ -532,7 +538,7 @@ TEST_F(Uso, EnUnaPantallaPequenaLasColumnasSeDesplazan) {
     ventana->resize(1024, 672);
     abrirConTeclado(ejemplo("bucle_contado.pla"));
     tecla(Qt::Key_F8);
-    TfrmExeSuper* v = ventana->frmExeSuper;
+    TfrmExeSuper* v = ventana->exeSuper();
     ASSERT_TRUE(v);
     QApplication::processEvents();
     for (TfrmPlegable* m : {static_cast<TfrmPlegable*>(v->frmER[5]), static_cast<TfrmPlegable*>(v->frmUFAluMem)}) {

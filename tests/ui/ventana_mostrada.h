@@ -36,7 +36,7 @@ protected:
 
     // A click on a command's button of the standard tool bar.
     void pulsarBoton(QAction* a) {
-        QToolButton* b = botonDe(ventana->tobEstandar, a);
+        QToolButton* b = botonDe(hijo<QToolBar>(*ventana, "tobEstandar"), a);
         ASSERT_NE(b, nullptr);
         QTest::mouseClick(b, Qt::LeftButton);
     }
@@ -63,7 +63,7 @@ protected:
 
     // A click on a command's button of the run tool bar.
     void pulsarBotonEjecucion(QAction* a) {
-        QToolButton* b = botonDe(ventana->tobEjecucion, a);
+        QToolButton* b = botonDe(hijo<QToolBar>(*ventana, "tobEjecucion"), a);
         ASSERT_NE(b, nullptr);
         QTest::mouseClick(b, Qt::LeftButton);
     }
@@ -71,12 +71,12 @@ protected:
     // "Cargar Programa VLIW..." from its tool-bar button, the file chosen in the open dialog.
     void cargarVLIWConBoton(const QString& fichero) {
         dialogos.ficheros.push_back(fichero);
-        pulsarBoton(ventana->actCargarVLIW);
+        pulsarBoton(ventana->accion("actCargarVLIW"));
     }
 
     // Timer ticks of a machine until its run ends (at most limite).
     int hastaElFin(int maquina, int limite = 5000) {
-        QTimer* t = maquina == 0 ? ventana->timSimulSuper : ventana->timSimulVLIW;
+        QTimer* t = maquina == 0 ? hijo<QTimer>(*ventana, "timSimulSuper") : hijo<QTimer>(*ventana, "timSimulVLIW");
         int n = 0;
         for (; t->isActive() && n < limite; ++n)
             maquina == 0 ? ventana->timSimulSuperTimer() : ventana->timSimulVLIWTimer();

@@ -277,6 +277,18 @@ const std::vector<TfrmPrincipal::TDefAccion>& TfrmPrincipal::tablaAcciones() {
     return tabla;
 }
 
+TAccion* TfrmPrincipal::accion(std::string_view nombre) const {
+    for (const TDefAccion& d : tablaAcciones())
+        if (nombre == d.nombre) return this->*d.campo;
+    return nullptr;
+}
+
+QMenu* TfrmPrincipal::menu(std::string_view nombre) const {
+    for (const TDefMenu& d : tablaMenus())
+        if (nombre == d.nombre) return this->*d.campo;
+    return nullptr;
+}
+
 void TfrmPrincipal::crearMenus() {
     // The menus first, their entries next, then each submenu in its place among them.
     for (const TDefMenu& d : tablaMenus()) {

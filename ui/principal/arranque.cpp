@@ -118,14 +118,12 @@ void abrirFicheros(TfrmPrincipal& ventana, const TFicherosIniciales& f) {
 
     if (!f.contenido.isEmpty()) {
         // No machine was chosen on the command line: both get the contents, as either may be run.
-        TMaquina temporal;
-        if (ventana.ficherosContenido.leer(f.contenido, temporal))
-            ventana.ficherosContenido.aplicar(temporal, {true, true});
+        ventana.abrirContenido(f.contenido, {true, true});
     }
 
     if (f.programaVLIW.isEmpty()) return;
     if (hayPrograma)
-        ventana.cargadorVLIW.cargar(f.programaVLIW);
+        ventana.abrirProgramaVLIW(f.programaVLIW);
     else if (programa.isEmpty())
         dialogos().mensaje(&ventana, msg(Tavexconst::ErrVLIWFichero), tituloMensaje(TAsunto::PROGRAMA_VLIW));
     // A source that failed has shown its message; its VLIW program cannot be read.

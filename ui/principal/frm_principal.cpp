@@ -38,6 +38,7 @@
 #include "dialogos/dlg_guardar_cambio.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
+#include "principal/ayuda.h"
 #include "principal/control_principal.h"
 #include "principal/modelo_codigo.h"
 #include "principal/vista_codigo.h"
@@ -50,7 +51,9 @@ TfrmPrincipal::TfrmPrincipal(QWidget* padre) : TTraducible<QMainWindow>(padre) {
     setProperty("contextoAyuda", 1);
 
     timSimulSuper = new QTimer(this);
+    timSimulSuper->setObjectName(QStringLiteral("timSimulSuper"));
     timSimulVLIW = new QTimer(this);
+    timSimulVLIW->setObjectName(QStringLiteral("timSimulVLIW"));
     connect(timSimulSuper, &QTimer::timeout, this, &TfrmPrincipal::timSimulSuperTimer);
     connect(timSimulVLIW, &QTimer::timeout, this, &TfrmPrincipal::timSimulVLIWTimer);
     // The session first: the window shows it from the start.
@@ -61,6 +64,7 @@ TfrmPrincipal::TfrmPrincipal(QWidget* padre) : TTraducible<QMainWindow>(padre) {
     crearPanelCodigo();
 
     mdi = new QMdiArea(this);
+    mdi->setObjectName(QStringLiteral("mdi"));
     mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // A window keeps its own size when another one, maximised, closes or loses the focus.
@@ -81,8 +85,11 @@ TfrmPrincipal::TfrmPrincipal(QWidget* padre) : TTraducible<QMainWindow>(padre) {
     estadoInicial();
 
     dlgGuardarCambio = new TdlgGuardarCambio(this);
+    dlgGuardarCambio->setObjectName(QStringLiteral("dlgGuardarCambio"));
     dlgIntervalo = new TdlgIntervalo(this);
+    dlgIntervalo->setObjectName(QStringLiteral("dlgIntervalo"));
     AboutBox = new TAboutBox(this);
+    AboutBox->setObjectName(QStringLiteral("AboutBox"));
 }
 
 void TfrmPrincipal::closeEvent(QCloseEvent* e) {
@@ -109,6 +116,7 @@ void TfrmPrincipal::crearControlesEjecucion() {
     labCiclo->setContentsMargins(4, 0, 4, 0);
     tobEjecucion->addWidget(labCiclo);
     txtCiclo = new QLineEdit(QStringLiteral("0"), tobEjecucion);
+    txtCiclo->setObjectName(QStringLiteral("txtCiclo"));
     txtCiclo->setReadOnly(true);
     txtCiclo->setAlignment(Qt::AlignRight);
     txtCiclo->setFixedWidth(70);
@@ -119,6 +127,7 @@ void TfrmPrincipal::crearControlesEjecucion() {
     labVelocidad->setContentsMargins(4, 0, 4, 0);
     tobEjecucion->addWidget(labVelocidad);
     spiVelocidad = new TCSpinEdit(tobEjecucion);
+    spiVelocidad->setObjectName(QStringLiteral("spiVelocidad"));
     spiVelocidad->fijarRango(1, 10);
     spiVelocidad->setValue(5);
     spiVelocidad->setFixedWidth(52);
@@ -130,9 +139,11 @@ void TfrmPrincipal::crearControlesEjecucion() {
             spiVelocidad->setValue(10);
     });
     cboComponentes = new QComboBox(tobEjecucion);
+    cboComponentes->setObjectName(QStringLiteral("cboComponentes"));
     cboComponentes->setMinimumContentsLength(18);
     tobEjecucion->addWidget(cboComponentes);
     cboMaquina = new QComboBox(tobEjecucion);
+    cboMaquina->setObjectName(QStringLiteral("cboMaquina"));
     cboMaquina->setMinimumContentsLength(10);
     tobEjecucion->addWidget(cboMaquina);
     connect(cboComponentes, &QComboBox::activated, this, [this](int i) {
@@ -213,6 +224,11 @@ bool TfrmPrincipal::editorActivo() const { return frmInstVLIW && mdi && mdi->cur
 void TfrmPrincipal::ShowHint(const QString& hint) {
     if (staPrincipal) staPrincipal->showMessage(hint);
 }
+
+TfrmExeSuper* TfrmPrincipal::exeSuper() const { return frmExeSuper; }
+TfrmExeVLIW* TfrmPrincipal::exeVLIW() const { return frmExeVLIW; }
+TfrmInstVLIW* TfrmPrincipal::instVLIW() const { return frmInstVLIW; }
+TfrmAyuda* TfrmPrincipal::ayuda() const { return frmAyuda; }
 
 TEditorVLIW* TfrmPrincipal::editorVLIW() const { return dynamic_cast<TEditorVLIW*>(frmInstVLIW.data()); }
 

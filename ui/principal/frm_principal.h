@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "comun/accion.h"
@@ -64,9 +65,6 @@ public:
     // A run holds the commands it forbids.
     bool enEjecucion() const { return enEjecucion_; }
 
-    QPointer<TfrmExeSuper> frmExeSuper;
-    QPointer<TfrmExeVLIW> frmExeVLIW;
-    QPointer<TfrmInstVLIW> frmInstVLIW;
     // A view of the registry by its name ("frmCompGPR", "frmCronograma"...) while it is open.
     template <typename T>
     T* vista(const char* nombre) const {
@@ -74,39 +72,14 @@ public:
     }
 
     TEditorVLIW* editorVLIW() const;
-
-    // Dialogs made at start-up.
-    TdlgGuardarCambio* dlgGuardarCambio;
-    TdlgIntervalo* dlgIntervalo;
-    TAboutBox* AboutBox;
-
-    // ---- controls ----
-    QMdiArea* mdi = nullptr;
-    QToolBar* tobEstandar;
-    QToolBar* tobEjecucion;
-    QLineEdit* txtCiclo;
-    TCSpinEdit* spiVelocidad;
-    QComboBox* cboComponentes;
-    QComboBox* cboMaquina;
-    QStatusBar* staPrincipal;
-    QTimer* timSimulSuper;
-    QTimer* timSimulVLIW;
-
-    // The sequential code view and its parts.
-    TVistaCodigo* vistaCodigo;
-    QWidget* panCodigo;
-    TPanelTitulo* panTitulo;
-    TRejilla* grdInstrucciones;
-    TModeloCodigo* modCodigo;
-
-    QMenu *mnuArchivo, *mnuEdicion, *mnuVer, *mnuVerBarras, *mnuConfig, *mnuMemReg, *mnuInstVLIW, *mnuParamOpciones,
-        *mnuLenguaje, *mnuEjecutar, *mnuSelMaquina, *mnuComponentes, *mnuVentana, *mnuAyuda;
-    TAccion *actAbrir, *FileExitItem, *actVerBB, *actVerCodigo, *opcionBarEstandar, *opcionBarEjecucion, *actConfSuper,
-        *actConfVLIW, *mnuSalvarMemoria, *mnuCargarMemoria, *actNuevoVLIW, *actCargarVLIW, *opcReset, *opcChkCodigoVLIW,
-        *actFalloCache, *opcEsp, *opcIng, *actSelSuper, *actSelVLIW, *actIni, *actHastaFinal, *actPausa, *actPaso,
-        *actPasoAtras, *actIrCiclo, *actParar, *mnuCompMem, *mnuCompGPR, *mnuCompFPR, *actMosaico, *actCascada,
-        *WindowArrangeItem, *actContenidoAyuda, *actBuscarAyuda, *actComoAyuda, *HelpAboutItem, *actVerCronograma,
-        *actVerEstadisticas, *actComparar, *actDeshacer, *actRehacer;
+    // The commands and menus by their names ("actIni", "mnuEjecutar"), from their tables.
+    TAccion* accion(std::string_view nombre) const;
+    QMenu* menu(std::string_view nombre) const;
+    // The windows of the runs and the editor, while open; the help viewer once made.
+    TfrmExeSuper* exeSuper() const;
+    TfrmExeVLIW* exeVLIW() const;
+    TfrmInstVLIW* instVLIW() const;
+    TfrmAyuda* ayuda() const;
 
     // ---- commands ----
     void seleccionarMaquina(TMaquinaSel m);
@@ -150,6 +123,10 @@ public:
     void actAbrirExecute();
     // Loads a source file as the open command does once a name is chosen; false on failure.
     bool abrirFichero(const QString& fichero);
+    // Loads a VLIW program built on the loaded source, as its command does once a name is chosen.
+    bool abrirProgramaVLIW(const QString& fichero) { return cargadorVLIW.cargar(fichero); }
+    // Reads a contents file into the chosen machines, as its command does once the file and machines are chosen.
+    bool abrirContenido(const QString& fichero, TEleccionMaquinas eleccion);
     void actVerBBExecute();
     void actVerCodigoExecute();
     void grdInstruccionesDblClick(int col, int fila);
@@ -160,8 +137,6 @@ public:
     // Other commands.
     void actFalloCacheExecute();
     // Contents files and VLIW programs, each in a class of its own; the menus reach them through these.
-    TFicherosContenido ficherosContenido{*this, [this] { refrescarComponentes(); }};
-    TCargadorVLIW cargadorVLIW{*this};
     void mnuSalvarMemoriaClick() { ficherosContenido.salvar(); }
     void mnuCargarMemoriaClick() {
         if (resolverValoresPendientes()) ficherosContenido.cargar();
@@ -188,12 +163,10 @@ public:
     // Loads the language module of a locale identifier (3082, 1033, 2057) from
     // carpetaIdiomas; false, with nothing changed, when none opens.
     bool LoadNewResourceModule(int lcid);
-    // Where the language modules are looked for.
-    QString carpetaIdiomas;
+    void fijarCarpetaIdiomas(const QString& carpeta) { carpetaIdiomas = carpeta; }
     // The interface language in force: English or Spanish.
     bool enIngles() const { return inglesMarcado_; }
     // Help: the viewer on the manual of the interface language in force.
-    QPointer<TfrmAyuda> frmAyuda;
     void actContenidoAyudaExecute();
     void actBuscarAyudaExecute();
     void actComoAyudaExecute();
@@ -218,6 +191,56 @@ protected:
     void fijarTextos() override;
 
 private:
+    friend class TCargadorVLIW;
+    friend class TFicherosContenido;
+    friend void guardarVentana(const TfrmPrincipal& ventana);
+    friend bool restaurarVentana(TfrmPrincipal& ventana);
+
+    QPointer<TfrmExeSuper> frmExeSuper;
+    QPointer<TfrmExeVLIW> frmExeVLIW;
+    QPointer<TfrmInstVLIW> frmInstVLIW;
+
+    // Dialogs made at start-up.
+    TdlgGuardarCambio* dlgGuardarCambio;
+    TdlgIntervalo* dlgIntervalo;
+    TAboutBox* AboutBox;
+
+    // ---- controls ----
+    QMdiArea* mdi = nullptr;
+    QToolBar* tobEstandar;
+    QToolBar* tobEjecucion;
+    QLineEdit* txtCiclo;
+    TCSpinEdit* spiVelocidad;
+    QComboBox* cboComponentes;
+    QComboBox* cboMaquina;
+    QStatusBar* staPrincipal;
+    QTimer* timSimulSuper;
+    QTimer* timSimulVLIW;
+
+    // The sequential code view and its parts.
+    TVistaCodigo* vistaCodigo;
+    QWidget* panCodigo;
+    TPanelTitulo* panTitulo;
+    TRejilla* grdInstrucciones;
+    TModeloCodigo* modCodigo;
+
+    QMenu *mnuArchivo, *mnuEdicion, *mnuVer, *mnuVerBarras, *mnuConfig, *mnuMemReg, *mnuInstVLIW, *mnuParamOpciones,
+        *mnuLenguaje, *mnuEjecutar, *mnuSelMaquina, *mnuComponentes, *mnuVentana, *mnuAyuda;
+    TAccion *actAbrir, *FileExitItem, *actVerBB, *actVerCodigo, *opcionBarEstandar, *opcionBarEjecucion, *actConfSuper,
+        *actConfVLIW, *mnuSalvarMemoria, *mnuCargarMemoria, *actNuevoVLIW, *actCargarVLIW, *opcReset, *opcChkCodigoVLIW,
+        *actFalloCache, *opcEsp, *opcIng, *actSelSuper, *actSelVLIW, *actIni, *actHastaFinal, *actPausa, *actPaso,
+        *actPasoAtras, *actIrCiclo, *actParar, *mnuCompMem, *mnuCompGPR, *mnuCompFPR, *actMosaico, *actCascada,
+        *WindowArrangeItem, *actContenidoAyuda, *actBuscarAyuda, *actComoAyuda, *HelpAboutItem, *actVerCronograma,
+        *actVerEstadisticas, *actComparar, *actDeshacer, *actRehacer;
+
+    TFicherosContenido ficherosContenido{*this, [this] { refrescarComponentes(); }};
+    TCargadorVLIW cargadorVLIW{*this};
+
+    // Where the language modules are looked for.
+    QString carpetaIdiomas;
+
+    QPointer<TfrmAyuda> frmAyuda;
+
     // The menus and commands, each written once in a table (acciones_principal.cpp).
     struct TDefMenu;
     struct TDefAccion;

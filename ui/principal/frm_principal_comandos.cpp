@@ -29,6 +29,13 @@ void TfrmPrincipal::actFalloCacheExecute() {
     sesion().fijarFallos(dlg.spiCantidad->valor(), dlg.semilla());
 }
 
+bool TfrmPrincipal::abrirContenido(const QString& fichero, TEleccionMaquinas eleccion) {
+    TMaquina temporal;
+    if (!ficherosContenido.leer(fichero, temporal)) return false;
+    ficherosContenido.aplicar(temporal, eleccion);
+    return true;
+}
+
 void TfrmPrincipal::actConfSuperExecute() { vistas_.abrir("frmConfSuper"); }
 
 void TfrmPrincipal::actConfVLIWExecute() { vistas_.abrir("frmConfVLIW"); }

@@ -25,9 +25,12 @@ TVistaCodigo::TVistaCodigo(QWidget* padre) : QObject(padre) {
     capas->setContentsMargins(0, 0, 0, 0);
     capas->setSpacing(0);
     titulo_ = new TPanelTitulo(QString(), panel_);
+    titulo_->setObjectName(QStringLiteral("panTitulo"));
     capas->addWidget(titulo_);
     modelo_ = new TModeloCodigo(padre);
+    modelo_->setObjectName(QStringLiteral("modCodigo"));
     rejilla_ = new TRejilla(panel_);
+    rejilla_->setObjectName(QStringLiteral("grdInstrucciones"));
     rejilla_->setFrameShape(QFrame::NoFrame);
     rejilla_->fijarModelo(modelo_);
     rejilla_->fijarAnchoColumnas(ANCHO_COLUMNA_CODIGO);
