@@ -105,17 +105,18 @@ void TSesion::fijarFallos(int32_t porcentaje, std::optional<uint64_t> semilla) {
 TResultadoCarga TSesion::cargarPrograma(const std::string& fichero) {
     auto nuevo = std::make_unique<TCodigo>();
     TResultadoCarga r = cargarProgramaSecuencial(fichero, *nuevo);
-    if (!r) return r;
-    // The VLIW program was built on the old source: it goes, once the front end has had a say.
-    if (!frontal_.soltarProgramaVLIW()) return TResultadoCarga::rehusada();
-    instalarPrograma(std::move(nuevo));
-    return r;
+    return programaLeido(std::move(nuevo), std::move(r));
 }
 
 TResultadoCarga TSesion::cargarProgramaTexto(const std::string& texto) {
     auto nuevo = std::make_unique<TCodigo>();
     TResultadoCarga r = cargarProgramaSecuencialTexto(texto, *nuevo);
+    return programaLeido(std::move(nuevo), std::move(r));
+}
+
+TResultadoCarga TSesion::programaLeido(std::unique_ptr<TCodigo> nuevo, TResultadoCarga r) {
     if (!r) return r;
+    // The VLIW program was built on the old source: it goes, once the front end has had a say.
     if (!frontal_.soltarProgramaVLIW()) return TResultadoCarga::rehusada();
     instalarPrograma(std::move(nuevo));
     return r;

@@ -182,6 +182,8 @@ private:
     void mostrarCiclo(int32_t ciclo) override;
     void ejecucionRapida(bool enCurso) override;
 
+    // After a program was read: installed when accepted and the front end lets the VLIW program go.
+    TResultadoCarga programaLeido(std::unique_ptr<TCodigo> nuevo, TResultadoCarga r);
     void instalarPrograma(std::unique_ptr<TCodigo> nuevo);
     // After a VLIW load read against the program: the run closed and the machine selected when accepted.
     TCargaVLIW programaVLIWLeido(TCargaVLIW r);
