@@ -1,8 +1,10 @@
 #pragma once
 // Finding a window's controls by their object names, as the tests see them.
 
+#include <QMetaObject>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 #include <stdexcept>
 #include <string>
 
@@ -18,4 +20,9 @@ T* hijo(const QObject& raiz, const char* ruta) {
         actual = siguiente;
     }
     return const_cast<T*>(static_cast<const T*>(qobject_cast<const T*>(actual)));
+}
+
+// One tick of a window's timer, through its own connections, as when it times out.
+inline void tic(const QObject& ventana, const char* temporizador) {
+    QMetaObject::invokeMethod(hijo<QTimer>(ventana, temporizador), "timeout", Qt::DirectConnection);
 }

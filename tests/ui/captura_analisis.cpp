@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
                           .arg(salida, QString::fromLocal8Bit(argv[4]), QString::number(ancho), QString::number(alto));
     int ciclos = 0;
     while (tim->isActive() && ciclos < 400) {
-        vliw ? v.timSimulVLIWTimer() : v.timSimulSuperTimer();
+        vliw ? tic(v, "timSimulVLIW") : tic(v, "timSimulSuper");
         ++ciclos;
         QApplication::processEvents();
         if (ciclos == 40) captura(prefijo + QStringLiteral("a.png"));

@@ -92,14 +92,14 @@ TEST_F(Analisis, SuperescalarLasMismasFilasQueElRunner) {
 
     QTest::keyClick(ventana.get(), Qt::Key_F9);  // Iniciar
     ASSERT_TRUE(hijo<QTimer>(*ventana, "timSimulSuper")->isActive());
-    for (int n = 0; n < 4; ++n) ventana->timSimulSuperTimer();
+    for (int n = 0; n < 4; ++n) tic(*ventana, "timSimulSuper");
     // Live: the rows fetched so far, a column per cycle, the current one marked.
     EXPECT_EQ(cr->modelo()->rowCount(), static_cast<int>(ventana->sesion().super().cronograma.numFilas()));
     EXPECT_EQ(cr->modelo()->columnCount(), 4);
     EXPECT_TRUE(cr->modelo()->index(0, 3).data(TModeloCronograma::RolCicloActual).toBool());
     EXPECT_EQ(es->grdCifras->item(0, 1)->text(), QStringLiteral("4"));
     int tics = 0;
-    while (hijo<QTimer>(*ventana, "timSimulSuper")->isActive() && ++tics < 500) ventana->timSimulSuperTimer();
+    while (hijo<QTimer>(*ventana, "timSimulSuper")->isActive() && ++tics < 500) tic(*ventana, "timSimulSuper");
     ASSERT_FALSE(ventana->sesion().super().ejecutando);
 
     const QByteArray runner =
@@ -172,7 +172,7 @@ TEST_F(Analisis, SuperescalarLasMismasFilasQueElRunner) {
 
     // A new run starts a new timeline in the same window.
     QTest::keyClick(ventana.get(), Qt::Key_F9);
-    ventana->timSimulSuperTimer();
+    tic(*ventana, "timSimulSuper");
     EXPECT_EQ(cr->modelo()->rowCount(), static_cast<int>(ventana->sesion().super().cronograma.numFilas()));
 }
 
@@ -188,7 +188,7 @@ TEST_F(Analisis, VLIWLasMismasFilasQueElRunner) {
     EXPECT_FALSE(ventana->vista<TfrmCronograma>("frmCronograma")->modelo()->esSuper());
     QTest::keyClick(ventana.get(), Qt::Key_F9);
     int tics = 0;
-    while (hijo<QTimer>(*ventana, "timSimulVLIW")->isActive() && ++tics < 500) ventana->timSimulVLIWTimer();
+    while (hijo<QTimer>(*ventana, "timSimulVLIW")->isActive() && ++tics < 500) tic(*ventana, "timSimulVLIW");
     const QByteArray runner = csvDelRunner(
         {"vliw", ejemplo("saltos_adelante.pla").toStdString(), ejemplo("saltos_adelante.vliw").toStdString()},
         dir.filePath("r.csv"));

@@ -184,7 +184,7 @@ TEST_F(Confianza, ElEditorBloqueadoSoloSeDesplaza) {
     editor->showNormal();
     editor->resize(editor->width(), 150);  // small enough to scroll
     tecla(Qt::Key_F9);
-    for (int n = 0; n < 4; ++n) ventana->timSimulVLIWTimer();
+    for (int n = 0; n < 4; ++n) tic(*ventana, "timSimulVLIW");
     tecla(Qt::Key_F10);  // Pause: the run stays open, the editor locked
     ASSERT_TRUE(ventana->sesion().vliw().ejecutando);
     TRejilla* g = editor->grdInstrucciones;
@@ -358,7 +358,7 @@ TEST_F(Confianza, LosValoresSinAplicarSeMarcanYSePreguntan) {
     EXPECT_EQ(g->modelo()->fondo(1, 3), colorPendiente());
     g->moverRaton(g->visualRect(g->model()->index(3, 1)).center() + g->viewport()->geometry().topLeft());
     EXPECT_TRUE(g->hint().contains(QStringLiteral("sin aplicar"))) << g->hint().toStdString();
-    ventana->timSimulSuperTimer();  // a cycle of the run, as the timer runs it
+    tic(*ventana, "timSimulSuper");  // a cycle of the run, as the timer runs it
     EXPECT_EQ(ventana->sesion().super().ciclo, 2);
     EXPECT_EQ(g->modelo()->celda(1, 3), QStringLiteral("9"));
     EXPECT_EQ(g->modelo()->fondo(1, 3), colorPendiente());

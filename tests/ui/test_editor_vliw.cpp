@@ -525,7 +525,7 @@ TEST_F(EditorVLIW, UnBreakpointLlegaAlProgramaSinAceptar) {
     EXPECT_TRUE(ventana->sesion().vliw().codigo.instrucciones[3].breakpoint);
     EXPECT_FALSE(editor->hayCambios()) << "a mark is not an edit";
     tecla(Qt::Key_F9);
-    for (int n = 0; hijo<QTimer>(*ventana, "timSimulVLIW")->isActive() && n < 100; ++n) ventana->timSimulVLIWTimer();
+    for (int n = 0; hijo<QTimer>(*ventana, "timSimulVLIW")->isActive() && n < 100; ++n) tic(*ventana, "timSimulVLIW");
     EXPECT_EQ(dialogos.mensajes(), QStringList({QStringLiteral("Ejecución detenida: BREAKPOINT")}));
     EXPECT_EQ(ventana->sesion().vliw().pc, 4);
     tecla(Qt::Key_F6);
@@ -763,7 +763,7 @@ TEST_F(EditorVLIW, UnProgramaHechoAManoCorreComoElRunner) {
     ventana->accion("actCargarVLIW")->trigger();
     ASSERT_EQ(ventana->sesion().vliw().codigo.numInstrucciones, 5);
     tecla(Qt::Key_F9);
-    for (int n = 0; hijo<QTimer>(*ventana, "timSimulVLIW")->isActive() && n < 1000; ++n) ventana->timSimulVLIWTimer();
+    for (int n = 0; hijo<QTimer>(*ventana, "timSimulVLIW")->isActive() && n < 1000; ++n) tic(*ventana, "timSimulVLIW");
     EXPECT_EQ(dialogos.mensajes(), QStringList({QStringLiteral("Ejecución Completada")}));
 
     std::ostringstream out, err;
@@ -810,7 +810,7 @@ TEST_F(EditorVLIW, PlanificarAutomaticamente) {
     EXPECT_EQ(ventana->sesion().vliw().codigo.texto(), plan.texto());
 
     tecla(Qt::Key_F9);
-    for (int n = 0; hijo<QTimer>(*ventana, "timSimulVLIW")->isActive() && n < 1000; ++n) ventana->timSimulVLIWTimer();
+    for (int n = 0; hijo<QTimer>(*ventana, "timSimulVLIW")->isActive() && n < 1000; ++n) tic(*ventana, "timSimulVLIW");
     EXPECT_EQ(dialogos.mensajes(), QStringList({QStringLiteral("Ejecución Completada")}));
     EXPECT_EQ(ventana->sesion().vliw().gpr.valor[1], 10);
     EXPECT_EQ(ventana->sesion().vliw().gpr.valor[2], 10);

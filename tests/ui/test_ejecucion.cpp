@@ -38,7 +38,7 @@ protected:
     int hastaQueSePare(int maximo = 2000) {
         int n = 0;
         while (hijo<QTimer>(*ventana, "timSimulSuper")->isActive() && n < maximo) {
-            ventana->timSimulSuperTimer();
+            tic(*ventana, "timSimulSuper");
             ++n;
         }
         return n;
@@ -69,7 +69,7 @@ TEST_F(Ejecucion, IniciarTicsYFin) {
     EXPECT_EQ(ventana->sesion().super().ciclo, 0) << "no cycle before the first tick";
     comprobarModo(true);
 
-    ventana->timSimulSuperTimer();
+    tic(*ventana, "timSimulSuper");
     EXPECT_EQ(ventana->sesion().super().ciclo, 1);
     EXPECT_EQ(hijo<QLineEdit>(*ventana, "txtCiclo")->text(), QStringLiteral("1"));
     const int tics = hastaQueSePare();
@@ -85,7 +85,7 @@ TEST_F(Ejecucion, IniciarTicsYFin) {
 
 TEST_F(Ejecucion, PausaYReinicioContestadoNoYSi) {
     ventana->accion("actIni")->trigger();
-    for (int i = 0; i < 5; ++i) ventana->timSimulSuperTimer();
+    for (int i = 0; i < 5; ++i) tic(*ventana, "timSimulSuper");
     ventana->accion("actPausa")->trigger();
     EXPECT_FALSE(hijo<QTimer>(*ventana, "timSimulSuper")->isActive());
     EXPECT_TRUE(ventana->sesion().super().ejecutando);
@@ -151,7 +151,7 @@ TEST_F(Ejecucion, FinPorPasoConBreakpointSeReanudaSinPregunta) {
     ventana->accion("actIni")->trigger();  // no question
     EXPECT_TRUE(hijo<QTimer>(*ventana, "timSimulSuper")->isActive());
     EXPECT_TRUE(dialogos.respuestas.empty());
-    ventana->timSimulSuperTimer();
+    tic(*ventana, "timSimulSuper");
     EXPECT_EQ(dialogos.mensajes(), QStringList({FIN, FIN})) << "the first tick reports the end again";
     EXPECT_FALSE(ventana->sesion().super().ejecutando);
 }
@@ -203,7 +203,7 @@ TEST_F(Ejecucion, PararConYSinEjecucion) {
 
     ventana->sesion().super().gpr.valor[5] = 3;
     ventana->accion("actIni")->trigger();
-    for (int i = 0; i < 4; ++i) ventana->timSimulSuperTimer();
+    for (int i = 0; i < 4; ++i) tic(*ventana, "timSimulSuper");
     ventana->accion("actParar")->trigger();
     EXPECT_FALSE(hijo<QTimer>(*ventana, "timSimulSuper")->isActive());
     EXPECT_FALSE(ventana->sesion().super().ejecutando);
@@ -247,7 +247,7 @@ TEST_F(Ejecucion, IntervaloSegunLaVelocidad) {
     EXPECT_EQ(hijo<QTimer>(*ventana, "timSimulSuper")->interval(), 600);
     hijo<TCSpinEdit>(*ventana, "spiVelocidad")->setValue(9);
     EXPECT_EQ(hijo<QTimer>(*ventana, "timSimulSuper")->interval(), 600);
-    ventana->timSimulSuperTimer();
+    tic(*ventana, "timSimulSuper");
     EXPECT_EQ(hijo<QTimer>(*ventana, "timSimulSuper")->interval(), 200) << "the new speed counts from the next tick";
 }
 
@@ -256,7 +256,7 @@ TEST_F(Ejecucion, VentanaCerradaSeCreaDeNuevo) {
     ventana->exeSuper()->close();
     soltarCerradas();
     EXPECT_FALSE(ventana->exeSuper());
-    ventana->timSimulSuperTimer();
+    tic(*ventana, "timSimulSuper");
     ASSERT_TRUE(ventana->exeSuper());
     EXPECT_EQ(ventana->exeSuper()->modROB->celda(1, 1), QString()) << "cycle 1 only fetches";
     ventana->exeSuper()->close();
@@ -276,7 +276,7 @@ TEST_F(Ejecucion, ComponentesRefrescadosTrasCadaCiclo) {
 // keeps them disabled: the run stays bound to its machine until it ends.
 TEST_F(Ejecucion, SinCambioAVLIWDuranteUnaEjecucionSuperescalar) {
     ventana->accion("actIni")->trigger();
-    ventana->timSimulSuperTimer();
+    tic(*ventana, "timSimulSuper");
     EXPECT_FALSE(ventana->accion("actNuevoVLIW")->isEnabled());
     EXPECT_FALSE(ventana->accion("actCargarVLIW")->isEnabled());
     EXPECT_FALSE(ventana->menu("mnuInstVLIW")->isEnabled());
@@ -310,7 +310,7 @@ TEST(EjecucionExcepcion, ElTicSeDetieneConElMensaje) {
     dialogos.ficheros.push_back(ejemplo("bucle_contado.pla"));
     v.accion("actAbrir")->trigger();
     v.accion("actIni")->trigger();
-    v.timSimulSuperTimer();
+    tic(v, "timSimulSuper");
     EXPECT_FALSE(hijo<QTimer>(v, "timSimulSuper")->isActive());
     EXPECT_TRUE(v.sesion().super().ejecutando) << "the run stays open";
     EXPECT_EQ(dialogos.mensajes(),
@@ -327,7 +327,7 @@ TEST(EjecucionExcepcion, ElTicSeDetieneConElMensaje) {
     v.seleccionarMaquina(TMaquinaSel::VLIW);
     v.accion("actIni")->trigger();
     dialogos.olvidar();
-    v.timSimulVLIWTimer();
+    tic(v, "timSimulVLIW");
     EXPECT_FALSE(hijo<QTimer>(v, "timSimulVLIW")->isActive());
     EXPECT_EQ(dialogos.mensajes(),
               QStringList({QStringLiteral(
@@ -435,7 +435,7 @@ TEST_F(EjecucionVLIW, EjecucionCompleta) {
     EXPECT_FALSE(hijo<QComboBox>(*ventana, "cboMaquina")->isEnabled());
     int tics = 0, marcadas = 0, mostradas = 0;
     while (hijo<QTimer>(*ventana, "timSimulVLIW")->isActive() && tics < 1000) {
-        ventana->timSimulVLIWTimer();
+        tic(*ventana, "timSimulVLIW");
         ++tics;
         // The window is refreshed after every cycle.
         if (ventana->exeVLIW() == exe && muestraLasUnidades(*exe, ventana->sesion().vliw())) ++mostradas;

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <sstream>
 
+#include "buscar_control.h"
 #include "comun/dlg_intervalo.h"
 #include "dialogos/dlg_mem_reg.h"
 #include "maquina_vliw.h"
@@ -151,7 +152,7 @@ TEST_F(ExeVLIW, EjecucionCompletaMuestraUnidadesNaTYPredicados) {
     bool natR4 = false, tomado = false, memoriaOcupada = false;
     int tics = 0, marcadas = 0;
     while (hijo<QTimer>(*ventana, "timSimulVLIW")->isActive() && tics < 200) {
-        ventana->timSimulVLIWTimer();
+        tic(*ventana, "timSimulVLIW");
         ++tics;
         ASSERT_EQ(exe(), &v);
         comprobarVentana(v, tics);
@@ -244,7 +245,7 @@ TEST_F(ExeVLIW, ColocacionYReapertura) {
     exe()->close();
     soltarCerradas();
     EXPECT_FALSE(ventana->exeVLIW());
-    ventana->timSimulVLIWTimer();
+    tic(*ventana, "timSimulVLIW");
     ASSERT_TRUE(exe());
     EXPECT_TRUE(exe()->isVisible());
     EXPECT_EQ(ventana->sesion().vliw().ciclo, 1);

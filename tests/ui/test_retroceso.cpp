@@ -228,14 +228,14 @@ TEST_F(Retroceso, UnaEdicionTrasVolverSeConserva) {
 // and the run opens again; Stop forgets the run.
 TEST_F(Retroceso, TemporizadorFinYParar) {
     tecla(Qt::Key_F9);
-    for (int k = 0; k < 5; ++k) ventana->timSimulVLIWTimer();
+    for (int k = 0; k < 5; ++k) tic(*ventana, "timSimulVLIW");
     EXPECT_FALSE(ventana->accion("actPasoAtras")->isEnabled());
     EXPECT_FALSE(ventana->accion("actIrCiclo")->isEnabled());
     tecla(Qt::Key_F7);
     EXPECT_TRUE(ventana->accion("actPasoAtras")->isEnabled());
     dialogos.respuestas.push_back(false);
     tecla(Qt::Key_F9);  // on again: the restart question, answered no, goes on with the run
-    for (int n = 0; hijo<QTimer>(*ventana, "timSimulVLIW")->isActive() && n < 5000; ++n) ventana->timSimulVLIWTimer();
+    for (int n = 0; hijo<QTimer>(*ventana, "timSimulVLIW")->isActive() && n < 5000; ++n) tic(*ventana, "timSimulVLIW");
     const int32_t fin = ventana->sesion().vliw().ciclo;
     ASSERT_FALSE(ventana->sesion().vliw().ejecutando);
     EXPECT_TRUE(ventana->accion("actAbrir")->isEnabled());

@@ -70,7 +70,7 @@ protected:
     // Timer ticks until the superscalar run ends.
     void hastaElFin() {
         for (int n = 0; hijo<QTimer>(*ventana, "timSimulSuper")->isActive() && n < 2000; ++n)
-            ventana->timSimulSuperTimer();
+            tic(*ventana, "timSimulSuper");
     }
 };
 
@@ -169,7 +169,7 @@ TEST_F(Uso, UnPasoQueAbreUnaEjecucionVLIWMuestraLaVentana) {
     ventana->accion("actCargarVLIW")->trigger();
     ASSERT_EQ(indiceMaquina(ventana->sesion().seleccionada()), 1);
     tecla(Qt::Key_F9);
-    for (int n = 0; hijo<QTimer>(*ventana, "timSimulVLIW")->isActive() && n < 2000; ++n) ventana->timSimulVLIWTimer();
+    for (int n = 0; hijo<QTimer>(*ventana, "timSimulVLIW")->isActive() && n < 2000; ++n) tic(*ventana, "timSimulVLIW");
     ASSERT_TRUE(ventana->exeVLIW());
     QPointer<QMdiSubWindow> vieja = ventana->exeVLIW();
     tecla(Qt::Key_F8);
@@ -243,7 +243,7 @@ TEST_F(Uso, TrasCargarUnProgramaCtrlAAbreOtro) {
 TEST_F(Uso, UnaEjecucionSigueEnSuMaquina) {
     abrirConTeclado(ejemplo("bucle_contado.pla"));
     tecla(Qt::Key_F9);
-    ventana->timSimulSuperTimer();
+    tic(*ventana, "timSimulSuper");
     for (QAction* a : {static_cast<QAction*>(ventana->accion("actNuevoVLIW")),
                        static_cast<QAction*>(ventana->accion("actCargarVLIW"))}) {
         QToolButton* b = botonDe(hijo<QToolBar>(*ventana, "tobEstandar"), a);

@@ -76,10 +76,10 @@ protected:
 
     // Timer ticks of a machine until its run ends (at most limite).
     int hastaElFin(int maquina, int limite = 5000) {
-        QTimer* t = maquina == 0 ? hijo<QTimer>(*ventana, "timSimulSuper") : hijo<QTimer>(*ventana, "timSimulVLIW");
+        const char* nombre = maquina == 0 ? "timSimulSuper" : "timSimulVLIW";
+        QTimer* t = hijo<QTimer>(*ventana, nombre);
         int n = 0;
-        for (; t->isActive() && n < limite; ++n)
-            maquina == 0 ? ventana->timSimulSuperTimer() : ventana->timSimulVLIWTimer();
+        for (; t->isActive() && n < limite; ++n) tic(*ventana, nombre);
         return n;
     }
 };

@@ -108,8 +108,6 @@ public:
     void valoresEditados();
     void actPausaExecute();
     void actPararExecute();
-    void timSimulSuperTimer();
-    void timSimulVLIWTimer();
     void modoEjecucion(bool enEjecucion);
     // What the window shows of the session's events: a new sequential program, a configuration
     // accepted, the other machine selected.
@@ -191,6 +189,9 @@ protected:
     void fijarTextos() override;
 
 private:
+    // A tick of each machine's pacing timer.
+    void timSimulSuperTimer();
+    void timSimulVLIWTimer();
     friend class TCargadorVLIW;
     friend class TFicherosContenido;
     friend void guardarVentana(const TfrmPrincipal& ventana);
