@@ -57,7 +57,7 @@ package: build
 
 # The suite in a debuggable build (no optimisation, no LTO, assertions on), in its own directory.
 DEBUG_BUILD ?= build-debug
-test-debug: deps wasm
+test-debug: deps wasm web
 	@cmake -S . -B $(DEBUG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(WASM_RUN) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(DEBUG_BUILD) -j $(JOBS)
 	@cd $(DEBUG_BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -77,7 +77,7 @@ fuzz: deps
 	@bash fuzz/ejecutar.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
-test-asan: deps wasm
+test-asan: deps wasm web
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja $(CLANG_FLAGS) -DTAVEX_SANITIZE=ON -DTAVEX_BENCH=OFF $(WASM_RUN) $(ASAN_FLAGS) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && $(SAN_ENV) ctest --output-on-failure -j $(JOBS)
