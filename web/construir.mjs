@@ -74,7 +74,8 @@ for (const f of fs.readdirSync(ejemplosDir).sort()) {
 }
 
 // ---- scripts ----
-const comun = { bundle: true, minify: true, target: 'es2020', logLevel: 'warning', write: false };
+// SIN_MINIMIZAR=1 keeps the scripts readable, for a profile.
+const comun = { bundle: true, minify: process.env.SIN_MINIMIZAR !== '1', target: 'es2020', logLevel: 'warning', write: false };
 const pagina = await esbuild.build({
   ...comun,
   entryPoints: [path.join(aqui, 'src/pagina.ts')],

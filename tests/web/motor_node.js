@@ -127,6 +127,31 @@ require(path.resolve(motorJs))().then((modulo) => {
     assert.deepEqual(lineasVista(v), traza.get(c), `go to cycle ${c}`);
     assert.equal(estado(motor).ciclo, c, 'the cycle shown follows');
   }
+  // A window of rows holds what the whole view holds there, for every structure; one that would
+  // run past the end slides back.
+  const entera = JSON.parse(motor.vista()).super;
+  const pedidas = { rob: 2, er0: 1, er4: 1, uf1: 1, alu: 1, uf3: 1000 };
+  motor.ventanaVista(Object.entries(pedidas).map(([k, d]) => `${k}=${d}`).join(','), 3);
+  const parte = JSON.parse(motor.vista()).super;
+  const desde = (clave, total) => Math.max(0, Math.min(pedidas[clave] ?? 0, total - 3));
+  const dRob = desde('rob', entera.capacidadROB);
+  assert.equal(parte.desdeROB, dRob);
+  assert.deepEqual(parte.rob, entera.rob.slice(dRob, dRob + 3));
+  entera.estaciones.forEach((er, i) => {
+    const d = desde(`er${i}`, er.capacidad);
+    assert.equal(parte.estaciones[i].desde, d, `station ${i}`);
+    assert.deepEqual(parte.estaciones[i].filas, er.filas.slice(d, d + 3), `station ${i}`);
+  });
+  [...entera.unidades.map((u, i) => [u, parte.unidades[i], `uf${i}`]), [entera.aluDir, parte.aluDir, 'alu']].forEach(
+    ([todo, ventana, clave]) => {
+      const d = desde(clave, todo.latencia);
+      assert.equal(ventana.desde, d, clave);
+      assert.deepEqual(ventana.etapas, todo.etapas.slice(d, d + 3), clave);
+    },
+  );
+  assert.ok(entera.estaciones[0].filas.length > 1 && entera.unidades[3].latencia > 3, 'the window cuts something');
+  motor.ventanaVista('', 0);
+  assert.deepEqual(JSON.parse(motor.vista()).super, entera, 'no window: every row again');
   motor.irACiclo(informe.cycles);
   compararFinal(motor, informe, 'gone to the last cycle');
 

@@ -33,6 +33,7 @@ EMSCRIPTEN_BINDINGS(tavex) {
         .function("comparar", &TMotorWeb::comparar)
         .function("estado", &TMotorWeb::estado)
         .function("vista", &TMotorWeb::vista)
+        .function("ventanaVista", &TMotorWeb::ventanaVista)
         .function("memoria", &TMotorWeb::memoria)
         .function("cronograma", &TMotorWeb::cronograma)
         .function("grafica", &TMotorWeb::grafica)

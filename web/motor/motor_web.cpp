@@ -77,22 +77,33 @@ std::string colaJSON(const Cola& cola, int32_t capacidad) {
     return TObjeto().entero("capacidad", capacidad).campo("filas", lista(filas, copiaJSON)).fin();
 }
 
-// The units of one type, one row per stage from the entry stage, one cell per unit.
-std::string unidadesJSON(const std::string& nombre, const std::vector<TUnidadFuncional>& unidades, int32_t numero) {
+int32_t etapas(const std::vector<TUnidadFuncional>& unidades) { return unidades.empty() ? 0 : unidades[0].latencia; }
+
+// The units of one type, one row per stage from the entry stage, one cell per unit; the stages
+// [desde, hasta) of them (hasta < 0: to the last).
+std::string unidadesJSON(const std::string& nombre, const std::vector<TUnidadFuncional>& unidades, int32_t numero,
+                         int32_t desde = 0, int32_t hasta = -1) {
     const int32_t n = std::min<int32_t>(numero, static_cast<int32_t>(unidades.size()));
-    const int latencia = n > 0 ? unidades[0].latencia : 0;
-    std::string etapas = "[";
-    for (int r = 0; r < latencia; ++r) {
-        etapas += r ? ",[" : "[";
+    const int32_t latencia = n > 0 ? etapas(unidades) : 0;
+    if (hasta < 0 || hasta > latencia) hasta = latencia;
+    std::string filas = "[";
+    for (int32_t r = desde; r < hasta; ++r) {
+        filas += r > desde ? ",[" : "[";
         for (int32_t c = 0; c < n; ++c) {
             const TUnidadFuncional& u = unidades[static_cast<size_t>(c)];
             const TInstruccion* i =
                 r < u.latencia ? u.etapas[static_cast<size_t>((r + u.posicion + 1) % u.latencia)] : nullptr;
-            etapas += (c ? "," : "") + copiaJSON(i);
+            filas += (c ? "," : "") + copiaJSON(i);
         }
-        etapas += "]";
+        filas += "]";
     }
-    return TObjeto().texto("nombre", nombre).entero("unidades", n).campo("etapas", etapas + "]").fin();
+    return TObjeto()
+        .texto("nombre", nombre)
+        .entero("unidades", n)
+        .entero("latencia", latencia)
+        .entero("desde", desde)
+        .campo("etapas", filas + "]")
+        .fin();
 }
 
 std::string contadorPrediccion(int32_t v) {
@@ -403,47 +414,80 @@ std::string TMotorWeb::vista() const {
     return o.fin();
 }
 
+void TMotorWeb::ventanaVista(const std::string& desdes, int filas) {
+    desdes_.clear();
+    filasVentana_ = std::max(0, filas);
+    std::istringstream entrada(desdes);
+    std::string par;
+    while (std::getline(entrada, par, ',')) {
+        const size_t igual = par.find('=');
+        if (igual == std::string::npos) continue;
+        const std::optional<int32_t> fila = leerEntero32(par.substr(igual + 1));
+        if (fila && *fila > 0) desdes_[par.substr(0, igual)] = *fila;
+    }
+}
+
+std::pair<int32_t, int32_t> TMotorWeb::ventana(const std::string& clave, int32_t total) const {
+    if (filasVentana_ == 0) return {0, total};
+    const auto d = desdes_.find(clave);
+    // A window past the end (the structure shrank) slides back to show its last rows.
+    const int32_t desde = std::max(0, std::min(d == desdes_.end() ? 0 : d->second, total - filasVentana_));
+    return {desde, std::min(total, desde + filasVentana_)};
+}
+
 std::string TMotorWeb::vistaSuper() const {
     const TMaquinaSuper& m = sesion_.super();
-    std::string rob = "[";
     const int32_t capacidad = std::max<int32_t>(1, m.capacidadROB());
-    int32_t ranura = m.rob.inicio;
+    const auto [desdeROB, hastaROB] = ventana("rob", m.capacidadROB());
+    std::string rob = "[";
     // From the oldest entry; the free slots below in ring order, as the desktop window lists them.
-    for (int32_t k = 0; k < m.capacidadROB(); ++k) {
+    int32_t ranura = m.rob.inicio;
+    for (int32_t k = 0; k < hastaROB; ++k) {
         const TEntradaROB* e = k < m.rob.numElementos() ? m.rob.elemento(ranura) : nullptr;
-        TObjeto f;
-        f.entero("ranura", ranura);
-        if (e) {
-            f.campo("inst", copiaJSON(e->instruccion))
-                .entero("destino", e->destino)
-                .campo("valor", numeroJSON(e->resultado))
-                .logico("listo", e->listo)
-                .entero("direccion", e->direccion)
-                .texto("etapa", e->etapa < 4 ? NombreEtapa[e->etapa] : "");
+        if (k >= desdeROB) {
+            TObjeto f;
+            f.entero("ranura", ranura);
+            if (e) {
+                f.campo("inst", copiaJSON(e->instruccion))
+                    .entero("destino", e->destino)
+                    .campo("valor", numeroJSON(e->resultado))
+                    .logico("listo", e->listo)
+                    .entero("direccion", e->direccion)
+                    .texto("etapa", e->etapa < 4 ? NombreEtapa[e->etapa] : "");
+            }
+            rob += (k > desdeROB ? "," : "") + f.fin();
         }
-        rob += (k ? "," : "") + f.fin();
         ranura = k < m.rob.numElementos() ? m.rob.siguiente(ranura) : (ranura + 1) % capacidad;
     }
     std::string er = "[", uf = "[";
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
-        const std::string filas = lista(m.er[t], [](const TEntradaER& e) {
-            return TObjeto()
-                .campo("inst", copiaJSON(e.instruccion))
-                .entero("qj", e.Qj)
-                .campo("vj", numeroJSON(e.Vj))
-                .entero("qk", e.Qk)
-                .campo("vk", numeroJSON(e.Vk))
-                .entero("a", e.A)
-                .entero("rob", e.indiceROB)
-                .fin();
-        });
+        const std::string sufijo = std::to_string(t);
+        const auto [desde, hasta] = ventana("er" + sufijo, m.capacidadER(t));
+        std::string filas = "[";
+        int32_t k = 0;
+        for (const TEntradaER& e : m.er[t]) {
+            if (k >= hasta) break;
+            if (k++ < desde) continue;
+            filas += (filas.size() > 1 ? "," : "") + TObjeto()
+                                                         .campo("inst", copiaJSON(e.instruccion))
+                                                         .entero("qj", e.Qj)
+                                                         .campo("vj", numeroJSON(e.Vj))
+                                                         .entero("qk", e.Qk)
+                                                         .campo("vk", numeroJSON(e.Vk))
+                                                         .entero("a", e.A)
+                                                         .entero("rob", e.indiceROB)
+                                                         .fin();
+        }
         er += (t ? "," : "") + TObjeto()
                                    .texto("nombre", nombreTipoUF(t))
                                    .entero("capacidad", m.capacidadER(t))
-                                   .campo("filas", filas)
+                                   .entero("desde", desde)
+                                   .campo("filas", filas + "]")
                                    .fin();
-        uf += (t ? "," : "") + unidadesJSON(nombreTipoUF(t), m.uf[t], m.numUF[t]);
+        const auto [desdeUF, hastaUF] = ventana("uf" + sufijo, etapas(m.uf[t]));
+        uf += (t ? "," : "") + unidadesJSON(nombreTipoUF(t), m.uf[t], m.numUF[t], desdeUF, hastaUF);
     }
+    const auto [desdeDir, hastaDir] = ventana("alu", etapas(m.aluDir));
     return TObjeto()
         .entero("pc", m.pc)
         .entero("emision", m.emision)
@@ -451,11 +495,14 @@ std::string TMotorWeb::vistaSuper() const {
         .campo("decoder", colaJSON(m.decoder, m.emision))
         .campo("mapaGPR", lista(m.mapaGPR, [](int32_t v) { return std::to_string(v); }))
         .campo("mapaFPR", lista(m.mapaFPR, [](int32_t v) { return std::to_string(v); }))
+        .entero("capacidadROB", m.capacidadROB())
+        .entero("desdeROB", desdeROB)
         .campo("rob", rob + "]")
         .campo("prediccion", lista(m.tablaPrediccion, [](int32_t v) { return cadenaJSON(contadorPrediccion(v)); }))
         .campo("estaciones", er + "]")
         .campo("unidades", uf + "]")
-        .campo("aluDir", unidadesJSON(Tavexconst::mensaje(Tavexconst::SAluDir), m.aluDir, m.numUF[MEM]))
+        .campo("aluDir",
+               unidadesJSON(Tavexconst::mensaje(Tavexconst::SAluDir), m.aluDir, m.numUF[MEM], desdeDir, hastaDir))
         .fin();
 }
 

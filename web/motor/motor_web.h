@@ -7,6 +7,7 @@
 // in the tests and as WebAssembly behind embind.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,11 @@ public:
     // The selected machine after its last cycle: registers, statistics and, for the superscalar
     // machine, every structure of its execution window.
     std::string vista() const;
+    // The long structures of the superscalar view travel as a window of rows, so a step at the
+    // largest configuration sends what the page shows, not thousands of rows: desdes is
+    // "clave=fila,..." with the first row of each (rob; er0..er5 the stations; uf0..uf5 and alu the
+    // units' stages), filas how many rows from there. filas 0 sends every row, as before.
+    void ventanaVista(const std::string& desdes, int filas);
     // memory words [desde, desde + cuantas).
     std::string memoria(int desde, int cuantas) const;
     // Timeline rows of the selected machine from row desde, at most maxFilas.
@@ -115,6 +121,8 @@ private:
     void ejecucionRapida(bool enCurso) override { rapida_ = enCurso; }
 
     std::string vistaSuper() const;
+    // The rows [desde, hasta) of the structure named clave, out of total.
+    std::pair<int32_t, int32_t> ventana(const std::string& clave, int32_t total) const;
     const TMaquina& seleccionada() const;
     // 0 the superscalar machine, 1 the VLIW one.
     const TMaquina& maquinaDe(int maquina) const;
@@ -126,6 +134,8 @@ private:
     bool enEjecucion_ = false;
     bool rapida_ = false;
     std::vector<std::string> avisos_;
+    std::map<std::string, int32_t> desdes_;
+    int32_t filasVentana_ = 0;
     // Last: it refers to the front end's members above.
     TSesion sesion_;
 };

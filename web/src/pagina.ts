@@ -17,6 +17,8 @@ interface VistaSuper {
   decoder: { capacidad: number; filas: (Copia | null)[] };
   mapaGPR: number[];
   mapaFPR: number[];
+  capacidadROB: number;
+  desdeROB: number;
   rob: {
     ranura: number;
     inst?: Copia | null;
@@ -30,6 +32,7 @@ interface VistaSuper {
   estaciones: {
     nombre: string;
     capacidad: number;
+    desde: number;
     filas: { inst: Copia | null; qj: number; vj: number | string; qk: number; vk: number | string; a: number; rob: number }[];
   }[];
   unidades: Unidades[];
@@ -38,6 +41,8 @@ interface VistaSuper {
 interface Unidades {
   nombre: string;
   unidades: number;
+  latencia: number;
+  desde: number;
   etapas: (Copia | null)[][];
 }
 interface Vista {
@@ -69,6 +74,11 @@ function pedir<T = unknown>(metodo: string, ...args: unknown[]): Promise<T> {
   });
 }
 
+// For scripted use (the benchmarks, the console): the engine's methods by name, and, while medir
+// is set, the time from each view's arrival to the next frame drawn with it.
+const automatizacion = { pedir, medir: false, repintados: [] as number[] };
+(window as unknown as { tavex: typeof automatizacion }).tavex = automatizacion;
+
 let estado: Estado | undefined;
 let vista: Vista | undefined;
 
@@ -88,7 +98,12 @@ trabajador.onmessage = (e: MessageEvent<Mensaje>) => {
     esperando.delete(m.id);
     return;
   }
-  if (m.tipo === 'novedad' || !m.sinVista) recibir(m.estado, m.vista);
+  if (m.tipo === 'novedad' || !m.sinVista) {
+    const llegada = performance.now();
+    recibir(m.estado, m.vista);
+    if (automatizacion.medir)
+      requestAnimationFrame(() => setTimeout(() => automatizacion.repintados.push(performance.now() - llegada), 0));
+  }
   if (m.tipo === 'respuesta') {
     esperando.get(m.id)?.(m.resultado);
     esperando.delete(m.id);
@@ -135,25 +150,46 @@ function colorCss(c: number | null | undefined): string {
 // A table from header cells and rows of cells; a cell is text or [text, colour, title].
 type Celda = string | number | [string | number, number | null | undefined, string?];
 function tabla(etiqueta: string, cabecera: string[], filas: Celda[][], clases: string[] = []): HTMLTableElement {
-  const tb = el('table', { 'aria-label': etiqueta });
-  tb.append(el('thead', {}, el('tr', {}, ...cabecera.map((c) => el('th', { scope: 'col' }, c)))));
-  const cuerpo = el('tbody');
-  filas.forEach((f, i) => {
-    const tr = el('tr', clases[i] ? { class: clases[i] } : {});
-    for (const c of f) {
-      const td = el('td');
-      if (Array.isArray(c)) {
-        td.textContent = String(c[0]);
-        const color = colorCss(c[1]);
-        if (color) td.style.background = color;
-        if (c[2]) td.title = c[2];
-      } else td.textContent = String(c);
-      tr.append(td);
-    }
-    cuerpo.append(tr);
-  });
-  tb.append(cuerpo);
+  const tb = el('table');
+  rellenar(tb, etiqueta, cabecera, filas, clases);
   return tb;
+}
+
+// The same, into a table already in the page: rows and cells are made or dropped to fit and only
+// what changed is written, so a step changes a few cells and the browser lays out little. A cell
+// being edited is left alone.
+function rellenar(tb: HTMLTableElement, etiqueta: string, cabecera: string[], filas: Celda[][], clases: string[] = []) {
+  if (tb.getAttribute('aria-label') !== etiqueta) tb.setAttribute('aria-label', etiqueta);
+  const cab = tb.tHead ?? tb.createTHead();
+  const trc = cab.rows[0] ?? cab.insertRow();
+  while (trc.cells.length > cabecera.length) trc.deleteCell(-1);
+  while (trc.cells.length < cabecera.length) trc.append(el('th', { scope: 'col' }));
+  cabecera.forEach((c, i) => {
+    if (trc.cells[i].textContent !== c) trc.cells[i].textContent = c;
+  });
+  const cuerpo = tb.tBodies[0] ?? tb.createTBody();
+  while (cuerpo.rows.length > filas.length) cuerpo.deleteRow(-1);
+  while (cuerpo.rows.length < filas.length) cuerpo.insertRow();
+  filas.forEach((f, i) => {
+    const tr = cuerpo.rows[i];
+    const clase = clases[i] ?? '';
+    if (tr.className !== clase) tr.className = clase;
+    while (tr.cells.length > f.length) tr.deleteCell(-1);
+    while (tr.cells.length < f.length) tr.insertCell();
+    f.forEach((c, j) => {
+      const td = tr.cells[j];
+      if (td.dataset.editando) return;
+      const [valor, color, titulo] = Array.isArray(c) ? c : [c, undefined, undefined];
+      const texto = String(valor);
+      if (td.textContent !== texto) td.textContent = texto;
+      const fondo = colorCss(color);
+      if ((td.dataset.fondo ?? '') !== fondo) {
+        td.dataset.fondo = fondo;
+        td.style.background = fondo;
+      }
+      if (td.title !== (titulo ?? '')) td.title = titulo ?? '';
+    });
+  });
 }
 
 const copiaCelda = (c: Copia | null | undefined): Celda => (c ? [c.id, c.color, c.texto] : '');
@@ -403,91 +439,221 @@ function bloque(titulo: HTMLElement, contenido: HTMLElement) {
   return el('div', {}, titulo, contenido);
 }
 
+// Structures longer than this (a large reorder buffer, stations, units of long latency) come from
+// the engine as a window of rows: a step at the largest configuration then sends and draws what
+// is in sight, not thousands of rows.
+const FILAS_VENTANA = 32;
+let altoFila = 18;
+let altoMedido = false;
+const desdes = new Map<string, number>();
+let ventanaPedida = false;
+
+function pedirVentanas() {
+  if (ventanaPedida) return;
+  ventanaPedida = true;
+  requestAnimationFrame(() => {
+    ventanaPedida = false;
+    const claves = [...desdes].map(([k, d]) => `${k}=${d}`).join(',');
+    void pedir('ventanaVista', claves, FILAS_VENTANA);
+  });
+}
+void pedir('ventanaVista', '', FILAS_VENTANA);
+
+// A box of the execution view: a title over a table in a scroller of its own, made once and
+// filled after every cycle, so it keeps where it was scrolled.
+interface Caja {
+  marco: HTMLElement;
+  tabla: HTMLTableElement;
+  // Rows of the whole structure (more than the table holds when it comes as a window).
+  total: number;
+}
+const cajas = new Map<string, Caja>();
+
+function caja(clave: string, padre: HTMLElement, titulo: HTMLElement): Caja {
+  let c = cajas.get(clave);
+  if (c) return c;
+  const tb = el('table');
+  const marco = el('div', { class: 'caja', 'data-clave': clave }, tb);
+  const nueva: Caja = { marco, tabla: tb, total: 0 };
+  // Scrolling a long structure asks for the rows then in sight.
+  marco.addEventListener('scroll', () => {
+    if (nueva.total <= FILAS_VENTANA) return;
+    const primera = Math.floor(marco.scrollTop / altoFila);
+    const visibles = Math.ceil(marco.clientHeight / altoFila);
+    const d = desdes.get(clave) ?? 0;
+    if (primera >= d && primera + visibles <= d + FILAS_VENTANA) return;
+    desdes.set(clave, Math.max(0, primera - Math.floor((FILAS_VENTANA - visibles) / 2)));
+    pedirVentanas();
+  });
+  padre.append(el('div', {}, titulo, marco));
+  cajas.set(clave, nueva);
+  return nueva;
+}
+
+// The rows sent, from desde, with room above and below for the rest of the structure, so the
+// box's scroll bar is the whole structure's.
+function llenar(c: Caja, etiqueta: string, cabecera: string[], filas: Celda[][], clases: string[] = [], desde = 0, total = filas.length) {
+  rellenar(c.tabla, etiqueta, cabecera, filas, clases);
+  c.total = total;
+  const enVentana = total > filas.length;
+  const arriba = enVentana ? `${desde * altoFila}px` : '';
+  const abajo = enVentana ? `${Math.max(0, total - desde - filas.length) * altoFila}px` : '';
+  if (c.tabla.style.marginTop !== arriba) c.tabla.style.marginTop = arriba;
+  if (c.tabla.style.marginBottom !== abajo) c.tabla.style.marginBottom = abajo;
+  const filasAria = enVentana ? String(total + 1) : '';
+  if ((c.tabla.getAttribute('aria-rowcount') ?? '') !== filasAria) {
+    if (filasAria) c.tabla.setAttribute('aria-rowcount', filasAria);
+    else c.tabla.removeAttribute('aria-rowcount');
+  }
+  if (enVentana) [...c.tabla.tBodies[0].rows].forEach((tr, i) => tr.setAttribute('aria-rowindex', String(desde + i + 2)));
+}
+
+// The reorder buffer's rows take or drop a colour (click, Enter or Space), which the copy keeps everywhere.
+function colorearFilaROB(e: Event) {
+  const tr = (e.target as HTMLElement).closest('tbody tr') as HTMLTableRowElement | null;
+  const f = tr ? vista?.super?.rob[tr.sectionRowIndex] : undefined;
+  if (!f?.inst) return;
+  if (e instanceof KeyboardEvent) {
+    if (e.key !== 'Enter' && e.key !== ' ') return;
+    e.preventDefault();
+  }
+  void pedir('colorearROB', f.ranura, f.inst.color == null ? PALETA[f.ranura % PALETA.length] : -1).then(() => pedir('estado'));
+}
+
+let rejillaER: HTMLElement | undefined;
+let rejillaUF: HTMLElement | undefined;
+
 function dibujarEjecucion() {
   const s = vista?.super;
-  if (!s) {
-    cuerpoEjecucion.replaceChildren();
-    return;
-  }
-  const cola = (c: VistaSuper['prefetch']) =>
-    Array.from({ length: c.capacidad }, (_, i) => [copiaCelda(c.filas[i])] as Celda[]);
+  cuerpoEjecucion.hidden = !s;
+  if (!s) return;
   const h3 = (contexto: string, fuente: string) => texto(contexto, fuente, el('h3'));
-  const rob = tabla(
+  if (!rejillaER || !rejillaUF) {
+    rejillaER = el('div', { class: 'rejilla' });
+    rejillaUF = el('div', { class: 'rejilla' });
+    // The fixed boxes first, in the desktop window's order; stations and units go in their grids.
+    for (const [clave, titulo] of [
+      ['prefetch', h3('TfrmExeSuper', 'Prefetch')],
+      ['decoder', h3('TfrmExeSuper', 'Decodificador')],
+      ['rob', h3('TfrmExeSuper', 'Reorder Buffer')],
+      ['mapaGPR', el('h3', {}, 'ROB<->GPR')],
+      ['mapaFPR', el('h3', {}, 'ROB<->FPR')],
+      ['prediccion', h3('TfrmExeSuper', 'Predicción Salto')],
+    ] as const)
+      caja(clave, cuerpoEjecucion, titulo);
+    cuerpoEjecucion.append(
+      bloque(h3('TfrmExeSuper', 'Estaciones de Reserva'), rejillaER),
+      bloque(h3('TfrmExeSuper', 'Unidades Funcionales'), rejillaUF),
+    );
+    const rob = cajas.get('rob')!.tabla;
+    rob.id = 'rob';
+    rob.addEventListener('click', colorearFilaROB);
+    rob.addEventListener('keydown', colorearFilaROB);
+  }
+  const inst = t('Tavexconst', 'Inst.');
+  const cola = (c: VistaSuper['prefetch']) => Array.from({ length: c.capacidad }, (_, i) => [copiaCelda(c.filas[i])] as Celda[]);
+  llenar(cajas.get('prefetch')!, t('TfrmExeSuper', 'Unidad de Prefetch'), [inst], cola(s.prefetch));
+  llenar(cajas.get('decoder')!, t('TfrmExeSuper', 'Decodificador'), [inst], cola(s.decoder));
+  const rob = cajas.get('rob')!;
+  llenar(
+    rob,
     t('TfrmExeSuper', 'Reorder Buffer'),
-    ['#', t('Tavexconst', 'Inst.'), t('Tavexconst', 'Destino'), t('Tavexconst', 'Valor'), t('Tavexconst', 'Dir.'), t('Tavexconst', 'Etapa')],
+    ['#', inst, t('Tavexconst', 'Destino'), t('Tavexconst', 'Valor'), t('Tavexconst', 'Dir.'), t('Tavexconst', 'Etapa')],
     s.rob.map((f) =>
       f.inst
         ? [f.ranura, copiaCelda(f.inst), [f.destino ?? '', f.inst.color], [String(f.valor), f.inst.color], [f.direccion ?? '', f.inst.color], [f.etapa ?? '', f.inst.color]]
         : [f.ranura, '', '', '', '', ''],
     ),
     s.rob.map((f) => (f.inst ? 'ocupada' : 'libre')),
+    s.desdeROB,
+    s.capacidadROB,
   );
-  rob.id = 'rob';
-  // A row of the reorder buffer takes or drops a colour, which its copy keeps everywhere.
-  rob.querySelectorAll('tbody tr').forEach((tr, i) => {
-    const f = s.rob[i];
-    if (!f.inst) return;
-    tr.setAttribute('tabindex', '0');
-    const cambiar = () => pedir('colorearROB', f.ranura, f.inst?.color == null ? PALETA[f.ranura % PALETA.length] : -1).then(() => pedir('estado'));
-    tr.addEventListener('click', cambiar);
-    tr.addEventListener('keydown', (e) => {
-      if ((e as KeyboardEvent).key === 'Enter' || (e as KeyboardEvent).key === ' ') {
-        e.preventDefault();
-        cambiar();
-      }
-    });
+  [...rob.tabla.tBodies[0].rows].forEach((tr, i) => {
+    const indice = s.rob[i].inst ? 0 : -1;
+    if (tr.tabIndex !== indice) tr.tabIndex = indice;
   });
-  const mapa = (nombre: string, valores: number[]) =>
-    tabla(nombre, ['Reg.', 'ROB'], valores.flatMap((v, r) => (v !== -1 ? [[r, v]] : [])));
-  const unidades = (u: Unidades) =>
-    bloque(el('h3', {}, u.nombre), tabla(u.nombre, Array.from({ length: u.unidades }, (_, i) => `#${i}`), u.etapas.map((e) => e.map(copiaCelda))));
-  const estaciones = s.estaciones.map((er) =>
-    bloque(
-      el('h3', {}, er.nombre),
-      tabla(
-        er.nombre,
-        ['Inst.', 'Qj', 'Vj', 'Qk', 'Vk', 'A', 'ROB'],
-        Array.from({ length: er.capacidad }, (_, i) => {
-          const f = er.filas[i];
-          if (!f) return ['', '', '', '', '', '', ''];
-          const c = f.inst?.color;
-          return [copiaCelda(f.inst), [f.qj, c], [String(f.vj), c], [f.qk, c], [String(f.vk), c], [f.a, c], [f.rob, c]];
-        }),
-      ),
-    ),
+  const mapa = (clave: string, nombre: string, valores: number[]) =>
+    llenar(cajas.get(clave)!, nombre, ['Reg.', 'ROB'], valores.flatMap((v, r) => (v !== -1 ? [[r, v]] : [])));
+  mapa('mapaGPR', 'ROB<->GPR', s.mapaGPR);
+  mapa('mapaFPR', 'ROB<->FPR', s.mapaFPR);
+  llenar(
+    cajas.get('prediccion')!,
+    t('TfrmExeSuper', 'Tabla de Predicción de Salto'),
+    [t('Tavexconst', 'Dir.'), t('Tavexconst', 'Valor')],
+    s.prediccion.map((v, i) => [i, v]),
   );
-  cuerpoEjecucion.replaceChildren(
-    bloque(h3('TfrmExeSuper', 'Prefetch'), tabla(t('TfrmExeSuper', 'Unidad de Prefetch'), [t('Tavexconst', 'Inst.')], cola(s.prefetch))),
-    bloque(h3('TfrmExeSuper', 'Decodificador'), tabla(t('TfrmExeSuper', 'Decodificador'), [t('Tavexconst', 'Inst.')], cola(s.decoder))),
-    bloque(h3('TfrmExeSuper', 'Reorder Buffer'), rob),
-    bloque(el('h3', {}, 'ROB<->GPR'), mapa('ROB<->GPR', s.mapaGPR)),
-    bloque(el('h3', {}, 'ROB<->FPR'), mapa('ROB<->FPR', s.mapaFPR)),
-    bloque(
-      h3('TfrmExeSuper', 'Predicción Salto'),
-      tabla(t('TfrmExeSuper', 'Tabla de Predicción de Salto'), [t('Tavexconst', 'Dir.'), t('Tavexconst', 'Valor')], s.prediccion.map((v, i) => [i, v])),
-    ),
-    bloque(h3('TfrmExeSuper', 'Estaciones de Reserva'), el('div', { class: 'rejilla' }, ...estaciones)),
-    bloque(h3('TfrmExeSuper', 'Unidades Funcionales'), el('div', { class: 'rejilla' }, ...s.unidades.map(unidades), unidades(s.aluDir))),
-  );
+  const titulada = (clave: string, padre: HTMLElement, nombre: string) => {
+    const c = caja(clave, padre, el('h3'));
+    const h = c.marco.previousElementSibling as HTMLElement;
+    if (h.textContent !== nombre) h.textContent = nombre;
+    return c;
+  };
+  s.estaciones.forEach((er, i) => {
+    // The rows from the window's first, empty below the last entry held.
+    const filas = Array.from({ length: Math.min(FILAS_VENTANA, er.capacidad - er.desde) }, (_, k): Celda[] => {
+      const f = er.filas[k];
+      if (!f) return ['', '', '', '', '', '', ''];
+      const c = f.inst?.color;
+      return [copiaCelda(f.inst), [f.qj, c], [String(f.vj), c], [f.qk, c], [String(f.vk), c], [f.a, c], [f.rob, c]];
+    });
+    llenar(titulada(`er${i}`, rejillaER!, er.nombre), er.nombre, ['Inst.', 'Qj', 'Vj', 'Qk', 'Vk', 'A', 'ROB'], filas, [], er.desde, er.capacidad);
+  });
+  const unidades = (u: Unidades, clave: string) =>
+    llenar(
+      titulada(clave, rejillaUF!, u.nombre),
+      u.nombre,
+      Array.from({ length: u.unidades }, (_, i) => `#${i}`),
+      u.etapas.map((e) => e.map(copiaCelda)),
+      [],
+      u.desde,
+      u.latencia,
+    );
+  s.unidades.forEach((u, i) => unidades(u, `uf${i}`));
+  unidades(s.aluDir, 'alu');
+  // The rows' height as drawn, for the room above and below a window: measured once, as it makes
+  // the page lay out at once.
+  const fila = altoMedido ? null : rob.tabla.tBodies[0].rows[0];
+  if (fila && !document.hidden) {
+    altoFila = fila.getBoundingClientRect().height || altoFila;
+    altoMedido = true;
+  }
 }
 
 const PALETA = [0xffc0c0, 0xc0ffc0, 0xc0c0ff, 0xffffa0, 0xffc0ff, 0xa0ffff];
 
 // Editable cells: Enter or a double click opens a box; Enter writes, Escape leaves it.
-function editable(td: HTMLTableCellElement, nombre: string, escribir: (v: string) => Promise<boolean>) {
+// A value cell edited in place (double click or Enter): Enter writes it, Escape or leaving it
+// gives up. While it is open the views' refreshes leave the cell alone.
+function editable(td: HTMLTableCellElement, escribir: (v: string) => Promise<boolean>) {
   td.classList.add('editable');
   td.tabIndex = 0;
-  td.setAttribute('aria-label', nombre);
+  const cerrar = () => {
+    delete td.dataset.editando;
+    dibujar();
+  };
   const editar = () => {
-    const entrada = el('input', { value: td.textContent ?? '', 'aria-label': nombre });
+    if (td.dataset.editando) return;
+    td.dataset.editando = 'true';
+    const entrada = el('input', { value: td.textContent ?? '', 'aria-label': td.getAttribute('aria-label') ?? '' });
     td.replaceChildren(entrada);
     entrada.focus();
     entrada.select();
     entrada.addEventListener('keydown', async (e) => {
       if (e.key === 'Enter') {
         if (!(await escribir(entrada.value))) entrada.setAttribute('aria-invalid', 'true');
-        else await pedir('estado');
-      } else if (e.key === 'Escape') dibujar();
+        else {
+          delete td.dataset.editando;
+          td.textContent = entrada.value;
+          td.focus();
+          await pedir('estado');
+        }
+      } else if (e.key === 'Escape') {
+        cerrar();
+        td.focus();
+      }
+    });
+    entrada.addEventListener('blur', () => {
+      if (td.dataset.editando) cerrar();
     });
   };
   td.addEventListener('dblclick', editar);
@@ -496,13 +662,23 @@ function editable(td: HTMLTableCellElement, nombre: string, escribir: (v: string
   });
 }
 
+// Registers or a window of memory: one table per section, filled in place; the first row's
+// number travels with the table, so a cell writes where it stands now.
 function tablaValores(seccion: HTMLElement, id: string, prefijo: string, valores: (number | string)[], desde: number, escribir: (i: number, v: string) => Promise<boolean>) {
+  let tb = seccion.querySelector<HTMLTableElement>('table');
+  if (!tb) {
+    tb = el('table', { id });
+    seccion.append(tb);
+  }
+  const tabla = tb;
+  tabla.dataset.desde = String(desde);
   const filas = valores.map((v, i) => [`${prefijo}${desde + i}`, String(v)]);
-  const tb = tabla(seccion.querySelector('h2')?.textContent ?? '', ['#', t('Tavexconst', 'Valor')], filas);
-  tb.id = id;
-  tb.querySelectorAll('tbody tr').forEach((tr, i) => editable(tr.children[1] as HTMLTableCellElement, filas[i][0], (v) => escribir(desde + i, v)));
-  seccion.querySelector('table')?.remove();
-  seccion.append(tb);
+  rellenar(tabla, seccion.querySelector('h2')?.textContent ?? '', ['#', t('Tavexconst', 'Valor')], filas);
+  [...tabla.tBodies[0].rows].forEach((tr, i) => {
+    const td = tr.cells[1];
+    if (!td.classList.contains('editable')) editable(td, (v) => escribir(Number(tabla.dataset.desde) + i, v));
+    if (td.getAttribute('aria-label') !== filas[i][0]) td.setAttribute('aria-label', filas[i][0]);
+  });
 }
 
 function dibujarRegistros() {
@@ -545,16 +721,19 @@ async function dibujarGrafica() {
 function dibujarEstadisticas() {
   if (!vista) return;
   void dibujarGrafica();
-  const tb = tabla(t('TfrmPrincipal', 'Estadísticas'), [t('TfrmEstadisticas', 'Medida'), t('TfrmEstadisticas', 'Valor')], [
+  let tb = secEstadisticas.querySelector<HTMLTableElement>('table');
+  if (!tb) {
+    tb = el('table', { id: 'estadisticas' });
+    secEstadisticas.insertBefore(tb, secEstadisticas.querySelector('.grafica'));
+  }
+  rellenar(tb, t('TfrmPrincipal', 'Estadísticas'), [t('TfrmEstadisticas', 'Medida'), t('TfrmEstadisticas', 'Valor')], [
     [t('TfrmEstadisticas', 'Ciclos'), vista.ciclo],
     ...vista.estadisticas.map((c) => [c.etiqueta, c.valor] as Celda[]),
   ]);
-  tb.id = 'estadisticas';
-  tb.querySelectorAll('tbody tr').forEach((tr, i) => {
-    if (i > 0) tr.setAttribute('data-clave', vista!.estadisticas[i - 1].clave);
+  const cifras = vista.estadisticas;
+  [...tb.tBodies[0].rows].forEach((tr, i) => {
+    if (i > 0 && tr.dataset.clave !== cifras[i - 1].clave) tr.dataset.clave = cifras[i - 1].clave;
   });
-  secEstadisticas.querySelector('table')?.remove();
-  secEstadisticas.insertBefore(tb, secEstadisticas.querySelector('.grafica'));
 }
 
 // Data calls (memory, timeline) answer with the state too; it changes nothing, so it is not redrawn.
