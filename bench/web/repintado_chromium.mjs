@@ -1,7 +1,8 @@
 // A step's re-render at the largest configuration (ten units of latency 100 of each type, issue
 // width 16: a reorder buffer of 6,060 entries, stations of 1,010), with bench/bucle_cuerpo_largo.pla
-// keeping every structure full, in Debian's Chromium: the time from the view's arrival in the page
-// to the next frame drawn with it, over PASOS steps from cycle DESDE. A benchmark, not a test.
+// keeping every structure full, in Debian's Chromium: over PASOS steps from cycle DESDE, the time
+// from a view's arrival in the page until the views are filled and laid out, and until the next
+// frame. A benchmark, not a test.
 //   node repintado_chromium.mjs WEB_DIR PROGRAMA [PASOS] [DESDE] [ANCHOxALTO]
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
@@ -40,7 +41,7 @@ try {
   await driver.wait(async () => (await ciclo()) === 1, 10000);
   await driver.executeAsyncScript(`tavex.pedir('irACiclo', ${Number(desde)}).then(arguments[arguments.length - 1]);`);
   await driver.wait(async () => (await ciclo()) === Number(desde), 60000);
-  await driver.executeScript('tavex.medir = true; tavex.repintados.length = 0;');
+  await driver.executeScript('tavex.medir = true; tavex.repintados.length = 0; tavex.fotogramas.length = 0;');
   const pulsaciones = [];
   for (let i = 1; i <= Number(pasos); ++i) {
     const t0 = Date.now();
@@ -49,9 +50,13 @@ try {
     pulsaciones.push(Date.now() - t0);
   }
   await driver.sleep(200);
-  const r = (await driver.executeScript('return tavex.repintados.slice()')).sort((a, b) => a - b);
-  const p = (q) => r[Math.min(r.length - 1, Math.floor(q * r.length))].toFixed(1);
-  console.log(`re-render, ${r.length} views: median ${p(0.5)} ms, 90th ${p(0.9)} ms, max ${r.at(-1).toFixed(1)} ms`);
+  const resumen = async (nombre, que) => {
+    const r = (await driver.executeScript(`return tavex.${nombre}.slice()`)).sort((a, b) => a - b);
+    const p = (q) => r[Math.min(r.length - 1, Math.floor(q * r.length))].toFixed(1);
+    console.log(`${que}, ${r.length} views: median ${p(0.5)} ms, 90th ${p(0.9)} ms, max ${r.at(-1).toFixed(1)} ms`);
+  };
+  await resumen('repintados', 're-render (views filled and laid out)');
+  await resumen('fotogramas', 'until the next frame (vsync wait included)');
   pulsaciones.sort((a, b) => a - b);
   console.log(`click to cycle shown (driver round trips included): median ${pulsaciones[pulsaciones.length >> 1]} ms`);
   const filas = await driver.executeScript("return document.querySelectorAll('#sec-ejecucion tr').length");

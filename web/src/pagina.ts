@@ -74,9 +74,9 @@ function pedir<T = unknown>(metodo: string, ...args: unknown[]): Promise<T> {
   });
 }
 
-// For scripted use (the benchmarks, the console): the engine's methods by name, and, while medir
-// is set, the time from each view's arrival to the next frame drawn with it.
-const automatizacion = { pedir, medir: false, repintados: [] as number[] };
+// For scripted use (the benchmarks, the console): the engine's methods by name and, while medir
+// is set, how long each view takes the page from its arrival.
+const automatizacion = { pedir, medir: false, repintados: [] as number[], fotogramas: [] as number[] };
 (window as unknown as { tavex: typeof automatizacion }).tavex = automatizacion;
 
 let estado: Estado | undefined;
@@ -101,8 +101,13 @@ trabajador.onmessage = (e: MessageEvent<Mensaje>) => {
   if (m.tipo === 'novedad' || !m.sinVista) {
     const llegada = performance.now();
     recibir(m.estado, m.vista);
-    if (automatizacion.medir)
-      requestAnimationFrame(() => setTimeout(() => automatizacion.repintados.push(performance.now() - llegada), 0));
+    if (automatizacion.medir) {
+      // The page's work: the views filled and laid out (the layout forced here, which the frame
+      // would do); then the time until that frame is on screen, vsync wait included.
+      void document.body.offsetHeight;
+      automatizacion.repintados.push(performance.now() - llegada);
+      requestAnimationFrame(() => setTimeout(() => automatizacion.fotogramas.push(performance.now() - llegada), 0));
+    }
   }
   if (m.tipo === 'respuesta') {
     esperando.get(m.id)?.(m.resultado);
