@@ -1,0 +1,287 @@
+#include "editor_vliw_web.h"
+
+#include <algorithm>
+
+#include "codigo.h"
+#include "maquina_vliw.h"
+
+namespace {
+
+// Rows a new program starts with.
+constexpr int32_t FILAS_PROGRAMA_NUEVO = 7;
+
+std::vector<TColumnaEditorWeb> columnasDe(const TMaquinaVLIW& m) {
+    std::vector<TColumnaEditorWeb> columnas;
+    for (int t = 0; t < NUM_TIPOS_UF; ++t)
+        for (int32_t k = 0; k < m.numUF[t]; ++k) columnas.push_back({static_cast<TTipoUF>(t), k});
+    return columnas;
+}
+
+void filasVacias(TEstadoEditorWeb& e, int32_t n) {
+    e.filas.assign(static_cast<size_t>(std::max(0, n)), TFilaEditorWeb{});
+    for (TFilaEditorWeb& f : e.filas) f.celdas.resize(e.columnas.size());
+}
+
+bool vacia(const TFilaEditorWeb& f) {
+    return std::none_of(f.celdas.begin(), f.celdas.end(), [](const auto& c) { return c.has_value(); });
+}
+
+// What the grid holds as a program: the empty rows at the end left out, none at all when no cell is used.
+TCodigoVLIW programaDe(const TEstadoEditorWeb& e) {
+    TCodigoVLIW p;
+    size_t n = e.filas.size();
+    while (n > 0 && vacia(e.filas[n - 1])) --n;
+    for (size_t i = 0; i < n; ++i) {
+        TInstruccionLarga& larga = p.anadir();
+        larga.breakpoint = e.filas[i].breakpoint;
+        for (const auto& c : e.filas[i].celdas)
+            if (c) larga.operaciones.push_back(*c);
+    }
+    return p;
+}
+
+bool salto(const TParametrosSalto& s, int32_t filas) {
+    const auto en = [](int32_t v, int32_t a, int32_t b) { return v >= a && v <= b; };
+    return en(s.destino, 0, std::max(0, filas - 1)) && en(s.predVerdadero, 1, NUM_PREDICADOS - 1) &&
+           en(s.predFalso, 1, NUM_PREDICADOS - 1) && en(s.predicado, 0, NUM_PREDICADOS - 1);
+}
+
+void aplicarSalto(TOperacionVLIW& op, const TParametrosSalto& s) {
+    op.op3 = s.destino;
+    op.predVerdadero = s.predVerdadero;
+    op.predFalso = s.predFalso;
+    op.predicado = s.predicado;
+}
+
+}  // namespace
+
+void TEditorVLIWWeb::recargar(const TMaquinaVLIW& m) {
+    TEstadoEditorWeb e;
+    e.columnas = columnasDe(m);
+    const TCodigoVLIW& p = m.codigo;
+    if (p.numInstrucciones > 0) {
+        filasVacias(e, p.numInstrucciones);
+        for (int32_t i = 0; i < p.numInstrucciones; ++i) {
+            const TInstruccionLarga* larga = p.instruccion(i);
+            TFilaEditorWeb& f = e.filas[static_cast<size_t>(i)];
+            f.breakpoint = larga->breakpoint;
+            for (const TOperacionVLIW& op : larga->operaciones) {
+                const auto c =
+                    std::find(e.columnas.begin(), e.columnas.end(), TColumnaEditorWeb{op.tipoUnidad, op.numUnidad});
+                if (c != e.columnas.end()) f.celdas[static_cast<size_t>(c - e.columnas.begin())] = op;
+            }
+        }
+        aceptado_ = programaDe(e).texto();
+        hayCambios_ = false;
+    } else {
+        filasVacias(e, FILAS_PROGRAMA_NUEVO);
+        aceptado_.reset();
+        hayCambios_ = true;
+    }
+    estado_ = std::move(e);
+    deshacer_.clear();
+    rehacer_.clear();
+    ++version_;
+}
+
+bool TEditorVLIWWeb::esCelda(int32_t col, int32_t fila) const {
+    return col >= 0 && static_cast<size_t>(col) < estado_.columnas.size() && fila >= 0 &&
+           static_cast<size_t>(fila) < estado_.filas.size();
+}
+
+std::optional<TOperacionVLIW>& TEditorVLIWWeb::celda(TEstadoEditorWeb& e, int32_t col, int32_t fila) const {
+    return e.filas[static_cast<size_t>(fila)].celdas[static_cast<size_t>(col)];
+}
+
+const TOperacionVLIW* TEditorVLIWWeb::operacion(int32_t col, int32_t fila) const {
+    if (!esCelda(col, fila)) return nullptr;
+    const auto& c = estado_.filas[static_cast<size_t>(fila)].celdas[static_cast<size_t>(col)];
+    return c ? &*c : nullptr;
+}
+
+void TEditorVLIWWeb::editar(TEstadoEditorWeb nuevo, bool cambios) {
+    deshacer_.push_back(std::move(estado_));
+    rehacer_.clear();
+    estado_ = std::move(nuevo);
+    if (cambios) hayCambios_ = true;
+    ++version_;
+}
+
+void TEditorVLIWWeb::restaurar(const TEstadoEditorWeb& e) {
+    estado_ = e;
+    // Back at what the program holds: nothing is pending.
+    hayCambios_ = !aceptado_ || programaDe(estado_).texto() != *aceptado_;
+    ++version_;
+}
+
+void TEditorVLIWWeb::pasarBreakpoints(TMaquinaVLIW& m) const {
+    for (size_t i = 0; i < estado_.filas.size(); ++i)
+        if (TInstruccionLarga* larga = m.codigo.instruccion(static_cast<int32_t>(i)))
+            larga->breakpoint = estado_.filas[i].breakpoint;
+}
+
+TEditorVLIWWeb::TRechazo TEditorVLIWWeb::puedeSoltar(const TCodigo& codigo, int32_t col, int32_t fila,
+                                                     int32_t id) const {
+    if (!esCelda(col, fila) || id < 0 || id >= codigo.numInstrucciones) return TRechazo::FUERA;
+    return codigo.tipoUF(id) == estado_.columnas[static_cast<size_t>(col)].tipo ? TRechazo::NINGUNO : TRechazo::TIPO;
+}
+
+TEditorVLIWWeb::TRechazo TEditorVLIWWeb::puedeMover(int32_t colDesde, int32_t filaDesde, int32_t col,
+                                                    int32_t fila) const {
+    if (!esCelda(col, fila) || !operacion(colDesde, filaDesde) || (col == colDesde && fila == filaDesde))
+        return TRechazo::FUERA;
+    return estado_.columnas[static_cast<size_t>(colDesde)].tipo == estado_.columnas[static_cast<size_t>(col)].tipo
+               ? TRechazo::NINGUNO
+               : TRechazo::TIPO;
+}
+
+TEditorVLIWWeb::TRechazo TEditorVLIWWeb::soltar(const TCodigo& codigo, int32_t col, int32_t fila, int32_t id,
+                                                const TParametrosSalto& s) {
+    if (const TRechazo r = puedeSoltar(codigo, col, fila, id); r != TRechazo::NINGUNO) return r;
+    const TColumnaEditorWeb c = estado_.columnas[static_cast<size_t>(col)];
+    TOperacionVLIW op(codigo.instrucciones[static_cast<size_t>(id)], c.tipo, c.unidad);
+    if (c.tipo == SALTO) {
+        if (!salto(s, static_cast<int32_t>(estado_.filas.size()))) return TRechazo::RANGO;
+        aplicarSalto(op, s);
+    }
+    TEstadoEditorWeb e = estado_;
+    celda(e, col, fila) = op;
+    editar(std::move(e));
+    return TRechazo::NINGUNO;
+}
+
+TEditorVLIWWeb::TRechazo TEditorVLIWWeb::moverOperacion(int32_t colDesde, int32_t filaDesde, int32_t col,
+                                                        int32_t fila) {
+    if (const TRechazo r = puedeMover(colDesde, filaDesde, col, fila); r != TRechazo::NINGUNO) return r;
+    TEstadoEditorWeb e = estado_;
+    // One already there takes the place the moved one leaves.
+    auto& a = celda(e, colDesde, filaDesde);
+    auto& b = celda(e, col, fila);
+    std::swap(a, b);
+    if (a) a->numUnidad = e.columnas[static_cast<size_t>(colDesde)].unidad;
+    if (b) b->numUnidad = e.columnas[static_cast<size_t>(col)].unidad;
+    editar(std::move(e));
+    return TRechazo::NINGUNO;
+}
+
+TEditorVLIWWeb::TRechazo TEditorVLIWWeb::fijarParametros(int32_t col, int32_t fila, const TParametrosSalto& s) {
+    const TOperacionVLIW* actual = operacion(col, fila);
+    if (!actual) return TRechazo::FUERA;
+    TOperacionVLIW op = *actual;
+    if (op.tipoUnidad == SALTO) {
+        if (!salto(s, static_cast<int32_t>(estado_.filas.size()))) return TRechazo::RANGO;
+        aplicarSalto(op, s);
+    } else {
+        if (s.predicado < 0 || s.predicado >= NUM_PREDICADOS) return TRechazo::RANGO;
+        op.predicado = s.predicado;
+    }
+    TEstadoEditorWeb e = estado_;
+    celda(e, col, fila) = op;
+    editar(std::move(e));
+    return TRechazo::NINGUNO;
+}
+
+TEditorVLIWWeb::TRechazo TEditorVLIWWeb::eliminarOperacion(int32_t col, int32_t fila) {
+    if (!operacion(col, fila)) return TRechazo::FUERA;
+    TEstadoEditorWeb e = estado_;
+    celda(e, col, fila).reset();
+    editar(std::move(e));
+    return TRechazo::NINGUNO;
+}
+
+TEditorVLIWWeb::TRechazo TEditorVLIWWeb::eliminarInstruccion(int32_t fila) {
+    if (fila < 0 || static_cast<size_t>(fila) >= estado_.filas.size()) return TRechazo::FUERA;
+    TEstadoEditorWeb e = estado_;
+    if (e.filas.size() > 1) {
+        e.filas.erase(e.filas.begin() + fila);
+    } else {
+        e.filas[0] = TFilaEditorWeb{};
+        e.filas[0].celdas.resize(e.columnas.size());
+    }
+    editar(std::move(e));
+    return TRechazo::NINGUNO;
+}
+
+TEditorVLIWWeb::TRechazo TEditorVLIWWeb::moverFila(int32_t desde, int32_t hasta) {
+    const auto n = static_cast<int32_t>(estado_.filas.size());
+    if (desde < 0 || desde >= n || hasta < 0 || hasta >= n || desde == hasta) return TRechazo::FUERA;
+    // Cells, operations and marks travel with the row; branch destinations stay as they are.
+    TEstadoEditorWeb e = estado_;
+    TFilaEditorWeb f = std::move(e.filas[static_cast<size_t>(desde)]);
+    e.filas.erase(e.filas.begin() + desde);
+    e.filas.insert(e.filas.begin() + hasta, std::move(f));
+    editar(std::move(e));
+    return TRechazo::NINGUNO;
+}
+
+TEditorVLIWWeb::TRechazo TEditorVLIWWeb::anadirFilas(int32_t n) {
+    // The desktop's "Añadir" dialog offers 1 to 100.
+    if (n < 1 || n > 100) return TRechazo::RANGO;
+    TEstadoEditorWeb e = estado_;
+    for (int32_t i = 0; i < n; ++i) {
+        e.filas.emplace_back();
+        e.filas.back().celdas.resize(e.columnas.size());
+    }
+    editar(std::move(e));
+    return TRechazo::NINGUNO;
+}
+
+TEditorVLIWWeb::TRechazo TEditorVLIWWeb::alternarBreakpoint(TMaquinaVLIW& m, int32_t fila) {
+    if (fila < 0 || static_cast<size_t>(fila) >= estado_.filas.size()) return TRechazo::FUERA;
+    TEstadoEditorWeb e = estado_;
+    e.filas[static_cast<size_t>(fila)].breakpoint = !e.filas[static_cast<size_t>(fila)].breakpoint;
+    editar(std::move(e), false);
+    if (!hayCambios_) pasarBreakpoints(m);
+    return TRechazo::NINGUNO;
+}
+
+void TEditorVLIWWeb::limpiar(const TMaquinaVLIW& m) {
+    TEstadoEditorWeb e;
+    e.columnas = columnasDe(m);
+    filasVacias(e, static_cast<int32_t>(estado_.filas.size()));
+    editar(std::move(e));
+}
+
+void TEditorVLIWWeb::llenar(const TMaquinaVLIW& m, const TCodigoVLIW& plan) {
+    TEstadoEditorWeb e;
+    e.columnas = columnasDe(m);
+    filasVacias(e, std::max(1, plan.numInstrucciones));
+    for (int32_t i = 0; i < plan.numInstrucciones; ++i)
+        for (const TOperacionVLIW& op : plan.instruccion(i)->operaciones) {
+            const auto c =
+                std::find(e.columnas.begin(), e.columnas.end(), TColumnaEditorWeb{op.tipoUnidad, op.numUnidad});
+            if (c != e.columnas.end()) celda(e, static_cast<int32_t>(c - e.columnas.begin()), i) = op;
+        }
+    editar(std::move(e));
+}
+
+bool TEditorVLIWWeb::deshacer(TMaquinaVLIW& m) {
+    if (deshacer_.empty()) return false;
+    rehacer_.push_back(estado_);
+    const TEstadoEditorWeb e = std::move(deshacer_.back());
+    deshacer_.pop_back();
+    restaurar(e);
+    if (!hayCambios_) pasarBreakpoints(m);
+    return true;
+}
+
+bool TEditorVLIWWeb::rehacer(TMaquinaVLIW& m) {
+    if (rehacer_.empty()) return false;
+    deshacer_.push_back(estado_);
+    const TEstadoEditorWeb e = std::move(rehacer_.back());
+    rehacer_.pop_back();
+    restaurar(e);
+    if (!hayCambios_) pasarBreakpoints(m);
+    return true;
+}
+
+TCodigoVLIW TEditorVLIWWeb::aceptar() {
+    TCodigoVLIW p = programaDe(estado_);
+    // The empty rows at the end go; one row always stays.
+    estado_.filas.resize(std::max<size_t>(1, static_cast<size_t>(p.numInstrucciones)));
+    for (TFilaEditorWeb& f : estado_.filas) f.celdas.resize(estado_.columnas.size());
+    aceptado_ = p.texto();
+    hayCambios_ = false;
+    ++version_;
+    return p;
+}
