@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "codigo_vliw.h"
 #include "operacion_vliw.h"
 
 class TCodigo;

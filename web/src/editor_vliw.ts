@@ -122,28 +122,29 @@ export function montarVLIW(ctx: Contexto) {
   const rejilla = el('table', { id: 'vliw-rejilla', role: 'grid' });
   texto('TfrmInstVLIW', 'Instrucciones VLIW', rejilla, 'aria-label');
   const estadoLinea = el('p', { id: 'vliw-estado', role: 'status', 'aria-live': 'polite' });
-  const b = (id: string, fuente: string, pista: string, accion: () => void, contexto = 'TfrmInstVLIW') => {
+  // The context beside each text, as the build's check of the translations reads them.
+  const b = (id: string, contexto: string, fuente: string, contextoPista: string, pista: string, accion: () => void) => {
     const n = el('button', { id, type: 'button' });
     texto(contexto, fuente, n);
-    texto(contexto, pista, n, 'title');
+    texto(contextoPista, pista, n, 'title');
     n.addEventListener('click', accion);
     return n;
   };
   const cantidad = el('input', { id: 'vliw-cantidad', type: 'number', min: '1', max: '100', value: '1', style: 'width:5ch' });
   texto('TdlgCantidad', 'Número de Filas:', cantidad, 'aria-label');
   const botones = {
-    anadir: b('vliw-anadir', 'Añadir', 'Añadir más instrucciones largas', () => gesto('vliwAnadir', Number(cantidad.value))),
-    eliminar: b('vliw-eliminar', 'Eliminar', 'Eliminar Instrucción Larga seleccionada', () => eliminarInstruccion(foco.fila)),
-    limpiar: b('vliw-limpiar', 'Limpiar', 'Eliminar el contenido de todas las instrucciones largas', () => gesto('vliwLimpiar')),
-    planificar: b('vliw-planificar', 'Planificar automáticamente', 'Llena el editor con la planificación que haría un compilador para la configuración actual', () =>
+    anadir: b('vliw-anadir', 'TfrmInstVLIW', 'Añadir', 'TfrmInstVLIW', 'Añadir más instrucciones largas', () => gesto('vliwAnadir', Number(cantidad.value))),
+    eliminar: b('vliw-eliminar', 'TfrmInstVLIW', 'Eliminar', 'TfrmInstVLIW', 'Eliminar Instrucción Larga seleccionada', () => eliminarInstruccion(foco.fila)),
+    limpiar: b('vliw-limpiar', 'TfrmInstVLIW', 'Limpiar', 'TfrmInstVLIW', 'Eliminar el contenido de todas las instrucciones largas', () => gesto('vliwLimpiar')),
+    planificar: b('vliw-planificar', 'TfrmInstVLIW', 'Planificar automáticamente', 'TfrmInstVLIW', 'Llena el editor con la planificación que haría un compilador para la configuración actual', () =>
       gesto('vliwPlanificar'),
     ),
-    aceptar: b('vliw-aceptar', 'Aceptar', 'Guardar los cambios realizados', () => aceptar()),
-    cancelar: b('vliw-cancelar', 'Cancelar', 'Deshacer los cambios realizados', () => gesto('vliwCancelar')),
-    guardar: b('vliw-guardar', 'Guardar', 'Guardar en un fichero el código creado', () => guardar()),
-    deshacer: b('vliw-deshacer', '&Deshacer', '&Deshacer', () => gesto('vliwDeshacer'), 'TfrmPrincipal'),
-    rehacer: b('vliw-rehacer', '&Rehacer', '&Rehacer', () => gesto('vliwRehacer'), 'TfrmPrincipal'),
-    nuevo: b('vliw-nuevo', 'Crear &Nuevo Programa VLIW', 'Crear &Nuevo Programa VLIW', () => gesto('vliwNuevo'), 'TfrmPrincipal'),
+    aceptar: b('vliw-aceptar', 'TfrmInstVLIW', 'Aceptar', 'TfrmInstVLIW', 'Guardar los cambios realizados', () => aceptar()),
+    cancelar: b('vliw-cancelar', 'TfrmInstVLIW', 'Cancelar', 'TfrmInstVLIW', 'Deshacer los cambios realizados', () => gesto('vliwCancelar')),
+    guardar: b('vliw-guardar', 'TfrmInstVLIW', 'Guardar', 'TfrmInstVLIW', 'Guardar en un fichero el código creado', () => guardar()),
+    deshacer: b('vliw-deshacer', 'TfrmPrincipal', '&Deshacer', 'TfrmPrincipal', '&Deshacer', () => gesto('vliwDeshacer')),
+    rehacer: b('vliw-rehacer', 'TfrmPrincipal', '&Rehacer', 'TfrmPrincipal', '&Rehacer', () => gesto('vliwRehacer')),
+    nuevo: b('vliw-nuevo', 'TfrmPrincipal', 'Crear &Nuevo Programa VLIW', 'TfrmPrincipal', 'Crear &Nuevo Programa VLIW', () => gesto('vliwNuevo')),
   };
   const descarga = el('a', { id: 'vliw-descarga', hidden: '', download: 'programa.vliw' });
   const panel = el('div', { class: 'barra', role: 'toolbar' }, botones.anadir, cantidad, ...Object.values(botones).slice(1));
@@ -152,10 +153,10 @@ export function montarVLIW(ctx: Contexto) {
 
   // The context menu of a cell or a row number, as on the desktop.
   const menu = el('div', { id: 'vliw-menu', role: 'menu', hidden: '' });
-  const entrada = (id: string, fuente: string, pista: string, accion: () => void) => {
+  const entrada = (id: string, contexto: string, fuente: string, contextoPista: string, pista: string, accion: () => void) => {
     const n = el('button', { id, type: 'button', role: 'menuitem' });
-    texto('TfrmInstVLIW', fuente, n);
-    texto('TfrmInstVLIW', pista, n, 'title');
+    texto(contexto, fuente, n);
+    texto(contextoPista, pista, n, 'title');
     n.addEventListener('click', () => {
       cerrarMenu();
       accion();
@@ -164,28 +165,28 @@ export function montarVLIW(ctx: Contexto) {
     return n;
   };
   const menuOperacion = [
-    entrada('vliw-menu-eliminar-op', 'Eliminar Operación', 'Elimina la operación seleccionada', () => gesto('vliwEliminarOperacion', foco.col, foco.fila)),
-    entrada('vliw-menu-zona', 'Colorear Zona de Influencia', 'Colorea las instrucciones largas que forman la zona de influencia de la operación', () =>
+    entrada('vliw-menu-eliminar-op', 'TfrmInstVLIW', 'Eliminar Operación', 'TfrmInstVLIW', 'Elimina la operación seleccionada', () => gesto('vliwEliminarOperacion', foco.col, foco.fila)),
+    entrada('vliw-menu-zona', 'TfrmInstVLIW', 'Colorear Zona de Influencia', 'TfrmInstVLIW', 'Colorea las instrucciones largas que forman la zona de influencia de la operación', () =>
       alternarZona(foco.col, foco.fila),
     ),
-    entrada('vliw-menu-propiedades', 'Propiedades', 'Muestra las propiedades de la operación seleccionada', () => propiedades(foco.col, foco.fila)),
+    entrada('vliw-menu-propiedades', 'TfrmInstVLIW', 'Propiedades', 'TfrmInstVLIW', 'Muestra las propiedades de la operación seleccionada', () => propiedades(foco.col, foco.fila)),
   ];
-  entrada('vliw-menu-eliminar-inst', 'Eliminar Instrucción', 'Eliminar Instrucción Larga seleccionada', () => eliminarInstruccion(foco.fila));
-  entrada('vliw-menu-breakpoint', 'Breakpoint', 'Añade un breakpoint en la Instrucción Larga seleccionada', () => gesto('vliwBreakpoint', foco.fila));
+  entrada('vliw-menu-eliminar-inst', 'TfrmInstVLIW', 'Eliminar Instrucción', 'TfrmInstVLIW', 'Eliminar Instrucción Larga seleccionada', () => eliminarInstruccion(foco.fila));
+  entrada('vliw-menu-breakpoint', 'TfrmInstVLIW', 'Breakpoint', 'TfrmInstVLIW', 'Añade un breakpoint en la Instrucción Larga seleccionada', () => gesto('vliwBreakpoint', foco.fila));
   texto('TfrmInstVLIW', 'Instrucciones VLIW', menu, 'aria-label');
 
   // ---- the dialogs: the branch's parameters and an operation's predicate ----
   const dialogo = el('dialog', { id: 'vliw-dialogo-salto', 'aria-labelledby': 'vliw-dialogo-salto-t' });
-  const campo = (id: string, fuente: string, pista: string, contexto = 'TdlgSaltoVLIW') => {
+  const campo = (id: string, contexto: string, fuente: string, contextoPista: string, pista: string) => {
     const i = el('input', { id, type: 'number', required: '' });
-    texto(contexto, pista, i, 'title');
+    texto(contextoPista, pista, i, 'title');
     const etiqueta = el('label', {}, texto(contexto, fuente, el('span')), i);
     return [i, etiqueta] as const;
   };
-  const [destino, lDestino] = campo('vliw-destino', 'Instrucción destino:', 'Instrucción larga destino del salto');
-  const [predV, lPredV] = campo('vliw-pred-v', 'Registro Predicado Verdadero:', 'Registro de Predicado que se activa si el salto se toma');
-  const [predF, lPredF] = campo('vliw-pred-f', 'Registro Predicado Falso:', 'Registro de Predicado que se activa si el salto no se toma');
-  const [pred, lPred] = campo('vliw-pred', 'Registro Predicado:', 'Registro Predicado de la operación');
+  const [destino, lDestino] = campo('vliw-destino', 'TdlgSaltoVLIW', 'Instrucción destino:', 'TdlgSaltoVLIW', 'Instrucción larga destino del salto');
+  const [predV, lPredV] = campo('vliw-pred-v', 'TdlgSaltoVLIW', 'Registro Predicado Verdadero:', 'TdlgSaltoVLIW', 'Registro de Predicado que se activa si el salto se toma');
+  const [predF, lPredF] = campo('vliw-pred-f', 'TdlgSaltoVLIW', 'Registro Predicado Falso:', 'TdlgSaltoVLIW', 'Registro de Predicado que se activa si el salto no se toma');
+  const [pred, lPred] = campo('vliw-pred', 'TdlgSaltoVLIW', 'Registro Predicado:', 'TdlgSaltoVLIW', 'Registro Predicado de la operación');
   const tituloDialogo = el('h3', { id: 'vliw-dialogo-salto-t' });
   const dAceptar = el('button', { id: 'vliw-dialogo-aceptar', type: 'submit', value: 'si' });
   const dCancelar = el('button', { id: 'vliw-dialogo-cancelar', type: 'button' });
@@ -357,10 +358,12 @@ export function montarVLIW(ctx: Contexto) {
       });
       cuerpo.append(tr);
     });
+    const teniaFoco = rejilla.contains(document.activeElement);
     rejilla.replaceChildren(el('thead', {}, cabecera), cuerpo);
+    // One cell in the tab order (the grid's own keys move between them); it keeps the focus it had.
     const enfocable = celdaEn(foco.col, foco.fila) ?? (rejilla.querySelector('td') as HTMLElement | null);
     enfocable?.setAttribute('tabindex', '0');
-    if (seccion.contains(document.activeElement) && document.activeElement?.closest('#vliw-rejilla') === null && document.activeElement === document.body) enfocable?.focus();
+    if (teniaFoco) enfocable?.focus();
     for (const n of [botones.anadir, botones.eliminar, botones.limpiar, botones.planificar, cantidad]) n.disabled = bloqueado;
     botones.planificar.disabled = bloqueado || !e.programa;
     botones.aceptar.disabled = bloqueado || !e.programa;
