@@ -167,7 +167,11 @@ TEST_F(EditorVLIW, ElEditorSigueALaSesion) {
     // The automatic schedule, one step, the session's own.
     ASSERT_EQ(motor.vliwPlanificar(), HECHO);
     motor.vliwAceptar();
-    EXPECT_EQ(motor.textoVLIW(), motor.sesion().planificar().texto());
+    // Accepted as the desktop editor accepts it: the planner's empty long instructions at the end left out.
+    TCodigoVLIW plan = motor.sesion().planificar();
+    while (plan.numInstrucciones > 0 && plan.instruccion(plan.numInstrucciones - 1)->operaciones.empty())
+        plan.instrucciones.resize(static_cast<size_t>(--plan.numInstrucciones));
+    EXPECT_EQ(motor.textoVLIW(), plan.texto());
     ASSERT_EQ(motor.vliwDeshacer(), HECHO);
     EXPECT_EQ(motor.vliwDeshacer(), R"({"hecho":false,"rechazo":"fuera"})");
 

@@ -10,29 +10,21 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 
+import { abrirChromium } from './chromium.mjs';
+
 const [webDir, nativo, ejemplos, capturas] = process.argv.slice(2);
-const requerir = createRequire(path.join(webDir, 'package.json'));
-const { Builder, By, Key, until } = requerir('selenium-webdriver');
-const { Pointer, Origin } = requerir('selenium-webdriver/lib/input');
-const chrome = requerir('selenium-webdriver/chrome');
 
 const pla = path.join(ejemplos, 'suma_vector.pla');
 const mem = path.join(ejemplos, 'suma_vector.mem');
 const temporal = fs.mkdtempSync(path.join(os.tmpdir(), 'tavex_vliw_chromium_'));
 const correr = (...args) => execFileSync(nativo, args, { env: { PATH: process.env.PATH, LANG: 'C' } }).toString();
 
-const opciones = new chrome.Options()
-  .setChromeBinaryPath('/usr/bin/chromium')
-  .addArguments('--headless=new', '--no-sandbox', '--disable-dev-shm-usage', '--window-size=1366,900');
-const driver = await new Builder()
-  .forBrowser('chrome')
-  .setChromeOptions(opciones)
-  .setChromeService(new chrome.ServiceBuilder('/usr/bin/chromedriver'))
-  .build();
+const { driver, selenium, input } = await abrirChromium(webDir, 1366, 900);
+const { By, Key, until } = selenium;
+const { Pointer, Origin } = input;
 
 const $ = (css) => driver.findElement(By.css(css));
 const guion = (codigo, ...args) => driver.executeScript(codigo, ...args);
@@ -49,6 +41,8 @@ async function columna(tipo, unidad = 0) {
 const celda = (col, fila) => $(`#vliw-rejilla td[data-col="${col}"][data-fila="${fila}"]`);
 const instruccion = (id) => $(`#vliw-codigo li[data-id="${id}"]`);
 const contenido = (col, fila) => texto(`#vliw-rejilla td[data-col="${col}"][data-fila="${fila}"]`);
+// A slot's tooltip (its operation, a branch's destination and predicates, its guard), read in one go.
+const pista = (col, fila) => guion('return document.querySelector(arguments[0])?.title ?? null', `#vliw-rejilla td[data-col="${col}"][data-fila="${fila}"]`);
 async function esperarCelda(col, fila, valor, que) {
   await driver.wait(async () => (await contenido(col, fila)) === valor, 5000, que);
 }
@@ -189,7 +183,7 @@ try {
   await destino.sendKeys('3');
   await $('#vliw-dialogo-aceptar').click();
   await esperarCelda(salto, 8, '6', 'the branch placed');
-  assert.match(await $(`#vliw-rejilla td[data-col="${salto}"][data-fila="8"]`).getAttribute('title'), /3$/m);
+  assert.match(await pista(salto, 8), /3$/m);
 
   // From the keyboard: SW picked in the code, dropped with Enter on its slot; its predicate from
   // the properties (Enter on the placed operation).
@@ -205,7 +199,7 @@ try {
   await predicado.clear();
   await predicado.sendKeys('2');
   await predicado.sendKeys(Key.ENTER);
-  await driver.wait(async () => /2$/.test(await (await celda(memoria, 9)).getAttribute('title')), 5000, 'SW guarded by p2');
+  await driver.wait(async () => /2$/.test(await pista(memoria, 9)), 5000, 'SW guarded by p2');
 
   // The zone of influence of the LW (Ctrl + click): its latency's rows from its own.
   await driver.actions().keyDown(Key.CONTROL).click(await celda(memoria, 3)).keyUp(Key.CONTROL).perform();
@@ -254,8 +248,20 @@ try {
   assert.equal(Number(await texto('#ciclo')), 0, 'nothing ran');
   const automatico = path.join(temporal, 'automatico.vliw');
   correr('schedule', pla, '--out', automatico);
-  assert.equal(await descargado(), fs.readFileSync(automatico, 'utf8'), 'the page schedules as the runner does');
-  await correrYComparar(JSON.parse(correr('vliw', pla, automatico, '--mem', mem, '--json')), 'automatic schedule');
+  const informeAutomatico = JSON.parse(correr('vliw', pla, automatico, '--mem', mem, '--json'));
+  // Accept drops the empty long instructions at the end, as the desktop editor's does, and the
+  // planner leaves one after the loop's branch here: the saved text is the runner's schedule less
+  // that row, with the same cycles, registers and memory (the statistics of issued long
+  // instructions differ by the empty row's issues).
+  const planPagina = path.join(temporal, 'plan_pagina.vliw');
+  const textoPagina = await descargado();
+  fs.writeFileSync(planPagina, textoPagina);
+  const lineas = fs.readFileSync(automatico, 'utf8').trimEnd().split('\n');
+  while (lineas.at(-1) === '0') lineas.pop();
+  assert.equal(textoPagina, [String(lineas.length - 1), ...lineas.slice(1)].join('\n') + '\n');
+  const informePagina = JSON.parse(correr('vliw', pla, planPagina, '--mem', mem, '--json'));
+  for (const k of ['cycles', 'finished', 'gpr', 'fpr', 'mem']) assert.deepEqual(informePagina[k], informeAutomatico[k], `automatic schedule: ${k}`);
+  await correrYComparar(informePagina, 'automatic schedule');
 
   // Every control of the editor has a name.
   const sinNombre = await guion(`

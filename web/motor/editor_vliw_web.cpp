@@ -255,21 +255,16 @@ void TEditorVLIWWeb::llenar(const TMaquinaVLIW& m, const TCodigoVLIW& plan) {
     editar(std::move(e));
 }
 
-bool TEditorVLIWWeb::deshacer(TMaquinaVLIW& m) {
-    if (deshacer_.empty()) return false;
-    rehacer_.push_back(estado_);
-    const TEstadoEditorWeb e = std::move(deshacer_.back());
-    deshacer_.pop_back();
-    restaurar(e);
-    if (!hayCambios_) pasarBreakpoints(m);
-    return true;
-}
+bool TEditorVLIWWeb::deshacer(TMaquinaVLIW& m) { return volver(deshacer_, rehacer_, m); }
 
-bool TEditorVLIWWeb::rehacer(TMaquinaVLIW& m) {
-    if (rehacer_.empty()) return false;
-    deshacer_.push_back(estado_);
-    const TEstadoEditorWeb e = std::move(rehacer_.back());
-    rehacer_.pop_back();
+bool TEditorVLIWWeb::rehacer(TMaquinaVLIW& m) { return volver(rehacer_, deshacer_, m); }
+
+bool TEditorVLIWWeb::volver(std::vector<TEstadoEditorWeb>& desde, std::vector<TEstadoEditorWeb>& hacia,
+                            TMaquinaVLIW& m) {
+    if (desde.empty()) return false;
+    hacia.push_back(estado_);
+    const TEstadoEditorWeb e = std::move(desde.back());
+    desde.pop_back();
     restaurar(e);
     if (!hayCambios_) pasarBreakpoints(m);
     return true;

@@ -85,6 +85,8 @@ private:
     // Records the new content as one undo step; cambios: whether it leaves changes pending.
     void editar(TEstadoEditorWeb nuevo, bool cambios = true);
     void restaurar(const TEstadoEditorWeb& e);
+    // Undo (from the undo stack to the redo one) or redo (the other way).
+    bool volver(std::vector<TEstadoEditorWeb>& desde, std::vector<TEstadoEditorWeb>& hacia, TMaquinaVLIW& m);
     void pasarBreakpoints(TMaquinaVLIW& m) const;
 
     TEstadoEditorWeb estado_;

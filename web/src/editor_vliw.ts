@@ -208,9 +208,11 @@ export function montarVLIW(ctx: Contexto) {
       i.max = String(max);
       i.value = String(valor);
     };
-    fijar(destino, 0, Math.max(0, filas - 1), actual?.destino ?? 0);
-    fijar(predV, 1, 63, actual?.predVerdadero ?? 1);
-    fijar(predF, 1, 63, actual?.predFalso ?? 2);
+    // Another operation has only its predicate: the branch's boxes keep values in range.
+    const deSalto = salto ? actual : undefined;
+    fijar(destino, 0, Math.max(0, filas - 1), deSalto?.destino ?? 0);
+    fijar(predV, 1, 63, deSalto?.predVerdadero ?? 1);
+    fijar(predF, 1, 63, deSalto?.predFalso ?? 2);
     fijar(pred, 0, 63, actual?.predicado ?? 0);
     for (const l of [lDestino, lPredV, lPredF]) l.hidden = !salto;
     if (salto) texto('TdlgSaltoVLIW', 'Parámetros del salto', tituloDialogo);
@@ -570,7 +572,10 @@ export function montarVLIW(ctx: Contexto) {
   });
 
   rejilla.addEventListener('keydown', async (e) => {
-    if (!editor) return;
+    // Ctrl+Z and Ctrl+Y are the page's undo and redo.
+    if (!editor || (e.ctrlKey && e.key !== 'Delete')) return;
+    // At once, before any wait: an Enter that opens a dialog must not reach the dialog's form.
+    if (['Enter', ' ', 'Delete', 'Insert', 'F9', 'ContextMenu'].includes(e.key) || e.key.startsWith('Arrow')) e.preventDefault();
     const { col, fila } = foco;
     const mover = (c: number, f: number) => {
       const n = celdaEn(Math.max(-1, Math.min(editor!.columnas.length - 1, c)), Math.max(0, Math.min(editor!.filas.length - 1, f)));
