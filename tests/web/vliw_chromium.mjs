@@ -201,10 +201,24 @@ try {
   await predicado.sendKeys(Key.ENTER);
   await driver.wait(async () => /2$/.test(await pista(memoria, 9)), 5000, 'SW guarded by p2');
 
+  // A long instruction dragged by its number to the top, and a breakpoint by a double click on a
+  // number: both undone.
+  const filaDe = (f) => $(`#vliw-rejilla th.numero[data-fila="${f}"]`);
+  await arrastrarRaton(await filaDe(4), await filaDe(0));
+  await esperarCelda(ent, 1, '0', 'the rows moved down by one');
+  assert.equal(await contenido(ent, 0), '');
+  await $('body').sendKeys(Key.chord(Key.CONTROL, 'z'));
+  await esperarCelda(ent, 0, '0', 'the row move undone');
+  await driver.actions().doubleClick(await filaDe(2)).perform();
+  await driver.wait(async () => await guion("return document.querySelector('#vliw-rejilla th.numero[data-fila=\"2\"]').classList.contains('breakpoint')"), 5000, 'a breakpoint');
+  await $('body').sendKeys(Key.chord(Key.CONTROL, 'z'));
+  await driver.wait(async () => !(await guion("return document.querySelector('#vliw-rejilla th.numero[data-fila=\"2\"]').classList.contains('breakpoint')")), 5000, 'the breakpoint undone');
+
   // The zone of influence of the LW (Ctrl + click): its latency's rows from its own.
   await driver.actions().keyDown(Key.CONTROL).click(await celda(memoria, 3)).keyUp(Key.CONTROL).perform();
   const zona = await guion("return [...document.querySelectorAll('#vliw-rejilla tbody tr')].flatMap((tr, i) => tr.classList.contains('zona') ? [i] : [])");
   assert.ok(zona.length >= 1 && zona[0] === 3, `zone from row 3: ${zona}`);
+  await guion("document.getElementById('sec-vliw').scrollIntoView()");
   await captura('vliw_editor_1366x900.png');
 
   // Start before Accept asks first; Accept then makes the machine's program.
@@ -233,6 +247,7 @@ try {
   await correrYComparar(informe, 'hand schedule');
   // The branch set its predicates: p2 (not taken) true at the end.
   assert.match(await texto('#predicados tr:first-child td:nth-child(3)'), /^p2 V$/);
+  await guion("document.getElementById('sec-vliw-ejecucion').scrollIntoView()");
   await captura('vliw_ejecucion_1366x900.png');
   await $('#parar').click();
 
@@ -262,6 +277,14 @@ try {
   const informePagina = JSON.parse(correr('vliw', pla, planPagina, '--mem', mem, '--json'));
   for (const k of ['cycles', 'finished', 'gpr', 'fpr', 'mem']) assert.deepEqual(informePagina[k], informeAutomatico[k], `automatic schedule: ${k}`);
   await correrYComparar(informePagina, 'automatic schedule');
+
+  // In English: the editor's texts, the unit names from the engine and a refusal's reason.
+  await $('#parar').click();
+  await guion("const s = document.getElementById('idioma'); s.value = 'en'; s.dispatchEvent(new Event('change'));");
+  await driver.wait(async () => (await texto('#vliw-planificar')) === 'Schedule automatically', 5000, 'the editor in English');
+  await driver.wait(async () => !(await guion("return document.getElementById('vliw-limpiar').disabled")), 5000, 'the editor free after Stop');
+  await arrastrarRaton(await instruccion(3), await celda(ent, 0));
+  await driver.wait(async () => /^The \S+ unit does not execute LW$/.test(await texto('#vliw-estado')), 5000, 'the reason in English');
 
   // Every control of the editor has a name.
   const sinNombre = await guion(`

@@ -4,7 +4,7 @@
 // gesture is asked of it and the page draws what it answers, so what is allowed, the checker and
 // the .vliw text are the engine's. Also the machine selector and the VLIW execution view.
 import type { Estado } from './protocolo';
-import { t } from './textos';
+import { idioma, t } from './textos';
 import { dibujarVistaVLIW, type VistaVLIW } from './vista_vliw';
 
 interface Operacion {
@@ -666,6 +666,8 @@ export function montarVLIW(ctx: Contexto) {
   ctx.raiz.append(seccion, ejecucion);
 
   let version = -1;
+  // The unit names and tooltips come from the engine in the language in force.
+  let idiomaVisto = idioma();
   return {
     // After every answer of the engine: the state and the view it sent.
     recibir(e: Estado, vista: { maquina: number; versionVLIW?: number; vliw?: VistaVLIW }) {
@@ -679,7 +681,8 @@ export function montarVLIW(ctx: Contexto) {
       if (vista.vliw) dibujarVistaVLIW(el, cuerpoEjecucion, vista.vliw);
       const pc = vista.vliw?.pc ?? 0;
       // The grid is asked for again when it changed, when the run moved, or the state around it did.
-      if (vista.versionVLIW !== version || bloqueado !== antes || (editor && pc !== editor.pc) || editor?.programa !== e.programa) {
+      if (vista.versionVLIW !== version || bloqueado !== antes || (editor && pc !== editor.pc) || editor?.programa !== e.programa || idioma() !== idiomaVisto) {
+        idiomaVisto = idioma();
         version = vista.versionVLIW ?? version;
         void refrescar();
       } else dibujar();
