@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "json.h"
 #include "motor_web.h"
 
 namespace {
@@ -20,6 +21,11 @@ std::string leer(const std::string& nombre) {
 }
 
 const std::string HECHO = R"({"hecho":true})";
+
+std::string cadenaJSONSinComillas(const std::string& s) {
+    const std::string c = cadenaJSON(s);
+    return c.substr(1, c.size() - 2);
+}
 
 // The slot column of unit k of type t in the default VLIW configuration.
 int columna(TMotorWeb& m, TTipoUF t, int k) {
@@ -81,7 +87,7 @@ TEST_F(EditorVLIW, GestosRechazadosYPorQue) {
         {"true predicate p0", motor.vliwSoltar(salto, 0, 6, 0, 0, 2, 0), R"({"hecho":false,"rechazo":"rango"})"},
         {"false predicate p64", motor.vliwSoltar(salto, 0, 6, 0, 1, 64, 0), R"({"hecho":false,"rechazo":"rango"})"},
         {"no rows", motor.vliwAnadir(0), R"({"hecho":false,"rechazo":"rango"})"},
-        {"too many rows", motor.vliwAnadir(101), R"({"hecho":false,"rechazo":"rango"})"},
+        {"too many rows", motor.vliwAnadir(21), R"({"hecho":false,"rechazo":"rango"})"},
         {"move from an empty slot", motor.vliwMover(ent, 0, ent, 1), R"({"hecho":false,"rechazo":"fuera"})"},
     };
     for (const auto& c : casos) EXPECT_EQ(c.respuesta, c.esperada) << c.caso;
@@ -123,6 +129,24 @@ TEST_F(EditorVLIW, DeshacerYRehacerCadaGestoConLosCambiosPendientes) {
     ASSERT_EQ(motor.vliwCancelar(), HECHO);
     EXPECT_NE(motor.editorVLIW().find(R"("puedeDeshacer":false)"), std::string::npos);
     EXPECT_NE(motor.editorVLIW().find(R"("hayCambios":false)"), std::string::npos);
+}
+
+TEST_F(EditorVLIW, ElHallazgoDelComprobadorSenalaSuCelda) {
+    // ADD R3 R3 R4 issued right after the LW that writes R4: a dependence the latency does not cover.
+    ASSERT_EQ(motor.vliwSoltar(col(MEM), 0, 3, 0, 1, 2, 0), HECHO);
+    ASSERT_EQ(motor.vliwSoltar(col(SUMAENT), 1, 4, 0, 1, 2, 0), HECHO);
+    EXPECT_NE(motor.editorVLIW().find(R"("hallazgo":{"hay":false)"), std::string::npos) << "none before Accept";
+    const std::string r = motor.vliwAceptar();
+    const THallazgoVLIW h = motor.sesion().chequearProgramaVLIW();
+    ASSERT_EQ(h.resultado, CHEQUEO_DEPENDENCIA);
+    EXPECT_NE(r.find(h.texto()), std::string::npos) << r;
+    EXPECT_NE(motor.editorVLIW().find(R"("hallazgo":{"hay":true,"texto":")" + cadenaJSONSinComillas(h.texto()) +
+                                      R"(","instLarga":1,"operacion":4})"),
+              std::string::npos)
+        << motor.editorVLIW();
+    // An edit makes it stale: not shown until the next Accept.
+    ASSERT_EQ(motor.vliwEliminarOperacion(col(SUMAENT), 1), HECHO);
+    EXPECT_NE(motor.editorVLIW().find(R"("hallazgo":{"hay":false)"), std::string::npos);
 }
 
 TEST_F(EditorVLIW, UnBreakpointLlegaAlProgramaSoloSinCambiosPendientes) {

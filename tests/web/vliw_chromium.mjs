@@ -286,6 +286,17 @@ try {
   await arrastrarRaton(await instruccion(3), await celda(ent, 0));
   await driver.wait(async () => /^The \S+ unit does not execute LW$/.test(await texto('#vliw-estado')), 5000, 'the reason in English');
 
+  // The checker's finding outlined on the operation it names: ADD R3 R3 R4 right after the LW.
+  await $('#vliw-limpiar').click();
+  await esperarCelda(ent, 0, '', 'the grid cleared');
+  await arrastrarRaton(await instruccion(3), await celda(memoria, 0));
+  await esperarCelda(memoria, 0, '3', 'LW placed');
+  await arrastrarRaton(await instruccion(4), await celda(ent, 1));
+  await esperarCelda(ent, 1, '4', 'ADD placed');
+  await $('#vliw-aceptar').click();
+  await driver.wait(async () => (await guion("return [...document.querySelectorAll('#vliw-rejilla td.hallazgo')].map((td) => td.dataset.col + ',' + td.dataset.fila).join(' ')")) === `${ent},1`, 5000, 'the finding on its cell');
+  assert.match(await texto('#avisos'), /4/);
+
   // Every control of the editor has a name.
   const sinNombre = await guion(`
     return [...document.querySelectorAll('#sec-vliw button, #sec-vliw input, #sec-vliw select, #maquina, #vliw-menu button, #vliw-dialogo-salto input')]

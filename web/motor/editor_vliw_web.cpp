@@ -9,6 +9,7 @@ namespace {
 
 // Rows a new program starts with.
 constexpr int32_t FILAS_PROGRAMA_NUEVO = 7;
+constexpr int32_t FILAS_ANADIR_MAX = 20;
 
 std::vector<TColumnaEditorWeb> columnasDe(const TMaquinaVLIW& m) {
     std::vector<TColumnaEditorWeb> columnas;
@@ -215,8 +216,8 @@ TEditorVLIWWeb::TRechazo TEditorVLIWWeb::moverFila(int32_t desde, int32_t hasta)
 }
 
 TEditorVLIWWeb::TRechazo TEditorVLIWWeb::anadirFilas(int32_t n) {
-    // The desktop's "Añadir" dialog offers 1 to 100.
-    if (n < 1 || n > 100) return TRechazo::RANGO;
+    // The range of the "Añadir" dialog.
+    if (n < 1 || n > FILAS_ANADIR_MAX) return TRechazo::RANGO;
     TEstadoEditorWeb e = estado_;
     for (int32_t i = 0; i < n; ++i) {
         e.filas.emplace_back();

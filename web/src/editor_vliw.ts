@@ -130,7 +130,7 @@ export function montarVLIW(ctx: Contexto) {
     n.addEventListener('click', accion);
     return n;
   };
-  const cantidad = el('input', { id: 'vliw-cantidad', type: 'number', min: '1', max: '100', value: '1', style: 'width:5ch' });
+  const cantidad = el('input', { id: 'vliw-cantidad', type: 'number', min: '1', max: '20', value: '1', style: 'width:5ch' });
   texto('TdlgCantidad', 'Número de Filas:', cantidad, 'aria-label');
   const botones = {
     anadir: b('vliw-anadir', 'TfrmInstVLIW', 'Añadir', 'TfrmInstVLIW', 'Añadir más instrucciones largas', () => gesto('vliwAnadir', Number(cantidad.value))),
