@@ -11,24 +11,12 @@ namespace {
 constexpr int32_t FILAS_PROGRAMA_NUEVO = 7;
 constexpr int32_t FILAS_ANADIR_MAX = 20;
 
-std::vector<TColumnaEditorWeb> columnasDe(const TMaquinaVLIW& m) {
-    std::vector<TColumnaEditorWeb> columnas;
-    for (int t = 0; t < NUM_TIPOS_UF; ++t)
-        for (int32_t k = 0; k < m.numUF[t]; ++k) columnas.push_back({static_cast<TTipoUF>(t), k});
-    return columnas;
-}
-
-void filasVacias(TEstadoEditorWeb& e, int32_t n) {
-    e.filas.assign(static_cast<size_t>(std::max(0, n)), TFilaEditorWeb{});
-    for (TFilaEditorWeb& f : e.filas) f.celdas.resize(e.columnas.size());
-}
-
-bool vacia(const TFilaEditorWeb& f) {
+bool vacia(const TFilaEditorVLIW& f) {
     return std::none_of(f.celdas.begin(), f.celdas.end(), [](const auto& c) { return c.has_value(); });
 }
 
 // What the grid holds as a program: the empty rows at the end left out, none at all when no cell is used.
-TCodigoVLIW programaDe(const TEstadoEditorWeb& e) {
+TCodigoVLIW programaDe(const TEstadoVLIW& e) {
     TCodigoVLIW p;
     size_t n = e.filas.size();
     while (n > 0 && vacia(e.filas[n - 1])) --n;
@@ -57,25 +45,15 @@ void aplicarSalto(TOperacionVLIW& op, const TParametrosSalto& s) {
 }  // namespace
 
 void TEditorVLIWWeb::recargar(const TMaquinaVLIW& m) {
-    TEstadoEditorWeb e;
-    e.columnas = columnasDe(m);
-    const TCodigoVLIW& p = m.codigo;
-    if (p.numInstrucciones > 0) {
-        filasVacias(e, p.numInstrucciones);
-        for (int32_t i = 0; i < p.numInstrucciones; ++i) {
-            const TInstruccionLarga* larga = p.instruccion(i);
-            TFilaEditorWeb& f = e.filas[static_cast<size_t>(i)];
-            f.breakpoint = larga->breakpoint;
-            for (const TOperacionVLIW& op : larga->operaciones) {
-                const auto c =
-                    std::find(e.columnas.begin(), e.columnas.end(), TColumnaEditorWeb{op.tipoUnidad, op.numUnidad});
-                if (c != e.columnas.end()) f.celdas[static_cast<size_t>(c - e.columnas.begin())] = op;
-            }
-        }
-        aceptado_ = programaDe(e).texto();
+    TEstadoVLIW e;
+    e.columnas = TEstadoVLIW::columnasDe(m);
+    if (m.codigo.numInstrucciones > 0) {
+        e.fijarFilasVacias(m.codigo.numInstrucciones);
+        e.colocar(m.codigo);
+        aceptado_ = contenidoDe(e);
         hayCambios_ = false;
     } else {
-        filasVacias(e, FILAS_PROGRAMA_NUEVO);
+        e.fijarFilasVacias(FILAS_PROGRAMA_NUEVO);
         aceptado_.reset();
         hayCambios_ = true;
     }
@@ -90,7 +68,7 @@ bool TEditorVLIWWeb::esCelda(int32_t col, int32_t fila) const {
            static_cast<size_t>(fila) < estado_.filas.size();
 }
 
-std::optional<TOperacionVLIW>& TEditorVLIWWeb::celda(TEstadoEditorWeb& e, int32_t col, int32_t fila) const {
+std::optional<TOperacionVLIW>& TEditorVLIWWeb::celda(TEstadoVLIW& e, int32_t col, int32_t fila) const {
     return e.filas[static_cast<size_t>(fila)].celdas[static_cast<size_t>(col)];
 }
 
@@ -100,7 +78,7 @@ const TOperacionVLIW* TEditorVLIWWeb::operacion(int32_t col, int32_t fila) const
     return c ? &*c : nullptr;
 }
 
-void TEditorVLIWWeb::editar(TEstadoEditorWeb nuevo, bool cambios) {
+void TEditorVLIWWeb::editar(TEstadoVLIW nuevo, bool cambios) {
     deshacer_.push_back(std::move(estado_));
     rehacer_.clear();
     estado_ = std::move(nuevo);
@@ -108,10 +86,10 @@ void TEditorVLIWWeb::editar(TEstadoEditorWeb nuevo, bool cambios) {
     ++version_;
 }
 
-void TEditorVLIWWeb::restaurar(const TEstadoEditorWeb& e) {
+void TEditorVLIWWeb::restaurar(const TEstadoVLIW& e) {
     estado_ = e;
     // Back at what the program holds: nothing is pending.
-    hayCambios_ = !aceptado_ || programaDe(estado_).texto() != *aceptado_;
+    hayCambios_ = !aceptado_ || !mismoContenido(contenidoDe(estado_), *aceptado_);
     ++version_;
 }
 
@@ -139,13 +117,13 @@ TEditorVLIWWeb::TRechazo TEditorVLIWWeb::puedeMover(int32_t colDesde, int32_t fi
 TEditorVLIWWeb::TRechazo TEditorVLIWWeb::soltar(const TCodigo& codigo, int32_t col, int32_t fila, int32_t id,
                                                 const TParametrosSalto& s) {
     if (const TRechazo r = puedeSoltar(codigo, col, fila, id); r != TRechazo::NINGUNO) return r;
-    const TColumnaEditorWeb c = estado_.columnas[static_cast<size_t>(col)];
+    const TColumnaVLIW c = estado_.columnas[static_cast<size_t>(col)];
     TOperacionVLIW op(codigo.instrucciones[static_cast<size_t>(id)], c.tipo, c.unidad);
     if (c.tipo == SALTO) {
         if (!salto(s, static_cast<int32_t>(estado_.filas.size()))) return TRechazo::RANGO;
         aplicarSalto(op, s);
     }
-    TEstadoEditorWeb e = estado_;
+    TEstadoVLIW e = estado_;
     celda(e, col, fila) = op;
     editar(std::move(e));
     return TRechazo::NINGUNO;
@@ -154,7 +132,7 @@ TEditorVLIWWeb::TRechazo TEditorVLIWWeb::soltar(const TCodigo& codigo, int32_t c
 TEditorVLIWWeb::TRechazo TEditorVLIWWeb::moverOperacion(int32_t colDesde, int32_t filaDesde, int32_t col,
                                                         int32_t fila) {
     if (const TRechazo r = puedeMover(colDesde, filaDesde, col, fila); r != TRechazo::NINGUNO) return r;
-    TEstadoEditorWeb e = estado_;
+    TEstadoVLIW e = estado_;
     // One already there takes the place the moved one leaves.
     auto& a = celda(e, colDesde, filaDesde);
     auto& b = celda(e, col, fila);
@@ -176,7 +154,7 @@ TEditorVLIWWeb::TRechazo TEditorVLIWWeb::fijarParametros(int32_t col, int32_t fi
         if (s.predicado < 0 || s.predicado >= NUM_PREDICADOS) return TRechazo::RANGO;
         op.predicado = s.predicado;
     }
-    TEstadoEditorWeb e = estado_;
+    TEstadoVLIW e = estado_;
     celda(e, col, fila) = op;
     editar(std::move(e));
     return TRechazo::NINGUNO;
@@ -184,7 +162,7 @@ TEditorVLIWWeb::TRechazo TEditorVLIWWeb::fijarParametros(int32_t col, int32_t fi
 
 TEditorVLIWWeb::TRechazo TEditorVLIWWeb::eliminarOperacion(int32_t col, int32_t fila) {
     if (!operacion(col, fila)) return TRechazo::FUERA;
-    TEstadoEditorWeb e = estado_;
+    TEstadoVLIW e = estado_;
     celda(e, col, fila).reset();
     editar(std::move(e));
     return TRechazo::NINGUNO;
@@ -192,11 +170,11 @@ TEditorVLIWWeb::TRechazo TEditorVLIWWeb::eliminarOperacion(int32_t col, int32_t 
 
 TEditorVLIWWeb::TRechazo TEditorVLIWWeb::eliminarInstruccion(int32_t fila) {
     if (fila < 0 || static_cast<size_t>(fila) >= estado_.filas.size()) return TRechazo::FUERA;
-    TEstadoEditorWeb e = estado_;
+    TEstadoVLIW e = estado_;
     if (e.filas.size() > 1) {
         e.filas.erase(e.filas.begin() + fila);
     } else {
-        e.filas[0] = TFilaEditorWeb{};
+        e.filas[0] = TFilaEditorVLIW{};
         e.filas[0].celdas.resize(e.columnas.size());
     }
     editar(std::move(e));
@@ -207,8 +185,8 @@ TEditorVLIWWeb::TRechazo TEditorVLIWWeb::moverFila(int32_t desde, int32_t hasta)
     const auto n = static_cast<int32_t>(estado_.filas.size());
     if (desde < 0 || desde >= n || hasta < 0 || hasta >= n || desde == hasta) return TRechazo::FUERA;
     // Cells, operations and marks travel with the row; branch destinations stay as they are.
-    TEstadoEditorWeb e = estado_;
-    TFilaEditorWeb f = std::move(e.filas[static_cast<size_t>(desde)]);
+    TEstadoVLIW e = estado_;
+    TFilaEditorVLIW f = std::move(e.filas[static_cast<size_t>(desde)]);
     e.filas.erase(e.filas.begin() + desde);
     e.filas.insert(e.filas.begin() + hasta, std::move(f));
     editar(std::move(e));
@@ -218,7 +196,7 @@ TEditorVLIWWeb::TRechazo TEditorVLIWWeb::moverFila(int32_t desde, int32_t hasta)
 TEditorVLIWWeb::TRechazo TEditorVLIWWeb::anadirFilas(int32_t n) {
     // The range of the "Añadir" dialog.
     if (n < 1 || n > FILAS_ANADIR_MAX) return TRechazo::RANGO;
-    TEstadoEditorWeb e = estado_;
+    TEstadoVLIW e = estado_;
     for (int32_t i = 0; i < n; ++i) {
         e.filas.emplace_back();
         e.filas.back().celdas.resize(e.columnas.size());
@@ -229,7 +207,7 @@ TEditorVLIWWeb::TRechazo TEditorVLIWWeb::anadirFilas(int32_t n) {
 
 TEditorVLIWWeb::TRechazo TEditorVLIWWeb::alternarBreakpoint(TMaquinaVLIW& m, int32_t fila) {
     if (fila < 0 || static_cast<size_t>(fila) >= estado_.filas.size()) return TRechazo::FUERA;
-    TEstadoEditorWeb e = estado_;
+    TEstadoVLIW e = estado_;
     e.filas[static_cast<size_t>(fila)].breakpoint = !e.filas[static_cast<size_t>(fila)].breakpoint;
     editar(std::move(e), false);
     if (!hayCambios_) pasarBreakpoints(m);
@@ -237,22 +215,17 @@ TEditorVLIWWeb::TRechazo TEditorVLIWWeb::alternarBreakpoint(TMaquinaVLIW& m, int
 }
 
 void TEditorVLIWWeb::limpiar(const TMaquinaVLIW& m) {
-    TEstadoEditorWeb e;
-    e.columnas = columnasDe(m);
-    filasVacias(e, static_cast<int32_t>(estado_.filas.size()));
+    TEstadoVLIW e;
+    e.columnas = TEstadoVLIW::columnasDe(m);
+    e.fijarFilasVacias(static_cast<int32_t>(estado_.filas.size()));
     editar(std::move(e));
 }
 
 void TEditorVLIWWeb::llenar(const TMaquinaVLIW& m, const TCodigoVLIW& plan) {
-    TEstadoEditorWeb e;
-    e.columnas = columnasDe(m);
-    filasVacias(e, std::max(1, plan.numInstrucciones));
-    for (int32_t i = 0; i < plan.numInstrucciones; ++i)
-        for (const TOperacionVLIW& op : plan.instruccion(i)->operaciones) {
-            const auto c =
-                std::find(e.columnas.begin(), e.columnas.end(), TColumnaEditorWeb{op.tipoUnidad, op.numUnidad});
-            if (c != e.columnas.end()) celda(e, static_cast<int32_t>(c - e.columnas.begin()), i) = op;
-        }
+    TEstadoVLIW e;
+    e.columnas = TEstadoVLIW::columnasDe(m);
+    e.fijarFilasVacias(std::max(1, plan.numInstrucciones));
+    e.colocar(plan);
     editar(std::move(e));
 }
 
@@ -260,11 +233,10 @@ bool TEditorVLIWWeb::deshacer(TMaquinaVLIW& m) { return volver(deshacer_, rehace
 
 bool TEditorVLIWWeb::rehacer(TMaquinaVLIW& m) { return volver(rehacer_, deshacer_, m); }
 
-bool TEditorVLIWWeb::volver(std::vector<TEstadoEditorWeb>& desde, std::vector<TEstadoEditorWeb>& hacia,
-                            TMaquinaVLIW& m) {
+bool TEditorVLIWWeb::volver(std::vector<TEstadoVLIW>& desde, std::vector<TEstadoVLIW>& hacia, TMaquinaVLIW& m) {
     if (desde.empty()) return false;
     hacia.push_back(estado_);
-    const TEstadoEditorWeb e = std::move(desde.back());
+    const TEstadoVLIW e = std::move(desde.back());
     desde.pop_back();
     restaurar(e);
     if (!hayCambios_) pasarBreakpoints(m);
@@ -275,8 +247,8 @@ TCodigoVLIW TEditorVLIWWeb::aceptar() {
     TCodigoVLIW p = programaDe(estado_);
     // The empty rows at the end go; one row always stays.
     estado_.filas.resize(std::max<size_t>(1, static_cast<size_t>(p.numInstrucciones)));
-    for (TFilaEditorWeb& f : estado_.filas) f.celdas.resize(estado_.columnas.size());
-    aceptado_ = p.texto();
+    for (TFilaEditorVLIW& f : estado_.filas) f.celdas.resize(estado_.columnas.size());
+    aceptado_ = contenidoDe(estado_);
     hayCambios_ = false;
     ++version_;
     return p;

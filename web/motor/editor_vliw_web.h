@@ -7,30 +7,13 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "codigo_vliw.h"
-#include "operacion_vliw.h"
+#include "estado_editor_vliw.h"
 
 class TCodigo;
 class TMaquinaVLIW;
-
-struct TColumnaEditorWeb {
-    TTipoUF tipo = SUMAENT;
-    int32_t unidad = 0;
-    bool operator==(const TColumnaEditorWeb&) const = default;
-};
-
-struct TFilaEditorWeb {
-    bool breakpoint = false;
-    std::vector<std::optional<TOperacionVLIW>> celdas;
-};
-
-struct TEstadoEditorWeb {
-    std::vector<TColumnaEditorWeb> columnas;
-    std::vector<TFilaEditorWeb> filas;
-};
 
 // The branch dialog's four numbers.
 struct TParametrosSalto {
@@ -71,7 +54,7 @@ public:
     TRechazo puedeSoltar(const TCodigo& codigo, int32_t col, int32_t fila, int32_t id) const;
     TRechazo puedeMover(int32_t colDesde, int32_t filaDesde, int32_t col, int32_t fila) const;
 
-    const TEstadoEditorWeb& estado() const { return estado_; }
+    const TEstadoVLIW& estado() const { return estado_; }
     const TOperacionVLIW* operacion(int32_t col, int32_t fila) const;
     bool hayCambios() const { return hayCambios_; }
     bool puedeDeshacer() const { return !deshacer_.empty(); }
@@ -81,19 +64,19 @@ public:
 
 private:
     bool esCelda(int32_t col, int32_t fila) const;
-    std::optional<TOperacionVLIW>& celda(TEstadoEditorWeb& e, int32_t col, int32_t fila) const;
+    std::optional<TOperacionVLIW>& celda(TEstadoVLIW& e, int32_t col, int32_t fila) const;
     // Records the new content as one undo step; cambios: whether it leaves changes pending.
-    void editar(TEstadoEditorWeb nuevo, bool cambios = true);
-    void restaurar(const TEstadoEditorWeb& e);
+    void editar(TEstadoVLIW nuevo, bool cambios = true);
+    void restaurar(const TEstadoVLIW& e);
     // Undo (from the undo stack to the redo one) or redo (the other way).
-    bool volver(std::vector<TEstadoEditorWeb>& desde, std::vector<TEstadoEditorWeb>& hacia, TMaquinaVLIW& m);
+    bool volver(std::vector<TEstadoVLIW>& desde, std::vector<TEstadoVLIW>& hacia, TMaquinaVLIW& m);
     void pasarBreakpoints(TMaquinaVLIW& m) const;
 
-    TEstadoEditorWeb estado_;
-    std::vector<TEstadoEditorWeb> deshacer_;
-    std::vector<TEstadoEditorWeb> rehacer_;
+    TEstadoVLIW estado_;
+    std::vector<TEstadoVLIW> deshacer_;
+    std::vector<TEstadoVLIW> rehacer_;
     bool hayCambios_ = false;
-    // The program as last accepted or shown (its text); none after an empty program was shown.
-    std::optional<std::string> aceptado_;
+    // The program as last accepted or shown; none after an empty program was shown.
+    std::optional<TContenidoVLIW> aceptado_;
     int32_t version_ = 0;
 };

@@ -60,7 +60,7 @@ std::string celdaJSON(const std::optional<TOperacionVLIW>& c) {
 std::string TMotorWeb::editorVLIW() const {
     const TEditorVLIWWeb& e = editorVLIW_;
     const TMaquinaVLIW& m = sesion_.vliw();
-    const TEstadoEditorWeb& estado = e.estado();
+    const TEstadoVLIW& estado = e.estado();
     // The checker speaks of the accepted program: while edits are pending its finding may be stale.
     const THallazgoVLIW h = e.hayCambios() ? THallazgoVLIW{} : sesion_.chequearProgramaVLIW();
     std::string latencias = "[";
@@ -76,12 +76,12 @@ std::string TMotorWeb::editorVLIW() const {
         .campo("latencias", latencias + "]")
         .campo("columnas", lista(
                                estado.columnas,
-                               [](const TColumnaEditorWeb& c) {
+                               [](const TColumnaVLIW& c) {
         return TObjeto().entero("tipo", c.tipo).texto("nombre", nombreTipoUF(c.tipo)).entero("unidad", c.unidad).fin();
                                }))
         .campo("filas", lista(
                             estado.filas,
-                            [](const TFilaEditorWeb& f) {
+                            [](const TFilaEditorVLIW& f) {
         return TObjeto().logico("breakpoint", f.breakpoint).campo("celdas", lista(f.celdas, celdaJSON)).fin();
                             }))
         .campo("hallazgo", TObjeto()

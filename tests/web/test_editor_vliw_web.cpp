@@ -35,7 +35,7 @@ int columna(TMotorWeb& m, TTipoUF t, int k) {
     return c + k;
 }
 
-class EditorVLIW : public ::testing::Test {
+class EditorVLIWWeb : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(motor.cargarPrograma(leer("suma_vector.pla")).find(R"("aceptado":true)"), std::string::npos);
@@ -59,7 +59,7 @@ protected:
     TMotorWeb motor;
 };
 
-TEST_F(EditorVLIW, UnProgramaHechoConGestosEsElFicheroDelEscritorio) {
+TEST_F(EditorVLIWWeb, UnProgramaHechoConGestosEsElFicheroDelEscritorio) {
     construirSumaVector();
     EXPECT_TRUE(motor.sesion().vliw().codigo.numInstrucciones == 0) << "nothing reaches the machine before Accept";
     const std::string r = motor.vliwAceptar();
@@ -70,7 +70,7 @@ TEST_F(EditorVLIW, UnProgramaHechoConGestosEsElFicheroDelEscritorio) {
     EXPECT_NE(motor.editorVLIW().find(R"("hayCambios":false)"), std::string::npos);
 }
 
-TEST_F(EditorVLIW, GestosRechazadosYPorQue) {
+TEST_F(EditorVLIWWeb, GestosRechazadosYPorQue) {
     const int mem = col(MEM), ent = col(SUMAENT), salto = col(SALTO);
     const struct {
         const char* caso;
@@ -101,7 +101,7 @@ TEST_F(EditorVLIW, GestosRechazadosYPorQue) {
     EXPECT_EQ(motor.vliwParametros(mem, 0, 0, 0, 0, 64), R"({"hecho":false,"rechazo":"rango"})");
 }
 
-TEST_F(EditorVLIW, DeshacerYRehacerCadaGestoConLosCambiosPendientes) {
+TEST_F(EditorVLIWWeb, DeshacerYRehacerCadaGestoConLosCambiosPendientes) {
     construirSumaVector();
     motor.vliwAceptar();
     const std::string aceptado = motor.textoVLIW();
@@ -131,7 +131,7 @@ TEST_F(EditorVLIW, DeshacerYRehacerCadaGestoConLosCambiosPendientes) {
     EXPECT_NE(motor.editorVLIW().find(R"("hayCambios":false)"), std::string::npos);
 }
 
-TEST_F(EditorVLIW, ElHallazgoDelComprobadorSenalaSuCelda) {
+TEST_F(EditorVLIWWeb, ElHallazgoDelComprobadorSenalaSuCelda) {
     // ADD R3 R3 R4 issued right after the LW that writes R4: a dependence the latency does not cover.
     ASSERT_EQ(motor.vliwSoltar(col(MEM), 0, 3, 0, 1, 2, 0), HECHO);
     ASSERT_EQ(motor.vliwSoltar(col(SUMAENT), 1, 4, 0, 1, 2, 0), HECHO);
@@ -149,7 +149,7 @@ TEST_F(EditorVLIW, ElHallazgoDelComprobadorSenalaSuCelda) {
     EXPECT_NE(motor.editorVLIW().find(R"("hallazgo":{"hay":false)"), std::string::npos);
 }
 
-TEST_F(EditorVLIW, UnBreakpointLlegaAlProgramaSoloSinCambiosPendientes) {
+TEST_F(EditorVLIWWeb, UnBreakpointLlegaAlProgramaSoloSinCambiosPendientes) {
     construirSumaVector();
     motor.vliwAceptar();
     ASSERT_EQ(motor.vliwBreakpoint(8), HECHO);
@@ -165,7 +165,7 @@ TEST_F(EditorVLIW, UnBreakpointLlegaAlProgramaSoloSinCambiosPendientes) {
     EXPECT_FALSE(motor.sesion().vliw().codigo.instruccion(8)->breakpoint);
 }
 
-TEST_F(EditorVLIW, ElEditorSigueALaSesion) {
+TEST_F(EditorVLIWWeb, ElEditorSigueALaSesion) {
     // A run of the VLIW machine does not start on edits not accepted.
     construirSumaVector();
     motor.seleccionar(1);
