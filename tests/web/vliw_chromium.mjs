@@ -237,7 +237,16 @@ try {
     await $('#paso').click();
     await driver.wait(async () => Number(await texto('#ciclo')) === c, 5000, `cycle ${c}`);
   }
-  await driver.wait(async () => (await guion("return document.querySelector('#vliw-rejilla tr.actual')?.dataset.fila")) === '2', 5000, 'row 2 marked at cycle 3');
+  const marcada = () => guion("return document.querySelector('#vliw-rejilla tr.actual')?.dataset.fila");
+  await driver.wait(async () => (await marcada()) === '2', 5000, 'row 2 marked at cycle 3');
+  // Step Back and Go to Cycle move the mark with the machine.
+  await $('#atras').click();
+  await driver.wait(async () => Number(await texto('#ciclo')) === 2 && (await marcada()) === '1', 5000, 'row 1 marked after Step Back');
+  const destinoCiclo = await $('#ciclo-destino');
+  await destinoCiclo.clear();
+  await destinoCiclo.sendKeys('1');
+  await $('#ir-a').click();
+  await driver.wait(async () => Number(await texto('#ciclo')) === 1 && (await marcada()) === '0', 5000, 'row 0 marked at cycle 1');
   assert.equal(await guion("return document.querySelectorAll('#nat-gpr td').length"), 64);
   assert.equal(await guion("return document.querySelectorAll('#predicados td').length"), 64);
   assert.ok((await guion("return document.querySelectorAll('#sec-vliw-ejecucion table.uf-vliw').length")) === 6, 'a frame per unit type');
