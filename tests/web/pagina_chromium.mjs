@@ -11,10 +11,11 @@ import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
+import { abrirChromium } from './chromium.mjs';
+
 const [webDir, nativo, ejemplos, capturas] = process.argv.slice(2);
 const requerir = createRequire(path.join(webDir, 'package.json'));
-const { Builder, By, Key, until } = requerir('selenium-webdriver');
-const chrome = requerir('selenium-webdriver/chrome');
+const { By, Key, until } = requerir('selenium-webdriver');
 
 const pla = path.join(ejemplos, 'suma_vector.pla');
 const mem = path.join(ejemplos, 'suma_vector.mem');
@@ -36,15 +37,7 @@ function robPorCiclo(texto) {
 const trazaRob = robPorCiclo(ejecutarNativo('--trace'));
 const informe = JSON.parse(ejecutarNativo('--json'));
 
-const opciones = new chrome.Options()
-  .setChromeBinaryPath('/usr/bin/chromium')
-  .addArguments('--headless=new', '--no-sandbox', '--disable-dev-shm-usage', '--window-size=1366,768');
-// The driver is Debian's: nothing is looked up or downloaded.
-const driver = await new Builder()
-  .forBrowser('chrome')
-  .setChromeOptions(opciones)
-  .setChromeService(new chrome.ServiceBuilder('/usr/bin/chromedriver'))
-  .build();
+const { driver } = await abrirChromium(webDir, 1366, 768);
 
 const $ = (css) => driver.findElement(By.css(css));
 // Read in one go: the views are rebuilt while a run goes on.

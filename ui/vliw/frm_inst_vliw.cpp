@@ -256,16 +256,7 @@ void TfrmInstVLIW::mostrarCodigo() {
     const TCodigoVLIW& programa = maquina_.codigo;
     if (programa.numInstrucciones > 0) {
         e.fijarFilasVacias(programa.numInstrucciones);
-        for (int32_t i = 0; i < programa.numInstrucciones; ++i) {
-            const TInstruccionLarga* larga = programa.instruccion(i);
-            TFilaEditorVLIW& fila = e.filas[static_cast<size_t>(i)];
-            fila.breakpoint = larga->breakpoint;
-            for (const TOperacionVLIW& op : larga->operaciones) {
-                const auto c =
-                    std::find(e.columnas.begin(), e.columnas.end(), TColumnaVLIW{op.tipoUnidad, op.numUnidad});
-                if (c != e.columnas.end()) fila.celdas[static_cast<size_t>(c - e.columnas.begin())] = op;
-            }
-        }
+        e.colocar(programa);
         sesion_.aceptarProgramaVLIW(std::move(programa));
         aceptado_ = contenidoDe(e);
         modelo->fijarEstado(std::move(e));
@@ -683,12 +674,7 @@ void TfrmInstVLIW::butPlanificarClick() {
     editar([&](TEstadoVLIW& e) {
         e.columnas = columnas;
         e.fijarFilasVacias(std::max(1, plan.numInstrucciones));
-        for (int32_t i = 0; i < plan.numInstrucciones; ++i)
-            for (const TOperacionVLIW& op : plan.instruccion(i)->operaciones) {
-                const auto c = std::find(columnas.begin(), columnas.end(), TColumnaVLIW{op.tipoUnidad, op.numUnidad});
-                if (c != columnas.end())
-                    e.filas[static_cast<size_t>(i)].celdas[static_cast<size_t>(c - columnas.begin())] = op;
-            }
+        e.colocar(plan);
     });
 }
 

@@ -11,42 +11,8 @@
 #include <vector>
 
 #include "comun/rejilla.h"
+#include "estado_editor_vliw.h"
 #include "operacion_vliw.h"
-
-class TMaquina;
-
-// A slot column: the unit type and the unit's index within the type. The
-// index is kept with the column, not read back from its header text.
-struct TColumnaVLIW {
-    TTipoUF tipo = SUMAENT;
-    int32_t unidad = 0;
-    bool operator==(const TColumnaVLIW&) const = default;
-};
-
-// One long instruction being edited: its breakpoint mark and one cell per slot column.
-struct TFilaEditorVLIW {
-    bool breakpoint = false;
-    std::vector<std::optional<TOperacionVLIW>> celdas;
-};
-
-struct TEstadoVLIW {
-    std::vector<TColumnaVLIW> columnas;
-    std::vector<TFilaEditorVLIW> filas;
-
-    // Columns from a configuration: per type in order, one per unit.
-    static std::vector<TColumnaVLIW> columnasDe(const TMaquina& m);
-    // n empty rows, marks clear.
-    void fijarFilasVacias(int n);
-    // Whether any cell holds an operation.
-    bool hayOperaciones() const;
-};
-
-// What an accepted program holds, for comparing a grid with it: per long
-// instruction the operations in column order, the empty rows at the end
-// left out; breakpoint marks are not part of it.
-using TContenidoVLIW = std::vector<std::vector<TOperacionVLIW>>;
-TContenidoVLIW contenidoDe(const TEstadoVLIW& estado);
-bool mismoContenido(const TContenidoVLIW& a, const TContenidoVLIW& b);
 
 // The long instructions drawn olive: those issued while the operation the
 // zone was started from is in its unit.

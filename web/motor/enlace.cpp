@@ -37,5 +37,22 @@ EMSCRIPTEN_BINDINGS(tavex) {
         .function("memoria", &TMotorWeb::memoria)
         .function("cronograma", &TMotorWeb::cronograma)
         .function("grafica", &TMotorWeb::grafica)
-        .function("programa", &TMotorWeb::programa);
+        .function("programa", &TMotorWeb::programa)
+        .function("editorVLIW", &TMotorWeb::editorVLIW)
+        .function("vliwPuedeSoltar", &TMotorWeb::vliwPuedeSoltar)
+        .function("vliwSoltar", &TMotorWeb::vliwSoltar)
+        .function("vliwMover", &TMotorWeb::vliwMover)
+        .function("vliwParametros", &TMotorWeb::vliwParametros)
+        .function("vliwEliminarOperacion", &TMotorWeb::vliwEliminarOperacion)
+        .function("vliwEliminarInstruccion", &TMotorWeb::vliwEliminarInstruccion)
+        .function("vliwMoverFila", &TMotorWeb::vliwMoverFila)
+        .function("vliwAnadir", &TMotorWeb::vliwAnadir)
+        .function("vliwBreakpoint", &TMotorWeb::vliwBreakpoint)
+        .function("vliwLimpiar", &TMotorWeb::vliwLimpiar)
+        .function("vliwPlanificar", &TMotorWeb::vliwPlanificar)
+        .function("vliwDeshacer", &TMotorWeb::vliwDeshacer)
+        .function("vliwRehacer", &TMotorWeb::vliwRehacer)
+        .function("vliwAceptar", &TMotorWeb::vliwAceptar)
+        .function("vliwCancelar", &TMotorWeb::vliwCancelar)
+        .function("vliwNuevo", &TMotorWeb::vliwNuevo);
 }

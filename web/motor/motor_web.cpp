@@ -13,37 +13,11 @@
 #include "generador.h"
 #include "idioma.h"
 #include "json.h"
+#include "json_web.h"
 #include "numeros.h"
 #include "texto_flotante.h"
 
 namespace {
-
-// A small JSON object written field by field.
-class TObjeto {
-public:
-    TObjeto& campo(const char* nombre, const std::string& crudo) {
-        s_ += (s_.size() > 1 ? "," : "") + cadenaJSON(nombre) + ":" + crudo;
-        return *this;
-    }
-    TObjeto& texto(const char* nombre, std::string_view v) { return campo(nombre, cadenaJSON(v)); }
-    TObjeto& entero(const char* nombre, int64_t v) { return campo(nombre, std::to_string(v)); }
-    TObjeto& logico(const char* nombre, bool v) { return campo(nombre, v ? "true" : "false"); }
-    std::string fin() const { return s_ + "}"; }
-
-private:
-    std::string s_ = "{";
-};
-
-template <typename T, typename F>
-std::string lista(const T& elementos, F&& escribir) {
-    std::string s = "[";
-    bool primero = true;
-    for (const auto& e : elementos) {
-        s += (primero ? "" : ",") + escribir(e);
-        primero = false;
-    }
-    return s + "]";
-}
 
 std::string numeroJSON(float v) {
     const std::string t = flotanteJSON(v);
@@ -200,6 +174,7 @@ bool leerSeis(const std::string& texto, int32_t minimo, int32_t maximo, const in
 TMotorWeb::TMotorWeb() : sesion_(*this) {
     sesion_.escuchar(*this);
     fijarIdioma("es");
+    editorVLIW_.recargar(sesion_.vliw());
 }
 
 TMotorWeb::~TMotorWeb() { sesion_.dejarDeEscuchar(*this); }
@@ -409,8 +384,10 @@ std::string TMotorWeb::vista() const {
         .entero("ciclo", m.ciclo)
         .campo("gpr", lista(m.gpr.valor, [](int32_t v) { return std::to_string(v); }))
         .campo("fpr", lista(m.fpr.valor, numeroJSON))
-        .campo("estadisticas", cifrasJSON(cifras));
+        .campo("estadisticas", cifrasJSON(cifras))
+        .entero("versionVLIW", editorVLIW_.version());
     if (s.seleccionada() == TMaquinaSel::SUPER) o.campo("super", vistaSuper());
+    if (s.seleccionada() == TMaquinaSel::VLIW) o.campo("vliw", vistaVLIW());
     return o.fin();
 }
 
@@ -503,6 +480,25 @@ std::string TMotorWeb::vistaSuper() const {
         .campo("unidades", uf + "]")
         .campo("aluDir",
                unidadesJSON(Tavexconst::mensaje(Tavexconst::SAluDir), m.aluDir, m.numUF[MEM], desdeDir, hastaDir))
+        .fin();
+}
+
+// The VLIW execution window: the NaT bits of both register files, the predicates, the units.
+std::string TMotorWeb::vistaVLIW() const {
+    const TMaquinaVLIW& m = sesion_.vliw();
+    const auto bits = [](const bool* b, int n) {
+        std::string t = "[";
+        for (int i = 0; i < n; ++i) t += (i ? "," : "") + std::string(b[i] ? "true" : "false");
+        return t + "]";
+    };
+    std::string uf = "[";
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) uf += (t ? "," : "") + unidadesJSON(nombreTipoUF(t), m.uf[t], m.numUF[t]);
+    return TObjeto()
+        .entero("pc", m.pc)
+        .campo("natGPR", bits(m.natGPR, NUM_REGISTROS))
+        .campo("natFPR", bits(m.natFPR, NUM_REGISTROS))
+        .campo("predicados", bits(m.predicados, NUM_PREDICADOS))
+        .campo("unidades", uf + "]")
         .fin();
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "editor_vliw_web.h"
 #include "sesion.h"
 
 class TMotorWeb : private TFrontalSesion, private TOyenteSesion {
@@ -91,6 +92,36 @@ public:
     // The sequential program: one row per instruction.
     std::string programa() const;
 
+    // ---- the VLIW editor (motor_web_vliw.cpp): an editing copy of the VLIW program, rows and
+    // columns from 0. A gesture answers {"hecho":bool} and, when turned away, why: "rechazo"
+    // ("fuera", "tipo" with "unidad" and "opcode", "rango"). ----
+    // The grid, its undo state, the checker's finding on the accepted program and the VLIW pc.
+    std::string editorVLIW() const;
+    // Why a drag of sequential instruction id (or, with colDesde >= 0, of the operation in that slot)
+    // may not be dropped on a slot; {"hecho":true} when it may.
+    std::string vliwPuedeSoltar(int col, int fila, int id, int colDesde, int filaDesde) const;
+    // Drops sequential instruction id on a slot; a branch with its dialog's numbers.
+    std::string vliwSoltar(int col, int fila, int id, int destino, int predVerdadero, int predFalso, int predicado);
+    std::string vliwMover(int colDesde, int filaDesde, int col, int fila);
+    // A branch's four numbers, or another operation's guarding predicate (the last number).
+    std::string vliwParametros(int col, int fila, int destino, int predVerdadero, int predFalso, int predicado);
+    std::string vliwEliminarOperacion(int col, int fila);
+    std::string vliwEliminarInstruccion(int fila);
+    std::string vliwMoverFila(int desde, int hasta);
+    std::string vliwAnadir(int filas);
+    std::string vliwBreakpoint(int fila);
+    std::string vliwLimpiar();
+    // The automatic schedule for the configuration into the grid, one undo step.
+    std::string vliwPlanificar();
+    std::string vliwDeshacer();
+    std::string vliwRehacer();
+    // The grid becomes the machine's program: {"hecho":true,"hallazgo":"...","ausentes":"..."}.
+    std::string vliwAceptar();
+    // The edits go; the grid shows the machine's program again.
+    std::string vliwCancelar();
+    // An empty VLIW program, the VLIW machine selected.
+    std::string vliwNuevo();
+
     // Tests look at the session itself.
     TSesion& sesion() { return sesion_; }
 
@@ -119,10 +150,16 @@ private:
     void cicloMostrado(int32_t ciclo) override { ciclo_ = ciclo; }
     void modoEjecucion(bool enEjecucion) override { enEjecucion_ = enEjecucion; }
     void ejecucionRapida(bool enCurso) override { rapida_ = enCurso; }
+    // The VLIW editor follows the programs and the VLIW configuration.
+    void programaCargado() override;
+    void programaVLIWCambiado() override;
+    void configuracionCambiada(TMaquinaSel m) override;
+    bool sinCambiosPendientesVLIW() override { return !editorVLIW_.hayCambios(); }
 
     std::string vistaSuper() const;
     // The rows [desde, hasta) of the structure named clave, out of total.
     std::pair<int32_t, int32_t> ventana(const std::string& clave, int32_t total) const;
+    std::string vistaVLIW() const;
     const TMaquina& seleccionada() const;
     // 0 the superscalar machine, 1 the VLIW one.
     const TMaquina& maquinaDe(int maquina) const;
@@ -136,6 +173,9 @@ private:
     std::vector<std::string> avisos_;
     std::map<std::string, int32_t> desdes_;
     int32_t filasVentana_ = 0;
+    TEditorVLIWWeb editorVLIW_;
+    // The editor itself is handing the machine its program: the grid stays as it is.
+    bool aceptandoVLIW_ = false;
     // Last: it refers to the front end's members above.
     TSesion sesion_;
 };

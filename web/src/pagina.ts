@@ -3,6 +3,7 @@
 // a handful of controls are plain DOM, and the page stays one small script that opens offline.
 import type { Estado, Mensaje } from './protocolo';
 import { fijarIdioma, idioma, t, traducirPagina } from './textos';
+import { montarVLIW } from './editor_vliw';
 
 declare const EJEMPLOS: Record<string, { pla?: string; mem?: string; vliw?: string }>;
 
@@ -52,6 +53,7 @@ interface Vista {
   fpr: (number | string)[];
   estadisticas: { clave: string; etiqueta: string; valor: number }[];
   super?: VistaSuper;
+  versionVLIW?: number;
 }
 
 // ---- the worker ----
@@ -321,6 +323,9 @@ raiz.append(
   ),
 );
 
+// The VLIW editor, the machine selector and the VLIW execution view (editor_vliw.ts).
+const vliw = montarVLIW({ pedir, consultar: pedirSinVista, el, texto, avisar: (m, error) => avisar(m, error), raiz, barra: raiz.querySelector('.barra') as HTMLElement });
+
 // ---- messages ----
 
 function avisar(texto: string, error = false) {
@@ -424,6 +429,7 @@ function recibir(e: Estado, textoVista: string) {
   for (const b of [botones.iniciar, botones.paso, botones.final]) b.disabled = !e.programa;
   botones.parar.disabled = !e.enEjecucion;
   dibujar();
+  if (vista) vliw.recibir(e, vista);
 }
 
 // Every view again, after a load or a language switch.
