@@ -214,6 +214,23 @@ try {
   await $('body').sendKeys(Key.chord(Key.CONTROL, 'z'));
   await driver.wait(async () => !(await guion("return document.querySelector('#vliw-rejilla th.numero[data-fila=\"2\"]').classList.contains('breakpoint')")), 5000, 'the breakpoint undone');
 
+  // From the keyboard: Alt+Down moves a long instruction, the menu key's menu deletes an
+  // operation; both undone.
+  const primera = await celda(ent, 0);
+  await guion('arguments[0].focus()', primera);
+  await primera.sendKeys(Key.chord(Key.ALT, Key.ARROW_DOWN));
+  await esperarCelda(ent, 1, '0', 'row 0 moved down by Alt+Down');
+  await $('body').sendKeys(Key.chord(Key.CONTROL, 'z'));
+  await esperarCelda(ent, 0, '0', 'the keyboard row move undone');
+  const lw = await celda(memoria, 3);
+  await guion('arguments[0].focus()', lw);
+  await lw.sendKeys(Key.chord(Key.SHIFT, Key.F10));
+  await driver.wait(async () => (await guion('return document.activeElement.id')) === 'vliw-menu-eliminar-op', 5000, 'the menu, its first entry focused');
+  await driver.switchTo().activeElement().sendKeys(Key.ENTER);
+  await esperarCelda(memoria, 3, '', 'the operation deleted from the menu');
+  await $('body').sendKeys(Key.chord(Key.CONTROL, 'z'));
+  await esperarCelda(memoria, 3, '3', 'the deletion undone');
+
   // The zone of influence of the LW (Ctrl + click): its latency's rows from its own.
   await driver.actions().keyDown(Key.CONTROL).click(await celda(memoria, 3)).keyUp(Key.CONTROL).perform();
   const zona = await guion("return [...document.querySelectorAll('#vliw-rejilla tbody tr')].flatMap((tr, i) => tr.classList.contains('zona') ? [i] : [])");
