@@ -36,5 +36,7 @@ EMSCRIPTEN_BINDINGS(tavex) {
         .function("memoria", &TMotorWeb::memoria)
         .function("cronograma", &TMotorWeb::cronograma)
         .function("grafica", &TMotorWeb::grafica)
-        .function("programa", &TMotorWeb::programa);
+        .function("programa", &TMotorWeb::programa)
+        .function("configuracion", &TMotorWeb::configuracion)
+        .function("textoMensaje", &TMotorWeb::textoMensaje);
 }

@@ -7,6 +7,7 @@
 // in the tests and as WebAssembly behind embind.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,16 @@ public:
     // The sequential program: one row per instruction.
     std::string programa() const;
 
+    // ---- configuration and messages, as the page's windows show them (motor_web_config.cpp) ----
+    // A machine's configuration with the defaults and ranges of its window, the miss settings and
+    // how many long instructions its VLIW program holds (what a VLIW change would empty):
+    // {"unidades":[6],"latencias":[6],"latenciaFallo":n,"emision":n,"porcentajeFallos":n,
+    //  "semilla":n|null,"instruccionesVLIW":n,"predefinidos":{...},"rangos":{...}}.
+    std::string configuracion(int maquina) const;
+    // A message queued before (estado's "mensajes", a load's "idMensaje" and "idAvisos"), in the
+    // language in force now; empty when it is too old to be kept.
+    std::string textoMensaje(int id) const;
+
     // Tests look at the session itself.
     TSesion& sesion() { return sesion_; }
 
@@ -115,6 +126,11 @@ private:
     void ejecucionRapida(bool enCurso) override { rapida_ = enCurso; }
 
     std::string vistaSuper() const;
+    // Keeps a message's text as a function of the language in force; its id.
+    int registrarMensaje(std::function<std::string()> texto);
+    // The load's answer with its messages registered so they can be written again in another language.
+    std::string cargaConMensajes(const TResultadoCarga& r, std::function<std::string()> rechazo,
+                                 const std::vector<std::function<std::string()>>& avisos);
     const TMaquina& seleccionada() const;
     // 0 the superscalar machine, 1 the VLIW one.
     const TMaquina& maquinaDe(int maquina) const;
@@ -126,6 +142,10 @@ private:
     bool enEjecucion_ = false;
     bool rapida_ = false;
     std::vector<std::string> avisos_;
+    std::vector<int> idsAvisos_;
+    // The messages kept, the oldest first; primerMensaje_ is the id of the first.
+    std::vector<std::function<std::string()>> mensajes_;
+    int primerMensaje_ = 0;
     // Last: it refers to the front end's members above.
     TSesion sesion_;
 };
