@@ -49,6 +49,11 @@ const js = (codigo, ...args) => driver.executeScript(codigo, ...args);
 const texto = (css) => js('return document.querySelector(arguments[0])?.textContent ?? null', css);
 const listo = () => driver.wait(until.elementLocated(By.css('body[data-listo="true"]')), 15000, 'the engine starts');
 const cicloMostrado = async () => Number(await texto('#ciclo'));
+// A window opens once the engine has given its values.
+async function abrir(boton, dialogo) {
+  await $('#' + boton).click();
+  await driver.wait(() => js('return document.getElementById(arguments[0]).open', dialogo), 5000, `${dialogo} open`);
+}
 // The example chosen from the list, on the page as it is (its configuration stays).
 async function elegirEjemplo(nombre) {
   await js("const s = document.getElementById('ejemplo'); s.value = arguments[0]; s.dispatchEvent(new Event('change'));", nombre);
@@ -141,7 +146,7 @@ try {
 
   // ---- the configuration windows, with the example loaded ----
   await elegirEjemplo('suma_vector');
-  await $('#configurar-super').click();
+  await abrir('configurar-super', 'conf-super');
   // Defaults, then values typed; out of range reads as the nearest end, as the desktop boxes do.
   await escribir('conf-super-emision', 99);
   await $('#conf-super-predefinidos').click();
@@ -155,16 +160,10 @@ try {
   await escribir('conf-super-emision', EMISION);
   await $('#conf-super-aceptar').click();
   await driver.wait(() => js("return !document.getElementById('conf-super').open"), 5000, 'the window closes');
-  await $('#configurar-fallos').click();
-  await escribir('conf-fallos-porcentaje', PORCENTAJE);
-  await $('#conf-fallos-fija').click();
-  await escribir('conf-fallos-semilla', SEMILLA);
-  await $('#conf-fallos-aceptar').click();
-  await driver.wait(() => js("return !document.getElementById('conf-fallos').open"), 5000, 'the miss window closes');
 
   // The VLIW window with a VLIW program loaded asks before emptying it; refused, nothing changes.
   await abrirVLIW(vliwEjemplo);
-  await $('#configurar-vliw').click();
+  await abrir('configurar-vliw', 'conf-vliw');
   assert.equal(await js("return document.getElementById('conf-vliw-unidades-5').hidden"), true, 'no box for the one branch unit');
   for (let t = 0; t < 5; ++t) await escribir(`conf-vliw-unidades-${t}`, UNIDADES[t]);
   for (let t = 0; t < 6; ++t) await escribir(`conf-vliw-latencia-${t}`, LATENCIAS[t]);
@@ -181,18 +180,26 @@ try {
 
   // The comparison (before any run: the machines hold the contents file) against the runner with
   // the same options: the superscalar run and the automatic schedule on the VLIW machine; the
-  // emptied VLIW program has no row.
-  const esperadoSuper = runner('super', pla, '--mem', mem, ...opcionesMaquina, ...opcionesFallos, '--issue', String(EMISION), '--json');
+  // emptied VLIW program has no row. No misses here: the comparison draws them from wherever the
+  // generator stands, pinned seed or not.
+  const esperadoSuper = runner('super', pla, '--mem', mem, ...opcionesMaquina, '--issue', String(EMISION), '--json');
   assert.notEqual(esperadoSuper.cycles, runner('super', pla, '--mem', mem, '--json').cycles, 'the options change the cycles');
   const planificado = path.join(temporal, 'automatico.vliw');
   execFileSync(nativo, ['schedule', pla, ...opcionesMaquina, '--out', planificado]);
-  const esperadoAuto = runner('vliw', pla, planificado, '--mem', mem, ...opcionesMaquina, ...opcionesFallos, '--json');
+  const esperadoAuto = runner('vliw', pla, planificado, '--mem', mem, ...opcionesMaquina, '--json');
   assert.deepEqual(await filasComparacion(), { super: String(esperadoSuper.cycles), vliwAutomatico: String(esperadoAuto.cycles) });
 
   // ---- files: the schedule loaded, then all three saved and run by the runner ----
   await abrirVLIW(planificado);
   const esperadoComparacion = { super: String(esperadoSuper.cycles), vliwAutomatico: String(esperadoAuto.cycles), vliwPropio: String(esperadoAuto.cycles) };
   assert.deepEqual(await filasComparacion(), esperadoComparacion, "the editor's schedule is the one loaded");
+  // The misses from a fixed seed, as the runner's --seed draws them in a run.
+  await abrir('configurar-fallos', 'conf-fallos');
+  await escribir('conf-fallos-porcentaje', PORCENTAJE);
+  await $('#conf-fallos-fija').click();
+  await escribir('conf-fallos-semilla', SEMILLA);
+  await $('#conf-fallos-aceptar').click();
+  await driver.wait(() => js("return !document.getElementById('conf-fallos').open"), 5000, 'the miss window closes');
   await $('#guardar-pla').click();
   await $('#guardar-vliw').click();
   await $('#guardar-mem').click();
@@ -219,16 +226,16 @@ try {
   assert.equal(await js("return document.getElementById('codigo').value"), codigoAntes);
   assert.equal(await js('return location.hash'), '', 'the address loses the link once restored');
   const restaurado = async () => {
-    await $('#configurar-super').click();
+    await abrir('configurar-super', 'conf-super');
     const valores = await js(`return [...document.querySelectorAll('#conf-super input')].map((n) => n.value)`);
     await $('#conf-super-cancelar').click();
-    await $('#configurar-vliw').click();
+    await abrir('configurar-vliw', 'conf-vliw');
     const valoresVLIW = await js(`return [...document.querySelectorAll('#conf-vliw input:not([hidden])')].map((n) => n.value)`);
     await $('#conf-vliw-cancelar').click();
-    await $('#configurar-fallos').click();
+    await abrir('configurar-fallos', 'conf-fallos');
     const fallos = await js(`return [...document.querySelectorAll('#conf-fallos input')].map((n) => n.type === 'radio' ? n.checked : n.value)`);
     await $('#conf-fallos-cancelar').click();
-    return { valores, valoresVLIW, fallos, comparacion: await filasComparacion() };
+    return { valores, valoresVLIW, fallos };
   };
   // The boxes in screen order: units and latency by type, the miss latency after memory's.
   const porFilas = (u, l) => u.flatMap((n, t) => (t === 4 ? [String(n), String(l[t]), String(FALLO)] : [String(n), String(l[t])]));
@@ -236,9 +243,13 @@ try {
     valores: [...porFilas(UNIDADES, LATENCIAS), String(EMISION)],
     valoresVLIW: porFilas(UNIDADES, LATENCIAS).filter((_, i) => i !== 11),
     fallos: [String(PORCENTAJE), false, true, String(SEMILLA)],
-    comparacion: esperadoComparacion,
   };
-  assert.deepEqual(await restaurado(), esperadoRestaurado, 'program, schedule, contents and configuration from the link');
+  // The restored schedule run on the page (the VLIW machine is selected by its load), with the
+  // contents, the configuration and the misses restored: the runner's run with the same options.
+  const esperadoConFallos = runner('vliw', pla, planificado, '--mem', mem, ...opcionesMaquina, ...opcionesFallos, '--json');
+  assert.notEqual(esperadoConFallos.cycles, esperadoAuto.cycles, 'the misses change the cycles');
+  assert.deepEqual(await restaurado(), esperadoRestaurado, 'the configuration from the link');
+  assert.equal(await hastaElFinal(), esperadoConFallos.cycles, 'program, schedule and contents from the link');
   // The work kept in this browser: a reload without the link brings it back.
   await driver.wait(() => js("return localStorage.getItem('tavex.trabajo') !== null"), 10000, 'the work kept');
   await driver.get(pagina);
@@ -246,9 +257,8 @@ try {
   await driver.wait(() => js("return document.getElementById('codigo').value !== ''"), 10000, 'the work restored on reload');
   assert.deepEqual(await restaurado(), esperadoRestaurado, 'the same after a reload');
 
-  // The restored schedule run on the page (the VLIW machine is selected by its load): the
-  // runner's cycles, and the end message follows a language switch.
-  assert.equal(await hastaElFinal(), esperadoAuto.cycles, 'a run with the configuration');
+  assert.equal(await hastaElFinal(), esperadoConFallos.cycles, 'and its run');
+  // The end message follows a language switch.
   assert.equal(await texto('#avisos'), 'Ejecución Completada');
   await cambiarIdioma('en');
   await driver.wait(async () => (await texto('#avisos')) === 'Execution completed', 5000, 'the run message in English');
@@ -256,7 +266,7 @@ try {
 
   // ---- the manual, both languages, its links ----
   const enManual = (css) => js(`return document.getElementById('manual-pagina').shadowRoot.querySelector(arguments[0])?.textContent ?? null`, css);
-  await $('#abrir-manual').click();
+  await abrir('abrir-manual', 'manual');
   await driver.wait(async () => (await enManual('h1')) === 'Manual de Tavex', 5000, 'the manual in Spanish');
   await js(`document.getElementById('manual-pagina').shadowRoot.querySelector('a[href="primeros_pasos.html"]').click()`);
   await driver.wait(async () => (await enManual('h1')) === 'Primera sesión de prácticas', 5000, 'a link to the tutorial');
@@ -265,11 +275,11 @@ try {
   await captura('pagina2_manual_1366x768.png', 1366, 768);
   await $('#manual-cerrar').click();
   await cambiarIdioma('en');
-  await $('#abrir-manual').click();
-  await driver.wait(async () => /^First practical session|^First/.test((await enManual('h1')) ?? ''), 5000, 'the same page in English');
+  await abrir('abrir-manual', 'manual');
+  await driver.wait(async () => (await enManual('h1')) === 'Your first lab session', 5000, 'the same page in English');
   assert.match(await enManual('h2 + .nota-web'), /^In the browser:/);
   await $('#manual-atras').click();
-  await driver.wait(async () => (await enManual('h1')) === 'Tavex Manual', 5000, 'back to the contents, in English');
+  await driver.wait(async () => (await enManual('h1')) === 'Tavex manual', 5000, 'back to the contents, in English');
   await $('#manual-cerrar').click();
 
   // ---- layouts at four screen sizes: a run's views, then a tablet with touch ----

@@ -132,7 +132,6 @@ std::string cargaJSON(const TResultadoCarga& r, const std::string& avisos = "[]"
         .texto("detalle", r.detalle)
         .entero("linea", r.linea)
         .campo("avisos", avisos)
-        .campo("mensajes", ids)
         .fin();
 }
 

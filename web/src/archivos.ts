@@ -59,14 +59,21 @@ export async function trabajoActual(p: Pagina): Promise<Trabajo> {
 
 // Configurations first (a VLIW one empties the VLIW program), then the program, its contents and
 // its schedule.
+// Nothing is kept while a restore is half done.
+let restaurando = false;
 async function restaurar(p: Pagina, w: Trabajo): Promise<boolean> {
   if (w.v !== VERSION || typeof w.pla !== 'string') return false;
-  await p.pedir('fijarFallos', w.fallos.porcentaje, w.fallos.semilla ?? -1);
-  await aplicarConfiguracion(p, 0, w.super);
-  await aplicarConfiguracion(p, 1, w.vliwConf);
-  if (w.pla && (await p.cargarPrograma(w.pla))) {
-    if (w.mem) await p.cargarContenido(w.mem);
-    if (w.vliw) await p.cargarVLIW(w.vliw);
+  restaurando = true;
+  try {
+    await p.pedir('fijarFallos', w.fallos.porcentaje, w.fallos.semilla ?? -1);
+    await aplicarConfiguracion(p, 0, w.super);
+    await aplicarConfiguracion(p, 1, w.vliwConf);
+    if (w.pla && (await p.cargarPrograma(w.pla))) {
+      if (w.mem) await p.cargarContenido(w.mem);
+      if (w.vliw) await p.cargarVLIW(w.vliw);
+    }
+  } finally {
+    restaurando = false;
   }
   await p.refrescarTodo();
   return true;
@@ -105,7 +112,7 @@ export async function restaurarAlAbrir(p: Pagina): Promise<boolean> {
 let ultimoGuardado = '';
 // The work into the browser's storage when it changed since the last time.
 export async function guardarTrabajo(p: Pagina) {
-  if (!p.ultimoPrograma()) return;
+  if (!p.ultimoPrograma() || restaurando) return;
   const texto = JSON.stringify(await trabajoActual(p));
   if (texto === ultimoGuardado) return;
   try {

@@ -7,7 +7,7 @@ export interface Pagina {
   el<K extends keyof HTMLElementTagNameMap>(etiqueta: K, atributos?: Record<string, string>, ...hijos: (Node | string)[]): HTMLElementTagNameMap[K];
   texto(contexto: string, fuente: string, n: HTMLElement, atributo?: string): HTMLElement;
   boton(id: string, contexto: string, fuente: string, contextoPista: string, pista: string, accion: () => void): HTMLButtonElement;
-  avisar(texto: string, error?: boolean): void;
+  avisar(texto: string | string[], error?: boolean): void;
   cargarPrograma(texto: string): Promise<boolean>;
   cargarContenido(texto: string): Promise<void>;
   cargarVLIW(texto: string): Promise<boolean>;

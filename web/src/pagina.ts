@@ -290,9 +290,10 @@ raiz.append(
 
 // ---- messages ----
 
-// With the engine's message ids, a language switch writes them again (retraducirMensajes).
-function avisar(texto: string, error = false, ids: number[] = []) {
-  const lineas = ids.length ? texto.split('\n') : [texto];
+// Messages one to a line; with the engine's ids, a language switch writes them again
+// (retraducirMensajes).
+function avisar(texto: string | string[], error = false, ids: number[] = []) {
+  const lineas = Array.isArray(texto) ? texto : [texto];
   avisos.replaceChildren(
     ...lineas.map((l, i) => el('p', { ...(error ? { class: 'error' } : {}), ...(ids[i] >= 0 ? { 'data-mensaje': String(ids[i]) } : {}) }, l)),
   );
@@ -300,7 +301,7 @@ function avisar(texto: string, error = false, ids: number[] = []) {
 
 async function retraducirMensajes() {
   for (const n of document.querySelectorAll<HTMLElement>('[data-mensaje]')) {
-    const nuevo = await pedir<string>('textoMensaje', Number(n.dataset.mensaje));
+    const nuevo = await pedirSinVista('textoMensaje', Number(n.dataset.mensaje));
     if (nuevo) n.textContent = nuevo;
   }
 }
@@ -359,7 +360,7 @@ function marcarLinea(linea: number) {
 
 async function cargarContenido(textoMem: string) {
   const c: Carga = JSON.parse(await pedir<string>('cargarContenido', textoMem, true, true));
-  avisar(c.aceptado ? c.avisos.join('\n') : c.mensaje, !c.aceptado, c.aceptado ? c.idAvisos : [c.idMensaje]);
+  avisar(c.aceptado ? c.avisos : [[c.mensaje, c.detalle].filter(Boolean).join(' — ')], !c.aceptado, c.aceptado ? c.idAvisos : [c.idMensaje]);
   if (c.aceptado) ultimoContenido = textoMem;
   await refrescarTodo();
 }
@@ -400,7 +401,7 @@ desdeMemoria.addEventListener('change', () => dibujarMemoria());
 function recibir(e: Estado, textoVista: string) {
   estado = e;
   vista = JSON.parse(textoVista);
-  if (e.avisos.length) avisar(e.avisos.join('\n'), false, e.mensajes);
+  if (e.avisos.length) avisar(e.avisos, false, e.mensajes);
   ciclo.textContent = String(e.ciclo);
   if (!e.rapida) progreso.hidden = true;
   botones.atras.disabled = !e.puedeRetroceder;
@@ -718,7 +719,7 @@ const herramientas: Pagina = {
   cargarContenido,
   async cargarVLIW(textoVLIW: string) {
     const c: Carga = JSON.parse(await pedir<string>('cargarVLIW', textoVLIW));
-    avisar(c.aceptado ? c.avisos.join('\n') : [c.mensaje, c.detalle].filter(Boolean).join(' — '), !c.aceptado);
+    avisar(c.aceptado ? c.avisos : [c.mensaje, c.detalle].filter(Boolean).join(' — '), !c.aceptado);
     await refrescarTodo();
     return c.aceptado;
   },
