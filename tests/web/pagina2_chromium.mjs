@@ -94,8 +94,9 @@ async function esperarFichero(nombre) {
   await driver.wait(() => fs.existsSync(f) && fs.statSync(f).size > 0, 10000, `${nombre} downloaded`);
   return f;
 }
+// The page at a screen size in CSS pixels (the viewport itself, whatever the window's frame).
 async function captura(nombre, ancho, alto) {
-  await driver.manage().window().setRect({ width: ancho, height: alto });
+  await driver.sendDevToolsCommand('Emulation.setDeviceMetricsOverride', { width: ancho, height: alto, deviceScaleFactor: 1, mobile: false });
   // The page is laid out for the width it has: nothing makes the whole page scroll sideways.
   const ancho2 = await js('return [document.documentElement.scrollWidth, window.innerWidth]');
   assert.ok(ancho2[0] <= ancho2[1], `${nombre}: the page is ${ancho2[0]} px wide in ${ancho2[1]}`);
@@ -282,10 +283,14 @@ try {
   await driver.wait(async () => (await enManual('h1')) === 'Tavex manual', 5000, 'back to the contents, in English');
   await $('#manual-cerrar').click();
 
-  // ---- layouts at four screen sizes: a run's views, then a tablet with touch ----
-  await $('#paso').click();
-  await driver.wait(async () => (await cicloMostrado()) >= 1, 5000);
-  for (let c = 0; c < 10; ++c) await $('#paso').click();
+  // ---- layouts at four screen sizes: the superscalar run at a busy cycle, then a tablet with touch ----
+  await driver.get(pagina + '?ejemplo=suma_vector');
+  await listo();
+  await driver.wait(() => js("return !document.getElementById('paso').disabled"), 10000, 'the example for the screenshots');
+  for (let c = 1; c <= 12; ++c) {
+    await $('#paso').click();
+    await driver.wait(async () => (await cicloMostrado()) === c, 5000);
+  }
   for (const [ancho, alto] of [
     [1920, 1080],
     [1366, 768],
