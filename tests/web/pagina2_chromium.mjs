@@ -5,7 +5,7 @@
 // .pla, .vliw and .mem read back by the runner; a share link opened in a fresh browser profile
 // restores program, schedule, contents and configuration, and a reload keeps the work; the manual
 // in both languages with its links; screenshots at four screen sizes with no sideways scroll.
-//   node pagina2_chromium.mjs WEB_DIR TAVEX_RUN EJEMPLOS CAPTURAS
+//   node pagina2_chromium.mjs WEB_DIR TAVEX_RUN EJEMPLOS CAPTURAS (through pagina_chromium.sh)
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
