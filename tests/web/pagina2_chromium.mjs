@@ -79,13 +79,14 @@ async function hastaElFinal() {
   await driver.wait(async () => (await texto('#avisos')) === 'Ejecución Completada', 30000, 'the run ends');
   return cicloMostrado();
 }
-async function filasComparacion() {
+async function filasComparacion(imagen) {
   await $('#comparar-maquinas').click();
   await driver.wait(() => js("return document.getElementById('comparar').open && document.querySelectorAll('#tabla-comparar td').length > 0"), 60000, 'the comparison');
   const filas = await js(`
     const c = {};
     for (const td of document.querySelectorAll('#tabla-comparar tbody tr:first-child td')) c[td.dataset.maquina] = td.textContent;
     return c;`);
+  if (imagen) await captura(imagen, 1366, 768);
   await $('#comparar-cerrar').click();
   return filas;
 }
@@ -159,6 +160,7 @@ try {
   }
   await escribir('conf-super-fallo', FALLO);
   await escribir('conf-super-emision', EMISION);
+  await captura('pagina2_configurar_1366x768.png', 1366, 768);
   await $('#conf-super-aceptar').click();
   await driver.wait(() => js("return !document.getElementById('conf-super').open"), 5000, 'the window closes');
 
@@ -193,7 +195,7 @@ try {
   // ---- files: the schedule loaded, then all three saved and run by the runner ----
   await abrirVLIW(planificado);
   const esperadoComparacion = { super: String(esperadoSuper.cycles), vliwAutomatico: String(esperadoAuto.cycles), vliwPropio: String(esperadoAuto.cycles) };
-  assert.deepEqual(await filasComparacion(), esperadoComparacion, "the editor's schedule is the one loaded");
+  assert.deepEqual(await filasComparacion('pagina2_comparar_1366x768.png'), esperadoComparacion, "the editor's schedule is the one loaded");
   // The misses from a fixed seed, as the runner's --seed draws them in a run.
   await abrir('configurar-fallos', 'conf-fallos');
   await escribir('conf-fallos-porcentaje', PORCENTAJE);
