@@ -28,8 +28,8 @@ export function dialogo(p: Pagina, id: string, contexto: string, fuente: string)
   return { caja, cuerpo };
 }
 
-// A file offered for download, in the bytes the desktop program reads: Latin-1 when every
-// character fits (the examples' encoding), UTF-8 otherwise.
+// A file offered for download. The page reads files as Latin-1, a character a byte, so text that
+// came from a file goes back as the same bytes; text with a character beyond (typed in) as UTF-8.
 export function descargar(nombre: string, contenido: string) {
   const latin1 = [...contenido].every((c) => c.charCodeAt(0) < 256);
   const datos = latin1 ? Uint8Array.from(contenido, (c) => c.charCodeAt(0)) : new TextEncoder().encode(contenido);
