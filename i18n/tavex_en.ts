@@ -141,6 +141,45 @@
     </message>
 </context>
 <context>
+    <name>Pagina</name>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Compartir</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Descarga el programa secuencial como fichero .pla</source>
+        <translation>Downloads the sequential program as a .pla file</translation>
+    </message>
+    <message>
+        <source>El enlace está dañado o es de una versión más reciente de Tavex.</source>
+        <translation>The link is damaged or comes from a newer version of Tavex.</translation>
+    </message>
+    <message>
+        <source>El programa VLIW está dispuesto para las unidades de la configuración actual y se vaciará. ¿Desea continuar?</source>
+        <translation>The VLIW program is laid out for the units of the current configuration and will be emptied. Do you want to go on?</translation>
+    </message>
+    <message>
+        <source>Enlace para compartir</source>
+        <translation>Link to share</translation>
+    </message>
+    <message>
+        <source>Guardar Código Secuencial</source>
+        <translation>Save Sequential Code</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Un enlace que lleva el programa, su planificación VLIW, los datos y la configuración</source>
+        <translation>A link that carries the program, its VLIW schedule, the data and the configuration</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Acerca de...</source>

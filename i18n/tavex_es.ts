@@ -141,6 +141,45 @@
     </message>
 </context>
 <context>
+    <name>Pagina</name>
+    <message>
+        <source>Cerrar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Compartir</source>
+        <translation>Compartir</translation>
+    </message>
+    <message>
+        <source>Descarga el programa secuencial como fichero .pla</source>
+        <translation>Descarga el programa secuencial como fichero .pla</translation>
+    </message>
+    <message>
+        <source>El enlace está dañado o es de una versión más reciente de Tavex.</source>
+        <translation>El enlace está dañado o es de una versión más reciente de Tavex.</translation>
+    </message>
+    <message>
+        <source>El programa VLIW está dispuesto para las unidades de la configuración actual y se vaciará. ¿Desea continuar?</source>
+        <translation>El programa VLIW está dispuesto para las unidades de la configuración actual y se vaciará. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Enlace para compartir</source>
+        <translation>Enlace para compartir</translation>
+    </message>
+    <message>
+        <source>Guardar Código Secuencial</source>
+        <translation>Guardar Código Secuencial</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Un enlace que lleva el programa, su planificación VLIW, los datos y la configuración</source>
+        <translation>Un enlace que lleva el programa, su planificación VLIW, los datos y la configuración</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Acerca de...</source>

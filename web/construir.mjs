@@ -73,6 +73,43 @@ for (const f of fs.readdirSync(ejemplosDir).sort()) {
   ejemplos[m[1]][m[2]] = fs.readFileSync(path.join(ejemplosDir, f), 'latin1');
 }
 
+// ---- the manual: the desktop viewer's pages (help/es, help/en) with their pictures inside, and
+// the notes of web/manual/notas.json where the browser edition differs ----
+const ayudaDir = path.resolve(aqui, '..', 'help');
+const notas = JSON.parse(fs.readFileSync(path.join(aqui, 'manual', 'notas.json'), 'utf8'));
+const imagenes = Object.fromEntries(
+  fs
+    .readdirSync(path.join(ayudaDir, 'imagenes'))
+    .filter((f) => f.endsWith('.png'))
+    .map((f) => [f, 'data:image/png;base64,' + fs.readFileSync(path.join(ayudaDir, 'imagenes', f)).toString('base64')]),
+);
+const manual = {};
+for (const idioma of ['es', 'en']) {
+  const dir = path.join(ayudaDir, idioma);
+  const nota = (html) => `<p class="nota nota-web">${html}</p>`;
+  const paginas = {};
+  for (const f of fs.readdirSync(dir).filter((n) => n.endsWith('.html')).sort()) {
+    const html = fs.readFileSync(path.join(dir, f), 'utf8');
+    const titulo = /<title>([\s\S]*?)<\/title>/.exec(html)?.[1] ?? f;
+    let cuerpo = /<body[^>]*>([\s\S]*)<\/body>/.exec(html)?.[1] ?? '';
+    cuerpo = cuerpo.replace(/src="imagenes\/([^"]+)"/g, (m, n) => {
+      if (!imagenes[n]) throw new Error(`help/${idioma}/${f}: missing picture ${n}`);
+      return `src="${imagenes[n]}"`;
+    });
+    const propias = notas[idioma][f] ?? {};
+    let h2 = 0;
+    cuerpo = cuerpo.replace(/<\/h2>/g, () => '</h2>' + (propias[String(++h2)] ? nota(propias[String(h2)]) : ''));
+    for (const k of Object.keys(propias)) {
+      if (k !== '0' && Number(k) > h2) throw new Error(`web/manual/notas.json: ${idioma} ${f} has no heading ${k}`);
+    }
+    // The general note and the page's own at the top, under the path line when there is one.
+    const arriba = nota(notas[idioma]['*']) + (propias['0'] ? nota(propias['0']) : '');
+    cuerpo = /<\/h1>/.test(cuerpo) ? cuerpo.replace(/<\/h1>/, '</h1>' + arriba) : arriba + cuerpo;
+    paginas[f] = { titulo: desescapar(titulo), cuerpo };
+  }
+  manual[idioma] = { estilo: fs.readFileSync(path.join(dir, 'estilo.css'), 'utf8'), paginas };
+}
+
 // ---- scripts ----
 // SIN_MINIMIZAR=1 keeps the scripts readable, for a profile.
 const comun = { bundle: true, minify: process.env.SIN_MINIMIZAR !== '1', target: 'es2020', logLevel: 'warning', write: false };
@@ -80,7 +117,7 @@ const pagina = await esbuild.build({
   ...comun,
   entryPoints: [path.join(aqui, 'src/pagina.ts')],
   format: 'iife',
-  define: { TEXTOS_EN: JSON.stringify(textosIngles), EJEMPLOS: JSON.stringify(ejemplos) },
+  define: { TEXTOS_EN: JSON.stringify(textosIngles), EJEMPLOS: JSON.stringify(ejemplos), MANUAL: JSON.stringify(manual) },
 });
 const trabajador = await esbuild.build({ ...comun, entryPoints: [path.join(aqui, 'src/trabajador.ts')], format: 'iife' });
 // The engine's script defines createTavex; the worker's code follows it in the same file.

@@ -54,5 +54,7 @@ EMSCRIPTEN_BINDINGS(tavex) {
         .function("vliwRehacer", &TMotorWeb::vliwRehacer)
         .function("vliwAceptar", &TMotorWeb::vliwAceptar)
         .function("vliwCancelar", &TMotorWeb::vliwCancelar)
-        .function("vliwNuevo", &TMotorWeb::vliwNuevo);
+        .function("vliwNuevo", &TMotorWeb::vliwNuevo)
+        .function("configuracion", &TMotorWeb::configuracion)
+        .function("textoMensaje", &TMotorWeb::textoMensaje);
 }

@@ -186,8 +186,25 @@ void TMotorWeb::fijarIdioma(const std::string& idioma) {
 
 // ---- loads ----
 
+namespace {
+
+// A rejection as the page shows it: the reason and, after a dash, where the reader stopped.
+std::string textoRechazo(const TResultadoCarga& r) {
+    const std::string m = Tavexconst::mensaje(r.mensaje);
+    return r.detalle.empty() ? m : m + " \u2014 " + r.detalle;
+}
+
+}  // namespace
+
 std::string TMotorWeb::cargarPrograma(const std::string& texto) {
-    return cargaJSON(sesion_.cargarProgramaTexto(texto));
+    // Read again to write the reason in another language: reading changes nothing.
+    return cargaConMensajes(
+        sesion_.cargarProgramaTexto(texto),
+        [texto] {
+        TCodigo c;
+        return textoRechazo(cargarProgramaSecuencialTexto(texto, c));
+        },
+        {});
 }
 
 std::string TMotorWeb::cargarVLIW(const std::string& texto) {
@@ -206,7 +223,28 @@ std::string TMotorWeb::cargarContenido(const std::string& texto, bool super, boo
     TMaquina temporal;
     TCargaContenido r = leerContenidoTexto(texto, temporal);
     if (r) sesion_.aplicarContenido(temporal, TEleccionMaquinas{super, vliw});
-    return cargaJSON(r, lista(r.avisos, [](const TAvisoContenido& a) { return cadenaJSON(a.texto()); }));
+    std::vector<std::function<std::string()>> avisos;
+    for (const TAvisoContenido& a : r.avisos) avisos.emplace_back([a] { return a.texto(); });
+    return cargaConMensajes(
+        r,
+        [texto] {
+        TMaquina otra;
+        return textoRechazo(leerContenidoTexto(texto, otra));
+        },
+        avisos);
+}
+
+std::string TMotorWeb::cargaConMensajes(const TResultadoCarga& r, std::function<std::string()> rechazo,
+                                        const std::vector<std::function<std::string()>>& avisos) {
+    std::string textos = "[", ids = "[";
+    for (const auto& a : avisos) {
+        textos += (textos.size() > 1 ? "," : "") + cadenaJSON(a());
+        ids += (ids.size() > 1 ? "," : "") + std::to_string(registrarMensaje(a));
+    }
+    const int id = r.aceptado || r.rehusado ? -1 : registrarMensaje(std::move(rechazo));
+    std::string json = cargaJSON(r, textos + "]");
+    json.pop_back();
+    return json + ",\"idMensaje\":" + std::to_string(id) + ",\"idAvisos\":" + ids + "]}";
 }
 
 std::string TMotorWeb::textoVLIW() const { return sesion_.vliw().codigo.texto(); }
@@ -267,11 +305,18 @@ void TMotorWeb::pasoAtras() { sesion_.pasoAtras(); }
 void TMotorWeb::irACiclo(int ciclo) { sesion_.irACiclo(ciclo); }
 void TMotorWeb::tic(int maquina) { sesion_.tic(maquina == 1 ? TMaquinaSel::VLIW : TMaquinaSel::SUPER); }
 
-void TMotorWeb::avisar(TAvisoEjecucion aviso) { avisos_.push_back(textoAviso(aviso)); }
+void TMotorWeb::avisar(TAvisoEjecucion aviso) {
+    avisos_.push_back(textoAviso(aviso));
+    idsAvisos_.push_back(registrarMensaje([aviso] { return textoAviso(aviso); }));
+}
 
 void TMotorWeb::avisarExcepcion(const std::string& manejador) {
-    avisos_.push_back(Tavexconst::mensaje(Tavexconst::ExcepcionNoControlada1) + manejador +
-                      Tavexconst::mensaje(Tavexconst::ExcepcionNoControlada2));
+    const auto texto = [manejador] {
+        return Tavexconst::mensaje(Tavexconst::ExcepcionNoControlada1) + manejador +
+               Tavexconst::mensaje(Tavexconst::ExcepcionNoControlada2);
+    };
+    avisos_.push_back(texto());
+    idsAvisos_.push_back(registrarMensaje(texto));
 }
 
 // ---- edits ----
@@ -351,6 +396,8 @@ std::string TMotorWeb::estado() {
                                                .fin();
     const std::string avisos = lista(avisos_, [](const std::string& s) { return cadenaJSON(s); });
     avisos_.clear();
+    const std::string ids = lista(idsAvisos_, [](int id) { return std::to_string(id); });
+    idsAvisos_.clear();
     return TObjeto()
         .entero("maquina", indiceMaquina(sesion_.seleccionada()))
         .entero("ciclo", ciclo_)
@@ -363,6 +410,7 @@ std::string TMotorWeb::estado() {
         .logico("enBreakpoint", sesion_.maquinaSeleccionada().enBreakpoint)
         .campo("temporizadores", temporizadores + "]")
         .campo("avisos", avisos)
+        .campo("mensajes", ids)
         .fin();
 }
 

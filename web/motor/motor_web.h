@@ -7,6 +7,7 @@
 // in the tests and as WebAssembly behind embind.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -121,6 +122,15 @@ public:
     std::string vliwCancelar();
     // An empty VLIW program, the VLIW machine selected.
     std::string vliwNuevo();
+    // ---- configuration and messages, as the page's windows show them (motor_web_config.cpp) ----
+    // A machine's configuration with the defaults and ranges of its window, the miss settings and
+    // how many long instructions its VLIW program holds (what a VLIW change would empty):
+    // {"unidades":[6],"latencias":[6],"latenciaFallo":n,"emision":n,"porcentajeFallos":n,
+    //  "semilla":n|null,"instruccionesVLIW":n,"predefinidos":{...},"rangos":{...}}.
+    std::string configuracion(int maquina) const;
+    // A message queued before (estado's "mensajes", a load's "idMensaje" and "idAvisos"), in the
+    // language in force now; empty when it is too old to be kept.
+    std::string textoMensaje(int id) const;
 
     // Tests look at the session itself.
     TSesion& sesion() { return sesion_; }
@@ -160,6 +170,11 @@ private:
     // The rows [desde, hasta) of the structure named clave, out of total.
     std::pair<int32_t, int32_t> ventana(const std::string& clave, int32_t total) const;
     std::string vistaVLIW() const;
+    // Keeps a message's text as a function of the language in force; its id.
+    int registrarMensaje(std::function<std::string()> texto);
+    // The load's answer with its messages registered so they can be written again in another language.
+    std::string cargaConMensajes(const TResultadoCarga& r, std::function<std::string()> rechazo,
+                                 const std::vector<std::function<std::string()>>& avisos);
     const TMaquina& seleccionada() const;
     // 0 the superscalar machine, 1 the VLIW one.
     const TMaquina& maquinaDe(int maquina) const;
@@ -176,6 +191,10 @@ private:
     TEditorVLIWWeb editorVLIW_;
     // The editor itself is handing the machine its program: the grid stays as it is.
     bool aceptandoVLIW_ = false;
+    std::vector<int> idsAvisos_;
+    // The messages kept, the oldest first; primerMensaje_ is the id of the first.
+    std::vector<std::function<std::string()>> mensajes_;
+    int primerMensaje_ = 0;
     // Last: it refers to the front end's members above.
     TSesion sesion_;
 };

@@ -3,7 +3,12 @@
 // a handful of controls are plain DOM, and the page stays one small script that opens offline.
 import type { Estado, Mensaje } from './protocolo';
 import { fijarIdioma, idioma, t, traducirPagina } from './textos';
+import { montarArchivos, restaurarAlAbrir } from './archivos';
+import { montarComparacion } from './comparacion';
+import { montarConfiguracion } from './configuracion';
 import { montarVLIW } from './editor_vliw';
+import type { Pagina } from './herramientas';
+import { montarManual } from './manual';
 
 declare const EJEMPLOS: Record<string, { pla?: string; mem?: string; vliw?: string }>;
 
@@ -88,6 +93,9 @@ trabajador.onmessage = (e: MessageEvent<Mensaje>) => {
   const m = e.data;
   if (m.tipo === 'listo') {
     document.body.dataset.listo = 'true';
+    // The run's buttons wait for the state that comes next (recibir).
+    const deEjecucion = new Set<Element>(Object.values(botones));
+    for (const n of hastaListo) if (!deEjecucion.has(n)) n.disabled = false;
     return;
   }
   if (m.tipo === 'progreso') {
@@ -328,9 +336,20 @@ const vliw = montarVLIW({ pedir, consultar: pedirSinVista, el, texto, avisar: (m
 
 // ---- messages ----
 
-function avisar(texto: string, error = false) {
-  const p = el('p', error ? { class: 'error' } : {}, texto);
-  avisos.replaceChildren(p);
+// Messages one to a line; with the engine's ids, a language switch writes them again
+// (retraducirMensajes).
+function avisar(texto: string | string[], error = false, ids: number[] = []) {
+  const lineas = Array.isArray(texto) ? texto : [texto];
+  avisos.replaceChildren(
+    ...lineas.map((l, i) => el('p', { ...(error ? { class: 'error' } : {}), ...(ids[i] >= 0 ? { 'data-mensaje': String(ids[i]) } : {}) }, l)),
+  );
+}
+
+async function retraducirMensajes() {
+  for (const n of document.querySelectorAll<HTMLElement>('[data-mensaje]')) {
+    const nuevo = await pedirSinVista('textoMensaje', Number(n.dataset.mensaje));
+    if (nuevo) n.textContent = nuevo;
+  }
 }
 
 function mostrarProgreso(c: number, destino: number) {
@@ -348,6 +367,8 @@ interface Carga {
   detalle: string;
   linea: number;
   avisos: string[];
+  idMensaje: number;
+  idAvisos: number[];
 }
 
 // The program's text: a rejection marks its line in place and says why under it.
@@ -357,12 +378,16 @@ async function cargarPrograma(textoPrograma: string) {
   const c: Carga = JSON.parse(r);
   if (!c.aceptado) {
     errorCodigo.textContent = [c.mensaje, c.detalle].filter(Boolean).join(' — ');
+    errorCodigo.dataset.mensaje = String(c.idMensaje);
     codigo.setAttribute('aria-invalid', 'true');
     codigo.setAttribute('aria-errormessage', 'error-codigo');
     marcarLinea(c.linea);
     return false;
   }
   errorCodigo.textContent = '';
+  delete errorCodigo.dataset.mensaje;
+  ultimoPrograma = textoPrograma;
+  ultimoContenido = '';
   codigo.removeAttribute('aria-invalid');
   siguiendo = true;
   await refrescarTodo();
@@ -381,7 +406,8 @@ function marcarLinea(linea: number) {
 
 async function cargarContenido(textoMem: string) {
   const c: Carga = JSON.parse(await pedir<string>('cargarContenido', textoMem, true, true));
-  avisar(c.aceptado ? c.avisos.join('\n') : c.mensaje, !c.aceptado);
+  avisar(c.aceptado ? c.avisos : [[c.mensaje, c.detalle].filter(Boolean).join(' — ')], !c.aceptado, c.aceptado ? c.idAvisos : [c.idMensaje]);
+  if (c.aceptado) ultimoContenido = textoMem;
   await refrescarTodo();
 }
 
@@ -411,6 +437,7 @@ selectorIdioma.addEventListener('change', async () => {
   document.documentElement.lang = idioma();
   traducirPagina();
   await pedir('fijarIdioma', idioma());
+  await retraducirMensajes();
   await refrescarTodo();
 });
 desdeMemoria.addEventListener('change', () => dibujarMemoria());
@@ -420,7 +447,7 @@ desdeMemoria.addEventListener('change', () => dibujarMemoria());
 function recibir(e: Estado, textoVista: string) {
   estado = e;
   vista = JSON.parse(textoVista);
-  if (e.avisos.length) avisar(e.avisos.join('\n'));
+  if (e.avisos.length) avisar(e.avisos, false, e.mensajes);
   ciclo.textContent = String(e.ciclo);
   if (!e.rapida) progreso.hidden = true;
   botones.atras.disabled = !e.puedeRetroceder;
@@ -863,7 +890,43 @@ marcoCronograma.addEventListener('keydown', (e) => {
   marcoCronograma.scrollBy(p[0], p[1]);
 });
 
+// ---- the tools: configuration, comparison, files and sharing, the manual ----
+
+// What the engine last accepted, for saving and sharing.
+let ultimoPrograma = '';
+let ultimoContenido = '';
+const barraHerramientas = el('div', { id: 'herramientas', class: 'barra', role: 'toolbar' });
+texto('TfrmPrincipal', 'Barras de &Herramientas', barraHerramientas, 'aria-label');
+raiz.querySelector('.barra')?.after(barraHerramientas);
+const herramientas: Pagina = {
+  pedir,
+  consultar: pedirSinVista,
+  el,
+  texto,
+  boton,
+  avisar,
+  cargarPrograma,
+  cargarContenido,
+  async cargarVLIW(textoVLIW: string) {
+    const c: Carga = JSON.parse(await pedir<string>('cargarVLIW', textoVLIW));
+    avisar(c.aceptado ? c.avisos : [c.mensaje, c.detalle].filter(Boolean).join(' — '), !c.aceptado);
+    await refrescarTodo();
+    return c.aceptado;
+  },
+  refrescarTodo,
+  ultimoPrograma: () => ultimoPrograma,
+  ultimoContenido: () => ultimoContenido,
+  barra: barraHerramientas,
+};
+montarConfiguracion(herramientas);
+montarComparacion(herramientas);
+montarArchivos(herramientas);
+montarManual(herramientas);
+
 // ---- start ----
+// Nothing is asked of an engine still loading: every control waits for it.
+const hastaListo = [...raiz.querySelectorAll<HTMLButtonElement | HTMLInputElement | HTMLSelectElement | HTMLTextAreaElement>('button, input, select, textarea')];
+for (const n of hastaListo) n.disabled = true;
 traducirPagina();
 void pedir('estado');
 // For the tests and for a link: ?ejemplo=suma_vector opens it at once.
@@ -871,4 +934,4 @@ const pedido = new URLSearchParams(location.search).get('ejemplo');
 if (pedido) {
   selectorEjemplo.value = pedido;
   void cargarEjemplo(pedido);
-}
+} else void restaurarAlAbrir(herramientas);

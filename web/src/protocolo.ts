@@ -24,6 +24,8 @@ export interface Estado {
   enBreakpoint: boolean;
   temporizadores: { activo: boolean; intervalo: number }[];
   avisos: string[];
+  // The engine's ids of those messages, for textoMensaje after a language switch.
+  mensajes: number[];
 }
 
 export type Mensaje =

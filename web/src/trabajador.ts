@@ -18,7 +18,10 @@ const enviar = (m: Mensaje) => ambito.postMessage(m);
 const TRAMO = 20000;
 const REFRESCO_MS = 100;
 // The engine's methods that change nothing.
-const CONSULTAS = new Set(['estado', 'vista', 'memoria', 'cronograma', 'grafica', 'programa', 'textoVLIW', 'textoContenido', 'comparar', 'editorVLIW', 'vliwPuedeSoltar']);
+const CONSULTAS = new Set([
+  'estado', 'vista', 'memoria', 'cronograma', 'grafica', 'programa', 'textoVLIW', 'textoContenido', 'comparar',
+  'editorVLIW', 'vliwPuedeSoltar', 'configuracion', 'textoMensaje',
+]);
 
 let motor: Motor;
 let reloj: ReturnType<typeof setTimeout> | undefined;

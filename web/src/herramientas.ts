@@ -1,0 +1,44 @@
+// What the page lends the tools around the run (configuration, comparison, files, manual): its
+// worker, its building blocks and its loads. pagina.ts makes one and mounts the tools with it.
+export interface Pagina {
+  pedir<T = unknown>(metodo: string, ...args: unknown[]): Promise<T>;
+  // A question that changes nothing: its answer redraws nothing.
+  consultar(metodo: string, ...args: unknown[]): Promise<string>;
+  el<K extends keyof HTMLElementTagNameMap>(etiqueta: K, atributos?: Record<string, string>, ...hijos: (Node | string)[]): HTMLElementTagNameMap[K];
+  texto(contexto: string, fuente: string, n: HTMLElement, atributo?: string): HTMLElement;
+  boton(id: string, contexto: string, fuente: string, contextoPista: string, pista: string, accion: () => void): HTMLButtonElement;
+  avisar(texto: string | string[], error?: boolean): void;
+  cargarPrograma(texto: string): Promise<boolean>;
+  cargarContenido(texto: string): Promise<void>;
+  cargarVLIW(texto: string): Promise<boolean>;
+  refrescarTodo(): Promise<void>;
+  // The texts of the last program and contents the engine accepted.
+  ultimoPrograma(): string;
+  ultimoContenido(): string;
+  // Where the tools put their buttons.
+  barra: HTMLElement;
+}
+
+// A modal dialog with a title and a body; Escape closes it (the browser's own).
+export function dialogo(p: Pagina, id: string, contexto: string, fuente: string): { caja: HTMLDialogElement; cuerpo: HTMLElement } {
+  const caja = p.el('dialog', { id, 'aria-labelledby': id + '-t' });
+  const cuerpo = p.el('div', { class: 'cuerpo-dialogo' });
+  caja.append(p.texto(contexto, fuente, p.el('h2', { id: id + '-t' })), cuerpo);
+  document.body.append(caja);
+  return { caja, cuerpo };
+}
+
+// A file offered for download. The page reads files as Latin-1, a character a byte, so text that
+// came from a file goes back as the same bytes; text with a character beyond (typed in) as UTF-8.
+export function descargar(nombre: string, contenido: string) {
+  const latin1 = [...contenido].every((c) => c.charCodeAt(0) < 256);
+  const datos = latin1 ? Uint8Array.from(contenido, (c) => c.charCodeAt(0)) : new TextEncoder().encode(contenido);
+  const url = URL.createObjectURL(new Blob([datos], { type: 'application/octet-stream' }));
+  const a = document.createElement('a');
+  a.href = url;
+  a.download = nombre;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 10000);
+}
