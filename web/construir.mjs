@@ -70,7 +70,7 @@ for (const f of fs.readdirSync(ejemplosDir).sort()) {
   const m = /^(.*)\.(pla|mem|vliw)$/.exec(f);
   if (!m) continue;
   ejemplos[m[1]] ??= {};
-  ejemplos[m[1]][m[2]] = fs.readFileSync(path.join(ejemplosDir, f), 'latin1');
+  ejemplos[m[1]][m[2]] = fs.readFileSync(path.join(ejemplosDir, f), 'utf8');
 }
 
 // ---- the manual: the desktop viewer's pages (help/es, help/en) with their pictures inside, and

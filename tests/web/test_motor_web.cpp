@@ -115,3 +115,18 @@ TEST(MotorWebConfiguracion, MuestraLoAceptadoYUnCambioVLIWVaciaSuPrograma) {
     EXPECT_TRUE(motor.fijarFallos(0, -1));
     EXPECT_NE(motor.configuracion(0).find("\"semilla\":null"), std::string::npos);
 }
+
+TEST(MotorWebMensajes, UnProgramaVLIWRechazadoSeReescribeEnElIdiomaNuevo) {
+    TMotorWeb motor;
+    ASSERT_NE(motor.cargarPrograma(leerFichero(EJEMPLOS + "/suma_vector.pla")).find("\"aceptado\":true"),
+              std::string::npos);
+    const std::string rechazo = motor.cargarVLIW("1\n1\t999 0 0 0\n");
+    const int id = static_cast<int>(numero(rechazo, "idMensaje"));
+    ASSERT_GE(id, 0) << rechazo;
+    EXPECT_NE(motor.textoMensaje(id).find("Línea 2: '999'"), std::string::npos) << motor.textoMensaje(id);
+    motor.fijarIdioma("en");
+    EXPECT_NE(motor.textoMensaje(id).find("Line 2: '999'"), std::string::npos) << motor.textoMensaje(id);
+    // An accepted program has no rejection to write again.
+    const std::string aceptado = motor.cargarVLIW(leerFichero(EJEMPLOS + "/suma_vector.vliw"));
+    EXPECT_EQ(numero(aceptado, "idMensaje"), -1) << aceptado;
+}

@@ -209,14 +209,26 @@ std::string TMotorWeb::cargarPrograma(const std::string& texto) {
 
 std::string TMotorWeb::cargarVLIW(const std::string& texto) {
     const TCargaVLIW r = sesion_.cargarProgramaVLIWTexto(texto);
-    std::string avisos = "[]";
+    // The reader's place is written again from the text, against the program loaded now.
+    const auto rechazo = [this, texto, mensaje = r.mensaje] {
+        TResultadoCarga x;
+        x.mensaje = mensaje;
+        TCodigoVLIW leido;
+        TFalloVLIW fallo;
+        if (mensaje == Tavexconst::ErrVLIWFichero && sesion_.programa() &&
+            !leido.cargarTexto(texto, *sesion_.programa(), &fallo))
+            x.detalle = textoFalloVLIW(fallo, *sesion_.programa());
+        return textoRechazo(x);
+    };
+    std::vector<std::function<std::string()>> avisos;
     if (r) {
-        std::vector<std::string> t;
-        if (r.hallazgo.hay()) t.push_back(r.hallazgo.texto());
-        if (!r.ausentes.empty()) t.push_back(avisoAusentes(*sesion_.programa(), r.ausentes));
-        avisos = lista(t, [](const std::string& s) { return cadenaJSON(s); });
+        if (r.hallazgo.hay()) avisos.emplace_back([h = r.hallazgo] { return h.texto(); });
+        if (!r.ausentes.empty())
+            avisos.emplace_back([this, a = r.ausentes] {
+                return sesion_.programa() ? avisoAusentes(*sesion_.programa(), a) : std::string();
+            });
     }
-    return cargaJSON(r, avisos);
+    return cargaConMensajes(r, rechazo, avisos);
 }
 
 std::string TMotorWeb::cargarContenido(const std::string& texto, bool super, bool vliw) {

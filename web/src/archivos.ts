@@ -3,7 +3,7 @@
 // both configurations inside its fragment (deflated, base64url: nothing reaches a server); and
 // the work in progress kept in the browser's storage across reloads.
 import { aplicarConfiguracion, leerConfiguracion } from './configuracion';
-import { descargar, type Pagina } from './herramientas';
+import { descargar, leerTexto, type Pagina } from './herramientas';
 import { t } from './textos';
 
 // The format of a link and of the stored work; a later format gets a new number, and this one
@@ -129,7 +129,7 @@ export function montarArchivos(p: Pagina) {
   p.texto('TfrmPrincipal', 'Car&gar Programa VLIW...', abrirVLIW, 'aria-label');
   abrirVLIW.addEventListener('change', async () => {
     const f = abrirVLIW.files?.[0];
-    if (f) await p.cargarVLIW(new TextDecoder('latin1').decode(await f.arrayBuffer()));
+    if (f) await p.cargarVLIW(leerTexto(await f.arrayBuffer()));
     abrirVLIW.value = '';
   });
   const enlace = p.el('input', { id: 'enlace-compartir', type: 'url', readonly: '', hidden: '' });

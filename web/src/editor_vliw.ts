@@ -54,7 +54,8 @@ export interface Contexto {
   el: Hacer;
   texto: (contexto: string, fuente: string, n: HTMLElement, atributo?: string) => HTMLElement;
   avisar: (texto: string, error?: boolean) => void;
-  raiz: HTMLElement;
+  // The editor and the VLIW execution view go after it, where the superscalar view is.
+  lugar: HTMLElement;
   barra: HTMLElement;
 }
 
@@ -65,8 +66,9 @@ const UMBRAL_RATON = 4;
 const TOLERANCIA_TOQUE = 10;
 
 const ESTILO = `
-#sec-vliw .vliw-cuerpo { display: flex; gap: 1em; align-items: flex-start; flex-wrap: wrap; }
-#vliw-codigo { list-style: none; margin: 0; padding: 0; max-height: 28em; overflow: auto; border: 1px solid #999; min-width: 14em; }
+#sec-vliw .vliw-cuerpo { display: flex; gap: 1em; align-items: flex-start; }
+#sec-vliw .vliw-cuerpo > div { flex: 1; min-width: 0; overflow-x: auto; }
+#vliw-codigo { list-style: none; margin: 0; padding: 0; max-height: 28em; overflow: auto; border: 1px solid #999; min-width: 11em; flex: none; }
 #vliw-codigo li { padding: 2px 6px; cursor: grab; touch-action: none; user-select: none; font-family: monospace; }
 #vliw-codigo li.elegida, #vliw-rejilla td.elegida { outline: 2px solid #06c; background: #dbe9ff; }
 #vliw-rejilla { border-collapse: collapse; font-family: monospace; }
@@ -663,7 +665,7 @@ export function montarVLIW(ctx: Contexto) {
   const tituloEjecucion = texto('TfrmExeVLIW', 'Ejecución VLIW', el('h2', { id: 'sec-vliw-ejecucion-t' }));
   const cuerpoEjecucion = el('div', { style: 'display:flex;gap:1em;flex-wrap:wrap' });
   ejecucion.append(tituloEjecucion, cuerpoEjecucion);
-  ctx.raiz.append(seccion, ejecucion);
+  ctx.lugar.after(seccion, ejecucion);
 
   let version = -1;
   // The unit names and tooltips come from the engine in the language in force.
@@ -677,7 +679,10 @@ export function montarVLIW(ctx: Contexto) {
       bloqueado = e.enEjecucion;
       if (bloqueado !== antes && bloqueado) terminarArrastre();
       document.getElementById('sec-ejecucion')?.toggleAttribute('hidden', maquina === 1);
+      // One machine at a time: the VLIW one shows its editor and its execution view where the
+      // superscalar view was.
       ejecucion.hidden = maquina !== 1;
+      seccion.hidden = maquina !== 1;
       if (vista.vliw) dibujarVistaVLIW(el, cuerpoEjecucion, vista.vliw);
       const pc = vista.vliw?.pc ?? 0;
       // The grid is asked for again when it changed, when the run moved, or the state around it did.

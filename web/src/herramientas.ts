@@ -28,11 +28,20 @@ export function dialogo(p: Pagina, id: string, contexto: string, fuente: string)
   return { caja, cuerpo };
 }
 
-// A file offered for download. The page reads files as Latin-1, a character a byte, so text that
-// came from a file goes back as the same bytes; text with a character beyond (typed in) as UTF-8.
+// A text file from the user's disk: UTF-8, as the examples are written, or, when its bytes are
+// not UTF-8, an older 8-bit file (the Windows Latin-1 page), so its accents show as written.
+export function leerTexto(bytes: ArrayBuffer): string {
+  try {
+    return new TextDecoder('utf-8', { fatal: true }).decode(bytes);
+  } catch {
+    return new TextDecoder('windows-1252').decode(bytes);
+  }
+}
+
+// A file offered for download, written as UTF-8: what the desktop program and the runner read
+// (accents live only in comments, which both read as they are).
 export function descargar(nombre: string, contenido: string) {
-  const latin1 = [...contenido].every((c) => c.charCodeAt(0) < 256);
-  const datos = latin1 ? Uint8Array.from(contenido, (c) => c.charCodeAt(0)) : new TextEncoder().encode(contenido);
+  const datos = new TextEncoder().encode(contenido);
   const url = URL.createObjectURL(new Blob([datos], { type: 'application/octet-stream' }));
   const a = document.createElement('a');
   a.href = url;

@@ -7,7 +7,7 @@ import { montarArchivos, restaurarAlAbrir } from './archivos';
 import { montarComparacion } from './comparacion';
 import { montarConfiguracion } from './configuracion';
 import { montarVLIW } from './editor_vliw';
-import type { Pagina } from './herramientas';
+import { leerTexto, type Pagina } from './herramientas';
 import { montarManual } from './manual';
 
 declare const EJEMPLOS: Record<string, { pla?: string; mem?: string; vliw?: string }>;
@@ -332,7 +332,7 @@ raiz.append(
 );
 
 // The VLIW editor, the machine selector and the VLIW execution view (editor_vliw.ts).
-const vliw = montarVLIW({ pedir, consultar: pedirSinVista, el, texto, avisar: (m, error) => avisar(m, error), raiz, barra: raiz.querySelector('.barra') as HTMLElement });
+const vliw = montarVLIW({ pedir, consultar: pedirSinVista, el, texto, avisar: (m, error) => avisar(m, error), lugar: secEjecucion, barra: raiz.querySelector('.barra') as HTMLElement });
 
 // ---- messages ----
 
@@ -422,7 +422,7 @@ abrir.addEventListener('change', async () => {
   // The program first: contents go into the machines whatever program they run.
   ficheros.sort((a, b) => Number(!a.name.endsWith('.pla')) - Number(!b.name.endsWith('.pla')));
   for (const f of ficheros) {
-    const contenido = new TextDecoder('latin1').decode(await f.arrayBuffer());
+    const contenido = leerTexto(await f.arrayBuffer());
     if (f.name.endsWith('.pla')) {
       if (!(await cargarPrograma(contenido))) break;
     } else if (f.name.endsWith('.mem')) await cargarContenido(contenido);
@@ -909,7 +909,7 @@ const herramientas: Pagina = {
   cargarContenido,
   async cargarVLIW(textoVLIW: string) {
     const c: Carga = JSON.parse(await pedir<string>('cargarVLIW', textoVLIW));
-    avisar(c.aceptado ? c.avisos : [c.mensaje, c.detalle].filter(Boolean).join(' — '), !c.aceptado);
+    avisar(c.aceptado ? c.avisos : [[c.mensaje, c.detalle].filter(Boolean).join(' — ')], !c.aceptado, c.aceptado ? c.idAvisos : [c.idMensaje]);
     await refrescarTodo();
     return c.aceptado;
   },
