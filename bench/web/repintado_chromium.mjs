@@ -27,7 +27,8 @@ try {
   const inicio = Date.now();
   await driver.get('file://' + path.join(path.resolve(webDir), 'dist', 'tavex.html'));
   await driver.wait(until.elementLocated(By.css('body[data-listo="true"]')), 30000);
-  console.log(`page ready in ${Date.now() - inicio} ms (driver included)`);
+  const listo = await driver.executeScript('return tavex.listoEn');
+  console.log(`engine ready ${listo.toFixed(0)} ms after the page was asked for (${Date.now() - inicio} ms with the driver's round trips)`);
   await driver.executeAsyncScript(
     `const listo = arguments[arguments.length - 1];
      tavex.pedir('configurar', 0, '10,10,10,10,10,10', '100,100,100,100,100,100', -1, 16).then(listo);`,

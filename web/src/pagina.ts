@@ -83,7 +83,7 @@ function pedir<T = unknown>(metodo: string, ...args: unknown[]): Promise<T> {
 
 // For scripted use (the benchmarks, the console): the engine's methods by name and, while medir
 // is set, how long each view takes the page from its arrival.
-const automatizacion = { pedir, medir: false, repintados: [] as number[], fotogramas: [] as number[] };
+const automatizacion = { pedir, medir: false, repintados: [] as number[], fotogramas: [] as number[], listoEn: 0 };
 (window as unknown as { tavex: typeof automatizacion }).tavex = automatizacion;
 
 let estado: Estado | undefined;
@@ -93,6 +93,7 @@ trabajador.onmessage = (e: MessageEvent<Mensaje>) => {
   const m = e.data;
   if (m.tipo === 'listo') {
     document.body.dataset.listo = 'true';
+    automatizacion.listoEn = performance.now();
     // The run's buttons wait for the state that comes next (recibir).
     const deEjecucion = new Set<Element>(Object.values(botones));
     for (const n of hastaListo) if (!deEjecucion.has(n)) n.disabled = false;
