@@ -172,8 +172,11 @@ function tabla(etiqueta: string, cabecera: string[], filas: Celda[][], clases: s
 }
 
 // The same, into a table already in the page: rows and cells are made or dropped to fit and only
-// what changed is written, so a step changes a few cells and the browser lays out little. A cell
-// being edited is left alone.
+// what changed is written, so a step changes a few cells and the browser lays out little. What
+// each cell shows is kept here too, so finding what changed reads nothing back from the page. A
+// cell being edited is left alone.
+const escritas = new WeakMap<HTMLTableCellElement, string>();
+const editando = new WeakSet<HTMLTableCellElement>();
 function rellenar(tb: HTMLTableElement, etiqueta: string, cabecera: string[], filas: Celda[][], clases: string[] = []) {
   if (tb.getAttribute('aria-label') !== etiqueta) tb.setAttribute('aria-label', etiqueta);
   const cab = tb.tHead ?? tb.createTHead();
@@ -186,26 +189,30 @@ function rellenar(tb: HTMLTableElement, etiqueta: string, cabecera: string[], fi
   const cuerpo = tb.tBodies[0] ?? tb.createTBody();
   while (cuerpo.rows.length > filas.length) cuerpo.deleteRow(-1);
   while (cuerpo.rows.length < filas.length) cuerpo.insertRow();
-  filas.forEach((f, i) => {
-    const tr = cuerpo.rows[i];
+  const trs = cuerpo.rows;
+  for (let i = 0; i < filas.length; ++i) {
+    const f = filas[i];
+    const tr = trs[i];
     const clase = clases[i] ?? '';
     if (tr.className !== clase) tr.className = clase;
-    while (tr.cells.length > f.length) tr.deleteCell(-1);
-    while (tr.cells.length < f.length) tr.insertCell();
-    f.forEach((c, j) => {
-      const td = tr.cells[j];
-      if (td.dataset.editando) return;
+    const tds = tr.cells;
+    while (tds.length > f.length) tr.deleteCell(-1);
+    while (tds.length < f.length) tr.insertCell();
+    for (let j = 0; j < f.length; ++j) {
+      const c = f[j];
+      const td = tds[j];
       const [valor, color, titulo] = Array.isArray(c) ? c : [c, undefined, undefined];
       const texto = String(valor);
-      if (td.textContent !== texto) td.textContent = texto;
       const fondo = colorCss(color);
-      if ((td.dataset.fondo ?? '') !== fondo) {
-        td.dataset.fondo = fondo;
-        td.style.background = fondo;
-      }
-      if (td.title !== (titulo ?? '')) td.title = titulo ?? '';
-    });
-  });
+      const clave = `${texto}\u0000${fondo}\u0000${titulo ?? ''}`;
+      if (escritas.get(td) === clave || editando.has(td)) continue;
+      const antes = (escritas.get(td) ?? '\u0000\u0000').split('\u0000');
+      escritas.set(td, clave);
+      if (antes[0] !== texto || td.childElementCount) td.textContent = texto;
+      if (antes[1] !== fondo) td.style.background = fondo;
+      if (antes[2] !== (titulo ?? '')) td.title = titulo ?? '';
+    }
+  }
 }
 
 const copiaCelda = (c: Copia | null | undefined): Celda => (c ? [c.id, c.color, c.texto] : '');
@@ -667,12 +674,13 @@ function editable(td: HTMLTableCellElement, escribir: (v: string) => Promise<boo
   td.classList.add('editable');
   td.tabIndex = 0;
   const cerrar = () => {
-    delete td.dataset.editando;
+    editando.delete(td);
+    escritas.delete(td);
     dibujar();
   };
   const editar = () => {
-    if (td.dataset.editando) return;
-    td.dataset.editando = 'true';
+    if (editando.has(td)) return;
+    editando.add(td);
     const entrada = el('input', { value: td.textContent ?? '', 'aria-label': td.getAttribute('aria-label') ?? '' });
     td.replaceChildren(entrada);
     entrada.focus();
@@ -681,7 +689,8 @@ function editable(td: HTMLTableCellElement, escribir: (v: string) => Promise<boo
       if (e.key === 'Enter') {
         if (!(await escribir(entrada.value))) entrada.setAttribute('aria-invalid', 'true');
         else {
-          delete td.dataset.editando;
+          editando.delete(td);
+          escritas.delete(td);
           td.textContent = entrada.value;
           td.focus();
           await pedir('estado');
@@ -692,7 +701,7 @@ function editable(td: HTMLTableCellElement, escribir: (v: string) => Promise<boo
       }
     });
     entrada.addEventListener('blur', () => {
-      if (td.dataset.editando) cerrar();
+      if (editando.has(td)) cerrar();
     });
   };
   td.addEventListener('dblclick', editar);
