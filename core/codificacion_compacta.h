@@ -93,7 +93,9 @@ public:
     // The encoding of what was written; the writer is left empty.
     std::vector<uint8_t> terminar() {
         cerrarSueltas();
+        salida_.resize(nSalida_);
         salida_.shrink_to_fit();
+        nSalida_ = 0;
         return std::move(salida_);
     }
 
@@ -125,21 +127,38 @@ private:
 
     template <typename V>
     void vector(const V& v) {
+        using E = std::remove_cv_t<std::remove_reference_t<decltype(*v.begin())>>;
         if (dentro_) {
             palabra(static_cast<uint32_t>(v.size()));
             for (const auto& e : v) uno(e);
             return;
         }
         cerrarSueltas();
+        if constexpr (codificacion_compacta::escalar<E>) {
+            // Most vectors of a machine hold plain numbers: coded from where they are, as the rows would be.
+            constexpr size_t ancho = sizeof(E) > 4 ? 2 : 1;
+            cabecera(v.size(), ancho);
+            if (v.size() == 0) return;
+            for (size_t c = 0; c < ancho; ++c) {
+                uint32_t previa = 0;
+                for (const E& e : v) {
+                    const auto w = static_cast<uint32_t>(codificacion_compacta::aEntero(e) >> (32 * c));
+                    diferencia(w - previa);
+                    previa = w;
+                }
+            }
+            cerrarRacha();
+            return;
+        }
         dentro_ = true;
-        fila_.clear();
+        nFila_ = 0;
         size_t ancho = 0;
         bool uniforme = true;
         bool primero = true;
         for (const auto& e : v) {
-            const size_t inicio = fila_.size();
+            const size_t inicio = nFila_;
             uno(e);
-            const size_t n = fila_.size() - inicio;
+            const size_t n = nFila_ - inicio;
             if (primero) ancho = n;
             uniforme = uniforme && n == ancho;
             primero = false;
@@ -147,26 +166,37 @@ private:
         // Rows without words have nothing to code column by column.
         if (ancho == 0) uniforme = false;
         dentro_ = false;
-        bloque(v.size(), uniforme ? ancho : 0, fila_);
+        bloque(v.size(), uniforme ? ancho : 0, fila_.data(), nFila_);
     }
 
-    void palabra(uint32_t w) { (dentro_ ? fila_ : sueltas_).push_back(w); }
+    [[gnu::always_inline]] void palabra(uint32_t w) {
+        if (!dentro_) {
+            sueltas_.push_back(w);
+            return;
+        }
+        if (nFila_ == fila_.size()) [[unlikely]]
+            fila_.resize(2 * nFila_ + 1024);
+        fila_[nFila_++] = w;
+    }
     void cerrarSueltas() {
         if (sueltas_.empty()) return;
-        bloque(sueltas_.size(), 1, sueltas_);
+        bloque(sueltas_.size(), 1, sueltas_.data(), sueltas_.size());
         sueltas_.clear();
     }
 
-    // n rows of `ancho` words each, column by column; ancho 0: rows of unequal length, in order.
-    void bloque(size_t n, size_t ancho, const std::vector<uint32_t>& datos) {
+    void cabecera(size_t n, size_t ancho) {
         varint(n);
+        if (n > 0) varint(ancho == 0 ? 0 : ancho + 1);
+    }
+    // n rows of `ancho` words each, column by column; ancho 0: rows of unequal length, in order.
+    void bloque(size_t n, size_t ancho, const uint32_t* datos, size_t palabras) {
+        cabecera(n, ancho);
         if (n == 0) return;
-        varint(ancho == 0 ? 0 : ancho + 1);
         if (ancho == 0) {
-            varint(datos.size());
-            columna(datos.data(), datos.size(), 1);
+            varint(palabras);
+            columna(datos, palabras, 1);
         } else {
-            for (size_t c = 0; c < ancho; ++c) columna(datos.data() + c, n, ancho);
+            for (size_t c = 0; c < ancho; ++c) columna(datos + c, n, ancho);
         }
         cerrarRacha();
     }
@@ -178,7 +208,7 @@ private:
         }
     }
     // A run of equal differences is one: the difference (zigzag), a bit for "more follow", the count.
-    void diferencia(uint32_t d) {
+    [[gnu::always_inline]] void diferencia(uint32_t d) {
         if (racha_ > 0 && d == dRacha_) {
             ++racha_;
             return;
@@ -196,16 +226,20 @@ private:
         racha_ = 0;
     }
     void varint(uint64_t v) {
+        if (nSalida_ + 10 > salida_.size()) [[unlikely]]
+            salida_.resize(2 * salida_.size() + 4096);
         while (v >= 0x80) {
-            salida_.push_back(static_cast<uint8_t>(v | 0x80));
+            salida_[nSalida_++] = static_cast<uint8_t>(v | 0x80);
             v >>= 7;
         }
-        salida_.push_back(static_cast<uint8_t>(v));
+        salida_[nSalida_++] = static_cast<uint8_t>(v);
     }
 
-    std::vector<uint8_t> salida_;
+    std::vector<uint8_t> salida_;  // the first nSalida_ bytes are written
+    size_t nSalida_ = 0;
     std::vector<uint32_t> sueltas_;  // top-level scalars not yet in a block
-    std::vector<uint32_t> fila_;     // the rows of the vector being written
+    std::vector<uint32_t> fila_;     // the rows of the vector being written: its first nFila_ words
+    size_t nFila_ = 0;
     bool dentro_ = false;
     uint32_t dRacha_ = 0;
     size_t racha_ = 0;

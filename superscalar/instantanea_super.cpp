@@ -45,7 +45,8 @@ struct TRanuraROB {
     }
 };
 
-// What a snapshot keeps encoded.
+// What a snapshot keeps encoded: the units, their stages and the ROB slots as
+// taken apart here, the stations, the ROB queue and the indexes as they stand.
 struct TPartes {
     std::vector<TUnidadFuncional> uf[NUM_TIPOS_UF];
     std::vector<TUnidadFuncional> aluDir;
@@ -56,12 +57,13 @@ struct TPartes {
     TCola<TEntradaROB> rob;
     std::vector<TRanuraROB> ranurasROB;
     TIndicesPlanificacion indices;
-
-    template <typename A, typename Yo>
-    static void campos(A& a, Yo& p) {
-        a(p.uf, p.aluDir, p.etapas, p.er, p.rob, p.ranurasROB, p.indices);
-    }
 };
+
+// The same order writing from the machine and reading into TPartes.
+template <typename A, typename Partes, typename Listas, typename Cola, typename Indices>
+void codificarPartes(A& a, Partes& p, Listas& er, Cola& rob, Indices& indices) {
+    a(p.uf, p.aluDir, p.etapas, er, rob, p.ranurasROB, indices);
+}
 
 using TCopiaEnROB = std::pair<const TInstruccion*, int32_t>;
 
@@ -130,7 +132,6 @@ TInstantaneaSuper tomarInstantanea(const TMaquinaSuper& m) {
         for (const TEntradaER& e : m.er[t])
             if (e.instruccion != m.ranurasROB_[static_cast<size_t>(e.indiceROB)].instruccion)
                 throw std::logic_error("TMaquinaSuper: a station entry's copy is not its ROB entry's");
-        p.er[t] = m.er[t];
         d.numUF[t] = static_cast<int32_t>(m.uf[t].size());
         d.capacidadER[t] = m.er[t].capacidad();
     }
@@ -141,7 +142,6 @@ TInstantaneaSuper tomarInstantanea(const TMaquinaSuper& m) {
     std::copy(std::begin(m.mapaGPR), std::end(m.mapaGPR), s.mapaGPR);
     std::copy(std::begin(m.mapaFPR), std::end(m.mapaFPR), s.mapaFPR);
     std::copy(std::begin(m.tablaPrediccion), std::end(m.tablaPrediccion), s.tablaPrediccion);
-    p.rob = m.rob;
     s.prefetch = m.prefetch;
     s.decoder = m.decoder;
     p.ranurasROB.reserve(m.ranurasROB_.size());
@@ -152,9 +152,8 @@ TInstantaneaSuper tomarInstantanea(const TMaquinaSuper& m) {
     }
     s.ranurasPrefetch = tomarCola(m.ranurasPrefetch_);
     s.ranurasDecoder = tomarCola(m.ranurasDecoder_);
-    p.indices = m.indices_;
     TEscritorCompacto escritor;
-    escritor(p);
+    codificarPartes(escritor, p, m.er, m.rob, m.indices_);
     s.codificado = escritor.terminar();
 
     // Queue order is age order: the oldest copy in flight heads the ROB, else the decoder, else the prefetch queue.
@@ -199,7 +198,7 @@ bool admiteInstantanea(const TMaquinaSuper& m, const TInstantaneaSuper& s) {
 void restaurarInstantanea(TMaquinaSuper& m, const TInstantaneaSuper& s) {
     TPartes p;
     TLectorCompacto lector(s.codificado);
-    lector(p);
+    codificarPartes(lector, p, p.er, p.rob, p.indices);
     if (!lector.agotado()) throw std::logic_error("TMaquinaSuper: a snapshot's encoded state has more than it reads");
 
     // The copies in flight go back to the store, and the snapshot's are made again from the program.
