@@ -101,7 +101,7 @@ public:
 
 private:
     template <typename T>
-    void uno(const T& x) {
+    [[gnu::always_inline]] void uno(const T& x) {
         using namespace codificacion_compacta;
         if constexpr (escalar<T>) {
             const uint64_t v = aEntero(x);
