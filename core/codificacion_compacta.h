@@ -82,9 +82,30 @@ void visitarCampos(A& a, T& x) {
         campos(a, x);
 }
 
+// What is neither a scalar nor a vector<bool>: a type with its fields, an
+// array, a pair, or else a vector, which the writer or reader takes whole.
+template <typename A, typename T>
+void compuesto(A& a, T& x) {
+    if constexpr (conCampos<A, T>) {
+        visitarCampos(a, x);
+    } else if constexpr (std::is_array_v<T>) {
+        for (auto& e : x) a(e);
+    } else if constexpr (requires {
+                             x.first;
+                             x.second;
+                         }) {
+        a(x.first, x.second);
+    } else {
+        a.vector(x);
+    }
+}
+
 }  // namespace codificacion_compacta
 
 class TEscritorCompacto {
+    template <typename A, typename T>
+    friend void codificacion_compacta::compuesto(A& a, T& x);
+
 public:
     template <typename... T>
     void operator()(const T&... x) {
@@ -110,18 +131,8 @@ private:
         } else if constexpr (std::is_same_v<T, std::vector<bool>>) {
             palabra(static_cast<uint32_t>(x.size()));
             uno(empaquetar(x));
-        } else if constexpr (conCampos<TEscritorCompacto, const T>) {
-            visitarCampos(*this, x);
-        } else if constexpr (std::is_array_v<T>) {
-            for (const auto& e : x) uno(e);
-        } else if constexpr (requires {
-                                 x.first;
-                                 x.second;
-                             }) {
-            uno(x.first);
-            uno(x.second);
         } else {
-            vector(x);
+            compuesto(*this, x);
         }
     }
 
@@ -246,6 +257,9 @@ private:
 };
 
 class TLectorCompacto {
+    template <typename A, typename T>
+    friend void codificacion_compacta::compuesto(A& a, T& x);
+
 public:
     explicit TLectorCompacto(const std::vector<uint8_t>& datos) : p_(datos.data()), fin_(datos.data() + datos.size()) {}
 
@@ -271,18 +285,8 @@ private:
             if (p.size() != (n + 31) / 32) fallo();
             x.assign(n, false);
             for (size_t i = 0; i < n; ++i) x[i] = (p[i / 32] >> (i % 32) & 1u) != 0;
-        } else if constexpr (conCampos<TLectorCompacto, T>) {
-            visitarCampos(*this, x);
-        } else if constexpr (std::is_array_v<T>) {
-            for (auto& e : x) uno(e);
-        } else if constexpr (requires {
-                                 x.first;
-                                 x.second;
-                             }) {
-            uno(x.first);
-            uno(x.second);
         } else {
-            vector(x);
+            compuesto(*this, x);
         }
     }
 
@@ -319,12 +323,12 @@ private:
 
     // A block into datos, rows in order; returns its number of rows.
     size_t bloque(std::vector<uint32_t>& datos) {
-        const size_t n = varint();
+        const auto n = static_cast<size_t>(varint());
         datos.clear();
         if (n == 0) return 0;
-        const size_t codigoAncho = varint();
+        const auto codigoAncho = static_cast<size_t>(varint());
         if (codigoAncho == 0) {
-            const size_t m = varint();
+            const auto m = static_cast<size_t>(varint());
             datos.resize(m);
             columna(datos.data(), m, 1);
         } else {
@@ -348,7 +352,7 @@ private:
             const uint64_t t = varint();
             const auto zigzag = static_cast<uint32_t>(t >> 1);
             dRacha_ = (zigzag >> 1) ^ (0u - (zigzag & 1u));
-            racha_ = (t & 1u) ? varint() + 2 : 1;
+            racha_ = (t & 1u) ? static_cast<size_t>(varint()) + 2 : 1;
         }
         --racha_;
         return dRacha_;
