@@ -1,11 +1,11 @@
 #include "instantanea_super.h"
 
 #include <algorithm>
+#include <concepts>
 #include <limits>
 #include <stdexcept>
 #include <utility>
 
-#include "bits.h"
 #include "codificacion_compacta.h"
 
 template <typename T, typename U>
