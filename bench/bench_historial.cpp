@@ -17,6 +17,7 @@
 #include "control_ejecucion.h"
 #include "generador.h"
 #include "historial_ejecucion.h"
+#include "instantanea_super.h"
 #include "maquina_super.h"
 #include "maquina_vliw.h"
 #include "planificador.h"
@@ -147,6 +148,54 @@ void BM_AdelanteDeUnoAlFinal(benchmark::State& state) {
     r.cifras(state);
 }
 
+// One superscalar checkpoint at the largest configuration with the stations
+// and the reorder buffer full (20,000 cycles into the loop): its size, and
+// the time to take it and to restore it.
+struct TMaquinaLlena {
+    std::unique_ptr<TCodigo> codigo;
+    TMaquinaSuper m;
+    bool valido = false;
+    TMaquinaLlena() {
+        if (!TPreparaSuper::preparar(m, codigo)) return;
+        generador().fijarSemilla(15);
+        m.reiniciar(true);
+        m.ejecutando = true;
+        for (int k = 0; k < 20000; ++k) m.ejecutarCiclo();
+        valido = true;
+    }
+};
+
+TMaquinaLlena& maquinaLlena() {
+    static TMaquinaLlena x;
+    return x;
+}
+
+void BM_TomarInstantaneaSuper(benchmark::State& state) {
+    TMaquinaLlena& x = maquinaLlena();
+    if (!x.valido) {
+        state.SkipWithError("the program could not be loaded");
+        return;
+    }
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const TInstantaneaSuper s = tomarInstantanea(x.m);
+        bytes = s.bytes();
+    }
+    state.counters["KB"] = static_cast<double>(bytes) / 1e3;
+}
+
+void BM_RestaurarInstantaneaSuper(benchmark::State& state) {
+    TMaquinaLlena& x = maquinaLlena();
+    if (!x.valido) {
+        state.SkipWithError("the program could not be loaded");
+        return;
+    }
+    const TInstantaneaSuper s = tomarInstantanea(x.m);
+    for (auto _ : state) restaurarInstantanea(x.m, s);
+}
+
+BENCHMARK(BM_TomarInstantaneaSuper)->Name("Super/TomarInstantanea")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RestaurarInstantaneaSuper)->Name("Super/RestaurarInstantanea")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AtrasACualquierCiclo<TPreparaVLIW>)->Name("VLIW/AtrasACualquierCiclo")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdelanteDeUnoAlFinal<TPreparaVLIW>)
     ->Name("VLIW/AdelanteDeUnoAlFinal")

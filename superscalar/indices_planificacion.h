@@ -58,6 +58,10 @@ public:
     }
     // Compared as they stand, unused slots included: a snapshot restores them verbatim.
     bool operator==(const TMonticuloCandidatos&) const = default;
+    template <typename A, typename Yo>
+    static void campos(A& a, Yo& m) {
+        a(m.datos_, m.n_);
+    }
 
 private:
     std::vector<TCandidato> datos_;
@@ -74,6 +78,10 @@ public:
         uint8_t tipo;       // its station
         bool operandoK;
         bool operator==(const TEspera&) const = default;
+        template <typename A, typename Yo>
+        static void campos(A& a, Yo& w) {
+            a(w.entrada, w.orden, w.siguiente, w.tipo, w.operandoK);
+        }
     };
     using TCandidato = TMonticuloCandidatos::TCandidato;
 
@@ -269,10 +277,19 @@ public:
     // A mispredicted branch emptied the stations, the units and the ROB.
     void cauceVaciado();
 
-    // Snapshots copy the indexes whole: their entry pointers stay valid in the
+    // Snapshots keep the indexes whole: their entry pointers stay valid in the
     // run they were taken in, where the stations keep their place.
     bool operator==(const TIndicesPlanificacion&) const = default;
     size_t bytes() const;
+    // Every member, for the snapshots' encoding (codificacion_compacta.h).
+    template <typename A, typename Yo>
+    static void campos(A& a, Yo& x) {
+        a(x.ordenDespacho_, x.primeraEspera_, x.esperas_, x.esperaLibre_, x.listos_, x.cargasConDireccion_,
+          x.primeraCarga_, x.cargaEnLista_, x.sinMarcar_, x.porMarcar_, x.almacenamientosListos_, x.almacenamientosROB_,
+          x.primerAlmacenamiento_, x.numAlmacenamientos_, x.direccionAlmacen_, x.conocidos_, x.primeroPorPalabra_,
+          x.ultimoPorPalabra_, x.siguienteMismaPalabra_, x.ordenAlmacen_, x.retenidas_, x.numEtiquetas_, x.ocupantes_,
+          x.ocupantesDir_, x.latenciaUF_, x.latenciaDir_);
+    }
 
 private:
     // Waiters live in one block of records, chained per tag; the free ones are

@@ -1,13 +1,69 @@
 #include "instantanea_super.h"
 
 #include <algorithm>
+#include <concepts>
 #include <limits>
 #include <stdexcept>
 #include <utility>
 
-#include "bits.h"
+#include "codificacion_compacta.h"
+
+template <typename T, typename U>
+concept De = std::same_as<std::remove_const_t<T>, U>;
+
+// An entry's copy is not kept: it is its ROB entry's, given back on restore.
+template <typename A, De<TEntradaER> T>
+void campos(A& a, T& e) {
+    a(e.Qj, e.Qk, e.Vj, e.Vk, e.A, e.indiceROB, e.unidad, e.ranura);
+}
+
+// The stages are kept apart, as ROB slots.
+template <typename A, De<TUnidadFuncional> T>
+void campos(A& a, T& u) {
+    a(u.ocupadas, u.posicion, u.bloqueo, u.tipo, u.latencia, u.etapas);
+}
+
+template <typename A, De<TCola<TEntradaROB>> T>
+void campos(A& a, T& c) {
+    a(c.capacidad, c.datos, c.fin, c.inicio);
+}
 
 namespace {
+
+struct TRanuraROB {
+    int32_t id = -1;  // program position of its copy; -1 none
+    bool listo = false;
+    float resultado = 0.0f;
+    int32_t destino = -1;
+    int32_t direccion = -1;
+    TEtapa etapa = ISSUE;
+    uint32_t fila = 0;
+
+    template <typename A, typename Yo>
+    static void campos(A& a, Yo& r) {
+        a(r.id, r.listo, r.resultado, r.destino, r.direccion, r.etapa, r.fila);
+    }
+};
+
+// What a snapshot keeps encoded: the units, their stages and the ROB slots as
+// taken apart here, the stations, the ROB queue and the indexes as they stand.
+struct TPartes {
+    std::vector<TUnidadFuncional> uf[NUM_TIPOS_UF];
+    std::vector<TUnidadFuncional> aluDir;
+    // Stage by stage (the units of each type in order, then the address
+    // ALUs), the ROB slot whose copy is there, or -1.
+    std::vector<int32_t> etapas;
+    TListaER er[NUM_TIPOS_UF];
+    TCola<TEntradaROB> rob;
+    std::vector<TRanuraROB> ranurasROB;
+    TIndicesPlanificacion indices;
+};
+
+// The same order writing from the machine and reading into TPartes.
+template <typename A, typename Partes, typename Listas, typename Cola, typename Indices>
+void codificarPartes(A& a, Partes& p, Listas& er, Cola& rob, Indices& indices) {
+    a(p.uf, p.aluDir, p.etapas, er, rob, p.ranurasROB, indices);
+}
 
 using TCopiaEnROB = std::pair<const TInstruccion*, int32_t>;
 
@@ -42,34 +98,18 @@ std::vector<TInstantaneaSuper::TRanuraCola> tomarCola(const std::vector<Ranura>&
 
 }  // namespace
 
-bool TInstantaneaSuper::TRanuraROB::operator==(const TRanuraROB& o) const {
-    return id == o.id && listo == o.listo && bitsDe(resultado) == bitsDe(o.resultado) && destino == o.destino &&
-           direccion == o.direccion && etapa == o.etapa && fila == o.fila;
-}
-
 bool TInstantaneaSuper::operator==(const TInstantaneaSuper& o) const {
-    for (int t = 0; t < NUM_TIPOS_UF; ++t)
-        if (uf[t] != o.uf[t] || !(er[t] == o.er[t])) return false;
-    return TInstantaneaMaquina::operator==(o) && codigo == o.codigo && emision == o.emision && aluDir == o.aluDir &&
-           etapas == o.etapas && mismosBits(mapaGPR, o.mapaGPR) && mismosBits(mapaFPR, o.mapaFPR) &&
-           mismosBits(tablaPrediccion, o.tablaPrediccion) && rob == o.rob && prefetch == o.prefetch &&
-           decoder == o.decoder && ranurasROB == o.ranurasROB && ranurasPrefetch == o.ranurasPrefetch &&
-           ranurasDecoder == o.ranurasDecoder && indices == o.indices && cronograma == o.cronograma;
+    return TInstantaneaMaquina::operator==(o) && codigo == o.codigo && emision == o.emision &&
+           mismosBits(mapaGPR, o.mapaGPR) && mismosBits(mapaFPR, o.mapaFPR) &&
+           mismosBits(tablaPrediccion, o.tablaPrediccion) && prefetch == o.prefetch && decoder == o.decoder &&
+           ranurasPrefetch == o.ranurasPrefetch && ranurasDecoder == o.ranurasDecoder && cronograma == o.cronograma &&
+           dimensiones == o.dimensiones && codificado == o.codificado;
 }
 
 size_t TInstantaneaSuper::bytes() const {
     const auto de = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
-    size_t b = sizeof *this + de(aluDir) + de(etapas) + de(rob.datos) + de(prefetch.datos) + de(decoder.datos) +
-               de(ranurasROB) + de(ranurasPrefetch) + de(ranurasDecoder) + indices.bytes();
-    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
-        b += de(uf[t]);
-        // A station's node: the entry, its two links and its dispatch number.
-        b += static_cast<size_t>(er[t].capacidad()) * TListaER::bytesPorEntrada();
-    }
-    for (const TUnidadFuncional& u : aluDir) b += de(u.etapas);
-    for (const auto& tipo : uf)
-        for (const TUnidadFuncional& u : tipo) b += de(u.etapas);
-    return b;
+    return sizeof *this + de(prefetch.datos) + de(decoder.datos) + de(ranurasPrefetch) + de(ranurasDecoder) +
+           de(codificado);
 }
 
 TInstantaneaSuper tomarInstantanea(const TMaquinaSuper& m) {
@@ -78,66 +118,77 @@ TInstantaneaSuper tomarInstantanea(const TMaquinaSuper& m) {
     s.codigo = m.codigo;
     s.emision = m.emision;
 
+    TPartes p;
     std::vector<TCopiaEnROB> copias;
     for (size_t i = 0; i < m.ranurasROB_.size(); ++i)
         if (m.ranurasROB_[i].instruccion) copias.emplace_back(m.ranurasROB_[i].instruccion, static_cast<int32_t>(i));
     std::sort(copias.begin(), copias.end());
-    for (int t = 0; t < NUM_TIPOS_UF; ++t) tomarUnidades(m.uf[t], s.uf[t], s.etapas, copias);
-    tomarUnidades(m.aluDir, s.aluDir, s.etapas, copias);
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) tomarUnidades(m.uf[t], p.uf[t], p.etapas, copias);
+    tomarUnidades(m.aluDir, p.aluDir, p.etapas, copias);
 
+    TInstantaneaSuper::TDimensiones& d = s.dimensiones;
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
         // An entry's copy is its ROB entry's: that is how restoring gives it back.
         for (const TEntradaER& e : m.er[t])
             if (e.instruccion != m.ranurasROB_[static_cast<size_t>(e.indiceROB)].instruccion)
                 throw std::logic_error("TMaquinaSuper: a station entry's copy is not its ROB entry's");
-        s.er[t] = m.er[t].sinInstrucciones();
+        d.numUF[t] = static_cast<int32_t>(m.uf[t].size());
+        d.capacidadER[t] = m.er[t].capacidad();
     }
+    d.numAluDir = static_cast<int32_t>(m.aluDir.size());
+    d.numEtapas = static_cast<int32_t>(p.etapas.size());
+    d.ranurasROB = static_cast<int32_t>(m.ranurasROB_.size());
 
     std::copy(std::begin(m.mapaGPR), std::end(m.mapaGPR), s.mapaGPR);
     std::copy(std::begin(m.mapaFPR), std::end(m.mapaFPR), s.mapaFPR);
     std::copy(std::begin(m.tablaPrediccion), std::end(m.tablaPrediccion), s.tablaPrediccion);
-    s.rob = m.rob;
     s.prefetch = m.prefetch;
     s.decoder = m.decoder;
-    s.ranurasROB.reserve(m.ranurasROB_.size());
-    for (const TEntradaROB& e : m.ranurasROB_)
-        s.ranurasROB.push_back({idDe(e.instruccion), e.listo, e.resultado, e.destino, e.direccion, e.etapa, e.fila});
+    p.ranurasROB.reserve(m.ranurasROB_.size());
+    for (const TEntradaROB& e : m.ranurasROB_) {
+        const int32_t id = idDe(e.instruccion);
+        p.ranurasROB.push_back({id, e.listo, e.resultado, e.destino, e.direccion, e.etapa, e.fila});
+        d.idMaximo = std::max(d.idMaximo, id);
+    }
     s.ranurasPrefetch = tomarCola(m.ranurasPrefetch_);
     s.ranurasDecoder = tomarCola(m.ranurasDecoder_);
-    s.indices = m.indices_;
+    TEscritorCompacto escritor;
+    codificarPartes(escritor, p, m.er, m.rob, m.indices_);
+    s.codificado = escritor.terminar();
 
     // Queue order is age order: the oldest copy in flight heads the ROB, else the decoder, else the prefetch queue.
     size_t masAntigua = std::numeric_limits<size_t>::max();
     if (const TEntradaROB* e = m.rob.primero())
         masAntigua = e->fila;
-    else if (const TEntradaDecoder* d = m.decoder.primero())
-        masAntigua = d->fila;
-    else if (const TEntradaPrefetch* p = m.prefetch.primero())
-        masAntigua = p->fila;
+    else if (const TEntradaDecoder* dec = m.decoder.primero())
+        masAntigua = dec->fila;
+    else if (const TEntradaPrefetch* pre = m.prefetch.primero())
+        masAntigua = pre->fila;
     s.cronograma = m.cronograma.marca(masAntigua);
     return s;
 }
 
 bool admiteInstantanea(const TMaquinaSuper& m, const TInstantaneaSuper& s) {
+    const TInstantaneaSuper::TDimensiones& d = s.dimensiones;
     if (!s.mismaConfiguracion(m) || m.codigo != s.codigo || m.emision != s.emision ||
         m.cronograma.ejecucion() != s.cronograma.ejecucion)
         return false;
-    if (m.ranurasROB_.size() != s.ranurasROB.size() || m.ranurasPrefetch_.size() != s.ranurasPrefetch.size() ||
-        m.ranurasDecoder_.size() != s.ranurasDecoder.size() || m.aluDir.size() != s.aluDir.size())
+    if (m.ranurasROB_.size() != static_cast<size_t>(d.ranurasROB) ||
+        m.ranurasPrefetch_.size() != s.ranurasPrefetch.size() || m.ranurasDecoder_.size() != s.ranurasDecoder.size() ||
+        m.aluDir.size() != static_cast<size_t>(d.numAluDir))
         return false;
     for (int t = 0; t < NUM_TIPOS_UF; ++t)
-        if (m.uf[t].size() != s.uf[t].size() || m.er[t].capacidad() != s.er[t].capacidad()) return false;
+        if (m.uf[t].size() != static_cast<size_t>(d.numUF[t]) || m.er[t].capacidad() != d.capacidadER[t]) return false;
     size_t etapas = 0;
     for (const auto& tipo : m.uf)
         for (const TUnidadFuncional& u : tipo) etapas += u.etapas.size();
     for (const TUnidadFuncional& u : m.aluDir) etapas += u.etapas.size();
-    if (etapas != s.etapas.size()) return false;
+    if (etapas != static_cast<size_t>(d.numEtapas)) return false;
     // Every copy is made again from the program.
     const auto posicionValida = [&](int32_t id) {
         return id == -1 || (m.codigo && id >= 0 && id < m.codigo->numInstrucciones);
     };
-    for (const auto& r : s.ranurasROB)
-        if (!posicionValida(r.id)) return false;
+    if (!posicionValida(d.idMaximo)) return false;
     for (const auto* cola : {&s.ranurasPrefetch, &s.ranurasDecoder})
         for (const auto& r : *cola)
             if (!posicionValida(r.id)) return false;
@@ -145,6 +196,11 @@ bool admiteInstantanea(const TMaquinaSuper& m, const TInstantaneaSuper& s) {
 }
 
 void restaurarInstantanea(TMaquinaSuper& m, const TInstantaneaSuper& s) {
+    TPartes p;
+    TLectorCompacto lector(s.codificado);
+    codificarPartes(lector, p, p.er, p.rob, p.indices);
+    if (!lector.agotado()) throw std::logic_error("TMaquinaSuper: a snapshot's encoded state has more than it reads");
+
     // The copies in flight go back to the store, and the snapshot's are made again from the program.
     for (TEntradaROB& e : m.ranurasROB_) m.almacen_.liberar(e.instruccion);
     for (TEntradaPrefetch& e : m.ranurasPrefetch_) m.almacen_.liberar(e.instruccion);
@@ -156,8 +212,8 @@ void restaurarInstantanea(TMaquinaSuper& m, const TInstantaneaSuper& s) {
     const auto copia = [&](int32_t id) {
         return id < 0 ? nullptr : m.almacen_.nueva(m.codigo->instrucciones[static_cast<size_t>(id)]);
     };
-    for (size_t i = 0; i < s.ranurasROB.size(); ++i) {
-        const TInstantaneaSuper::TRanuraROB& r = s.ranurasROB[i];
+    for (size_t i = 0; i < p.ranurasROB.size(); ++i) {
+        const TRanuraROB& r = p.ranurasROB[i];
         TEntradaROB& e = m.ranurasROB_[i];
         e.instruccion = copia(r.id);
         e.listo = r.listo;
@@ -186,25 +242,25 @@ void restaurarInstantanea(TMaquinaSuper& m, const TInstantaneaSuper& s) {
         for (size_t j = 0; j < origen.size(); ++j) {
             destino[j] = origen[j];
             for (TInstruccion*& x : destino[j].etapas) {
-                const int32_t r = s.etapas[k++];
+                const int32_t r = p.etapas[k++];
                 x = r < 0 ? nullptr : m.ranurasROB_[static_cast<size_t>(r)].instruccion;
             }
         }
     };
-    for (int t = 0; t < NUM_TIPOS_UF; ++t) restaurarUnidades(m.uf[t], s.uf[t]);
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) restaurarUnidades(m.uf[t], p.uf[t]);
     m.activarTodosLosTipos();
-    restaurarUnidades(m.aluDir, s.aluDir);
+    restaurarUnidades(m.aluDir, p.aluDir);
     for (int t = 0; t < NUM_TIPOS_UF; ++t)
         m.er[t].restaurar(
-            s.er[t], [&](const TEntradaER& e) { return m.ranurasROB_[static_cast<size_t>(e.indiceROB)].instruccion; });
+            p.er[t], [&](const TEntradaER& e) { return m.ranurasROB_[static_cast<size_t>(e.indiceROB)].instruccion; });
 
     std::copy(std::begin(s.mapaGPR), std::end(s.mapaGPR), m.mapaGPR);
     std::copy(std::begin(s.mapaFPR), std::end(s.mapaFPR), m.mapaFPR);
     std::copy(std::begin(s.tablaPrediccion), std::end(s.tablaPrediccion), m.tablaPrediccion);
-    m.rob = s.rob;
+    m.rob = p.rob;
     m.prefetch = s.prefetch;
     m.decoder = s.decoder;
-    m.indices_ = s.indices;
+    m.indices_ = std::move(p.indices);
     m.cronograma.volverA(s.cronograma);
     s.restaurar(m);
 }

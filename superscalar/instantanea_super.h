@@ -6,7 +6,10 @@
 // then: those are the user's. Everything else is copied as it stands; the
 // pointers between the machine's own structures stay valid because a
 // snapshot is restored only into the machine it was taken from, in the same
-// run, where those structures keep their place.
+// run, where those structures keep their place. The units, the stations, the
+// reorder buffer and the scheduling indexes, nearly all of a snapshot at the
+// larger configurations, are kept in a compact encoding
+// (codificacion_compacta.h) and decoded on restore.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,42 +19,37 @@
 #include "maquina_super.h"
 
 struct TInstantaneaSuper : TInstantaneaMaquina {
-    struct TRanuraROB {
-        int32_t id = -1;  // program position of its copy; -1 none
-        bool listo = false;
-        float resultado = 0.0f;
-        int32_t destino = -1;
-        int32_t direccion = -1;
-        TEtapa etapa = ISSUE;
-        uint32_t fila = 0;
-        bool operator==(const TRanuraROB& o) const;
-    };
     struct TRanuraCola {
-        int32_t id = -1;
+        int32_t id = -1;  // program position of its copy; -1 none
         uint32_t fila = 0;
         bool operator==(const TRanuraCola&) const = default;
+    };
+    // The sizes a machine must have to take the encoded part back, and the
+    // program positions the ROB's copies are made again from.
+    struct TDimensiones {
+        int32_t numUF[NUM_TIPOS_UF] = {};
+        int32_t capacidadER[NUM_TIPOS_UF] = {};
+        int32_t numAluDir = 0;
+        int32_t numEtapas = 0;
+        int32_t ranurasROB = 0;
+        int32_t idMaximo = -1;  // the largest program position in the ROB slots
+        bool operator==(const TDimensiones&) const = default;
     };
 
     const TCodigo* codigo = nullptr;
     int32_t emision = 0;
-    // Units without their stages' pointers; etapas gives, stage by stage (the
-    // units of each type in order, then the address ALUs), the ROB slot whose
-    // copy is there, or -1.
-    std::vector<TUnidadFuncional> uf[NUM_TIPOS_UF];
-    std::vector<TUnidadFuncional> aluDir;
-    std::vector<int32_t> etapas;
     int32_t mapaGPR[NUM_REGISTROS] = {};
     int32_t mapaFPR[NUM_REGISTROS] = {};
     int32_t tablaPrediccion[TAM_TABLA_PREDICCION] = {};
-    TListaER er[NUM_TIPOS_UF];
-    TCola<TEntradaROB> rob;
     TCola<TEntradaPrefetch> prefetch;
     TCola<TEntradaDecoder> decoder;
-    std::vector<TRanuraROB> ranurasROB;
     std::vector<TRanuraCola> ranurasPrefetch;
     std::vector<TRanuraCola> ranurasDecoder;
-    TIndicesPlanificacion indices;
     TMarcaCronogramaSuper cronograma;
+    TDimensiones dimensiones;
+    // The units (their stages as ROB slots), the stations without their
+    // copies, the ROB queue and slots, and the scheduling indexes.
+    std::vector<uint8_t> codificado;
 
     // Field by field; values bit for bit, so a NaN equals itself.
     bool operator==(const TInstantaneaSuper& otra) const;

@@ -21,6 +21,10 @@ class TListaER {
         int32_t siguiente = -1;
         uint64_t orden = 0;
         bool operator==(const Nodo&) const = default;
+        template <typename A, typename Yo>
+        static void campos(A& a, Yo& n) {
+            a(n.entrada, n.anterior, n.siguiente, n.orden);
+        }
     };
 
 public:
@@ -70,14 +74,12 @@ public:
     TEntradaER& back() { return nodos_[static_cast<size_t>(ultimo_)].entrada; }
     TEntradaER& front() { return nodos_[static_cast<size_t>(primero_)].entrada; }
 
-    // Snapshots. Every entry, used or free, with its pointer to an instruction
-    // copy cleared: the copies are the machine's and do not outlive it.
-    TListaER sinInstrucciones() const {
-        TListaER copia = *this;
-        for (Nodo& n : copia.nodos_) n.entrada.instruccion = nullptr;
-        return copia;
+    // Snapshots: every entry, used or free, field by field (codificacion_compacta.h).
+    template <typename A, typename Yo>
+    static void campos(A& a, Yo& l) {
+        a(l.nodos_, l.primero_, l.ultimo_, l.libre_, l.tam_);
     }
-    // Back to such a copy of this list in this run, in place: the scheduling
+    // Back to a copy of this list in this run, in place: the scheduling
     // indexes point at the entries. copiaDe(entry) gives a used entry its copy.
     template <typename CopiaDe>
     void restaurar(const TListaER& o, CopiaDe&& copiaDe) {

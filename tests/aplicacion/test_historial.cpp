@@ -617,6 +617,56 @@ TEST(InstantaneaSuper, TamanoAcotadoEnEjecucionesLargas) {
     EXPECT_LE(tomarInstantanea(m).bytes(), antes + 1024);
 }
 
+// At the largest configuration, the stations, the reorder buffer and the
+// store/load ordering busy (loads of words just stored, 30 % misses of the
+// longest stall): a checkpoint is restored field by field, the machine runs on
+// from it through the same states, and it takes under a quarter of what the
+// structures it keeps occupy in the machine (1.3 MB).
+TEST(InstantaneaSuper, ConfiguracionMayorLlenaSigueIgual) {
+    // A serial chain of float multiplications keeps the ROB filling; each load reads the word the last iteration
+    // stored.
+    TCodigo codigo;
+    ASSERT_EQ(codigo.cargarTexto("8\n ADDI R2 R0 #1000000\nB: ADDI R1 R1 #1\n MULT R3 R3 R1\n ADDF F1 F1 F2\n"
+                                 " MULTF F3 F3 F1\n LF F4 0(R1)\n SF F4 1(R1)\n BNE R1 R2 B\n"),
+              0);
+    TMaquinaSuper m;
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        m.numUF[t] = NUM_UF_MAX;
+        m.latencia[t] = LATENCIA_MAX;
+    }
+    m.latenciaFallo = LATENCIA_FALLO_MAX;
+    m.memoria.porcentajeFallos = 30;
+    m.emision = EMISION_MAX;
+    m.codigo = &codigo;
+    generador().fijarSemilla(29);
+    m.reiniciar(true);
+    for (int k = 0; k < 3000; ++k) ASSERT_EQ(m.ejecutarCiclo(), CICLO_NORMAL);
+    ASSERT_GT(m.rob.numElementos(), m.rob.capacidad / 2);
+    int32_t enEstaciones = 0;
+    for (const TListaER& er : m.er) enEstaciones += er.size();
+    ASSERT_GT(enEstaciones, 1000);
+
+    const TInstantaneaSuper s = tomarInstantanea(m);
+    EXPECT_LT(s.bytes(), 1330000u / 4);
+    std::vector<TInstantaneaSuper> despues;
+    for (int k = 1; k <= 400; ++k) {
+        m.ejecutarCiclo();
+        if (k % 100 == 0) despues.push_back(tomarInstantanea(m));
+    }
+    const TEstadisticasSuper cifras = m.cronograma.cifras();
+    ASSERT_GT(cifras.cargasConfirmadas, 0);
+    ASSERT_TRUE(admiteInstantanea(m, s));
+    restaurarInstantanea(m, s);
+    EXPECT_TRUE(tomarInstantanea(m) == s);
+    for (int k = 1; k <= 400; ++k) {
+        m.ejecutarCiclo();
+        if (k % 100 == 0) {
+            ASSERT_TRUE(tomarInstantanea(m) == despues[static_cast<size_t>(k / 100 - 1)]) << k;
+        }
+    }
+    EXPECT_TRUE(m.cronograma.cifras() == cifras);
+}
+
 // With the generator seeded from the clock, as in the desktop program: a run
 // whose history takes a checkpoint after every cycle still draws fresh misses.
 // 600 loads of distinct words, 30 % misses: the first 120 (all under
