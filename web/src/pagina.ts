@@ -1,6 +1,6 @@
-// The page: the superscalar machine's run in the browser. The engine runs in a worker
+// The page: both machines' runs in the browser. The engine runs in a worker
 // (trabajador.ts); this side only asks and draws. No UI library: a dozen tables, a canvas and
-// a handful of controls are plain DOM, and the page stays one small script that opens offline.
+// a handful of controls are plain DOM, and the page stays one script that opens offline.
 import type { Estado, Mensaje } from './protocolo';
 import { fijarIdioma, idioma, t, traducirPagina } from './textos';
 import { montarArchivos, restaurarAlAbrir } from './archivos';
