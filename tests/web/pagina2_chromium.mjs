@@ -12,6 +12,7 @@ import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 
 const [webDir, nativo, ejemplos, capturas] = process.argv.slice(2);
 const requerir = createRequire(path.join(webDir, 'package.json'));
@@ -304,6 +305,17 @@ try {
   await captura('pagina2_tableta_1280x800.png', 1280, 800);
   const alturaBoton = await js("return document.getElementById('paso').getBoundingClientRect().height");
   assert.ok(alturaBoton >= 36, `buttons a finger can hit (${alturaBoton} px)`);
+
+  // ---- a link that inflates far beyond any program: refused as damaged, the page answering ----
+  // The link made above, its program padded with 64 MB of blanks that the reader would accept.
+  const trabajo = JSON.parse(zlib.inflateRawSync(Buffer.from(enlace.split('#tavex1=')[1], 'base64url')).toString());
+  trabajo.pla += ' '.repeat(64 << 20);
+  const bomba = zlib.deflateRawSync(Buffer.from(JSON.stringify(trabajo))).toString('base64url');
+  await driver.get('about:blank');
+  await driver.get(pagina + '#tavex1=' + bomba);
+  await listo();
+  await driver.wait(async () => /dañado/.test(await texto('#avisos')), 15000, 'the oversized link refused');
+  assert.equal(await js("return document.getElementById('paso').disabled"), true, 'nothing loaded from it');
   console.log(`configuration, comparison, files, link, storage and manual agree with the native runner`);
 } finally {
   await driver.quit();

@@ -36,11 +36,26 @@ async function comprimir(texto: string): Promise<string> {
   return btoa(binario).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
 }
 
+// A link comes from anyone: what it inflates to is read up to this size, no further, so a few
+// kilobytes of address cannot make the page swallow gigabytes.
+const MAXIMO_DESCOMPRIMIDO = 4 << 20;
+
 async function descomprimir(codigo: string): Promise<string> {
   const binario = atob(codigo.replace(/-/g, '+').replace(/_/g, '/'));
   const bytes = Uint8Array.from(binario, (c) => c.charCodeAt(0));
-  const flujo = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
-  return new TextDecoder().decode(await new Response(flujo).arrayBuffer());
+  const lector = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate-raw')).getReader();
+  const decodificador = new TextDecoder();
+  let texto = '';
+  let total = 0;
+  for (let r = await lector.read(); !r.done; r = await lector.read()) {
+    total += r.value.length;
+    if (total > MAXIMO_DESCOMPRIMIDO) {
+      await lector.cancel();
+      throw new Error('link too large');
+    }
+    texto += decodificador.decode(r.value, { stream: true });
+  }
+  return texto + decodificador.decode();
 }
 
 export async function trabajoActual(p: Pagina): Promise<Trabajo> {
