@@ -23,6 +23,12 @@ template <typename Estado>
 struct TInstantaneaDe : TInstantanea {
     explicit TInstantaneaDe(Estado e) : estado(std::move(e)) {}
     size_t bytes() const override { return estado.bytes(); }
+    size_t bytesLeidos() const override {
+        if constexpr (requires { estado.leidos; })
+            return estado.leidos;
+        else
+            return estado.bytes();
+    }
     Estado estado;
 };
 
@@ -96,9 +102,13 @@ bool TEjecutableVLIW::admiteEjecucion(TDialogoEjecucion& dialogo) {
     return sinCambiosPendientes();
 }
 
-int TControlEjecucion::anadirMaquina(TMaquinaEjecutable& maquina, TTemporizador& temporizador, std::string manejador) {
+int TControlEjecucion::anadirMaquina(TMaquinaEjecutable& maquina, TTemporizador& temporizador, std::string manejador,
+                                     size_t lecturaPorCiclo) {
     lados_.push_back(TLado{&maquina, &temporizador, std::move(manejador), {}, nullptr, false});
-    if (maquina.admiteRetroceso()) lados_.back().historial = std::make_unique<THistorialEjecucion>(maquina);
+    if (maquina.admiteRetroceso())
+        lados_.back().historial =
+            std::make_unique<THistorialEjecucion>(maquina, THistorialEjecucion::MAX_PUNTOS_POR_DEFECTO,
+                                                  THistorialEjecucion::PRESUPUESTO_POR_DEFECTO, lecturaPorCiclo);
     return static_cast<int>(lados_.size()) - 1;
 }
 

@@ -148,7 +148,10 @@ public:
 
     // Adds a machine with its timer; its number, from 0 in the order added.
     // manejador names the tick in the message of an exception.
-    int anadirMaquina(TMaquinaEjecutable& maquina, TTemporizador& temporizador, std::string manejador);
+    // lecturaPorCiclo: the state a checkpoint of its history may read per
+    // cycle between checkpoints (THistorialEjecucion).
+    int anadirMaquina(TMaquinaEjecutable& maquina, TTemporizador& temporizador, std::string manejador,
+                      size_t lecturaPorCiclo = THistorialEjecucion::LECTURA_POR_CICLO);
     // A view of one machine's runs, or of every machine added so far (maquina < 0).
     void registrar(TVistaEjecucion& vista, int maquina = -1);
 

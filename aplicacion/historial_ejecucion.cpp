@@ -7,8 +7,12 @@
 #include "generador.h"
 #include "maquina.h"
 
-THistorialEjecucion::THistorialEjecucion(TMaquinaEjecutable& maquina, size_t maxPuntos, size_t presupuesto)
-    : maquina_(maquina), maxPuntos_(std::max<size_t>(maxPuntos, 2)), presupuesto_(presupuesto) {}
+THistorialEjecucion::THistorialEjecucion(TMaquinaEjecutable& maquina, size_t maxPuntos, size_t presupuesto,
+                                         size_t lecturaPorCiclo)
+    : maquina_(maquina),
+      maxPuntos_(std::max<size_t>(maxPuntos, 2)),
+      presupuesto_(presupuesto),
+      lecturaPorCiclo_(std::max<size_t>(lecturaPorCiclo, 1)) {}
 
 void THistorialEjecucion::abrir() {
     cerrar();
@@ -17,7 +21,9 @@ void THistorialEjecucion::abrir() {
     firma_ = maquina_.firmaEjecucion();
     esperado_ = generador().estado();
     // The run's start is pinned: every cycle is reached from it at worst.
-    puntos_[actual_] = TPunto{maquina_.instantanea(), true, false, false};
+    const TPunto& inicio = puntos_[actual_] = TPunto{maquina_.instantanea(), true, false, false};
+    // The first interval already fits what a checkpoint of this machine costs.
+    espaciarPara(inicio.estado->bytesLeidos());
 }
 
 void THistorialEjecucion::cerrar() {
@@ -64,8 +70,10 @@ uint8_t THistorialEjecucion::avanzar() {
     }
     if (actual_ % intervalo_ == 0 && !puntos_.count(actual_)) {
         TPunto& p = puntos_[actual_] = TPunto{maquina_.instantanea(), false, false, r == CICLO_BREAKPOINT};
+        const size_t leidos = p.estado->bytesLeidos();
         bytesSueltos_ += p.estado->bytes();
         if (++sueltos_ > maxPuntos_ || (bytesSueltos_ > presupuesto_ && sueltos_ > 8)) aclarar();
+        espaciarPara(leidos);
     }
     ultimoBreakpoint_ = r == CICLO_BREAKPOINT;
     return r;
@@ -82,6 +90,11 @@ void THistorialEjecucion::aclarar() {
             ++it;
         }
     }
+}
+
+void THistorialEjecucion::espaciarPara(size_t leidos) {
+    constexpr int32_t MAYOR = int32_t{1} << 30;
+    while (intervalo_ < MAYOR && leidos / static_cast<size_t>(intervalo_) > lecturaPorCiclo_) aclarar();
 }
 
 void THistorialEjecucion::olvidarDesde(int32_t c) {

@@ -21,15 +21,24 @@ class TInstantanea {
 public:
     virtual ~TInstantanea() = default;
     virtual size_t bytes() const = 0;
+    // The machine state read to take it, which is what taking it costs.
+    virtual size_t bytesLeidos() const { return bytes(); }
 };
 
 class THistorialEjecucion {
 public:
     // maxPuntos: checkpoints kept besides the pinned ones; past it, or past
-    // presupuesto bytes held by them with more than 8 kept, the interval doubles.
+    // presupuesto bytes held by them with more than 8 kept, the interval
+    // doubles. It also doubles while a checkpoint reads more than
+    // lecturaPorCiclo bytes of state per cycle of the interval: taking one at
+    // the largest configuration costs thousands of cycles, and going back a
+    // few thousand cycles more is still instant.
     static constexpr size_t PRESUPUESTO_POR_DEFECTO = size_t{32} << 20;
-    explicit THistorialEjecucion(TMaquinaEjecutable& maquina, size_t maxPuntos = 128,
-                                 size_t presupuesto = PRESUPUESTO_POR_DEFECTO);
+    static constexpr size_t MAX_PUNTOS_POR_DEFECTO = 128;
+    static constexpr size_t LECTURA_POR_CICLO = 32;
+    explicit THistorialEjecucion(TMaquinaEjecutable& maquina, size_t maxPuntos = MAX_PUNTOS_POR_DEFECTO,
+                                 size_t presupuesto = PRESUPUESTO_POR_DEFECTO,
+                                 size_t lecturaPorCiclo = LECTURA_POR_CICLO);
 
     // The machine has just been reset for a new run: its state is cycle 0.
     void abrir();
@@ -63,11 +72,14 @@ private:
         bool breakpoint = false;  // its cycle stopped at a breakpoint
     };
     void aclarar();
+    // Sparser checkpoints while one that read `leidos` bytes costs more than the interval allows.
+    void espaciarPara(size_t leidos);
     void olvidarDesde(int32_t c);
 
     TMaquinaEjecutable& maquina_;
     size_t maxPuntos_;
     size_t presupuesto_;
+    size_t lecturaPorCiclo_;
     bool abierto_ = false;
     int32_t actual_ = 0;
     int32_t ultimo_ = 0;

@@ -111,6 +111,8 @@ public:
     void operator()(const T&... x) {
         (uno(x), ...);
     }
+    // Words written so far: the size of the state as it was read.
+    size_t palabrasLeidas() const { return leidas_; }
     // The encoding of what was written; the writer is left empty.
     std::vector<uint8_t> terminar() {
         cerrarSueltas();
@@ -149,6 +151,7 @@ private:
             // Most vectors of a machine hold plain numbers: coded from where they are, as the rows would be.
             constexpr size_t ancho = sizeof(E) > 4 ? 2 : 1;
             cabecera(v.size(), ancho);
+            leidas_ += v.size() * ancho;
             if (v.size() == 0) return;
             for (size_t c = 0; c < ancho; ++c) {
                 uint32_t previa = 0;
@@ -181,6 +184,7 @@ private:
     }
 
     [[gnu::always_inline]] void palabra(uint32_t w) {
+        ++leidas_;
         if (!dentro_) {
             sueltas_.push_back(w);
             return;
@@ -251,6 +255,7 @@ private:
     std::vector<uint32_t> sueltas_;  // top-level scalars not yet in a block
     std::vector<uint32_t> fila_;     // the rows of the vector being written: its first nFila_ words
     size_t nFila_ = 0;
+    size_t leidas_ = 0;
     bool dentro_ = false;
     uint32_t dRacha_ = 0;
     size_t racha_ = 0;

@@ -154,6 +154,7 @@ TInstantaneaSuper tomarInstantanea(const TMaquinaSuper& m) {
     s.ranurasDecoder = tomarCola(m.ranurasDecoder_);
     TEscritorCompacto escritor;
     codificarPartes(escritor, p, m.er, m.rob, m.indices_);
+    s.leidos = sizeof s + 4 * escritor.palabrasLeidas();
     s.codificado = escritor.terminar();
 
     // Queue order is age order: the oldest copy in flight heads the ROB, else the decoder, else the prefetch queue.

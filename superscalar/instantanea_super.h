@@ -50,6 +50,9 @@ struct TInstantaneaSuper : TInstantaneaMaquina {
     // The units (their stages as ROB slots), the stations without their
     // copies, the ROB queue and slots, and the scheduling indexes.
     std::vector<uint8_t> codificado;
+    // The bytes of machine state read to take it: what taking it cost. Not
+    // part of the state.
+    size_t leidos = 0;
 
     // Field by field; values bit for bit, so a NaN equals itself.
     bool operator==(const TInstantaneaSuper& otra) const;

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../superscalar/programa_aleatorio.h"
@@ -184,7 +187,9 @@ struct TBanco {
     std::string fuente;
 
     explicit TBanco(std::mt19937& rng) {
-        control.anadirMaquina(ejecutable, temporizador, "tic");
+        // Checkpoints as close as their count allows, however much they read: short runs go back
+        // from checkpoints all along them, not only from their start.
+        control.anadirMaquina(ejecutable, temporizador, "tic", std::numeric_limits<size_t>::max());
         // A program of a single branch may finish before anything is worth going back over.
         for (;;) {
             fuente = programaAleatorio(rng);
@@ -452,7 +457,8 @@ TYPED_TEST(Historial, PuntosAclaradosAlcanzanCualquierCiclo) {
         const bool porMemoria = caso % 2 == 1;
         const size_t maximo = porMemoria ? 8 : 4;
         THistorialEjecucion h(b.ejecutable, porMemoria ? 1000 : 4,
-                              porMemoria ? 1 : THistorialEjecucion::PRESUPUESTO_POR_DEFECTO);
+                              porMemoria ? 1 : THistorialEjecucion::PRESUPUESTO_POR_DEFECTO,
+                              std::numeric_limits<size_t>::max());
         h.abrir();
         std::vector<TEstado<TypeParam>> estados{estado<TypeParam>(*b.m, false)};
         while (h.ultimo() < LIMITE) {
@@ -667,10 +673,72 @@ TEST(InstantaneaSuper, ConfiguracionMayorLlenaSigueIgual) {
     EXPECT_TRUE(m.cronograma.cifras() == cifras);
 }
 
+namespace {
+
+// Counts the checkpoints the history takes and the state they read.
+struct TEjecutableContado : TEjecutableSuper {
+    using TEjecutableSuper::TEjecutableSuper;
+    std::unique_ptr<TInstantanea> instantanea() const override {
+        auto s = TEjecutableSuper::instantanea();
+        ++tomas;
+        leidos += s->bytesLeidos();
+        return s;
+    }
+    mutable size_t tomas = 0;
+    mutable size_t leidos = 0;
+};
+
+}  // namespace
+
+// Recording a long run at the largest configuration, everything busy: a
+// checkpoint reads the whole machine (about 1.25 MB), so they are taken far
+// enough apart that they read at most the allowance per cycle recorded; there
+// are still several, and the cycles between them are reached exactly.
+TEST(HistorialSuper, PuntosEspaciadosSegunLoQueLeen) {
+    TCodigo codigo;
+    ASSERT_EQ(codigo.cargarTexto("8\n ADDI R2 R0 #1000000\nB: ADDI R1 R1 #1\n MULT R3 R3 R1\n ADDF F1 F1 F2\n"
+                                 " MULTF F3 F3 F1\n LF F4 0(R1)\n SF F4 1(R1)\n BNE R1 R2 B\n"),
+              0);
+    TMaquinaSuper m;
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        m.numUF[t] = NUM_UF_MAX;
+        m.latencia[t] = LATENCIA_MAX;
+    }
+    m.latenciaFallo = LATENCIA_FALLO_MAX;
+    m.memoria.porcentajeFallos = 30;
+    m.emision = EMISION_MAX;
+    m.codigo = &codigo;
+    generador().fijarSemilla(31);
+    m.reiniciar(true);
+    m.ejecutando = true;
+    TEjecutableContado ejecutable{m};
+    THistorialEjecucion h(ejecutable);
+    h.abrir();
+    const size_t alAbrir = ejecutable.leidos;
+    ASSERT_GT(alAbrir, 1000000u);
+
+    constexpr int32_t CICLOS = 400000;
+    const std::vector<int32_t> destinos{399999, 250001, 123457, 777};
+    std::vector<TInstantaneaSuper> esperados(destinos.size());
+    while (h.actual() < CICLOS) {
+        ASSERT_EQ(h.avanzar(), CICLO_NORMAL);
+        for (size_t i = 0; i < destinos.size(); ++i)
+            if (h.actual() == destinos[i]) esperados[i] = tomarInstantanea(m);
+    }
+    // 64 bytes a cycle: a checkpoint every 20,000 cycles or more.
+    EXPECT_LE(ejecutable.leidos - alAbrir, size_t{64} * CICLOS);
+    EXPECT_GE(h.numPuntos(), 3u);
+    for (size_t i = 0; i < destinos.size(); ++i) {
+        h.volverA(destinos[i]);
+        ASSERT_EQ(m.ciclo, destinos[i]);
+        EXPECT_TRUE(tomarInstantanea(m) == esperados[i]) << destinos[i];
+    }
+}
+
 // With the generator seeded from the clock, as in the desktop program: a run
-// whose history takes a checkpoint after every cycle still draws fresh misses.
-// 600 loads of distinct words, 30 % misses: the first 120 (all under
-// checkpoints taken every cycle) and the whole run miss at about that rate.
+// recorded by the run controller, and a run whose history takes a checkpoint
+// after every cycle, still draw fresh misses. 600 loads of distinct words, 30 %
+// misses: the first 120 and the whole run miss at about that rate.
 TYPED_TEST(Historial, FallosAleatoriosConSemillaDelReloj) {
     constexpr int CARGAS = 600;
     std::string fuente = std::to_string(CARGAS) + "\n";
@@ -678,36 +746,66 @@ TYPED_TEST(Historial, FallosAleatoriosConSemillaDelReloj) {
     TCodigo codigo;
     ASSERT_EQ(codigo.cargarTexto(fuente), 0);
 
-    generador().liberarSemilla();
-    TRegistro registro;
-    TMarcoFalso marco{registro};
-    TDialogoGuion dialogo{registro};
-    TTemporizadorFalso temporizador{registro};
-    typename TypeParam::Maquina m;
-    typename TypeParam::Ejecutable ejecutable{m};
-    TControlEjecucion control{marco, dialogo};
-    control.anadirMaquina(ejecutable, temporizador, "tic");
-    if constexpr (std::is_same_v<TypeParam, RasgosVLIW>) {
-        m.numUF[MEM] = 1;
-        m.codigo = planificar(codigo, TConfiguracionPlan::de(m));
-    } else {
-        m.codigo = &codigo;
-    }
-    m.memoria.porcentajeFallos = 30;
-
-    control.paso(0);
-    while (marco.enEjecucion) control.paso(0);
-    const auto& c = m.cronograma;
-    ASSERT_EQ(c.numFilas(), static_cast<size_t>(CARGAS));
-    int primeras = 0, todas = 0;
-    for (size_t i = 0; i < c.numFilas(); ++i) {
-        const bool fallo = c.fila(i).fallos > 0;
-        todas += fallo;
-        if (i < 120) primeras += fallo;
-    }
+    // Misses among the first 120 rows and among all of them.
+    const auto contar = [](const auto& c) {
+        std::pair<int, int> n{0, 0};
+        for (size_t i = 0; i < c.numFilas(); ++i) {
+            const bool fallo = c.fila(i).fallos > 0;
+            n.second += fallo;
+            if (i < 120) n.first += fallo;
+        }
+        return n;
+    };
+    // Both VLIW runs take the one schedule: scheduling 600 loads is most of the time.
+    std::optional<TCodigoVLIW> plan;
+    const auto preparar = [&](typename TypeParam::Maquina& m) {
+        if constexpr (std::is_same_v<TypeParam, RasgosVLIW>) {
+            m.numUF[MEM] = 1;
+            if (!plan) plan = planificar(codigo, TConfiguracionPlan::de(m));
+            m.codigo = *plan;
+        } else {
+            m.codigo = &codigo;
+        }
+        m.memoria.porcentajeFallos = 30;
+    };
     // Binomial: 36 ± 5 of 120 and 180 ± 11 of 600; the bounds are about five deviations out.
-    EXPECT_GE(primeras, 12);
-    EXPECT_LE(primeras, 66);
-    EXPECT_GE(todas, 126);
-    EXPECT_LE(todas, 234);
+    const auto comprobar = [](std::pair<int, int> n) {
+        EXPECT_GE(n.first, 12);
+        EXPECT_LE(n.first, 66);
+        EXPECT_GE(n.second, 126);
+        EXPECT_LE(n.second, 234);
+    };
+
+    generador().liberarSemilla();
+    {
+        SCOPED_TRACE("run controller");
+        TRegistro registro;
+        TMarcoFalso marco{registro};
+        TDialogoGuion dialogo{registro};
+        TTemporizadorFalso temporizador{registro};
+        typename TypeParam::Maquina m;
+        typename TypeParam::Ejecutable ejecutable{m};
+        TControlEjecucion control{marco, dialogo};
+        control.anadirMaquina(ejecutable, temporizador, "tic");
+        preparar(m);
+        control.paso(0);
+        while (marco.enEjecucion) control.paso(0);
+        ASSERT_EQ(m.cronograma.numFilas(), static_cast<size_t>(CARGAS));
+        comprobar(contar(m.cronograma));
+    }
+    {
+        SCOPED_TRACE("a checkpoint every cycle");
+        typename TypeParam::Maquina m;
+        typename TypeParam::Ejecutable ejecutable{m};
+        preparar(m);
+        m.reiniciar(false);
+        m.ejecutando = true;
+        THistorialEjecucion h(ejecutable, 100000, THistorialEjecucion::PRESUPUESTO_POR_DEFECTO,
+                              std::numeric_limits<size_t>::max());
+        h.abrir();
+        while (h.avanzar() != CICLO_FIN) ASSERT_EQ(h.intervalo(), 1);
+        EXPECT_EQ(h.numPuntos(), static_cast<size_t>(h.actual()) + 1);
+        ASSERT_EQ(m.cronograma.numFilas(), static_cast<size_t>(CARGAS));
+        comprobar(contar(m.cronograma));
+    }
 }
