@@ -70,6 +70,9 @@ public:
     }
     // The dispatch summary of a copy made here.
     static const TDespacho& despacho(const TInstruccion* copia) { return copiaDe(copia)->despacho; }
+    // A number a reader may leave on a copy made here and read back while
+    // nothing else has written one since: not part of the copy.
+    static int32_t& nota(const TInstruccion* copia) { return copiaDe(copia)->nota; }
     // Another program: no recycled copy may keep its texts.
     void olvidarPosiciones();
     // A new run: nothing is in flight, so every copy is free again, including
@@ -81,6 +84,7 @@ private:
     struct TCopia {
         TInstruccion instruccion;  // first member: a copy's address is its record's
         TDespacho despacho;
+        mutable int32_t nota = -1;
         TCopia* siguiente = nullptr;
     };
     static TCopia* copiaDe(TInstruccion* x) { return reinterpret_cast<TCopia*>(x); }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "almacen_instrucciones.h"
 #include "codificacion_compacta.h"
 
 template <typename T, typename U>
@@ -65,22 +66,21 @@ void codificarPartes(A& a, Partes& p, Listas& er, Cola& rob, Indices& indices) {
     a(p.uf, p.aluDir, p.etapas, er, rob, p.ranurasROB, indices);
 }
 
-using TCopiaEnROB = std::pair<const TInstruccion*, int32_t>;
-
-// The ROB slot that owns copy x; every copy in a unit is in flight, so in the reorder buffer.
-int32_t ranuraDe(const std::vector<TCopiaEnROB>& copias, const TInstruccion* x) {
-    const auto it = std::lower_bound(copias.begin(), copias.end(), TCopiaEnROB{x, -1});
-    if (it == copias.end() || it->first != x)
-        throw std::logic_error("TMaquinaSuper: a unit holds a copy not in the reorder buffer");
-    return it->second;
-}
-
+// Every copy in a unit is in flight, so in the reorder buffer: the ROB slot
+// that owns it is the note tomarInstantanea leaves on each of its copies.
 void tomarUnidades(const std::vector<TUnidadFuncional>& origen, std::vector<TUnidadFuncional>& destino,
-                   std::vector<int32_t>& etapas, const std::vector<TCopiaEnROB>& copias) {
+                   std::vector<int32_t>& etapas, const std::vector<TEntradaROB>& ranurasROB) {
     destino = origen;
     for (TUnidadFuncional& u : destino) {
         for (TInstruccion*& x : u.etapas) {
-            etapas.push_back(x ? ranuraDe(copias, x) : -1);
+            int32_t r = -1;
+            if (x) {
+                r = TAlmacenInstrucciones::nota(x);
+                if (r < 0 || static_cast<size_t>(r) >= ranurasROB.size() ||
+                    ranurasROB[static_cast<size_t>(r)].instruccion != x)
+                    throw std::logic_error("TMaquinaSuper: a unit holds a copy not in the reorder buffer");
+            }
+            etapas.push_back(r);
             x = nullptr;
         }
     }
@@ -119,12 +119,11 @@ TInstantaneaSuper tomarInstantanea(const TMaquinaSuper& m) {
     s.emision = m.emision;
 
     TPartes p;
-    std::vector<TCopiaEnROB> copias;
     for (size_t i = 0; i < m.ranurasROB_.size(); ++i)
-        if (m.ranurasROB_[i].instruccion) copias.emplace_back(m.ranurasROB_[i].instruccion, static_cast<int32_t>(i));
-    std::sort(copias.begin(), copias.end());
-    for (int t = 0; t < NUM_TIPOS_UF; ++t) tomarUnidades(m.uf[t], p.uf[t], p.etapas, copias);
-    tomarUnidades(m.aluDir, p.aluDir, p.etapas, copias);
+        if (m.ranurasROB_[i].instruccion)
+            TAlmacenInstrucciones::nota(m.ranurasROB_[i].instruccion) = static_cast<int32_t>(i);
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) tomarUnidades(m.uf[t], p.uf[t], p.etapas, m.ranurasROB_);
+    tomarUnidades(m.aluDir, p.aluDir, p.etapas, m.ranurasROB_);
 
     TInstantaneaSuper::TDimensiones& d = s.dimensiones;
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
