@@ -623,19 +623,15 @@ TEST(InstantaneaSuper, TamanoAcotadoEnEjecucionesLargas) {
     EXPECT_LE(tomarInstantanea(m).bytes(), antes + 1024);
 }
 
-// At the largest configuration, the stations, the reorder buffer and the
-// store/load ordering busy (loads of words just stored, 30 % misses of the
-// longest stall): a checkpoint is restored field by field, the machine runs on
-// from it through the same states, and it takes under a quarter of what the
-// structures it keeps occupy in the machine (1.3 MB).
-TEST(InstantaneaSuper, ConfiguracionMayorLlenaSigueIgual) {
-    // A serial chain of float multiplications keeps the ROB filling; each load reads the word the last iteration
-    // stored.
-    TCodigo codigo;
-    ASSERT_EQ(codigo.cargarTexto("8\n ADDI R2 R0 #1000000\nB: ADDI R1 R1 #1\n MULT R3 R3 R1\n ADDF F1 F1 F2\n"
-                                 " MULTF F3 F3 F1\n LF F4 0(R1)\n SF F4 1(R1)\n BNE R1 R2 B\n"),
-              0);
-    TMaquinaSuper m;
+namespace {
+
+// A serial chain of float multiplications keeps the ROB filling; each load reads the word the last iteration stored.
+constexpr const char* BUCLE_MAYOR =
+    "8\n ADDI R2 R0 #1000000\nB: ADDI R1 R1 #1\n MULT R3 R3 R1\n ADDF F1 F1 F2\n"
+    " MULTF F3 F3 F1\n LF F4 0(R1)\n SF F4 1(R1)\n BNE R1 R2 B\n";
+
+// The largest configuration, 30 % misses of the longest stall.
+void configuracionMayorLlena(TMaquinaSuper& m, const TCodigo& codigo) {
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
         m.numUF[t] = NUM_UF_MAX;
         m.latencia[t] = LATENCIA_MAX;
@@ -644,6 +640,20 @@ TEST(InstantaneaSuper, ConfiguracionMayorLlenaSigueIgual) {
     m.memoria.porcentajeFallos = 30;
     m.emision = EMISION_MAX;
     m.codigo = &codigo;
+}
+
+}  // namespace
+
+// At the largest configuration, the stations, the reorder buffer and the
+// store/load ordering busy (loads of words just stored, 30 % misses of the
+// longest stall): a checkpoint is restored field by field, the machine runs on
+// from it through the same states, and it takes under a quarter of what the
+// structures it keeps occupy in the machine (1.3 MB).
+TEST(InstantaneaSuper, ConfiguracionMayorLlenaSigueIgual) {
+    TCodigo codigo;
+    ASSERT_EQ(codigo.cargarTexto(BUCLE_MAYOR), 0);
+    TMaquinaSuper m;
+    configuracionMayorLlena(m, codigo);
     generador().fijarSemilla(29);
     m.reiniciar(true);
     for (int k = 0; k < 3000; ++k) ASSERT_EQ(m.ejecutarCiclo(), CICLO_NORMAL);
@@ -696,18 +706,9 @@ struct TEjecutableContado : TEjecutableSuper {
 // are still several, and the cycles between them are reached exactly.
 TEST(HistorialSuper, PuntosEspaciadosSegunLoQueLeen) {
     TCodigo codigo;
-    ASSERT_EQ(codigo.cargarTexto("8\n ADDI R2 R0 #1000000\nB: ADDI R1 R1 #1\n MULT R3 R3 R1\n ADDF F1 F1 F2\n"
-                                 " MULTF F3 F3 F1\n LF F4 0(R1)\n SF F4 1(R1)\n BNE R1 R2 B\n"),
-              0);
+    ASSERT_EQ(codigo.cargarTexto(BUCLE_MAYOR), 0);
     TMaquinaSuper m;
-    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
-        m.numUF[t] = NUM_UF_MAX;
-        m.latencia[t] = LATENCIA_MAX;
-    }
-    m.latenciaFallo = LATENCIA_FALLO_MAX;
-    m.memoria.porcentajeFallos = 30;
-    m.emision = EMISION_MAX;
-    m.codigo = &codigo;
+    configuracionMayorLlena(m, codigo);
     generador().fijarSemilla(31);
     m.reiniciar(true);
     m.ejecutando = true;
