@@ -80,7 +80,6 @@ void TCronogramaVLIW::terminarFila(const TOperacionVLIW& op, int32_t ranura, int
     }
     ++cifras_.operacionesEjecutadas;
     ++porCiclo_.back().ejecutadas;
-    if (esCarga(op.opcode)) ++cifras_.cargas;
 }
 
 void TCronogramaVLIW::falloCache(const TOperacionVLIW& op, int32_t ranura) {

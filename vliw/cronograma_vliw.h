@@ -100,8 +100,9 @@ public:
             return;
         }
         ++(anulada ? cifras_.operacionesAnuladas : cifras_.operacionesEjecutadas);
-        if (!anulada && esCarga(op.opcode)) ++cifras_.cargas;
     }
+    // A load completed (besides terminar): the machine knows it without asking the opcode.
+    void cargaCompletada() { ++cifras_.cargas; }
     void falloCache(const TOperacionVLIW& op, int32_t ranura);
     void salto(bool tomado) { ++(tomado ? cifras_.saltosTomados : cifras_.saltosNoTomados); }
     void parada(TCausaEspera causa);
