@@ -41,25 +41,32 @@ void TCronogramaVLIW::emitirFila(const TOperacionVLIW& op, int32_t larga, int32_
     f.inst = op.id;
     f.tipo = static_cast<uint8_t>(op.tipoUnidad);
     f.unidad = static_cast<uint8_t>(op.numUnidad);
-    // Kept by unit as they come: a long instruction has a few operations, one per
-    // unit, mostly written in unit order already, so this rarely moves any.
-    larga_.emplace_back(f, ranura);
+    filas_.push_back(f);
+    auto i = static_cast<uint32_t>(filas_.size() - 1);
+    uint32_t* enRanura = &filaEnRanura(op, ranura);
+    *enRanura = i;
+    larga_.push_back(enRanura);
+    ++cifras_.operacionesEmitidas;
+    ++cifras_.emitidasPorTipo[f.tipo];
+    // Stored straight away, kept by unit as they come: a long instruction has a few
+    // operations, one per unit, mostly written in unit order already, so this rarely
+    // moves any. A slot names the last row issued into it, and only that row's move
+    // is followed there.
     const auto antes = [](const TFilaVLIW& a, const TFilaVLIW& b) {
         return a.tipo != b.tipo ? a.tipo < b.tipo : a.unidad < b.unidad;
     };
-    for (size_t i = larga_.size() - 1; i > 0 && antes(larga_[i].first, larga_[i - 1].first); --i)
-        std::swap(larga_[i], larga_[i - 1]);
+    for (size_t k = larga_.size() - 1; k > 0 && antes(filas_[i], filas_[i - 1]); --k, --i) {
+        std::swap(filas_[i], filas_[i - 1]);
+        uint32_t* movida = larga_[k];
+        uint32_t* otra = larga_[k - 1];
+        std::swap(larga_[k], larga_[k - 1]);
+        if (*movida == i) *movida = i - 1;
+        if (*otra == i - 1) *otra = i;
+    }
 }
 
 void TCronogramaVLIW::emitirLarga() {
     ++cifras_.instruccionesEmitidas;
-    for (const auto& [f, ranura] : larga_) {
-        filas_.push_back(f);
-        enRanura_[f.tipo][static_cast<size_t>(f.unidad * latencia_[f.tipo] + ranura)] =
-            static_cast<uint32_t>(filas_.size() - 1);
-        ++cifras_.operacionesEmitidas;
-        ++cifras_.emitidasPorTipo[f.tipo];
-    }
     larga_.clear();
 }
 

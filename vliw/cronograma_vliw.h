@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "bloques.h"
@@ -150,8 +149,8 @@ private:
     TBloques<TFilaVLIW> filas_;
     TBloques<TCiclo> porCiclo_;
     std::unordered_map<size_t, uint32_t> desbordes_;
-    std::vector<std::pair<TFilaVLIW, int32_t>> larga_;  // rows of the bundle being issued, with their slot
-    std::vector<uint32_t> enRanura_[NUM_TIPOS_UF];      // row of the operation in each unit stage
+    std::vector<uint32_t*> larga_;                  // the slot entries of the bundle being issued, in row order
+    std::vector<uint32_t> enRanura_[NUM_TIPOS_UF];  // row of the operation in each unit stage
     int32_t latencia_[NUM_TIPOS_UF] = {};
     TEstadisticasVLIW cifras_;
     uint32_t ejecucion_ = 0;
