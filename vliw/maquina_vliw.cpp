@@ -104,13 +104,6 @@ uint8_t TMaquinaVLIW::ejecutarCiclo() {
         u.avanzar();
         if (!u.ocupada()) unidadesOcupadas_ &= ~(uint64_t{1} << bit);
     }
-    // After any operation, also a load that missed, R0 is written back to 0.
-    if (completada) {
-        gpr.pendiente[0] = 0;
-        gpr.ocupado[0] = true;
-        anotarEscrito(0);
-    }
-
     // Every result of the cycle becomes visible at once.
     if (pendientesPorEscribir) {
         gpr.escribirPendientes();
@@ -126,6 +119,12 @@ uint8_t TMaquinaVLIW::ejecutarCiclo() {
         }
     }
     numEscritos_ = 0;
+    // After any operation, also a load that missed, R0 is written back to 0: the same
+    // as a pending 0 made visible with the rest, after whatever an operation left there.
+    if (completada) {
+        gpr.pendiente[0] = 0;
+        gpr.escribirPendiente(0);
+    }
 
     TInstruccionLarga* larga = codigo.instruccion(pc);
     if (!larga) return ocupada ? CICLO_VACIANDO : CICLO_FIN;
