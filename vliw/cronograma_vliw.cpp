@@ -12,6 +12,8 @@ void TCronogramaVLIW::reiniciar(const TCodigoVLIW* codigo, const int32_t numUF[N
     ++ejecucion_;
     grabar_ = grabarPedido_;
     filas_.clear();
+    numFilas_ = 0;
+    claveMayor_ = -1;
     porCiclo_.clear();
     desbordes_.clear();
     larga_.clear();
@@ -28,10 +30,6 @@ void TCronogramaVLIW::nuevoCiclo() {
     ++cifras_.ciclos;
 }
 
-uint32_t& TCronogramaVLIW::filaEnRanura(const TOperacionVLIW& op, int32_t ranura) {
-    return enRanura_[op.tipoUnidad][static_cast<size_t>(op.numUnidad * latencia_[op.tipoUnidad] + ranura)];
-}
-
 void TCronogramaVLIW::emitirFila(const TOperacionVLIW& op, int32_t larga, int32_t indice, int32_t ranura,
                                  int32_t ciclo) {
     TFilaVLIW f{};
@@ -41,46 +39,42 @@ void TCronogramaVLIW::emitirFila(const TOperacionVLIW& op, int32_t larga, int32_
     f.inst = op.id;
     f.tipo = static_cast<uint8_t>(op.tipoUnidad);
     f.unidad = static_cast<uint8_t>(op.numUnidad);
-    // Kept by unit as they come: a long instruction has a few operations, one per
-    // unit, mostly written in unit order already, so this rarely moves any.
-    larga_.emplace_back(f, ranura);
+    filas_.push_back(f);
+    const uint32_t i = numFilas_++;
+    uint32_t* enRanura = &filaEnRanura(op, ranura);
+    *enRanura = i;
+    larga_.push_back(enRanura);
+    ++cifras_.operacionesEmitidas;
+    ++cifras_.emitidasPorTipo[f.tipo];
+    // Stored straight away, kept by unit as they come: a long instruction has a few
+    // operations, one per unit, mostly written in unit order already, so this rarely
+    // moves any.
+    const int32_t clave = f.tipo * 256 + f.unidad;
+    if (clave < claveMayor_)
+        ordenarUltima(i);
+    else
+        claveMayor_ = clave;
+}
+
+void TCronogramaVLIW::ordenarUltima(uint32_t i) {
     const auto antes = [](const TFilaVLIW& a, const TFilaVLIW& b) {
         return a.tipo != b.tipo ? a.tipo < b.tipo : a.unidad < b.unidad;
     };
-    for (size_t i = larga_.size() - 1; i > 0 && antes(larga_[i].first, larga_[i - 1].first); --i)
-        std::swap(larga_[i], larga_[i - 1]);
+    // A slot names the last row issued into it, and only that row's move is followed there.
+    for (size_t k = larga_.size() - 1; k > 0 && antes(filas_[i], filas_[i - 1]); --k, --i) {
+        std::swap(filas_[i], filas_[i - 1]);
+        uint32_t* movida = larga_[k];
+        uint32_t* otra = larga_[k - 1];
+        std::swap(larga_[k], larga_[k - 1]);
+        if (*movida == i) *movida = i - 1;
+        if (*otra == i - 1) *otra = i;
+    }
 }
 
 void TCronogramaVLIW::emitirLarga() {
     ++cifras_.instruccionesEmitidas;
-    for (const auto& [f, ranura] : larga_) {
-        filas_.push_back(f);
-        enRanura_[f.tipo][static_cast<size_t>(f.unidad * latencia_[f.tipo] + ranura)] =
-            static_cast<uint32_t>(filas_.size() - 1);
-        ++cifras_.operacionesEmitidas;
-        ++cifras_.emitidasPorTipo[f.tipo];
-    }
     larga_.clear();
-}
-
-void TCronogramaVLIW::terminarFila(const TOperacionVLIW& op, int32_t ranura, int32_t ciclo, bool anulada) {
-    const uint32_t i = filaEnRanura(op, ranura);
-    TFilaVLIW& f = filas_[i];
-    const uint32_t d = static_cast<uint32_t>(ciclo) - f.issue;
-    if (d < DESBORDE) {
-        f.done = static_cast<uint16_t>(d);
-    } else {
-        f.done = DESBORDE;
-        desbordes_[i] = static_cast<uint32_t>(ciclo);
-    }
-    f.anulada = anulada;
-    if (anulada) {
-        ++cifras_.operacionesAnuladas;
-        return;
-    }
-    ++cifras_.operacionesEjecutadas;
-    ++porCiclo_.back().ejecutadas;
-    if (esCarga(op.opcode)) ++cifras_.cargas;
+    claveMayor_ = -1;
 }
 
 void TCronogramaVLIW::falloCache(const TOperacionVLIW& op, int32_t ranura) {
@@ -118,6 +112,8 @@ TMarcaCronogramaVLIW TCronogramaVLIW::marca() const {
 
 void TCronogramaVLIW::volverA(const TMarcaCronogramaVLIW& m) {
     filas_.truncar(m.filas);
+    numFilas_ = static_cast<uint32_t>(m.filas);
+    claveMayor_ = -1;
     porCiclo_.truncar(m.ciclos);
     cifras_ = m.cifras;
     larga_.clear();

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "bloques.h"
@@ -100,8 +99,9 @@ public:
             return;
         }
         ++(anulada ? cifras_.operacionesAnuladas : cifras_.operacionesEjecutadas);
-        if (!anulada && esCarga(op.opcode)) ++cifras_.cargas;
     }
+    // A load completed (besides terminar): the machine knows it without asking the opcode.
+    void cargaCompletada() { ++cifras_.cargas; }
     void falloCache(const TOperacionVLIW& op, int32_t ranura);
     void salto(bool tomado) { ++(tomado ? cifras_.saltosTomados : cifras_.saltosNoTomados); }
     void parada(TCausaEspera causa);
@@ -135,7 +135,25 @@ public:
 
 private:
     void emitirFila(const TOperacionVLIW& op, int32_t larga, int32_t indice, int32_t ranura, int32_t ciclo);
-    void terminarFila(const TOperacionVLIW& op, int32_t ranura, int32_t ciclo, bool anulada);
+    // Inline: once for nearly every cycle, where a call costs a fifth of it.
+    [[gnu::always_inline]] void terminarFila(const TOperacionVLIW& op, int32_t ranura, int32_t ciclo, bool anulada) {
+        const uint32_t i = filaEnRanura(op, ranura);
+        TFilaVLIW& f = filas_[i];
+        const uint32_t d = static_cast<uint32_t>(ciclo) - f.issue;
+        if (d < DESBORDE) {
+            f.done = static_cast<uint16_t>(d);
+        } else {
+            f.done = DESBORDE;
+            desbordes_[i] = static_cast<uint32_t>(ciclo);
+        }
+        f.anulada = anulada;
+        if (anulada) {
+            ++cifras_.operacionesAnuladas;
+            return;
+        }
+        ++cifras_.operacionesEjecutadas;
+        ++porCiclo_.back().ejecutadas;
+    }
     struct TCiclo {
         uint16_t ejecutadas;
         TCausaEspera parada;
@@ -143,14 +161,21 @@ private:
     static constexpr uint16_t DESBORDE = 0xFFFF;
     static constexpr uint32_t SIN_FILA = 0xFFFFFFFF;
 
-    uint32_t& filaEnRanura(const TOperacionVLIW& op, int32_t ranura);
+    uint32_t& filaEnRanura(const TOperacionVLIW& op, int32_t ranura) {
+        return enRanura_[op.tipoUnidad][static_cast<size_t>(op.numUnidad * latencia_[op.tipoUnidad] + ranura)];
+    }
 
     const TCodigoVLIW* codigo_ = nullptr;
     TBloques<TFilaVLIW> filas_;
     TBloques<TCiclo> porCiclo_;
     std::unordered_map<size_t, uint32_t> desbordes_;
-    std::vector<std::pair<TFilaVLIW, int32_t>> larga_;  // rows of the bundle being issued, with their slot
-    std::vector<uint32_t> enRanura_[NUM_TIPOS_UF];      // row of the operation in each unit stage
+    uint32_t numFilas_ = 0;  // filas_.size(), which divides by the size of a row
+    // The largest unit key (type * 256 + index) of the bundle's rows so far: a row that
+    // comes below it is moved into place.
+    int32_t claveMayor_ = -1;
+    [[gnu::noinline]] void ordenarUltima(uint32_t i);
+    std::vector<uint32_t*> larga_;                  // the slot entries of the bundle being issued, in row order
+    std::vector<uint32_t> enRanura_[NUM_TIPOS_UF];  // row of the operation in each unit stage
     int32_t latencia_[NUM_TIPOS_UF] = {};
     TEstadisticasVLIW cifras_;
     uint32_t ejecucion_ = 0;

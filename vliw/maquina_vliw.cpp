@@ -7,7 +7,23 @@
 #include "numeros.h"
 #include "opcode_constante.h"
 
-TMaquinaVLIW::TMaquinaVLIW() { limpiarEstadoVLIW(); }
+namespace {
+
+// The loads by their codes: asked of every operation issued, where the row lookup costs more.
+constexpr bool esCargaVLIW(int32_t opcode) { return opcode == LW || opcode == LF; }
+constexpr bool mismasCargas() {
+    for (int32_t o = -1; o <= NUM_OPCODES; ++o)
+        if (esCargaVLIW(o) != esCarga(o)) return false;
+    return true;
+}
+static_assert(mismasCargas());
+
+}  // namespace
+
+TMaquinaVLIW::TMaquinaVLIW() {
+    limpiarEstadoVLIW();
+    tomarUnidades();
+}
 
 void TMaquinaVLIW::limpiarEstadoVLIW() {
     std::fill(std::begin(predicados), std::end(predicados), false);
@@ -23,38 +39,41 @@ void TMaquinaVLIW::estadoRestaurado() {
     numNaT_ = static_cast<int32_t>(std::count(std::begin(natGPR), std::end(natGPR), true) +
                                    std::count(std::begin(natFPR), std::end(natFPR), true));
     numEscritos_ = 0;
-    unidadesOcupadas_ = 0;
-    for (int t = SUMAENT; t < SALTO; ++t)
-        for (size_t j = 0; j < uf[t].size(); ++j)
-            if (uf[t][j].ocupada()) unidadesOcupadas_ |= uint64_t{1} << (t * NUM_UF_MAX + static_cast<int>(j));
+    tomarUnidades();
     pendientesPorEscribir = true;
+}
+
+void TMaquinaVLIW::tomarUnidades() {
+    unidadesOcupadas_ = 0;
+    for (int t = 0; t < NUM_TIPOS_UF; ++t) {
+        for (int32_t j = 0; j < NUM_UF_MAX; ++j) {
+            const auto k = static_cast<size_t>(j);
+            TUnidadFuncional* u = k < uf[t].size() && (t != SALTO || j == 0) ? &uf[t][k] : nullptr;
+            const int32_t r = t * NUM_UF_MAX + j;
+            unidad_[r] = u;
+            if (u && u->ocupada()) unidadesOcupadas_ |= uint64_t{1} << r;
+        }
+    }
 }
 
 void TMaquinaVLIW::reiniciar(bool limpiar) {
     TMaquina::reiniciar(limpiar);
     limpiarEstadoVLIW();
+    tomarUnidades();
     cronograma.reiniciar(&codigo, numUF, latencia);
 }
 
-TUnidadFuncional* TMaquinaVLIW::unidadDe(const TOperacionVLIW& op) {
-    const int t = op.tipoUnidad;
-    if (t >= NUM_TIPOS_UF || op.numUnidad < 0) return nullptr;
-    auto& unidades = uf[t];
-    if (static_cast<size_t>(op.numUnidad) >= unidades.size()) return nullptr;
-    // The cycle only ever advances branch unit 0.
-    if (t == SALTO && op.numUnidad != 0) return nullptr;
-    return &unidades[static_cast<size_t>(op.numUnidad)];
-}
-
 uint8_t TMaquinaVLIW::ejecutarCiclo() {
-    ++ciclo;
+    if (++ciclo == 1) tomarUnidades();
     cronograma.nuevoCiclo();
-    bool ocupada = false;
+    const bool ocupada = unidadesOcupadas_ != 0;
+    bool completada = false;
 
-    // Branch unit first: a branch resolving now redirects this cycle's fetch.
-    if (!uf[SALTO].empty()) {
-        TUnidadFuncional& b = uf[SALTO][0];
-        ocupada = b.ocupada();
+    // Branch unit first: a branch resolving now redirects this cycle's fetch. An
+    // empty unit has nothing to move: only its ring position would turn.
+    constexpr uint64_t BIT_SALTO = uint64_t{1} << RANURA_SALTO;
+    if (unidadesOcupadas_ & BIT_SALTO) {
+        TUnidadFuncional& b = *unidad_[RANURA_SALTO];
         if (!b.bloqueada()) {
             if (const auto* op = static_cast<const TOperacionVLIW*>(b.ultimaEtapa())) {
                 if (predicados[op->predicado]) {
@@ -66,32 +85,25 @@ uint8_t TMaquinaVLIW::ejecutarCiclo() {
             }
         }
         b.avanzar();
+        if (!b.ocupada()) unidadesOcupadas_ &= ~BIT_SALTO;
     }
 
-    // An empty unit has nothing to move: only its ring position would turn.
-    for (uint64_t m = unidadesOcupadas_; m != 0; m &= m - 1) {
+    for (uint64_t m = unidadesOcupadas_ & ~BIT_SALTO; m != 0; m &= m - 1) {
         const int bit = std::countr_zero(m);
-        auto& unidades = uf[bit / NUM_UF_MAX];
-        const auto j = static_cast<size_t>(bit % NUM_UF_MAX);
-        // Units rebuilt behind the cycle's back (a base-class reset) leave no stale bit to follow.
-        if (j >= unidades.size()) {
-            unidadesOcupadas_ &= ~(uint64_t{1} << bit);
-            continue;
-        }
-        TUnidadFuncional& u = unidades[j];
-        ocupada = true;
+        TUnidadFuncional& u = *unidad_[bit];
         if (!u.bloqueada()) {
             if (const auto* op = static_cast<const TOperacionVLIW*>(u.ultimaEtapa())) {
-                if (predicados[op->predicado])
+                if (predicados[op->predicado]) {
                     ejecutarOperacion(*op, u);
-                else
+                    completada = true;
+                } else {
                     descartar(*op, u);
+                }
             }
         }
         u.avanzar();
         if (!u.ocupada()) unidadesOcupadas_ &= ~(uint64_t{1} << bit);
     }
-
     // Every result of the cycle becomes visible at once.
     if (pendientesPorEscribir) {
         gpr.escribirPendientes();
@@ -107,19 +119,26 @@ uint8_t TMaquinaVLIW::ejecutarCiclo() {
         }
     }
     numEscritos_ = 0;
+    // After any operation, also a load that missed, R0 is written back to 0: the same
+    // as a pending 0 made visible with the rest, after whatever an operation left there.
+    if (completada) {
+        gpr.pendiente[0] = 0;
+        gpr.escribirPendiente(0);
+    }
 
     TInstruccionLarga* larga = codigo.instruccion(pc);
     if (!larga) return ocupada ? CICLO_VACIANDO : CICLO_FIN;
 
     // All or nothing: the first operation that cannot enter holds the whole bundle.
-    // Each operation's unit, looked up once (a long instruction has one operation per unit at most).
-    TUnidadFuncional* unidades[NUM_TIPOS_UF * NUM_UF_MAX];
-    const bool guardadas = larga->operaciones.size() <= std::size(unidades);
+    // Each operation's slot, worked out once (a long instruction has one operation per unit at most).
+    int8_t ranuras[NUM_RANURAS];
+    const bool guardadas = larga->operaciones.size() <= std::size(ranuras);
     bool detenida = false;
     size_t k = 0;
     for (const TOperacionVLIW& op : larga->operaciones) {
-        TUnidadFuncional* u = unidadDe(op);
-        if (guardadas) unidades[k++] = u;
+        const int32_t r = ranuraDe(op);
+        const TUnidadFuncional* u = r < 0 ? nullptr : unidad_[r];
+        if (guardadas) ranuras[k++] = static_cast<int8_t>(r);
         if (!u || !u->entradaLibre()) {
             cronograma.parada(ESPERA_UNIDAD);
             detenida = true;
@@ -135,14 +154,13 @@ uint8_t TMaquinaVLIW::ejecutarCiclo() {
     if (!detenida) {
         int32_t i = 0;
         for (TOperacionVLIW& op : larga->operaciones) {
-            TUnidadFuncional* u = guardadas ? unidades[i] : unidadDe(op);
-            cronograma.emitir(op, pc, i++, u->insertar(&op), ciclo);
-            if (esCarga(op.opcode)) fijarNaT(op, true);
+            const int32_t r = guardadas ? ranuras[i] : ranuraDe(op);
+            cronograma.emitir(op, pc, i++, unidad_[r]->insertar(&op), ciclo);
+            unidadesOcupadas_ |= uint64_t{1} << r;
+            if (esCargaVLIW(op.opcode)) fijarNaT(op, true);
             if (op.tipoUnidad == SALTO) {
                 predicados[op.predVerdadero] = false;
                 predicados[op.predFalso] = false;
-            } else {
-                unidadesOcupadas_ |= uint64_t{1} << (op.tipoUnidad * NUM_UF_MAX + op.numUnidad);
             }
         }
         cronograma.emitirLarga();
@@ -159,7 +177,7 @@ uint8_t TMaquinaVLIW::ejecutarCiclo() {
 void TMaquinaVLIW::descartar(const TOperacionVLIW& op, const TUnidadFuncional& unidad) {
     cronograma.terminar(op, unidad.posicion, ciclo, true);
     // A discarded load will never write its register, so nothing should wait on it.
-    fijarNaT(op, false);
+    if (esCargaVLIW(op.opcode)) fijarNaT(op, false);
 }
 
 // A load's destination is Not-a-Thing from issue until its value arrives.
@@ -221,16 +239,6 @@ int32_t TMaquinaVLIW::resolverSalto(const TOperacionVLIW& op) {
 void TMaquinaVLIW::ejecutarOperacion(const TOperacionVLIW& op, TUnidadFuncional& unidad) {
     const int32_t* r = gpr.valor;
     const float* f = fpr.valor;
-    auto escribirEntero = [this](int32_t d, int32_t v) {
-        gpr.pendiente[d] = v;
-        gpr.ocupado[d] = true;
-        anotarEscrito(d);
-    };
-    auto escribirFlotante = [this](int32_t d, float v) {
-        fpr.pendiente[d] = v;
-        fpr.ocupado[d] = true;
-        anotarEscrito(NUM_REGISTROS + d);
-    };
     // Base plus offset wraps at 32 bits, then lands inside memory.
     auto direccion = [&] { return limitarDireccion(sumar32(r[op.op3], op.op2)); };
 
@@ -297,6 +305,7 @@ void TMaquinaVLIW::ejecutarOperacion(const TOperacionVLIW& op, TUnidadFuncional&
                 else
                     escribirEntero(op.op1, aEntero32(valor));
                 fijarNaT(op, false);
+                cronograma.cargaCompletada();
             }
             break;
         }
@@ -308,7 +317,6 @@ void TMaquinaVLIW::ejecutarOperacion(const TOperacionVLIW& op, TUnidadFuncional&
             break;
     }
     if (completada) cronograma.terminar(op, unidad.posicion, ciclo, false);
-    escribirEntero(0, 0);
     predicados[0] = true;
 }
 

@@ -38,6 +38,7 @@ public:
 
     // Sets the branch's predicates from its outcome; the next pc.
     int32_t resolverSalto(const TOperacionVLIW& op);
+    // R0's pending write back to 0 is left to the cycle, once for all its operations.
     void ejecutarOperacion(const TOperacionVLIW& op, TUnidadFuncional& unidad);
     bool dependeDeNaT(const TOperacionVLIW& op) const;
     // Registers, NaT bits or units were written from outside (a snapshot restored):
@@ -47,10 +48,18 @@ public:
 private:
     // NaT bits set, counted as they change: with none set, issue asks no operation about them.
     int32_t numNaT_ = 0;
-    // The units other than the branch unit holding an operation, one bit each
-    // (bit t * NUM_UF_MAX + j), so the cycle visits only those, in type order.
+    // Unit j of type t is slot t * NUM_UF_MAX + j. The units holding an operation, one
+    // bit per slot, so the cycle visits only those: the branch unit first, then the
+    // others in type order.
+    static constexpr int32_t NUM_RANURAS = NUM_TIPOS_UF * NUM_UF_MAX;
+    static constexpr int32_t RANURA_SALTO = SALTO * NUM_UF_MAX;
+    static_assert(NUM_RANURAS <= 64);
     uint64_t unidadesOcupadas_ = 0;
-    static_assert(SALTO * NUM_UF_MAX <= 64);
+    // Each slot's unit, or none where the configuration has none (and for every branch
+    // unit but 0, which is the only one the cycle advances): taken at every reset and
+    // restore, and on a run's first cycle, since a reset of the base class rebuilds the units.
+    TUnidadFuncional* unidad_[NUM_RANURAS] = {};
+    void tomarUnidades();
     // Registers the cycle's operations wrote (FPR k as NUM_REGISTROS + k): the
     // end of the cycle makes only those visible, unless pendientesPorEscribir
     // asks for every register.
@@ -64,9 +73,25 @@ private:
             pendientesPorEscribir = true;
     }
 
+    // Once per register an operation writes: kept inline, as a call costs as much as the write.
+    [[gnu::always_inline]] void escribirEntero(int32_t d, int32_t v) {
+        gpr.pendiente[d] = v;
+        gpr.ocupado[d] = true;
+        anotarEscrito(d);
+    }
+    [[gnu::always_inline]] void escribirFlotante(int32_t d, float v) {
+        fpr.pendiente[d] = v;
+        fpr.ocupado[d] = true;
+        anotarEscrito(NUM_REGISTROS + d);
+    }
     void limpiarEstadoVLIW();
     void descartar(const TOperacionVLIW& op, const TUnidadFuncional& unidad);
     void fijarNaT(const TOperacionVLIW& op, bool nat);
-    // The unit an operation's slot names, or none outside the configuration.
-    TUnidadFuncional* unidadDe(const TOperacionVLIW& op);
+    // The slot an operation names, or -1 outside every type's range; its unit is
+    // unidad_[slot], none when outside the configuration.
+    static int32_t ranuraDe(const TOperacionVLIW& op) {
+        const auto t = static_cast<uint32_t>(op.tipoUnidad);
+        const auto j = static_cast<uint32_t>(op.numUnidad);
+        return t < NUM_TIPOS_UF && j < NUM_UF_MAX ? static_cast<int32_t>(t * NUM_UF_MAX + j) : -1;
+    }
 };

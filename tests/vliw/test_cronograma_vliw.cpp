@@ -8,6 +8,7 @@
 #include "ayuda_vliw.h"
 #include "contenido.h"
 #include "generador.h"
+#include "instantanea_vliw.h"
 
 namespace {
 
@@ -48,6 +49,32 @@ TEST(CronogramaVLIW, TablaEscritaAMano) {
     EXPECT_EQ(e.operacionesEjecutadas, 3);
     EXPECT_EQ(m.cronograma.paradaEn(5), ESPERA_NAT);
     EXPECT_EQ(m.cronograma.paradaEn(10), ESPERA_NINGUNA);
+}
+
+// Each long instruction written against unit order: its rows still go by unit,
+// each row ends when its own operation leaves its unit, and a snapshot taken
+// while they are all in flight goes back to the same recording.
+TEST(CronogramaVLIW, FilasPorUnidadAunqueLleguenDesordenadas) {
+    auto c = secuencial("3\nMULTF F1 F2 F3\nADD R1 R2 R3\nADD R4 R5 R6\n");
+    TMaquinaVLIW m;
+    programar(m, *c,
+              "2\n"
+              "3\t0 3 0 0\t2 0 1 0\t1 0 0 0\n"
+              "2\t2 0 1 0\t1 0 0 0\n");
+    m.ejecutarCiclo();
+    const TInstantaneaVLIW enVuelo = tomarInstantanea(m);
+    ejecutarHastaFin(m);
+    const std::string esperado =
+        "seq,long,inst,text,unit,issue,done,squashed,misses\n"
+        "0,0,1,ADD R1 R2 R3,+Entera 0,1,2,0,0\n"
+        "1,0,2,ADD R4 R5 R6,+Entera 1,1,2,0,0\n"
+        "2,0,0,MULTF F1 F2 F3,xFlotante 0,1,7,0,0\n"
+        "3,1,1,ADD R1 R2 R3,+Entera 0,2,3,0,0\n"
+        "4,1,2,ADD R4 R5 R6,+Entera 1,2,3,0,0\n";
+    EXPECT_EQ(csv(m.cronograma), esperado);
+    restaurarInstantanea(m, enVuelo);
+    ejecutarHastaFin(m);
+    EXPECT_EQ(csv(m.cronograma), esperado);
 }
 
 // Operations executed and squashed are the rows' counts; operations per cycle

@@ -53,6 +53,23 @@ TEST(MaquinaVLIW, EstadoInicialYReinicio) {
     EXPECT_EQ(m.gpr.valor[5], 0);
 }
 
+// A reset of the base class alone rebuilds the units (here into more of them):
+// the next cycle finds its units there, not where they were.
+TEST(MaquinaVLIW, UnidadesRehechasPorLaClaseBase) {
+    auto c = secuencial("1\nADD R1 R2 R3\n");
+    TMaquinaVLIW m;
+    m.numUF[SUMAENT] = 4;
+    programar(m, *c, "1\n1\t0 0 3 0\n");
+    m.numUF[SUMAENT] = 1;
+    m.reiniciar(false);
+    m.numUF[SUMAENT] = 4;
+    static_cast<TMaquina&>(m).reiniciar(false);
+    m.gpr.valor[2] = 5;
+    m.gpr.valor[3] = 7;
+    EXPECT_EQ(ejecutarHastaFin(m, 10), 3);
+    EXPECT_EQ(m.gpr.valor[1], 12);
+}
+
 TEST(MaquinaVLIW, ProgramaVacioTerminaEnElPrimerCiclo) {
     TMaquinaVLIW m;
     EXPECT_EQ(m.ejecutarCiclo(), CICLO_FIN);
