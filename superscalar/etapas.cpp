@@ -1,4 +1,6 @@
 // The cycle's stages other than the memory and branch specifics.
+#include <bit>
+
 #include "maquina_super.h"
 #include "numeros.h"
 
@@ -37,26 +39,19 @@ TResultadoCommit TMaquinaSuper::etapaCommit() {
 }
 
 void TMaquinaSuper::etapaWrite() {
+    calendario_.avanzar();
     completarAlmacenamientos();
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
         TUnidadFuncional* unidades = uf[t].data();
-        const auto n = static_cast<int32_t>(uf[t].size());
-        if (!tipoActivo_[t]) {
-            for (int32_t j = 0; j < n; ++j) unidades[j].girar();  // every unit of the type is empty
-            continue;
-        }
-        int32_t ocupadas = 0;
-        for (int32_t j = 0; j < n; ++j) {
+        // Only the units with an instruction in their last stage write back, in unit order.
+        for (uint32_t vencen = calendario_.tomar(t); vencen != 0; vencen &= vencen - 1) {
+            const auto j = static_cast<int32_t>(std::countr_zero(vencen));
             TUnidadFuncional& u = unidades[j];
-            if (u.bloqueo == 0 && u.ocupadas == 0) {
-                u.girar();
-                continue;
-            }
-            if (u.bloqueo == 0) writeBackUF(t, j);
-            u.avanzar();  // a frozen unit only counts its stall down
-            ocupadas += u.ocupadas;
+            if (u.bloqueo != 0) continue;
+            writeBackUF(t, j);
+            if (u.bloqueo == 0) retirarUltima(u);  // a miss freezes it with its load instead
         }
-        tipoActivo_[t] = ocupadas != 0;
+        girarUnidades(uf[t], t == MEM);
     }
 }
 
@@ -110,7 +105,11 @@ void TMaquinaSuper::writeBackUF(int t, int32_t j) {
             // A miss leaves the word's flag set, whether or not it stalls the unit.
             if (memoria.fallo[a]) cronograma.falloCache(fila);
             if (completa) cronograma.accesoCarga();
-            if (!completa) return;  // frozen: completed again when the stall runs out
+            if (!completa) {
+                // Frozen: completed again when the stall runs out, and what follows it waits as long.
+                calendario_.retrasarUnidad(t, j, u, u.bloqueo);
+                return;
+            }
             break;
         }
         case BNE:
@@ -193,7 +192,7 @@ bool TMaquinaSuper::iniciarUF(int t, int32_t j) {
     TUnidadFuncional& u = uf[t][static_cast<size_t>(j)];
     e->unidad = j;
     e->ranura = u.insertar(e->instruccion);
-    tipoActivo_[t] = true;
+    calendario_.anotar(t, j, u.latencia);
     indices_.unidadIniciada(t, j, e->ranura, e);
     TEntradaROB& r = ranurasROB_[static_cast<size_t>(e->indiceROB)];
     r.etapa = EXEC;

@@ -248,8 +248,8 @@ void restaurarInstantanea(TMaquinaSuper& m, const TInstantaneaSuper& s) {
         }
     };
     for (int t = 0; t < NUM_TIPOS_UF; ++t) restaurarUnidades(m.uf[t], p.uf[t]);
-    m.activarTodosLosTipos();
     restaurarUnidades(m.aluDir, p.aluDir);
+    m.rehacerCalendario();
     for (int t = 0; t < NUM_TIPOS_UF; ++t)
         m.er[t].restaurar(
             p.er[t], [&](const TEntradaER& e) { return m.ranurasROB_[static_cast<size_t>(e.indiceROB)].instruccion; });

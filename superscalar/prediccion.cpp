@@ -49,7 +49,7 @@ void TMaquinaSuper::vaciarCauce() {
         er[t].vaciar();
     }
     for (TUnidadFuncional& u : aluDir) u.vaciar();
-    activarTodosLosTipos();
+    calendario_.vaciar();
     while (TEntradaDecoder* d = decoder.extraer()) {
         cronograma.anular(d->fila, ciclo);
         almacen_.liberar(d->instruccion);
