@@ -216,6 +216,8 @@ void restaurarInstantanea(TMaquinaSuper& m, const TInstantaneaSuper& s) {
         const TRanuraROB& r = p.ranurasROB[i];
         TEntradaROB& e = m.ranurasROB_[i];
         e.instruccion = copia(r.id);
+        e.posicion = r.id;
+        e.opcode = e.instruccion ? static_cast<uint8_t>(e.instruccion->opcode) : TEntradaROB{}.opcode;
         e.listo = r.listo;
         e.resultado = r.resultado;
         e.destino = r.destino;

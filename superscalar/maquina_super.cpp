@@ -93,7 +93,7 @@ int32_t TMaquinaSuper::posicionROB(int32_t indice) const {
 }
 
 void TMaquinaSuper::liberarROB(TEntradaROB& e) {
-    almacen_.liberar(e.instruccion);
+    almacen_.liberar(e.instruccion, e.posicion);
     e = TEntradaROB{};
 }
 

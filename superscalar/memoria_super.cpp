@@ -16,10 +16,11 @@ void TMaquinaSuper::etapaDirecciones() {
         // is a huge product still truncates as one sum; then clamped into memory.
         const long double suma = static_cast<long double>(e->A) + static_cast<long double>(e->Vk);
         const int32_t d = limitarDireccion(aEntero32(suma));
-        ranurasROB_[static_cast<size_t>(e->indiceROB)].direccion = d;
+        TEntradaROB& r = ranurasROB_[static_cast<size_t>(e->indiceROB)];
+        r.direccion = d;
         e->A = d;
         e->unidad = -1;
-        if (esCarga(e->instruccion->opcode)) {
+        if (esCarga(r.opcode)) {
             indices_.direccionCargaCalculada(er[MEM].orden(e), e);
         } else {
             indices_.direccionAlmacenamientoCalculada(e->indiceROB, d);
@@ -63,7 +64,7 @@ bool TMaquinaSuper::iniciarCarga(int32_t j) {
             continue;
         }
         indices_.cargaIniciada();
-        cronograma.iniciar(filaROB(e), CR_MEM, ciclo, e->instruccion->opcode);
+        cronograma.iniciar(filaROB(e), CR_MEM, ciclo, MEM);
         TUnidadFuncional& u = uf[MEM][static_cast<size_t>(j)];
         e->unidad = j;
         e->ranura = u.insertar(e->instruccion);
