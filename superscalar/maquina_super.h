@@ -127,11 +127,15 @@ private:
     // The calendar as the units stand, after anything that sets them wholesale.
     void rehacerCalendario();
     // Every unit of a group turns one stage, or counts its stall down; their
-    // last stages are empty. Only memory units freeze (a load's miss), so the
-    // others only turn.
+    // last stages are empty. Only memory units freeze (a load's miss): the
+    // others start a run and every flush at the same stage and all turn in
+    // every write stage, so they share one position.
     static void girarUnidades(std::vector<TUnidadFuncional>& unidades, bool congelables) {
         if (!congelables) {
-            for (TUnidadFuncional& u : unidades) u.posicion = (u.posicion == 0 ? u.latencia : u.posicion) - 1;
+            if (unidades.empty()) return;
+            const TUnidadFuncional& primera = unidades.front();
+            const int32_t p = (primera.posicion == 0 ? primera.latencia : primera.posicion) - 1;
+            for (TUnidadFuncional& u : unidades) u.posicion = p;
             return;
         }
         for (TUnidadFuncional& u : unidades) {
