@@ -92,11 +92,6 @@ int32_t TMaquinaSuper::posicionROB(int32_t indice) const {
     return p < 0 ? p + rob.capacidad : p;
 }
 
-void TMaquinaSuper::liberarROB(TEntradaROB& e) {
-    almacen_.liberar(e.instruccion, e.posicion);
-    e = TEntradaROB{};
-}
-
 void TMaquinaSuper::rehacerCalendario() {
     calendario_.vaciar();
     for (int t = 0; t < NUM_TIPOS_UF; ++t)

@@ -106,7 +106,11 @@ private:
 
     int32_t posicionROB(int32_t indice) const;
     uint32_t filaROB(const TEntradaER* e) const { return ranurasROB_[static_cast<size_t>(e->indiceROB)].fila; }
-    void liberarROB(TEntradaROB& e);
+    // At every commit: inline.
+    void liberarROB(TEntradaROB& e) {
+        almacen_.liberar(e.instruccion, e.posicion);
+        e = TEntradaROB{};
+    }
 
     int32_t capacidadER_[NUM_TIPOS_UF] = {};
     int32_t capacidadROB_ = 0;
