@@ -151,15 +151,24 @@ TEST(MemoriaSuper, TwoLoadsOfOneWordWithEveryAccessMissing) {
     }
 }
 
+// One memory unit and every first access missing. The second load's base
+// arrives in cycle 9, so it is ready to start in cycle 11, while the unit is
+// frozen by the first load's miss (cycles 10 to 14).
+struct CargasTrasUnFallo : Maquina {
+    CargasTrasUnFallo() : Maquina("3\nLW R1 0(R0)\nMULT R3 R4 R4\nLW R2 0(R3)\n", configuracion()) {
+        m.memoria.porcentajeFallos = 100;
+        m.memoria.datos[0] = 6.0f;
+    }
+    static TConfiguracion configuracion() {
+        TConfiguracion conf = CONF_DEFECTO;
+        conf.numUF[MEM] = 1;
+        conf.latencia[MULTENT] = 5;
+        return conf;
+    }
+};
+
 TEST(MemoriaSuper, FrozenMemoryUnitStillAcceptsALoadIntoAnEmptyEntryStage) {
-    TConfiguracion conf = CONF_DEFECTO;
-    conf.numUF[MEM] = 1;
-    conf.latencia[MULTENT] = 5;
-    // The second load's base arrives in cycle 9, so it is ready to start in cycle 11,
-    // while the unit is frozen by the first load's miss (cycles 10 to 14).
-    Maquina x("3\nLW R1 0(R0)\nMULT R3 R4 R4\nLW R2 0(R3)\n", conf);
-    x.m.memoria.porcentajeFallos = 100;
-    x.m.memoria.datos[0] = 6.0f;
+    CargasTrasUnFallo x;
     TSeguimiento s;
     for (int c = 1; c <= 11; ++c) s.paso(x.m);
     const TUnidadFuncional& u = x.m.uf[MEM][0];
@@ -178,12 +187,7 @@ TEST(MemoriaSuper, FrozenMemoryUnitStillAcceptsALoadIntoAnEmptyEntryStage) {
 // written back when its unit's stall and its latency are over, not before,
 // and not never.
 TEST(MemoriaSuper, SnapshotOfAFrozenUnitRunsOnTheSame) {
-    TConfiguracion conf = CONF_DEFECTO;
-    conf.numUF[MEM] = 1;
-    conf.latencia[MULTENT] = 5;
-    Maquina x("3\nLW R1 0(R0)\nMULT R3 R4 R4\nLW R2 0(R3)\n", conf);
-    x.m.memoria.porcentajeFallos = 100;
-    x.m.memoria.datos[0] = 6.0f;
+    CargasTrasUnFallo x;
     TSeguimiento s;
     for (int c = 1; c <= 11; ++c) s.paso(x.m);
     ASSERT_GT(x.m.uf[MEM][0].bloqueo, 0);
