@@ -30,11 +30,17 @@ TDespacho calcularDespacho(const TInstruccion& x) {
         r.A = x.op3;
     r.almacenamiento = d.almacenamiento;
     r.salto = d.salto;
+    r.breakpoint = x.breakpoint;
+    r.opcode = x.opcode;
+    r.id = x.id;
     return r;
 }
 
 TInstruccion* TAlmacenInstrucciones::nuevaCompleta(const TInstruccion& modelo) {
-    static_assert(std::is_standard_layout_v<TCopia> && offsetof(TCopia, instruccion) == 0);
+    static_assert(std::is_standard_layout_v<TCopia>);
+    static_assert((offsetof(TCopia, instruccion) + MARCAS) % LINEA == 0 &&
+                      offsetof(TCopia, bloque) + sizeof(int32_t) - (offsetof(TCopia, instruccion) + MARCAS) <= LINEA,
+                  "the machine's part of a copy and its marks share one cache line");
     TCopia* c = libres_;
     if (c != nullptr) {
         libres_ = c->siguiente;
@@ -42,19 +48,27 @@ TInstruccion* TAlmacenInstrucciones::nuevaCompleta(const TInstruccion& modelo) {
         copias_.emplace_back();
         c = &copias_.back();
     }
-    c->instruccion = modelo;  // reuses the strings' buffers
-    c->despacho = calcularDespacho(modelo);
+    poner(*c, modelo);
     c->siguiente = nullptr;
     return &c->instruccion;
+}
+
+void TAlmacenInstrucciones::poner(TCopia& c, const TInstruccion& modelo) {
+    c.instruccion = modelo;  // reuses the strings' buffers
+    c.despacho = calcularDespacho(modelo);
+    c.op1 = modelo.op1;
+    c.op2 = modelo.op2;
+    c.op3 = modelo.op3;
+    c.bloque = modelo.bloque;
 }
 
 void TAlmacenInstrucciones::liberarFueraDeTabla(TInstruccion*& copia) {
     TCopia* c = copiaDe(copia);
     copia = nullptr;
-    if (c->instruccion.id >= 0 && static_cast<size_t>(c->instruccion.id) < MAX_POSICIONES) {
-        porPosicion_.resize(static_cast<size_t>(c->instruccion.id) + 1, nullptr);
-        c->siguiente = porPosicion_[static_cast<size_t>(c->instruccion.id)];
-        porPosicion_[static_cast<size_t>(c->instruccion.id)] = c;
+    const int32_t id = c->despacho.id;
+    if (id >= 0 && static_cast<size_t>(id) < MAX_POSICIONES) {
+        porPosicion_.resize(static_cast<size_t>(id) + 1);
+        porPosicion_[static_cast<size_t>(id)].push_back(c);
         return;
     }
     c->siguiente = libres_;
@@ -62,17 +76,17 @@ void TAlmacenInstrucciones::liberarFueraDeTabla(TInstruccion*& copia) {
 }
 
 void TAlmacenInstrucciones::olvidarPosiciones() {
-    for (TCopia*& cabeza : porPosicion_) {
-        while (TCopia* c = cabeza) {
-            cabeza = c->siguiente;
+    for (std::vector<TCopia*>& libres : porPosicion_) {
+        for (TCopia* c : libres) {
             c->siguiente = libres_;
             libres_ = c;
         }
+        libres.clear();
     }
 }
 
 void TAlmacenInstrucciones::recuperarTodas() {
-    std::fill(porPosicion_.begin(), porPosicion_.end(), nullptr);
+    for (std::vector<TCopia*>& libres : porPosicion_) libres.clear();
     libres_ = nullptr;
     for (TCopia& c : copias_) {
         c.siguiente = libres_;

@@ -117,10 +117,10 @@ public:
                 return;
         }
     }
-    // EXEC or MEM in a unit; inlined like the marks (GCC kept it as a call).
-    [[gnu::always_inline]] void iniciar(uint32_t fila, TEtapaCronograma etapa, int32_t ciclo, int32_t opcode) {
+    // EXEC or MEM in a unit of type t; inlined like the marks (GCC kept it as a call).
+    [[gnu::always_inline]] void iniciar(uint32_t fila, TEtapaCronograma etapa, int32_t ciclo, int t) {
         marcar(fila, etapa, ciclo);
-        ++cifras_.inicios[tipoUF(opcode)];
+        ++cifras_.inicios[t];
     }
     void confirmar(uint32_t fila, int32_t ciclo, int32_t opcode) {
         marcar(fila, CR_COMMIT, ciclo);

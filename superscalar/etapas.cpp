@@ -1,4 +1,6 @@
 // The cycle's stages other than the memory and branch specifics.
+#include <bit>
+
 #include "maquina_super.h"
 #include "numeros.h"
 
@@ -16,18 +18,18 @@ TResultadoCommit TMaquinaSuper::etapaCommit() {
         if (!rob.primero()->listo) return COMMIT_ESPERA;
         const int32_t i = rob.inicio;
         TEntradaROB& e = *rob.extraer();
-        cronograma.confirmar(e.fila, ciclo, e.instruccion->opcode);
-        const TDespacho& d = TAlmacenInstrucciones::despacho(e.instruccion);
+        const TDescripcionInstruccion& d = descripcion(e.opcode);
+        cronograma.confirmar(e.fila, ciclo, e.opcode);
         if (d.almacenamiento) {
             escribirMemoria(e);
             indices_.almacenamientoConfirmado();
         } else if (d.salto) {
             if (!resolverSalto(e)) return COMMIT_SALTO_FALLIDO;
-        } else if (d.claseDestino == TClaseOperando::GPR) {
+        } else if (d.destino.clase == TClaseOperando::GPR) {
             gpr.valor[e.destino] = aEntero32(e.resultado);
             gpr.valor[0] = 0;
             if (mapaGPR[e.destino] == i) gpr.ocupado[e.destino] = false;
-        } else if (d.claseDestino == TClaseOperando::FPR) {
+        } else if (d.destino.clase == TClaseOperando::FPR) {
             fpr.valor[e.destino] = e.resultado;
             if (mapaFPR[e.destino] == i) fpr.ocupado[e.destino] = false;
         }
@@ -37,26 +39,19 @@ TResultadoCommit TMaquinaSuper::etapaCommit() {
 }
 
 void TMaquinaSuper::etapaWrite() {
+    calendario_.avanzar();
     completarAlmacenamientos();
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
         TUnidadFuncional* unidades = uf[t].data();
-        const auto n = static_cast<int32_t>(uf[t].size());
-        if (!tipoActivo_[t]) {
-            for (int32_t j = 0; j < n; ++j) unidades[j].girar();  // every unit of the type is empty
-            continue;
-        }
-        int32_t ocupadas = 0;
-        for (int32_t j = 0; j < n; ++j) {
+        // Only the units with an instruction in their last stage write back, in unit order.
+        for (uint32_t vencen = calendario_.tomar(t); vencen != 0; vencen &= vencen - 1) {
+            const auto j = static_cast<int32_t>(std::countr_zero(vencen));
             TUnidadFuncional& u = unidades[j];
-            if (u.bloqueo == 0 && u.ocupadas == 0) {
-                u.girar();
-                continue;
-            }
-            if (u.bloqueo == 0) writeBackUF(t, j);
-            u.avanzar();  // a frozen unit only counts its stall down
-            ocupadas += u.ocupadas;
+            if (u.bloqueo != 0) continue;
+            writeBackUF(t, j);
+            if (u.bloqueo == 0) retirarUltima(u);  // a miss freezes it with its load instead
         }
-        tipoActivo_[t] = ocupadas != 0;
+        girarUnidades(uf[t], t == MEM);
     }
 }
 
@@ -64,10 +59,11 @@ void TMaquinaSuper::writeBackUF(int t, int32_t j) {
     TUnidadFuncional& u = uf[t][static_cast<size_t>(j)];
     if (u.ultimaEtapa() == nullptr) return;
     TEntradaER* e = indices_.ocupante(t, j, u.posicion);
+    TEntradaROB& r = ranurasROB_[static_cast<size_t>(e->indiceROB)];
     const float vj = e->Vj;
     const float vk = e->Vk;
     float c = 0.0f;
-    const int32_t opcode = e->instruccion->opcode;
+    const int32_t opcode = r.opcode;
     // Every opcode named, no default: a new one that is forgotten here is a compiler warning.
     switch (static_cast<TOpcode>(opcode)) {
         case ADD:
@@ -106,11 +102,14 @@ void TMaquinaSuper::writeBackUF(int t, int32_t j) {
             const int32_t a = e->A < 0 ? 0 : e->A;
             c = memoria.datos[a];
             const bool completa = accesoCarga(a, u);
-            const uint32_t fila = ranurasROB_[static_cast<size_t>(e->indiceROB)].fila;
             // A miss leaves the word's flag set, whether or not it stalls the unit.
-            if (memoria.fallo[a]) cronograma.falloCache(fila);
+            if (memoria.fallo[a]) cronograma.falloCache(r.fila);
             if (completa) cronograma.accesoCarga();
-            if (!completa) return;  // frozen: completed again when the stall runs out
+            if (!completa) {
+                // Frozen: completed again when the stall runs out, and what follows it waits as long.
+                calendario_.retrasarUnidad(t, j, u, u.bloqueo);
+                return;
+            }
             break;
         }
         case BNE:
@@ -128,7 +127,6 @@ void TMaquinaSuper::writeBackUF(int t, int32_t j) {
             break;
     }
     if (!esSalto(opcode)) difundir(e->indiceROB, c);
-    TEntradaROB& r = ranurasROB_[static_cast<size_t>(e->indiceROB)];
     r.resultado = c;
     r.etapa = WRITE;
     r.listo = true;
@@ -193,11 +191,11 @@ bool TMaquinaSuper::iniciarUF(int t, int32_t j) {
     TUnidadFuncional& u = uf[t][static_cast<size_t>(j)];
     e->unidad = j;
     e->ranura = u.insertar(e->instruccion);
-    tipoActivo_[t] = true;
+    calendario_.anotar(t, j, u.latencia);
     indices_.unidadIniciada(t, j, e->ranura, e);
     TEntradaROB& r = ranurasROB_[static_cast<size_t>(e->indiceROB)];
     r.etapa = EXEC;
-    cronograma.iniciar(r.fila, CR_EXEC, ciclo, e->instruccion->opcode);
+    cronograma.iniciar(r.fila, CR_EXEC, ciclo, t);
     return true;
 }
 
@@ -210,7 +208,8 @@ int32_t TMaquinaSuper::etapaIssue() {
             break;
         }
         TEntradaDecoder* d = decoder.primero();
-        const int t = TAlmacenInstrucciones::despacho(d->instruccion).tipo;
+        const TDespacho& despacho = TAlmacenInstrucciones::despacho(d->instruccion);
+        const int t = despacho.tipo;
         // In order: a full station holds back every younger instruction.
         if (er[t].size() >= capacidadER_[t]) {
             parada = ESPERA_ER;
@@ -221,6 +220,8 @@ int32_t TMaquinaSuper::etapaIssue() {
         r.resultado = 0.0f;
         r.destino = -1;
         r.direccion = -1;
+        r.posicion = despacho.id;
+        r.opcode = static_cast<uint8_t>(despacho.opcode);
         rob.insertar(&r);
         er[t].anadir(indices_.numeroDespacho());
         rellenarER(t, d->instruccion, i);
@@ -303,7 +304,7 @@ int32_t TMaquinaSuper::etapaDecode() {
         TEntradaPrefetch* p = prefetch.extraer();
         d.instruccion = p->instruccion;
         p->instruccion = nullptr;
-        if (d.instruccion->breakpoint) --breakpointsPrefetch_;
+        if (TAlmacenInstrucciones::despacho(d.instruccion).breakpoint) --breakpointsPrefetch_;
         d.fila = p->fila;
         cronograma.marcar(d.fila, CR_DECODE, ciclo);
         decoder.insertar(&d);
@@ -322,9 +323,10 @@ int32_t TMaquinaSuper::etapaPrefetch() {
         const TInstruccion& fuente = codigo->instrucciones[static_cast<size_t>(pc)];
         TEntradaPrefetch& p = ranurasPrefetch_[static_cast<size_t>(prefetch.fin)];
         p.instruccion = almacen_.nueva(fuente);
-        if (p.instruccion->breakpoint) ++breakpointsPrefetch_;
+        const TDespacho& d = TAlmacenInstrucciones::despacho(p.instruccion);
+        if (d.breakpoint) ++breakpointsPrefetch_;
         p.fila = cronograma.captar(fuente, ciclo);
-        if (TAlmacenInstrucciones::despacho(p.instruccion).salto && prediceTomado(pc))
+        if (d.salto && prediceTomado(pc))
             pc = codigo->inicioBloque(fuente.op3);
         else
             ++pc;

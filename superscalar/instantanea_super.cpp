@@ -216,6 +216,8 @@ void restaurarInstantanea(TMaquinaSuper& m, const TInstantaneaSuper& s) {
         const TRanuraROB& r = p.ranurasROB[i];
         TEntradaROB& e = m.ranurasROB_[i];
         e.instruccion = copia(r.id);
+        e.posicion = r.id;
+        e.opcode = e.instruccion ? static_cast<uint8_t>(e.instruccion->opcode) : TEntradaROB{}.opcode;
         e.listo = r.listo;
         e.resultado = r.resultado;
         e.destino = r.destino;
@@ -248,8 +250,8 @@ void restaurarInstantanea(TMaquinaSuper& m, const TInstantaneaSuper& s) {
         }
     };
     for (int t = 0; t < NUM_TIPOS_UF; ++t) restaurarUnidades(m.uf[t], p.uf[t]);
-    m.activarTodosLosTipos();
     restaurarUnidades(m.aluDir, p.aluDir);
+    m.rehacerCalendario();
     for (int t = 0; t < NUM_TIPOS_UF; ++t)
         m.er[t].restaurar(
             p.er[t], [&](const TEntradaER& e) { return m.ranurasROB_[static_cast<size_t>(e.indiceROB)].instruccion; });

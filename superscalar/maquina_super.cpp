@@ -63,7 +63,7 @@ void TMaquinaSuper::dimensionar() {
     }
     indices_.reiniciar(unidades, latencia, capacidadER_, static_cast<int32_t>(aluDir.size()), latencia[SUMAENT],
                        rob.capacidad);
-    activarTodosLosTipos();
+    calendario_.vaciar();
 }
 
 uint8_t TMaquinaSuper::ejecutarCiclo() {
@@ -92,7 +92,10 @@ int32_t TMaquinaSuper::posicionROB(int32_t indice) const {
     return p < 0 ? p + rob.capacidad : p;
 }
 
-void TMaquinaSuper::liberarROB(TEntradaROB& e) {
-    almacen_.liberar(e.instruccion);
-    e = TEntradaROB{};
+void TMaquinaSuper::rehacerCalendario() {
+    calendario_.vaciar();
+    for (int t = 0; t < NUM_TIPOS_UF; ++t)
+        for (size_t j = 0; j < uf[t].size(); ++j) calendario_.anotarUnidad(t, static_cast<int32_t>(j), uf[t][j]);
+    for (size_t k = 0; k < aluDir.size(); ++k)
+        calendario_.anotarUnidad(TCalendarioUnidades::GRUPO_DIRECCIONES, static_cast<int32_t>(k), aluDir[k]);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "almacen_instrucciones.h"
+#include "calendario_unidades.h"
 #include "codigo.h"
 #include "cola.h"
 #include "cronograma_super.h"
@@ -105,7 +106,11 @@ private:
 
     int32_t posicionROB(int32_t indice) const;
     uint32_t filaROB(const TEntradaER* e) const { return ranurasROB_[static_cast<size_t>(e->indiceROB)].fila; }
-    void liberarROB(TEntradaROB& e);
+    // At every commit: inline.
+    void liberarROB(TEntradaROB& e) {
+        almacen_.liberar(e.instruccion, e.posicion);
+        e = TEntradaROB{};
+    }
 
     int32_t capacidadER_[NUM_TIPOS_UF] = {};
     int32_t capacidadROB_ = 0;
@@ -121,14 +126,34 @@ private:
 
     // Waiters, ready entries, loads and stores in flight, unit occupants.
     TIndicesPlanificacion indices_;
-    // By type, whether some unit may hold an instruction (a frozen unit holds
-    // its load). Set when one enters; cleared by the write stage once every
-    // unit of the type is seen empty. Without it the units only turn, so idle
-    // types cost little. Anything that changes units wholesale sets them all.
-    bool tipoActivo_[NUM_TIPOS_UF] = {};
-    bool direccionesActivas_ = false;  // the same for the address ALUs
-    void activarTodosLosTipos() {
-        std::fill(std::begin(tipoActivo_), std::end(tipoActivo_), true);
-        direccionesActivas_ = true;
+    // Which units have an instruction to write back in each coming cycle.
+    TCalendarioUnidades calendario_;
+    // The calendar as the units stand, after anything that sets them wholesale.
+    void rehacerCalendario();
+    // Every unit of a group turns one stage, or counts its stall down; their
+    // last stages are empty. Only memory units freeze (a load's miss): the
+    // others start a run and every flush at the same stage and all turn in
+    // every write stage, so they share one position.
+    static void girarUnidades(std::vector<TUnidadFuncional>& unidades, bool congelables) {
+        if (!congelables) {
+            if (unidades.empty()) return;
+            const TUnidadFuncional& primera = unidades.front();
+            const int32_t p = (primera.posicion == 0 ? primera.latencia : primera.posicion) - 1;
+            for (TUnidadFuncional& u : unidades) u.posicion = p;
+            return;
+        }
+        for (TUnidadFuncional& u : unidades) {
+            if (u.bloqueo != 0)
+                --u.bloqueo;
+            else
+                u.girar();
+        }
+    }
+    // The last stage of an unfrozen unit, written back, is left empty.
+    static void retirarUltima(TUnidadFuncional& u) {
+        TInstruccion*& x = u.etapas[static_cast<size_t>(u.posicion)];
+        if (x == nullptr) return;
+        x = nullptr;
+        --u.ocupadas;
     }
 };

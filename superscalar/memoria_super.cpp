@@ -1,51 +1,48 @@
 // Loads and stores: address ALUs, ordering against older stores, the miss
 // stall is in writeBackUF, store completion and the memory write at commit.
+#include <bit>
+
 #include "maquina_super.h"
 #include "numeros.h"
 
 void TMaquinaSuper::etapaDirecciones() {
-    const auto numDir = static_cast<int32_t>(aluDir.size());
-    if (!direccionesActivas_ && !indices_.hayListos(MEM)) {
-        // Nothing computing an address and nothing to start: the ALUs only turn.
-        for (TUnidadFuncional& u : aluDir) u.girar();
-        return;
-    }
-    int32_t ocupadas = 0;
-    for (int32_t k = 0; k < numDir; ++k) {
+    constexpr int g = TCalendarioUnidades::GRUPO_DIRECCIONES;
+    for (uint32_t vencen = calendario_.tomar(g); vencen != 0; vencen &= vencen - 1) {
+        const auto k = static_cast<int32_t>(std::countr_zero(vencen));
         TUnidadFuncional& u = aluDir[static_cast<size_t>(k)];
-        if (u.ultimaEtapa() != nullptr) {
-            TEntradaER* e = indices_.ocupanteDir(k, u.posicion);
-            // Offset plus base in extended precision, so an in-flight base that
-            // is a huge product still truncates as one sum; then clamped into memory.
-            const long double suma = static_cast<long double>(e->A) + static_cast<long double>(e->Vk);
-            const int32_t d = limitarDireccion(aEntero32(suma));
-            ranurasROB_[static_cast<size_t>(e->indiceROB)].direccion = d;
-            e->A = d;
-            e->unidad = -1;
-            if (esCarga(e->instruccion->opcode)) {
-                indices_.direccionCargaCalculada(er[MEM].orden(e), e);
-            } else {
-                indices_.direccionAlmacenamientoCalculada(e->indiceROB, d);
-                if (e->Qj == -1) indices_.almacenamientoListo(er[MEM].orden(e), e);
-            }
+        if (u.ultimaEtapa() == nullptr) continue;
+        TEntradaER* e = indices_.ocupanteDir(k, u.posicion);
+        // Offset plus base in extended precision, so an in-flight base that
+        // is a huge product still truncates as one sum; then clamped into memory.
+        const long double suma = static_cast<long double>(e->A) + static_cast<long double>(e->Vk);
+        const int32_t d = limitarDireccion(aEntero32(suma));
+        TEntradaROB& r = ranurasROB_[static_cast<size_t>(e->indiceROB)];
+        r.direccion = d;
+        e->A = d;
+        e->unidad = -1;
+        if (esCarga(r.opcode)) {
+            indices_.direccionCargaCalculada(er[MEM].orden(e), e);
+        } else {
+            indices_.direccionAlmacenamientoCalculada(e->indiceROB, d);
+            if (e->Qj == -1) indices_.almacenamientoListo(er[MEM].orden(e), e);
         }
-        u.avanzar();
-        ocupadas += u.ocupadas;
+        retirarUltima(u);
     }
+    girarUnidades(aluDir, false);
     // An address ALU never stalls: after advancing, its entry stage is free.
+    const auto numDir = static_cast<int32_t>(aluDir.size());
     for (int32_t k = 0; k < numDir; ++k) {
         TEntradaER* e = indices_.iniciarMasAntigua(MEM);
         if (!e) break;
         TUnidadFuncional& u = aluDir[static_cast<size_t>(k)];
         e->unidad = static_cast<int32_t>(uf[MEM].size()) + k;
         e->ranura = u.insertar(e->instruccion);
-        ++ocupadas;
+        calendario_.anotar(g, k, u.latencia);
         indices_.aluDireccionIniciada(k, e->ranura, e);
         TEntradaROB& r = ranurasROB_[static_cast<size_t>(e->indiceROB)];
         r.etapa = EXEC;
         cronograma.marcar(r.fila, CR_EXEC, ciclo);
     }
-    direccionesActivas_ = ocupadas != 0;
 }
 
 bool TMaquinaSuper::iniciarCarga(int32_t j) {
@@ -67,11 +64,12 @@ bool TMaquinaSuper::iniciarCarga(int32_t j) {
             continue;
         }
         indices_.cargaIniciada();
-        cronograma.iniciar(filaROB(e), CR_MEM, ciclo, e->instruccion->opcode);
+        cronograma.iniciar(filaROB(e), CR_MEM, ciclo, MEM);
         TUnidadFuncional& u = uf[MEM][static_cast<size_t>(j)];
         e->unidad = j;
         e->ranura = u.insertar(e->instruccion);
-        tipoActivo_[MEM] = true;
+        // A frozen unit takes an instruction into its entry stage, which waits with it.
+        calendario_.anotar(MEM, j, u.latencia + u.bloqueo);
         indices_.unidadIniciada(MEM, j, e->ranura, e);
         return true;
     }

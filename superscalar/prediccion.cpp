@@ -24,13 +24,14 @@ void TMaquinaSuper::actualizarPrediccion(int32_t posicion, bool tomado) {
 }
 
 bool TMaquinaSuper::resolverSalto(TEntradaROB& e) {
-    const int32_t id = e.instruccion->id;
+    const int32_t id = e.posicion;
     const bool tomado = e.resultado != 0.0f;
     // Read again at commit: no instruction in flight was fetched under another direction.
     const bool predicho = prediceTomado(id);
     actualizarPrediccion(id, tomado);
     if (tomado == predicho) return true;
-    pc = tomado ? codigo->inicioBloque(e.instruccion->op3) : id + 1;
+    // Only a misprediction reads the copy: its target block.
+    pc = tomado ? codigo->inicioBloque(TAlmacenInstrucciones::despacho(e.instruccion).A) : id + 1;
     cronograma.falloPrediccion(e.fila);
     vaciarCauce();
     liberarROB(e);
@@ -49,7 +50,7 @@ void TMaquinaSuper::vaciarCauce() {
         er[t].vaciar();
     }
     for (TUnidadFuncional& u : aluDir) u.vaciar();
-    activarTodosLosTipos();
+    calendario_.vaciar();
     while (TEntradaDecoder* d = decoder.extraer()) {
         cronograma.anular(d->fila, ciclo);
         almacen_.liberar(d->instruccion);

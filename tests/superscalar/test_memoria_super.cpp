@@ -3,6 +3,7 @@
 #include "ayuda_super.h"
 #include "bits.h"
 #include "generador.h"
+#include "instantanea_super.h"
 
 namespace {
 
@@ -150,15 +151,24 @@ TEST(MemoriaSuper, TwoLoadsOfOneWordWithEveryAccessMissing) {
     }
 }
 
+// One memory unit and every first access missing. The second load's base
+// arrives in cycle 9, so it is ready to start in cycle 11, while the unit is
+// frozen by the first load's miss (cycles 10 to 14).
+struct CargasTrasUnFallo : Maquina {
+    CargasTrasUnFallo() : Maquina("3\nLW R1 0(R0)\nMULT R3 R4 R4\nLW R2 0(R3)\n", configuracion()) {
+        m.memoria.porcentajeFallos = 100;
+        m.memoria.datos[0] = 6.0f;
+    }
+    static TConfiguracion configuracion() {
+        TConfiguracion conf = CONF_DEFECTO;
+        conf.numUF[MEM] = 1;
+        conf.latencia[MULTENT] = 5;
+        return conf;
+    }
+};
+
 TEST(MemoriaSuper, FrozenMemoryUnitStillAcceptsALoadIntoAnEmptyEntryStage) {
-    TConfiguracion conf = CONF_DEFECTO;
-    conf.numUF[MEM] = 1;
-    conf.latencia[MULTENT] = 5;
-    // The second load's base arrives in cycle 9, so it is ready to start in cycle 11,
-    // while the unit is frozen by the first load's miss (cycles 10 to 14).
-    Maquina x("3\nLW R1 0(R0)\nMULT R3 R4 R4\nLW R2 0(R3)\n", conf);
-    x.m.memoria.porcentajeFallos = 100;
-    x.m.memoria.datos[0] = 6.0f;
+    CargasTrasUnFallo x;
     TSeguimiento s;
     for (int c = 1; c <= 11; ++c) s.paso(x.m);
     const TUnidadFuncional& u = x.m.uf[MEM][0];
@@ -170,6 +180,27 @@ TEST(MemoriaSuper, FrozenMemoryUnitStillAcceptsALoadIntoAnEmptyEntryStage) {
     // It moves on only when the stall ends, then misses itself (the flag was cleared).
     EXPECT_EQ(s.t[2].write, 23);
     EXPECT_EQ(x.m.gpr.valor[2], 6);
+}
+
+// Restored from a snapshot taken while the miss above freezes the unit with
+// the second load waiting in it, the machine runs on as it did: each load is
+// written back when its unit's stall and its latency are over, not before,
+// and not never.
+TEST(MemoriaSuper, SnapshotOfAFrozenUnitRunsOnTheSame) {
+    CargasTrasUnFallo x;
+    TSeguimiento s;
+    for (int c = 1; c <= 11; ++c) s.paso(x.m);
+    ASSERT_GT(x.m.uf[MEM][0].bloqueo, 0);
+    ASSERT_EQ(x.m.uf[MEM][0].ocupadas, 2);
+    const TInstantaneaSuper instantanea = tomarInstantanea(x.m);
+    for (int vez = 0; vez < 2; ++vez) {
+        if (vez == 1) restaurarInstantanea(x.m, instantanea);
+        TSeguimiento resto = s;
+        ASSERT_TRUE(resto.correr(x.m)) << "run " << vez;
+        EXPECT_EQ(resto.t[0].write, 15) << "run " << vez;
+        EXPECT_EQ(resto.t[2].write, 23) << "run " << vez;
+        EXPECT_EQ(x.m.gpr.valor[2], 6) << "run " << vez;
+    }
 }
 
 TEST(MemoriaSuper, MissThatCostsNoExtraCycleLeavesTheFlagSet) {
