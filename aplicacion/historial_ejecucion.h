@@ -31,8 +31,8 @@ public:
     // presupuesto bytes held by them with more than 8 kept, the interval
     // doubles. It also doubles while a checkpoint reads more than
     // lecturaPorCiclo bytes of state per cycle of the interval: taking one at
-    // the largest configuration costs thousands of cycles, and going back a
-    // few thousand cycles more is still instant.
+    // the largest configuration costs about ten thousand cycles, and running
+    // again up to an interval of tens of thousands takes milliseconds.
     static constexpr size_t PRESUPUESTO_POR_DEFECTO = size_t{32} << 20;
     static constexpr size_t MAX_PUNTOS_POR_DEFECTO = 128;
     static constexpr size_t LECTURA_POR_CICLO = 32;
