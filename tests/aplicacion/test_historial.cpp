@@ -630,8 +630,10 @@ constexpr const char* BUCLE_MAYOR =
     "8\n ADDI R2 R0 #1000000\nB: ADDI R1 R1 #1\n MULT R3 R3 R1\n ADDF F1 F1 F2\n"
     " MULTF F3 F3 F1\n LF F4 0(R1)\n SF F4 1(R1)\n BNE R1 R2 B\n";
 
-// The largest configuration, 30 % misses of the longest stall.
-void configuracionMayorLlena(TMaquinaSuper& m, const TCodigo& codigo) {
+// BUCLE_MAYOR at the largest configuration, 30 % misses of the longest stall,
+// reset with the generator seeded.
+void prepararMayorLlena(TMaquinaSuper& m, TCodigo& codigo, uint64_t semilla) {
+    ASSERT_EQ(codigo.cargarTexto(BUCLE_MAYOR), 0);
     for (int t = 0; t < NUM_TIPOS_UF; ++t) {
         m.numUF[t] = NUM_UF_MAX;
         m.latencia[t] = LATENCIA_MAX;
@@ -640,6 +642,8 @@ void configuracionMayorLlena(TMaquinaSuper& m, const TCodigo& codigo) {
     m.memoria.porcentajeFallos = 30;
     m.emision = EMISION_MAX;
     m.codigo = &codigo;
+    generador().fijarSemilla(semilla);
+    m.reiniciar(true);
 }
 
 }  // namespace
@@ -651,11 +655,8 @@ void configuracionMayorLlena(TMaquinaSuper& m, const TCodigo& codigo) {
 // structures it keeps occupy in the machine (1.3 MB).
 TEST(InstantaneaSuper, ConfiguracionMayorLlenaSigueIgual) {
     TCodigo codigo;
-    ASSERT_EQ(codigo.cargarTexto(BUCLE_MAYOR), 0);
     TMaquinaSuper m;
-    configuracionMayorLlena(m, codigo);
-    generador().fijarSemilla(29);
-    m.reiniciar(true);
+    ASSERT_NO_FATAL_FAILURE(prepararMayorLlena(m, codigo, 29));
     for (int k = 0; k < 3000; ++k) ASSERT_EQ(m.ejecutarCiclo(), CICLO_NORMAL);
     ASSERT_GT(m.rob.numElementos(), m.rob.capacidad / 2);
     int32_t enEstaciones = 0;
@@ -706,11 +707,8 @@ struct TEjecutableContado : TEjecutableSuper {
 // are still several, and the cycles between them are reached exactly.
 TEST(HistorialSuper, PuntosEspaciadosSegunLoQueLeen) {
     TCodigo codigo;
-    ASSERT_EQ(codigo.cargarTexto(BUCLE_MAYOR), 0);
     TMaquinaSuper m;
-    configuracionMayorLlena(m, codigo);
-    generador().fijarSemilla(31);
-    m.reiniciar(true);
+    ASSERT_NO_FATAL_FAILURE(prepararMayorLlena(m, codigo, 31));
     m.ejecutando = true;
     TEjecutableContado ejecutable{m};
     THistorialEjecucion h(ejecutable);
